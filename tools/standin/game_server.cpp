@@ -1,0 +1,181 @@
+#include "standin/game_server.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "native/wire/cipher.h"
+#include "standin/handlers.h"
+
+namespace standin {
+
+namespace {
+
+using nlohmann::json;
+
+std::int64_t unixNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// "user_id=77" (other fields ignored) → "77".
+std::string formUserId(const std::string& body) {
+    size_t start = 0;
+    while (start <= body.size()) {
+        size_t end = body.find('&', start);
+        if (end == std::string::npos) end = body.size();
+        std::string pair = body.substr(start, end - start);
+        if (pair.rfind("user_id=", 0) == 0) return pair.substr(8);
+        start = end + 1;
+    }
+    return "";
+}
+
+bool isDecimal(const std::string& s) {
+    if (s.empty() || s.size() > 20) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+GameServer::GameServer(const Settings& settings, FaultTable& faults)
+    : settings_(settings), faults_(faults), server_(std::make_unique<httplib::Server>()) {
+    install();
+}
+
+GameServer::~GameServer() = default;
+
+int GameServer::bind(int port) {
+    if (port == 0) return server_->bind_to_any_port("127.0.0.1");
+    return server_->bind_to_port("127.0.0.1", port) ? port : -1;
+}
+
+void GameServer::run() { server_->listen_after_bind(); }
+void GameServer::stop() { server_->stop(); }
+
+void GameServer::install() {
+    server_->Post(R"(/(\d{6}))", [this](const httplib::Request& req, httplib::Response& res) {
+        int now = ++concurrent_;
+        for (int seen = maxConcurrent_.load(); now > seen && !maxConcurrent_.compare_exchange_weak(seen, now);) {
+        }
+        struct Leave {
+            std::atomic<int>& c;
+            ~Leave() { --c; }
+        } leave{concurrent_};
+
+        int code = std::stoi(req.matches[1]);
+        {
+            std::lock_guard lock(statsMutex_);
+            ++counts_[code];
+        }
+        bool ciphered = code != 100000;
+        RequestContext ctx{code, "", "", json(), players_, settings_, unixNow()};
+        std::optional<wire::CipherKey> key;
+
+        auto reply = [&](int status, const std::string& text) {
+            std::string out = key ? wire::sealBody(*key, text) : text;
+            res.status = status;
+            res.set_content(out, key ? "text/plain" : "application/json");
+        };
+
+        {
+            std::lock_guard lock(players_.mutex());
+            if (!ciphered) {
+                ctx.rawBody = req.body;
+                ctx.userId = formUserId(req.body);
+                if (!isDecimal(ctx.userId)) ctx.userId.clear();
+            } else {
+                ctx.userId = req.get_header_value(wire::kGameUserHeader);
+                Player* p = ctx.players.find(ctx.userId);
+                std::optional<std::string> plain;
+                if (p && !p->keyText.empty()) {
+                    auto k = wire::deriveKey(p->keyText, ctx.userId);
+                    plain = wire::openBody(k, req.body);
+                    if (plain) key = k;
+                }
+                if (!plain) {
+                    ++cipherFailures_;
+                    std::fprintf(stderr, "standin: request %d: body fails the cipher check\n", code);
+                    reply(400, R"({"result":101,"error":"cipher"})");
+                    return;
+                }
+                ctx.rawBody = std::move(*plain);
+                ctx.body = json::parse(ctx.rawBody, nullptr, false);
+                if (!ctx.body.is_object()) {
+                    reply(200, json{{"result", kParameterError}}.dump());
+                    return;
+                }
+            }
+        }
+
+        if (auto fault = faults_.take(code)) {
+            if (fault->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
+            if (fault->drop) {
+                res.set_content_provider(
+                    64, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
+                return;
+            }
+            if (fault->nonJson) {
+                reply(200, "<html>stand-in fault: not JSON</html>");
+                return;
+            }
+            if (fault->result) {
+                reply(200, json{{"result", *fault->result}}.dump());
+                return;
+            }
+        }
+
+        std::lock_guard lock(players_.mutex());
+        const auto& table = handlers();
+        auto it = table.find(code);
+        if (it == table.end()) {
+            std::fprintf(stderr, "standin: request %d has no handler yet, answered {\"result\":0}\n", code);
+            reply(200, R"({"result":0})");
+            return;
+        }
+        if (it->second.needsSession) {
+            Player* p = ctx.players.find(ctx.userId);
+            if (!p || p->gameSession.empty() || idText(ctx.body.value("session", json())) != p->gameSession) {
+                reply(200, json{{"result", kSessionExpired}}.dump());
+                return;
+            }
+        }
+        reply(200, it->second.handler(ctx).dump());
+    });
+
+    server_->Post("/_control/fault", [this](const httplib::Request& req, httplib::Response& res) {
+        auto parsed = parseFaultJson(json::parse(req.body, nullptr, false));
+        if (!parsed) {
+            res.status = 400;
+            res.set_content(R"({"ok":false})", "application/json");
+            return;
+        }
+        faults_.set(parsed->first, parsed->second);
+        res.set_content(R"({"ok":true})", "application/json");
+    });
+
+    server_->Post("/_control/clear", [this](const httplib::Request& req, httplib::Response& res) {
+        auto j = json::parse(req.body, nullptr, false);
+        if (j.is_object() && j.contains("code") && j["code"].is_number_integer())
+            faults_.clear(j["code"].get<int>());
+        else
+            faults_.clearAll();
+        res.set_content(R"({"ok":true})", "application/json");
+    });
+
+    server_->Get("/_control/stats", [this](const httplib::Request&, httplib::Response& res) {
+        json counts = json::object();
+        {
+            std::lock_guard lock(statsMutex_);
+            for (auto& [code, n] : counts_) counts[std::to_string(code)] = n;
+        }
+        json j{{"requests", counts}, {"maxConcurrent", maxConcurrent_.load()}, {"cipherFailures", cipherFailures_.load()}};
+        res.set_content(j.dump(), "application/json");
+    });
+}
+
+}  // namespace standin

@@ -1,0 +1,49 @@
+// The stand-in game server: POST /<six-digit code>, bodies ciphered as the client ciphers them (all but
+// the key exchange), replies from the handler table, faults from the fault table. Control endpoints for
+// tests:
+//   POST /_control/fault  {"code":N,"result":..,"delayMs":..,"drop":..,"nonJson":..,"times":..}
+//   POST /_control/clear  {"code":N} or {} for every code
+//   GET  /_control/stats  {"requests":{"<code>":count},"maxConcurrent":n,"cipherFailures":n}
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "standin/faults.h"
+#include "standin/players.h"
+#include "standin/settings.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace standin {
+
+class GameServer {
+public:
+    GameServer(const Settings& settings, FaultTable& faults);
+    ~GameServer();
+
+    // Binds on the loopback address; port 0 picks a free one. Returns the port, or -1.
+    int bind(int port);
+    void run();  // serves until stop()
+    void stop();
+
+private:
+    void install();
+
+    const Settings& settings_;
+    FaultTable& faults_;
+    PlayerStore players_;
+    std::unique_ptr<httplib::Server> server_;
+    std::mutex statsMutex_;
+    std::map<int, int> counts_;
+    std::atomic<int> concurrent_{0};
+    std::atomic<int> maxConcurrent_{0};
+    std::atomic<int> cipherFailures_{0};
+};
+
+}  // namespace standin

@@ -1,0 +1,97 @@
+#include "standin/handlers.h"
+
+namespace standin {
+
+namespace {
+
+using nlohmann::json;
+
+json fail(int code) { return json{{"result", code}}; }
+
+size_t utf8Length(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// 100000: form body "user_id=N"; the reply names the session key.
+json keyExchange(RequestContext& ctx) {
+    if (ctx.userId.empty()) return fail(kParameterError);
+    Player& p = ctx.players.getOrCreate(ctx.userId);
+    p.keyText = randomToken();
+    return json{{"result", 0}, {"name", p.keyText}};
+}
+
+// 100001: {user_id, session} with the account service's session; opens a game session.
+json gameLogin(RequestContext& ctx) {
+    Player* p = ctx.players.find(ctx.userId);
+    if (!p || idText(ctx.body.value("user_id", json())) != ctx.userId ||
+        idText(ctx.body.value("session", json())).empty())
+        return fail(kParameterError);
+    p->gameSession = randomToken();
+    return json{{"result", 0}, {"session_key", p->gameSession}};
+}
+
+// 100002: {session, character_id}; a new game session for the same character.
+json reconnect(RequestContext& ctx) {
+    Player* p = ctx.players.find(ctx.userId);
+    if (!p || p->characterId.empty() || idText(ctx.body.value("character_id", json())) != p->characterId)
+        return fail(kReconnectFailed);
+    p->gameSession = randomToken();
+    return json{{"result", 0}, {"session_key", p->gameSession}};
+}
+
+// 110001: {session, character_name, partner_id, user_id}.
+json createCharacter(RequestContext& ctx) {
+    Player& p = *ctx.players.find(ctx.userId);
+    if (!p.characterId.empty()) return fail(kHasCharacter);
+    if (!ctx.body.contains("character_name") || !ctx.body["character_name"].is_string()) return fail(kParameterError);
+    std::string name = ctx.body["character_name"].get<std::string>();
+    size_t len = utf8Length(name);
+    if (len < 1 || len > 6) return fail(kNameLength);
+    if (name.find_first_of(" \t\r\n|") != std::string::npos) return fail(kNameInvalid);
+    if (ctx.players.nameTaken(name)) return fail(kNameTaken);
+    p.characterId = ctx.players.newCharacterId();
+    p.characterName = name;
+    auto partner = ctx.body.value("partner_id", json());
+    if (partner.is_number_integer()) p.partnerId = partner.get<int>();
+    return json{{"result", 0}, {"character_id", p.characterId}};
+}
+
+// 130008: strength regenerates one point per 301 seconds up to the cap.
+json resumeStrength(RequestContext& ctx) {
+    Player& p = *ctx.players.find(ctx.userId);
+    if (p.lastResume == 0) p.lastResume = ctx.now;
+    std::int64_t steps = (ctx.now - p.lastResume) / kStrengthPeriod;
+    if (steps > 0) {
+        p.lastResume += steps * kStrengthPeriod;
+        if (p.energy < kStrengthCap) p.energy = int(std::min<std::int64_t>(kStrengthCap, p.energy + steps));
+    }
+    return json{{"result", 0}, {"data", {{"time", p.lastResume}, {"sys_time", ctx.now}, {"energy", p.energy}}}};
+}
+
+// 250001: the notices waiting for the player, as [type, flag] pairs; none yet.
+json pushPoll(RequestContext&) { return json{{"result", 0}, {"data_list", json::array()}}; }
+
+}  // namespace
+
+std::string idText(const nlohmann::json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_integer()) return std::to_string(v.get<long long>());
+    return "";
+}
+
+const std::map<int, HandlerInfo>& handlers() {
+    static const std::map<int, HandlerInfo> table = {
+        {100000, {keyExchange, false}},
+        {100001, {gameLogin, false}},
+        {100002, {reconnect, false}},
+        {110001, {createCharacter, true}},
+        {130008, {resumeStrength, true}},
+        {250001, {pushPoll, true}},
+    };
+    return table;
+}
+
+}  // namespace standin

@@ -1,0 +1,50 @@
+// The game server's request handlers, one per request code. A handler gets the decoded request and the
+// player it came from and returns the reply object. Codes without a handler are answered {"result":0}
+// and logged, so handlers are added here one request at a time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "standin/players.h"
+#include "standin/settings.h"
+
+namespace standin {
+
+struct RequestContext {
+    int code = 0;
+    std::string userId;     // from the cipher header, or the key exchange's form body
+    std::string rawBody;    // deciphered body text
+    nlohmann::json body;    // the body as JSON (null for the key exchange)
+    PlayerStore& players;
+    const Settings& settings;
+    std::int64_t now = 0;   // Unix seconds
+};
+
+using Handler = std::function<nlohmann::json(RequestContext&)>;
+
+struct HandlerInfo {
+    Handler handler;
+    bool needsSession = true;  // the body's `session` must be the player's game session
+};
+
+// Result codes the handlers answer.
+inline constexpr int kParameterError = 102;
+inline constexpr int kSessionExpired = 103;
+inline constexpr int kReconnectFailed = 107;
+inline constexpr int kNameInvalid = 105;
+inline constexpr int kNameLength = 111;
+inline constexpr int kHasCharacter = 120;
+inline constexpr int kNameTaken = 121;
+
+// The handler table.
+const std::map<int, HandlerInfo>& handlers();
+
+// Text of a JSON value that may be a number or a string ("" for anything else).
+std::string idText(const nlohmann::json& v);
+
+}  // namespace standin

@@ -1,0 +1,40 @@
+#include "standin/settings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace standin {
+
+std::optional<Settings> loadSettings(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+    if (!j.is_object()) {
+        error = path + " is not a JSON object";
+        return std::nullopt;
+    }
+    Settings s;
+    struct Field {
+        const char* name;
+        std::string* out;
+    } fields[] = {{"accountKey", &s.accountKey},
+                  {"serverListKey", &s.serverListKey},
+                  {"loginGameKey", &s.loginGameKey},
+                  {"resourceKey", &s.resourceKey}};
+    for (auto& f : fields) {
+        if (!j.contains(f.name) || !j[f.name].is_string() || j[f.name].get<std::string>().empty()) {
+            error = std::string(path) + ": missing key " + f.name;
+            return std::nullopt;
+        }
+        *f.out = j[f.name].get<std::string>();
+    }
+    return s;
+}
+
+}  // namespace standin
