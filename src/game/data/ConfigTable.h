@@ -1,0 +1,51 @@
+// A generated configuration table: {"keys": [...], "rows": [[...], ...]} with column 1 the id.
+// Lookups load the table on first use.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/data/Cell.h"
+#include "game/data/ConfigTableRow.h"
+#include "game/data/TableModule.h"
+
+namespace tables {
+
+class ConfigTable : public TableModule {
+public:
+    // dataName: the table's data name ("unlock" in DB_unlock, "AnimationList_DB" in DB_AnimationList).
+    ConfigTable(std::string moduleName, std::string dataName);
+
+    bool isGenerated() const override { return true; }
+    const std::string& dataName() const { return dataName_; }
+
+    // The row whose id is the whole number id, given as a number, a whole-valued real or its canonical
+    // decimal text ("5"; not "05", " 5" or "5.0"); none for anything else.
+    RowPtr getDataById(const Cell& id);
+    // Every row whose cell in the column equals the value (type-sensitive); a new list on each call,
+    // in id order. A name that is no column compares the id column instead, with a warning.
+    RowList getArrDataByField(std::string_view column, const Cell& value);
+    // The number of rows (not the largest id).
+    std::size_t getdatalen();
+
+    std::vector<std::string> keys();
+    // Every row in id order.
+    RowList rows();
+
+protected:
+    bool parseFile(const std::string& fullPath, std::string& error) override;
+    void clearData() override;
+
+private:
+    std::string dataName_;
+    std::shared_ptr<const TableKeys> keys_;
+    RowList rows_;                      // ascending id
+    std::vector<std::int64_t> ids_;     // ids_[i] is rows_[i]'s id
+    bool contiguous_ = false;           // ids are ids_.front() .. ids_.front() + n - 1
+};
+
+}  // namespace tables
