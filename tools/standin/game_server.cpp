@@ -71,6 +71,7 @@ void GameServer::install() {
         {
             std::lock_guard lock(statsMutex_);
             ++counts_[code];
+            last_[code] = Last{req.body, "", req.get_header_value(wire::kGameUserHeader)};
         }
         bool ciphered = code != 100000;
         RequestContext ctx{code, "", "", json(), players_, settings_, unixNow()};
@@ -86,6 +87,10 @@ void GameServer::install() {
             std::lock_guard lock(players_.mutex());
             if (!ciphered) {
                 ctx.rawBody = req.body;
+                {
+                    std::lock_guard stats(statsMutex_);
+                    last_[code].plain = ctx.rawBody;
+                }
                 ctx.userId = formUserId(req.body);
                 if (!isDecimal(ctx.userId)) ctx.userId.clear();
             } else {
@@ -104,6 +109,10 @@ void GameServer::install() {
                     return;
                 }
                 ctx.rawBody = std::move(*plain);
+                {
+                    std::lock_guard stats(statsMutex_);
+                    last_[code].plain = ctx.rawBody;
+                }
                 ctx.body = json::parse(ctx.rawBody, nullptr, false);
                 if (!ctx.body.is_object()) {
                     reply(200, json{{"result", kParameterError}}.dump());
@@ -175,6 +184,19 @@ void GameServer::install() {
         }
         json j{{"requests", counts}, {"maxConcurrent", maxConcurrent_.load()}, {"cipherFailures", cipherFailures_.load()}};
         res.set_content(j.dump(), "application/json");
+    });
+
+    server_->Get("/_control/last", [this](const httplib::Request& req, httplib::Response& res) {
+        int code = std::atoi(req.get_param_value("code").c_str());
+        std::lock_guard lock(statsMutex_);
+        auto it = last_.find(code);
+        if (it == last_.end()) {
+            res.status = 404;
+            res.set_content(R"({"ok":false})", "application/json");
+            return;
+        }
+        json j{{"wire", it->second.wire}, {"plain", it->second.plain}, {"userHeader", it->second.userHeader}};
+        res.set_content(j.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
     });
 }
 

@@ -4,6 +4,8 @@
 //   POST /_control/fault  {"code":N,"result":..,"delayMs":..,"drop":..,"nonJson":..,"times":..}
 //   POST /_control/clear  {"code":N} or {} for every code
 //   GET  /_control/stats  {"requests":{"<code>":count},"maxConcurrent":n,"cipherFailures":n}
+//   GET  /_control/last?code=N  the last request of that code as received:
+//        {"wire":"<body as sent>","plain":"<deciphered body>","userHeader":"<X-Game-User or empty>"}
 #pragma once
 
 #include <atomic>
@@ -41,6 +43,10 @@ private:
     std::unique_ptr<httplib::Server> server_;
     std::mutex statsMutex_;
     std::map<int, int> counts_;
+    struct Last {
+        std::string wire, plain, userHeader;
+    };
+    std::map<int, Last> last_;
     std::atomic<int> concurrent_{0};
     std::atomic<int> maxConcurrent_{0};
     std::atomic<int> cipherFailures_{0};

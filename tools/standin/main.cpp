@@ -89,7 +89,11 @@ int main(int argc, char** argv) {
 
     std::thread gameThread([&] { game.run(); });
     std::thread filesThread;
-    if (boundFiles > 0) filesThread = std::thread([&] { files.listen_after_bind(); });
+    gameThread.detach();
+    if (boundFiles > 0) {
+        filesThread = std::thread([&] { files.listen_after_bind(); });
+        filesThread.detach();
+    }
 
     std::string ready = "READY game=127.0.0.1:" + std::to_string(boundGame);
     if (boundFiles > 0) ready += " files=127.0.0.1:" + std::to_string(boundFiles);
@@ -98,9 +102,7 @@ int main(int argc, char** argv) {
 
     int sig = 0;
     sigwait(&stopSignals, &sig);
-    game.stop();
-    files.stop();
-    gameThread.join();
-    if (filesThread.joinable()) filesThread.join();
-    return 0;
+    // A handler may be inside an injected delay; nothing is kept, so leave without waiting for it.
+    std::fflush(stderr);
+    std::_Exit(0);
 }
