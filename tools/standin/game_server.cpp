@@ -141,17 +141,18 @@ void GameServer::install() {
         std::lock_guard lock(players_.mutex());
         const auto& table = handlers();
         auto it = table.find(code);
-        if (it == table.end()) {
-            std::fprintf(stderr, "standin: request %d has no handler yet, answered {\"result\":0}\n", code);
-            reply(200, R"({"result":0})");
-            return;
-        }
-        if (it->second.needsSession) {
+        // Codes without a handler still need a valid session, as on a real server.
+        if (it == table.end() || it->second.needsSession) {
             Player* p = ctx.players.find(ctx.userId);
             if (!p || p->gameSession.empty() || idText(ctx.body.value("session", json())) != p->gameSession) {
                 reply(200, json{{"result", kSessionExpired}}.dump());
                 return;
             }
+        }
+        if (it == table.end()) {
+            std::fprintf(stderr, "standin: request %d has no handler yet, answered {\"result\":0}\n", code);
+            reply(200, R"({"result":0})");
+            return;
         }
         reply(200, it->second.handler(ctx).dump());
     });

@@ -1,5 +1,6 @@
 // The game server's request handlers, one per request code. A handler gets the decoded request and the
 // player it came from and returns the reply object. Codes without a handler are answered {"result":0}
+// (after the session check)
 // and logged, so handlers are added here one request at a time.
 #pragma once
 

@@ -1,0 +1,89 @@
+// Helpers of the native tests: a temporary directory, a stand-in started on free ports, a bounded pump.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "../../tools/standin/launcher.h"
+#include "host/FileUtils.h"
+#include "native/CNetDataManager.h"
+
+namespace nettest {
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "nativetest-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data()) ? pattern : "";
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+inline void writeFile(const std::string& path, const std::string& data) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ASSERT_TRUE(host::FileUtils::writeStringToFile(data, path));
+}
+
+// Starts the stand-in with a settings file of its own; extra arguments follow.
+inline void startStandin(standin::Launcher& launcher, const TempDir& dir, std::vector<std::string> extra = {}) {
+    writeFile(dir / "standin-settings.json",
+              R"({"accountKey":"00112233445566778899aabbccddeeff","serverListKey":"0123456789abcdef0123456789abcdef",)"
+              R"("loginGameKey":"0123456789abcdef0123456789abcdef","resourceKey":"ffeeddccbbaa99887766554433221100"})");
+    std::vector<std::string> args{"--settings", dir / "standin-settings.json"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    ASSERT_TRUE(launcher.start(STANDIN_EXE, args));
+}
+
+// Pumps until the condition holds, waiting on the network between pumps; false after maxRounds.
+inline bool pumpUntil(const std::function<bool()>& done, int maxRounds = 400) {
+    auto& net = CNetDataManager::getInstance();
+    for (int i = 0; i < maxRounds; ++i) {
+        if (done()) return true;
+        net.pumpWait(50);
+    }
+    return done();
+}
+
+// Sends one request and pumps until its reply; the reply text, or "<none>" when none came.
+inline std::string roundTrip(const std::string& url, const std::string& method, const std::string& body,
+                             bool cipher) {
+    auto& net = CNetDataManager::getInstance();
+    std::string reply = "<none>";
+    int calls = 0;
+    net.SetSendNetEvent(true);
+    net.CreatReqHttpForScript([&](const std::string& r) { reply = r, ++calls; }, url, method, body, cipher);
+    pumpUntil([&] { return calls > 0; });
+    EXPECT_LE(calls, 1);
+    return reply;
+}
+
+inline nlohmann::json parse(const std::string& text) { return nlohmann::json::parse(text, nullptr, false); }
+
+// Key exchange and game login for a user; the game session.
+inline std::string openSession(const std::string& gameUrl, const std::string& userId) {
+    auto& net = CNetDataManager::getInstance();
+    net.ClearEncrptyKey();
+    auto key = parse(roundTrip(gameUrl + "100000", "post", "user_id=" + userId, false));
+    EXPECT_EQ(key.value("result", -99), 0);
+    net.SetEncrptyKey(key.value("name", ""), userId);
+    auto login = parse(roundTrip(gameUrl + "100001", "post",
+                                 nlohmann::json{{"user_id", userId}, {"session", "acct-session"}}.dump(), true));
+    EXPECT_EQ(login.value("result", -99), 0);
+    return login.value("session_key", "");
+}
+
+}  // namespace nettest

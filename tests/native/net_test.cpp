@@ -1,0 +1,224 @@
+// The net manager over real loopback HTTP against the stand-in services.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "native/wire/base64.h"
+#include "native/wire/transport.h"
+#include "net_support.h"
+
+using namespace nettest;
+using nlohmann::json;
+
+namespace {
+
+class NetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CNetDataManager::getInstance().reset();
+        host::FileUtils::getInstance().setWritablePath(dir.path() + "/writable");
+        writeFile(dir / "files/hello.txt", "hello from the stand-in");
+        startStandin(standin, dir, {"--files", dir / "files"});
+        game = standin.url("game");
+        files = standin.url("files");
+    }
+    void TearDown() override {
+        CNetDataManager::getInstance().reset();
+        host::FileUtils::getInstance().reset();
+    }
+
+    json control(const std::string& path, const json& body) {
+        return parse(roundTrip(game + "_control/" + path, "post", body.dump(), false));
+    }
+    json last(int code) { return parse(roundTrip(game + "_control/last?code=" + std::to_string(code), "get", "", false)); }
+    json stats() { return parse(roundTrip(game + "_control/stats", "get", "", false)); }
+
+    static std::string transport(const std::string& reply) {
+        auto j = parse(reply);
+        return wire::isTransportFailure(reply) ? j["transport"].get<std::string>() : "";
+    }
+
+    TempDir dir;
+    standin::Launcher standin;
+    std::string game, files;
+};
+
+TEST_F(NetTest, KeyExchangeBodyIsExactlyTheUnciphered_user_id_Form) {
+    auto& net = CNetDataManager::getInstance();
+    net.SetEncrptyKey("stale key", "5");  // even with a key set, the flag off sends the body as it is
+    auto reply = parse(roundTrip(game + "100000", "post", "user_id=77", false));
+    EXPECT_EQ(reply["result"], 0);
+    EXPECT_EQ(reply["name"].get<std::string>().size(), 32u);
+    auto seen = last(100000);
+    EXPECT_EQ(seen["wire"], "user_id=77");
+    EXPECT_EQ(seen["userHeader"], "");
+}
+
+TEST_F(NetTest, CipheredRoundTripCarriesOnlyCipherTextOnTheWire) {
+    std::string session = openSession(game, "77");
+    ASSERT_EQ(session.size(), 32u);
+    std::string body = json{{"session", session}, {"character_id", ""}}.dump();
+    auto reply = parse(roundTrip(game + "130008", "post", body, true));
+    ASSERT_EQ(reply["result"], 0) << reply;
+    EXPECT_TRUE(reply["data"]["sys_time"].is_number_integer());
+    EXPECT_TRUE(reply["data"]["energy"].is_number_integer());
+
+    auto seen = last(130008);
+    EXPECT_EQ(seen["plain"], body);
+    EXPECT_EQ(seen["userHeader"], "77");
+    std::string wireBody = seen["wire"];
+    EXPECT_EQ(wireBody.find("session"), std::string::npos);
+    EXPECT_TRUE(wire::base64Decode(wireBody).has_value());
+}
+
+TEST_F(NetTest, WrongKeyGetsTheFailureFormNeverAGarbledSuccess) {
+    openSession(game, "77");
+    auto& net = CNetDataManager::getInstance();
+    net.SetEncrptyKey("not the key the server named", "77");
+    std::string reply = roundTrip(game + "130008", "post", R"({"session":"x","character_id":""})", true);
+    EXPECT_EQ(transport(reply), "status 400");
+    EXPECT_EQ(stats()["cipherFailures"], 1);
+}
+
+TEST_F(NetTest, CipherFlagWithoutKeySendsNothingButAnEmptyBody) {
+    auto& net = CNetDataManager::getInstance();
+    net.ClearEncrptyKey();
+    int calls = 0;
+    std::string reply;
+    net.CreatReqHttpForScript([&](const std::string& r) { reply = r, ++calls; }, game + "130008", "post", "{}", true);
+    EXPECT_EQ(calls, 0);  // never called from inside the request call
+    pumpUntil([&] { return calls > 0; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(transport(reply), "cipher");
+    EXPECT_FALSE(stats()["requests"].contains("130008"));
+    // An empty body may go out before the first key exchange; the game server refuses it.
+    EXPECT_EQ(transport(roundTrip(game + "123456", "post", "", true)), "status 400");
+    EXPECT_EQ(last(123456)["wire"], "");
+}
+
+TEST_F(NetTest, GetIsNeverCipheredEvenWithTheFlagOn) {
+    openSession(game, "77");
+    EXPECT_EQ(roundTrip(files + "hello.txt", "get", "", true), "hello from the stand-in");
+}
+
+TEST_F(NetTest, OneRequestInFlightAndEachCallbackExactlyOnce) {
+    std::string session = openSession(game, "77");
+    auto& net = CNetDataManager::getInstance();
+    std::string body = json{{"session", session}, {"character_id", ""}}.dump();
+    int sent = 0, calls = 0;
+    std::vector<bool> flagInCallback;
+    auto send = [&](auto& self) -> void {
+        ++sent;
+        net.SetSendNetEvent(true);
+        net.CreatReqHttpForScript(
+            [&, self](const std::string& r) {
+                ++calls;
+                flagInCallback.push_back(net.GetSendNetEvent());
+                EXPECT_EQ(parse(r)["result"], 0);
+                // The next request leaves from inside the callback, as the reconnect does.
+                if (sent < 5) self(self);
+            },
+            game + "250001", "post", body, true);
+    };
+    send(send);
+    EXPECT_TRUE(net.GetSendNetEvent());
+    ASSERT_TRUE(pumpUntil([&] { return calls == 5; }));
+    for (int i = 0; i < 20; ++i) net.pumpWait(1);
+    EXPECT_EQ(calls, 5);
+    EXPECT_EQ(flagInCallback, std::vector<bool>(5, false));
+    EXPECT_FALSE(net.GetSendNetEvent());
+    EXPECT_EQ(net.pendingCount(), 0u);
+    auto s = stats();
+    EXPECT_EQ(s["requests"]["250001"], 5);
+    EXPECT_EQ(s["maxConcurrent"], 1);
+}
+
+TEST_F(NetTest, TransportFailuresReachTheCallbackOnceInTheFailureForm) {
+    // A port that refuses: bound, then closed.
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    std::string refused = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/130008";
+
+    std::string session = openSession(game, "77");
+    std::string body = json{{"session", session}, {"character_id", ""}}.dump();
+    auto& net = CNetDataManager::getInstance();
+    NetOptions quick;
+    quick.totalTimeoutMs = 300;
+    net.setOptions(quick);
+    control("fault", {{"code", 130008}, {"delayMs", 20000}, {"times", 1}});
+    control("fault", {{"code", 110006}, {"drop", true}});
+    control("fault", {{"code", 240002}, {"nonJson", true}});
+
+    struct Case {
+        std::string url, method;
+        bool cipher;
+        std::string reason;  // "" when the reply text itself is expected
+        std::string text;
+    } cases[] = {
+        {refused, "post", true, "refused", ""},
+        {game + "130008", "post", true, "timeout", ""},
+        {game + "110006", "post", true, "io", ""},
+        {files + "missing.txt", "get", false, "status 404", ""},
+        {"file:///etc/passwd", "get", false, "url", ""},
+        {"ftp://127.0.0.1/x", "post", true, "url", ""},
+        {game + "240002", "post", true, "", "<html>stand-in fault: not JSON</html>"},
+    };
+    for (const auto& c : cases) {
+        std::string reply = roundTrip(c.url, c.method, body, c.cipher);
+        if (c.reason.empty())
+            EXPECT_EQ(reply, c.text) << c.url;
+        else
+            EXPECT_EQ(transport(reply), c.reason) << c.url << " " << reply;
+    }
+    EXPECT_EQ(net.pendingCount(), 0u);
+}
+
+TEST_F(NetTest, ReplyAboveTheSizeCapFails) {
+    auto& net = CNetDataManager::getInstance();
+    NetOptions small;
+    small.maxReplyBytes = 8;
+    net.setOptions(small);
+    EXPECT_EQ(transport(roundTrip(files + "hello.txt", "get", "", false)), "oversize");
+}
+
+TEST_F(NetTest, ServerCode103InjectedAtRunTimeThenNormalReplies) {
+    std::string session = openSession(game, "77");
+    std::string body = json{{"session", session}, {"character_id", ""}}.dump();
+    EXPECT_EQ(control("fault", {{"code", 130008}, {"result", 103}, {"times", 1}})["ok"], true);
+    EXPECT_EQ(roundTrip(game + "130008", "post", body, true), R"({"result":103})");
+    EXPECT_EQ(parse(roundTrip(game + "130008", "post", body, true))["result"], 0);
+}
+
+TEST_F(NetTest, FaultsFromTheCommandLine) {
+    standin::Launcher faulty;
+    startStandin(faulty, dir, {"--fault", "100000:result=107"});
+    EXPECT_EQ(roundTrip(faulty.url("game") + "100000", "post", "user_id=1", false), R"({"result":107})");
+}
+
+TEST_F(NetTest, UnknownCodesAnswerZeroOnceTheSessionIsValid) {
+    std::string session = openSession(game, "77");
+    std::string body = json{{"session", session}, {"character_id", ""}}.dump();
+    EXPECT_EQ(roundTrip(game + "999999", "post", body, true), R"({"result":0})");
+    EXPECT_EQ(parse(roundTrip(game + "999999", "post", R"({"session":"old"})", true))["result"], 103);
+}
+
+TEST(NetManager, CloseGameRunsTheHookAndSetsTheFlag) {
+    auto& net = CNetDataManager::getInstance();
+    net.reset();
+    EXPECT_FALSE(net.closeRequested());
+    int hook = 0;
+    net.setCloseGameHook([&] { ++hook; });
+    net.CloseGame();
+    EXPECT_TRUE(net.closeRequested());
+    EXPECT_EQ(hook, 1);
+    net.reset();
+}
+
+}  // namespace
