@@ -412,6 +412,50 @@ TEST(DataFacts, HeroRosterNamesOneNumberEverywhere) {
     EXPECT_EQ(hitNot1000, 4);
 }
 
+TEST(DataFacts, GivenSkillAndItemRows) {
+    // Skills of the first four heroes: relation_id, type, range, buff, percent_par, grow_par,
+    // damage_init, sub_percent, position.
+    const char* skills[] = {
+        R"([10001,0,1,1,0,103,47,0,"30|30|40",1])", R"([10002,10003,2,2,0,0,40,30000,"35|65",2])",
+        R"([10003,0,3,2,1006,0,0,0,"100",2])", R"([10011,0,1,1,0,105,45,0,"30|30|40",1])",
+        R"([10012,10013,2,2,0,0,40,26250,"30|30|40",4])", R"([10013,0,3,2,1017,0,0,0,"100",4])",
+        R"([10021,0,1,4,0,110,40,0,"30|30|40",1])", R"([10022,10023,2,2,0,0,40,27750,"30|30|40",4])",
+        R"([10023,0,3,2,1002,0,0,0,"100",4])", R"([10031,0,1,1,0,102,48,0,"30|30|40",1])",
+        R"([10032,10033,2,1,0,0,100,75000,"30|30|40",1])", R"([10033,0,3,1,1003,0,0,0,"100",1])"};
+    const Table& sk = table("DB_skill");
+    for (const char* text : skills) {
+        json want = json::parse(text);
+        const json* r = sk.row(want[0].get<long long>());
+        ASSERT_NE(r, nullptr) << text;
+        EXPECT_EQ(json(std::vector<json>(r->begin() + 3, r->begin() + 12)), json(std::vector<json>(want.begin() + 1, want.end())))
+            << text;
+    }
+    // Each "d" of a tooltip text is a placeholder: two in a normal skill, one otherwise.
+    for (const auto& r : sk.rows) {
+        std::string d = sk.cell(r, "description");
+        EXPECT_EQ(std::count(d.begin(), d.end(), 'd'), sk.cell(r, "type") == 1 ? 2 : 1) << r[0];
+    }
+
+    const Table& item = table("DB_item");
+    for (long long id = 1; id <= 8; ++id) {
+        EXPECT_EQ(item.cell(id, "type"), id);
+        EXPECT_EQ(item.cell(id, "path"), "nil");
+        EXPECT_EQ(item.cell(id, "max_overlying_count"), 999999);
+    }
+    for (long long id = 101; id <= 106; ++id) {
+        EXPECT_EQ(item.cell(id, "icon"), "iconitems_" + std::to_string(id) + ".png");
+        EXPECT_EQ(item.cell(id, "sell_price"), 999);
+        EXPECT_EQ(item.cell(id, "quality"), 0);
+        EXPECT_EQ(item.cell(id, "use_level"), 0);
+    }
+    // The level-up panel's slot q holds the sub-type-1 item of quality q.
+    std::map<long long, long long> expItems;
+    for (const auto& r : item.rows)
+        if (item.cell(r, "sub_type") == 1) expItems[item.cell(r, "quality")] = r[0];
+    EXPECT_EQ(expItems, (std::map<long long, long long>{{1, 1001}, {2, 1002}, {3, 1003}, {4, 1004}}));
+    for (long long slot = 1; slot <= 4; ++slot) EXPECT_EQ(table("DB_item_exp").cell(slot, "item_id"), expItems[slot]);
+}
+
 TEST(DataFacts, LevelCurvesAreCumulative) {
     for (const char* module : {"DB_exp_career", "DB_exp_ranks"}) {
         const Table& t = table(module);
