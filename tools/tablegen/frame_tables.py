@@ -151,7 +151,7 @@ def guide_rows():
     for first, last, screens, speaker in GUIDE_RUNS:
         for n, step in enumerate(range(first, last + 1)):
             bg_tag, bg_class = screens[n % len(screens)]
-            talk = n == 0  # a run opens with a talking step
+            talk = n == 0 and step not in GUIDE_TAGS  # a run opens with a talking step
             show = 1 if talk or n % 3 == 1 else 0
             widget = 0 if talk else GUIDE_TAGS.get(step, (20000 + n) if bg_class == "teamConfigLayer" else 100 + n)
             text = TALK[step % len(TALK)] if show else "指引：点击目标 %d" % widget

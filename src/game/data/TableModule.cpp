@@ -45,10 +45,10 @@ bool TableModule::readFile(bool keepOldOnFailure) {
         return true;
     }
     if (keepOldOnFailure && hasData_) {
-        Log::error("config table %s: cannot read %s (%s); keeping the data read before", name_, file, error);
+        Log::error("config table " + name_ + ": cannot read " + file + " (" + error + "); keeping the data read before");
         return false;
     }
-    Log::error("config table %s: cannot read %s (%s); the table is empty", name_, file, error);
+    Log::error("config table " + name_ + ": cannot read " + file + " (" + error + "); the table is empty");
     clearData();
     hasData_ = false;
     return false;
