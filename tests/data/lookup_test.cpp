@@ -190,6 +190,14 @@ TEST_F(TableFixture, RowsWithoutWholeIdAreSkippedAndShortRowsReadEmpty) {
     EXPECT_TRUE(logged("twice"));
 }
 
+TEST_F(TableFixture, WidelySpreadIdsAreFound) {
+    writeShipped("DB_spread", R"({"keys": ["id"], "rows": [[1], [1000000000], [-5]]})");
+    ConfigTable t("DB_spread", "spread");
+    for (std::int64_t id : {1, 1000000000, -5}) EXPECT_NE(t.getDataById(id), nullptr) << id;
+    EXPECT_NE(t.getDataById("-5"), nullptr);
+    for (std::int64_t id : {0, 2, 999999999}) EXPECT_EQ(t.getDataById(id), nullptr) << id;
+}
+
 TEST_F(TableFixture, ListCellsAreListsOfTexts) {
     writeShipped("DB_anim", R"({"keys": ["id", "resPath"], "rows": [[1000, ["a.plist", "b.png"]]]})");
     ConfigTable t("DB_anim", "anim");

@@ -116,7 +116,17 @@ bool ConfigTable::parseFile(const std::string& fullPath, std::string& error) {
     keys_ = std::move(keys);
     rows_ = std::move(rows);
     ids_ = std::move(ids);
-    contiguous_ = !ids_.empty() && ids_.back() - ids_.front() == static_cast<std::int64_t>(ids_.size()) - 1;
+    dense_.clear();
+    sparse_.clear();
+    minId_ = ids_.empty() ? 0 : ids_.front();
+    const std::int64_t span = ids_.empty() ? 0 : ids_.back() - ids_.front() + 1;
+    if (span <= 32 * static_cast<std::int64_t>(ids_.size()) + 1024) {
+        dense_.assign(static_cast<std::size_t>(span), 0);
+        for (std::size_t i = 0; i < ids_.size(); ++i) dense_[static_cast<std::size_t>(ids_[i] - minId_)] = static_cast<std::uint32_t>(i + 1);
+    } else {
+        sparse_.reserve(ids_.size());
+        for (std::size_t i = 0; i < ids_.size(); ++i) sparse_.emplace(ids_[i], static_cast<std::uint32_t>(i + 1));
+    }
     return true;
 }
 
@@ -124,7 +134,8 @@ void ConfigTable::clearData() {
     keys_.reset();
     rows_.clear();
     ids_.clear();
-    contiguous_ = false;
+    dense_.clear();
+    sparse_.clear();
 }
 
 RowPtr ConfigTable::getDataById(const Cell& id) {
@@ -135,14 +146,15 @@ RowPtr ConfigTable::getDataById(const Cell& id) {
     else if (id.isText())
         key = parseCanonicalInteger(id.text());
     if (!key || ids_.empty()) return nullptr;
-    if (contiguous_) {
-        std::int64_t i = *key - ids_.front();
-        if (i < 0 || i >= static_cast<std::int64_t>(ids_.size())) return nullptr;
-        return rows_[static_cast<std::size_t>(i)];
+    std::uint32_t slot = 0;
+    if (!dense_.empty()) {
+        std::int64_t i = *key - minId_;
+        if (i < 0 || i >= static_cast<std::int64_t>(dense_.size())) return nullptr;
+        slot = dense_[static_cast<std::size_t>(i)];
+    } else if (auto it = sparse_.find(*key); it != sparse_.end()) {
+        slot = it->second;
     }
-    auto it = std::lower_bound(ids_.begin(), ids_.end(), *key);
-    if (it == ids_.end() || *it != *key) return nullptr;
-    return rows_[static_cast<std::size_t>(it - ids_.begin())];
+    return slot ? rows_[slot - 1] : nullptr;
 }
 
 RowList ConfigTable::getArrDataByField(std::string_view column, const Cell& value) {

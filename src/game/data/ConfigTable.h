@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "game/data/Cell.h"
@@ -45,7 +46,11 @@ private:
     std::shared_ptr<const TableKeys> keys_;
     RowList rows_;                      // ascending id
     std::vector<std::int64_t> ids_;     // ids_[i] is rows_[i]'s id
-    bool contiguous_ = false;           // ids are ids_.front() .. ids_.front() + n - 1
+    // Keyed access: a dense slot table over the id span when it is not much wider than the row count
+    // (slot id - minId_ holds the row's index + 1, 0 for no row), else a hash index.
+    std::int64_t minId_ = 0;
+    std::vector<std::uint32_t> dense_;
+    std::unordered_map<std::int64_t, std::uint32_t> sparse_;
 };
 
 }  // namespace tables
