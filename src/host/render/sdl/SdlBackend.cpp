@@ -1,0 +1,376 @@
+#include "host/render/sdl/SdlBackend.h"
+
+#include <SDL_image.h>
+
+#include <charconv>
+#include <cmath>
+
+#include "host/Clock.h"
+#include "host/ErrorBoundary.h"
+#include "host/render/sdl/SdlDrawers.h"
+#include "host/render/sdl/SdlLog.h"
+
+namespace host::sdl {
+
+namespace {
+
+bool parseInt(const std::string& s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& o, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return std::unique_ptr<SdlBackend>();
+    };
+    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // Touches are read as touches; the mouse events SDL makes from them are ignored.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return fail(std::string("SDL video cannot start: ") + SDL_GetError());
+    b->ownsVideo_ = true;
+    if ((IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) == 0)
+        warn(std::string("SDL2_image without PNG support: ") + IMG_GetError());
+    b->imageReady_ = true;
+
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (o.hidden) flags = (flags & ~SDL_WINDOW_SHOWN) | SDL_WINDOW_HIDDEN;
+    int w = o.width > 0 ? o.width : kDefaultFrameWidth, h = o.height > 0 ? o.height : kDefaultFrameHeight;
+    b->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!b->window_) return fail(std::string("window cannot open: ") + SDL_GetError());
+    Uint32 rflags = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, rflags);
+    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!b->renderer_) return fail(std::string("renderer cannot start: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
+
+    b->clearColor_ = o.clearColor;
+    b->text_.init(o.fontPath);
+    b->textures_.setRenderer(b->renderer_);
+    b->painter_ = std::make_unique<Painter>(b->renderer_, b->text_, b->textures_);
+    installDrawers(*b->painter_);
+    installTextMeasurer(b->text_);
+    SDL_StopTextInput();
+    b->syncFrameSize();
+    return b;
+}
+
+SdlBackend::~SdlBackend() {
+    if (SdlBackend::current() == this) uninstallTextMeasurer();
+    stopTextInput();
+    painter_.reset();
+    textures_.clear();
+    text_.clearTextures();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (imageReady_) IMG_Quit();
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+SdlBackend* SdlBackend::current() { return dynamic_cast<SdlBackend*>(Director::getInstance().getBackend()); }
+
+const char* SdlBackend::rendererName() const {
+    static SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "";
+    return info.name;
+}
+
+void SdlBackend::syncFrameSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
+    Director::getInstance().setFrameSize({static_cast<float>(w), static_cast<float>(h)});
+}
+
+void SdlBackend::setWindowSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    SDL_SetWindowSize(window_, width, height);
+    syncFrameSize();
+}
+
+Vec2 SdlBackend::windowToFrame(float x, float y) const {
+    // Window coordinates to renderer pixels (they differ on high-density screens).
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    float kx = ww > 0 && pw > 0 ? static_cast<float>(pw) / ww : 1;
+    float ky = wh > 0 && ph > 0 ? static_cast<float>(ph) / wh : 1;
+    return {x * kx, y * ky};
+}
+
+void SdlBackend::touch(TouchPhase phase, Vec2 framePoint, int id) {
+    Director& d = Director::getInstance();
+    Vec2 p = d.convertFrameToDesign(framePoint);
+    TouchDispatcher& td = d.getTouchDispatcher();
+    auto active = std::find(activeTouches_.begin(), activeTouches_.end(), id);
+    switch (phase) {
+        case TouchPhase::Began:
+            // A press in the letterbox border is outside the game: it reaches nobody.
+            if (!d.isInsideDesign(p) || active != activeTouches_.end()) return;
+            activeTouches_.push_back(id);
+            td.touchBegan(p, id);
+            break;
+        case TouchPhase::Moved:
+            if (active != activeTouches_.end()) td.touchMoved(p, id);
+            break;
+        case TouchPhase::Ended:
+        case TouchPhase::Cancelled:
+            if (active == activeTouches_.end()) return;
+            activeTouches_.erase(active);
+            if (phase == TouchPhase::Ended)
+                td.touchEnded(p, id);
+            else
+                td.touchCancelled(p, id);
+            break;
+    }
+}
+
+int SdlBackend::fingerTouchId(SDL_FingerID finger, bool create) {
+    if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
+    if (!create) return -1;
+    int id = 1;
+    for (bool taken = true; taken; ++id) {
+        taken = false;
+        for (auto& [f, i] : fingers_) taken = taken || i == id;
+        if (!taken) break;
+    }
+    fingers_[finger] = id;
+    return id;
+}
+
+bool SdlBackend::handleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+                syncFrameSize();
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                // Touches in progress cannot end normally once the window has lost the pointer.
+                auto ids = activeTouches_;
+                for (int id : ids) touch(TouchPhase::Cancelled, {-1, -1}, id);
+                mouseDown_ = false;
+                fingers_.clear();
+            } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                return false;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = true;
+            touch(TouchPhase::Began, windowToFrame(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                  kMouseTouchId);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            touch(TouchPhase::Moved, windowToFrame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
+                  kMouseTouchId);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            touch(TouchPhase::Ended, windowToFrame(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                  kMouseTouchId);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            Vec2 fp = windowToFrame(e.tfinger.x * ww, e.tfinger.y * wh);
+            int id = fingerTouchId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (id < 0) break;
+            if (e.type == SDL_FINGERDOWN) {
+                touch(TouchPhase::Began, fp, id);
+            } else if (e.type == SDL_FINGERMOTION) {
+                touch(TouchPhase::Moved, fp, id);
+            } else {
+                touch(TouchPhase::Ended, fp, id);
+                fingers_.erase(e.tfinger.fingerId);
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            if (textActive_ && textSink_.insert) {
+                std::string t = e.text.text;
+                guard("text input", [&] { textSink_.insert(t); });
+            }
+            break;
+        case SDL_TEXTEDITING:
+            if (textActive_ && textSink_.compose) {
+                std::string t = e.edit.text;
+                int cursor = e.edit.start;
+                guard("text composition", [&] { textSink_.compose(t, cursor); });
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (!textActive_) break;
+            if (e.key.keysym.sym == SDLK_BACKSPACE && textSink_.backspace) {
+                guard("text input", [&] { textSink_.backspace(); });
+            } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+                auto submit = textSink_.submit;
+                stopTextInput();
+                if (submit) guard("text input", submit);
+            }
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+bool SdlBackend::pollEvents() {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) open = handleEvent(e) && open;
+    return open;
+}
+
+void SdlBackend::startTextInput(Rect r, TextInputSink sink) {
+    textSink_ = std::move(sink);
+    textActive_ = true;
+    // The IME candidate window goes next to the field: its rectangle in window coordinates.
+    Director& d = Director::getInstance();
+    float s = d.getFrameScale();
+    Rect vp = d.getViewport();
+    float h = d.getWinSize().height;
+    SDL_Rect ir{static_cast<int>(vp.origin.x + r.getMinX() * s), static_cast<int>(vp.origin.y + (h - r.getMaxY()) * s),
+                static_cast<int>(r.size.width * s), static_cast<int>(r.size.height * s)};
+    SDL_SetTextInputRect(&ir);
+    SDL_StartTextInput();
+}
+
+void SdlBackend::stopTextInput() {
+    if (!textActive_) return;
+    textActive_ = false;
+    textSink_ = {};
+    SDL_StopTextInput();
+}
+
+void SdlBackend::requestScreenshot(const std::string& path) {
+    screenshotPath_ = path;
+    screenshotOk_ = false;
+}
+
+SDL_Surface* SdlBackend::readPixels() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+        warn(std::string("window pixels cannot be read: ") + SDL_GetError());
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+void SdlBackend::render(Scene* scene) {
+    Director& d = Director::getInstance();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    Rect vp = d.getViewport();
+    SDL_FRect area{vp.origin.x, vp.origin.y, vp.size.width, vp.size.height};
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, 255);
+    SDL_RenderFillRectF(renderer_, &area);
+
+    painter_->beginFrame(vp, d.getFrameScale(), d.getWinSize().height);
+    if (scene) painter_->drawTree(scene);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+
+    if (!screenshotPath_.empty()) {
+        std::string path = std::move(screenshotPath_);
+        screenshotPath_.clear();
+        SDL_Surface* s = readPixels();
+        screenshotOk_ = s && IMG_SavePNG(s, path.c_str()) == 0;
+        if (!screenshotOk_) warn("screenshot cannot be written: " + path + ": " + SDL_GetError());
+        if (s) SDL_FreeSurface(s);
+    }
+    SDL_RenderPresent(renderer_);
+    text_.endFrame();
+}
+
+// ---------------------------------------------------------------- command line and run loop
+
+bool parseRunArgs(std::vector<std::string>& args, SdlOptions& sdl, RunOptions& run, std::string* error) {
+    auto bad = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        bool takesValue = a == "--screenshot" || a == "--frames" || a == "--fps" || a == "--window" || a == "--font";
+        if (!takesValue) {
+            rest.push_back(a);
+            continue;
+        }
+        if (i + 1 >= args.size()) return bad(a + " needs a value");
+        const std::string& v = args[++i];
+        if (a == "--screenshot") {
+            if (v.empty()) return bad("--screenshot needs a file name");
+            run.screenshotPath = v;
+        } else if (a == "--frames") {
+            if (!parseInt(v, run.frames) || run.frames < 1) return bad("--frames needs a count of at least 1");
+        } else if (a == "--fps") {
+            if (!parseInt(v, run.maxFps) || run.maxFps < 1) return bad("--fps needs a rate of at least 1");
+        } else if (a == "--window") {
+            auto x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !parseInt(v.substr(0, x), w) || !parseInt(v.substr(x + 1), h) || w < 1 ||
+                h < 1)
+                return bad("--window needs WIDTHxHEIGHT");
+            sdl.width = w;
+            sdl.height = h;
+        } else {
+            sdl.fontPath = v;
+        }
+    }
+    args = std::move(rest);
+    return true;
+}
+
+int runLoop(const RunOptions& run) {
+    Director& d = Director::getInstance();
+    SdlBackend* b = SdlBackend::current();
+    if (!b) {
+        warn("the desktop run loop needs the SDL backend");
+        return 1;
+    }
+    if (!run.screenshotPath.empty()) {
+        // A fixed step, so that the picture does not depend on how fast the machine is.
+        int frames = std::max(1, run.frames);
+        for (int i = 0; i < frames && !d.isEnding(); ++i) {
+            if (!b->pollEvents()) break;
+            if (i == frames - 1) b->requestScreenshot(run.screenshotPath);
+            d.mainLoop(run.fixedDt);
+        }
+        if (!b->lastScreenshotOk()) {
+            warn("no screenshot was written: " + run.screenshotPath);
+            return 1;
+        }
+        return 0;
+    }
+    const double minFrame = 1.0 / std::max(1, run.maxFps);
+    double last = clock::monotonicSeconds();
+    while (!d.isEnding()) {
+        if (!b->pollEvents()) break;
+        double now = clock::monotonicSeconds();
+        float dt = static_cast<float>(std::max(0.0, now - last));
+        last = now;
+        d.mainLoop(dt);
+        // Vsync paces the frames where the display does; the cap holds where it does not.
+        double spent = clock::monotonicSeconds() - now;
+        if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
+    }
+    return 0;
+}
+
+}  // namespace host::sdl

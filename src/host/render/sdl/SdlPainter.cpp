@@ -1,0 +1,319 @@
+#include "host/render/sdl/SdlPainter.h"
+
+#include <cmath>
+
+#include "host/ErrorBoundary.h"
+
+namespace host::sdl {
+
+namespace {
+
+// Placeholder look: a dim slate fill, a light frame, small light text.
+constexpr Color4B kPlaceholderFill{52, 60, 78, 190};
+constexpr Color4B kPlaceholderFrame{178, 188, 210, 255};
+constexpr Color3B kPlaceholderText{226, 230, 238};
+constexpr float kPlaceholderFontSize = 12;
+constexpr float kSizelessBox = 48;  // side of the box drawn for a node without a size
+
+bool axisAligned(const AffineTransform& t) { return std::fabs(t.b) < 1e-4f && std::fabs(t.c) < 1e-4f; }
+
+SDL_Color modulate(Color3B c, float opacity) { return sdlColor(c, opacity); }
+
+SDL_Rect toRect(const SDL_FRect& r) {
+    int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool isContainer(const char* kind) {
+    std::string_view k(kind);
+    return k == "Node" || k == "Scene" || k == "Layer";
+}
+
+}  // namespace
+
+QuadUV uvOfRect(const SDL_Rect& r, bool rotated) {
+    float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
+    if (!rotated) {
+        float x1 = x0 + r.w, y1 = y0 + r.h;
+        return {SDL_FPoint{x0, y0}, SDL_FPoint{x1, y0}, SDL_FPoint{x1, y1}, SDL_FPoint{x0, y1}};
+    }
+    // Stored turned a quarter clockwise: the region is h wide and w high; the image's top row is the
+    // region's right column.
+    float x1 = x0 + r.h, y1 = y0 + r.w;
+    return {SDL_FPoint{x1, y0}, SDL_FPoint{x1, y1}, SDL_FPoint{x0, y1}, SDL_FPoint{x0, y0}};
+}
+
+Painter::Painter(SDL_Renderer* renderer, TextRenderer& text, TextureStore& textures)
+    : renderer_(renderer), text_(text), textures_(textures) {}
+
+SDL_FRect Painter::pixelBounds(const AffineTransform& t, Rect local) {
+    Rect r = t.applyToRect(local);
+    return {r.origin.x, r.origin.y, r.size.width, r.size.height};
+}
+
+void Painter::beginFrame(Rect viewport, float scale, float designHeight) {
+    scale_ = scale > 0 ? scale : 1;
+    designToPixel_ = {scale_, 0, 0, -scale_, viewport.origin.x, viewport.origin.y + designHeight * scale_};
+    clips_.clear();
+    clips_.push_back(toRect({viewport.origin.x, viewport.origin.y, viewport.size.width, viewport.size.height}));
+    applyClip();
+    drawCalls_ = 0;
+    visited_ = 0;
+}
+
+void Painter::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else {
+        SDL_RenderSetClipRect(renderer_, &clips_.back());
+    }
+}
+
+bool Painter::culled(const SDL_FRect& r) const {
+    if (clips_.empty()) return false;
+    const SDL_Rect& c = clips_.back();
+    return r.x + r.w < c.x || r.y + r.h < c.y || r.x > c.x + c.w || r.y > c.y + c.h;
+}
+
+bool Painter::pushClip(const DrawState& s, Rect local) {
+    SDL_Rect r = toRect(pixelBounds(s.toPixel, local));
+    SDL_Rect out = r;
+    if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &r, &out)) return false;
+    if (out.w <= 0 || out.h <= 0) return false;
+    clips_.push_back(out);
+    applyClip();
+    return true;
+}
+
+void Painter::popClip() {
+    if (clips_.size() > 1) clips_.pop_back();
+    applyClip();
+}
+
+void Painter::drawTree(Node* root) {
+    if (!root) return;
+    DrawState s;
+    s.toPixel = designToPixel_;
+    visit(*root, s);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Painter::visit(Node& node, const DrawState& parent) {
+    if (!node.isVisible()) return;
+    ++visited_;
+    DrawState s;
+    s.toPixel = parent.toPixel.concat(node.getNodeToParentTransform());
+    s.opacity = parent.opacity * (node.getOpacity() / 255.0f);
+    s.gray = parent.gray || (grayTest_ && grayTest_(node));
+
+    bool clipped = false;
+    const Clipper* clipper = nullptr;
+    if (auto it = clippers_.find(node.kind()); it != clippers_.end()) {
+        clipper = &it->second;
+    } else if (fallbackClipper_) {
+        clipper = &fallbackClipper_;
+    }
+    if (clipper) {
+        Rect clip;
+        if ((*clipper)(node, clip)) {
+            // An empty clip hides the children (the node itself is drawn unclipped below).
+            clipped = true;
+            if (!pushClip(s, clip)) {
+                drawSelf(node, s);
+                return;
+            }
+        }
+    }
+
+    const auto& children = node.getChildren();
+    std::size_t i = 0;
+    // Children are kept in (z-order, arrival) order: those below zero go under the node.
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(*children[i], s);
+    if (clipped) {
+        // The clipping node's own drawing is not clipped by itself.
+        SDL_Rect inner = clips_.back();
+        clips_.pop_back();
+        applyClip();
+        drawSelf(node, s);
+        clips_.push_back(inner);
+        applyClip();
+    } else {
+        drawSelf(node, s);
+    }
+    for (; i < children.size(); ++i) visit(*children[i], s);
+    if (clipped) popClip();
+}
+
+void Painter::drawSelf(Node& node, const DrawState& s) {
+    if (s.opacity <= 0) return;
+    const char* kind = node.kind();
+    if (auto it = drawers_.find(kind); it != drawers_.end()) {
+        guard("draw node", [&] { it->second(*this, node, s); });
+        return;
+    }
+    if (isContainer(kind) || (silent_ && silent_(node))) return;
+    Size sz = node.getContentSize();
+    if (sz.width <= 0 && sz.height <= 0) return;
+    std::string label = node.getName().empty() ? std::string(kind) : node.getName();
+    placeholder(s, node, label);
+}
+
+void Painter::fillRect(const DrawState& s, Rect local, Color4B c) {
+    SDL_Color col = modulate({c.r, c.g, c.b}, s.opacity * (c.a / 255.0f));
+    if (col.a == 0) return;
+    SDL_FRect b = pixelBounds(s.toPixel, local);
+    if (culled(b)) return;
+    ++drawCalls_;
+    if (axisAligned(s.toPixel)) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        SDL_RenderFillRectF(renderer_, &b);
+        return;
+    }
+    Vec2 p[4] = {s.toPixel.apply({local.getMinX(), local.getMaxY()}), s.toPixel.apply({local.getMaxX(), local.getMaxY()}),
+                 s.toPixel.apply({local.getMaxX(), local.getMinY()}), s.toPixel.apply({local.getMinX(), local.getMinY()})};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {SDL_FPoint{p[i].x, p[i].y}, col, SDL_FPoint{0, 0}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+void Painter::outlineRect(const DrawState& s, Rect local, Color4B c) {
+    SDL_Color col = modulate({c.r, c.g, c.b}, s.opacity * (c.a / 255.0f));
+    if (col.a == 0) return;
+    SDL_FRect b = pixelBounds(s.toPixel, local);
+    if (culled(b)) return;
+    ++drawCalls_;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    if (axisAligned(s.toPixel)) {
+        // Inside the bounds, so that a frame at the clip edge stays visible.
+        SDL_FRect r{std::round(b.x), std::round(b.y), std::max(1.0f, std::round(b.w)), std::max(1.0f, std::round(b.h))};
+        SDL_RenderDrawRectF(renderer_, &r);
+        return;
+    }
+    Vec2 p[4] = {s.toPixel.apply({local.getMinX(), local.getMaxY()}), s.toPixel.apply({local.getMaxX(), local.getMaxY()}),
+                 s.toPixel.apply({local.getMaxX(), local.getMinY()}), s.toPixel.apply({local.getMinX(), local.getMinY()})};
+    SDL_FPoint pts[5];
+    for (int i = 0; i < 5; ++i) pts[i] = {p[i % 4].x, p[i % 4].y};
+    SDL_RenderDrawLinesF(renderer_, pts, 5);
+}
+
+void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int texW, int texH, const QuadUV& uv,
+                          Color3B tint, bool axisAlignedSource) {
+    if (!tex || texW <= 0 || texH <= 0 || local.size.width == 0 || local.size.height == 0) return;
+    SDL_Color col = modulate(tint, s.opacity);
+    if (col.a == 0) return;
+    SDL_FRect b = pixelBounds(s.toPixel, local);
+    if (culled(b)) return;
+    ++drawCalls_;
+    const AffineTransform& t = s.toPixel;
+    if (axisAlignedSource && axisAligned(t)) {
+        // Axis-aligned: a plain (possibly mirrored) copy of the source rectangle.
+        SDL_Rect src{static_cast<int>(uv[0].x), static_cast<int>(uv[0].y), static_cast<int>(uv[2].x - uv[0].x),
+                     static_cast<int>(uv[2].y - uv[0].y)};
+        int flip = SDL_FLIP_NONE;
+        if ((t.a < 0) != (local.size.width < 0)) flip |= SDL_FLIP_HORIZONTAL;
+        if ((t.d > 0) != (local.size.height < 0)) flip |= SDL_FLIP_VERTICAL;
+        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(tex, col.a);
+        SDL_RenderCopyExF(renderer_, tex, &src, &b, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    Vec2 p[4] = {t.apply({local.getMinX(), local.getMaxY()}), t.apply({local.getMaxX(), local.getMaxY()}),
+                 t.apply({local.getMaxX(), local.getMinY()}), t.apply({local.getMinX(), local.getMinY()})};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = {SDL_FPoint{p[i].x, p[i].y}, col, SDL_FPoint{uv[i].x / texW, uv[i].y / texH}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+void Painter::drawImage(const DrawState& s, Rect local, const ImageTexture& img, const SDL_Rect& src, bool rotated,
+                        Color3B tint) {
+    drawTexture(s, local, img.texture, img.width, img.height, uvOfRect(src, rotated), tint, !rotated);
+}
+
+void Painter::drawNineSlice(const DrawState& s, Rect local, const ImageTexture& img, const SDL_Rect& src, float l,
+                            float t, float r, float b, Color3B tint) {
+    l = std::clamp(l, 0.0f, static_cast<float>(src.w));
+    r = std::clamp(r, 0.0f, static_cast<float>(src.w) - l);
+    t = std::clamp(t, 0.0f, static_cast<float>(src.h));
+    b = std::clamp(b, 0.0f, static_cast<float>(src.h) - t);
+    float w = local.size.width, h = local.size.height;
+    // Borders keep their size unless the rectangle is smaller than both together.
+    float kx = (l + r) > w && (l + r) > 0 ? w / (l + r) : 1;
+    float ky = (t + b) > h && (t + b) > 0 ? h / (t + b) : 1;
+    float sx[4] = {float(src.x), src.x + l, src.x + src.w - r, float(src.x + src.w)};
+    float sy[4] = {float(src.y), src.y + t, src.y + src.h - b, float(src.y + src.h)};
+    float dx[4] = {local.getMinX(), local.getMinX() + l * kx, local.getMaxX() - r * kx, local.getMaxX()};
+    float dy[4] = {local.getMaxY(), local.getMaxY() - t * ky, local.getMinY() + b * ky, local.getMinY()};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            float cw = dx[col + 1] - dx[col], ch = dy[row] - dy[row + 1];
+            float sw = sx[col + 1] - sx[col], sh = sy[row + 1] - sy[row];
+            if (cw <= 0 || ch <= 0 || sw <= 0 || sh <= 0) continue;
+            QuadUV uv{SDL_FPoint{sx[col], sy[row]}, SDL_FPoint{sx[col + 1], sy[row]},
+                      SDL_FPoint{sx[col + 1], sy[row + 1]}, SDL_FPoint{sx[col], sy[row + 1]}};
+            drawTexture(s, Rect(dx[col], dy[row + 1], cw, ch), img.texture, img.width, img.height, uv, tint,
+                        // Sub-pixel source edges go through geometry, whole pixels through copies.
+                        std::floor(sx[col]) == sx[col] && std::floor(sy[row]) == sy[row] &&
+                            std::floor(sw) == sw && std::floor(sh) == sh);
+        }
+    }
+}
+
+Size Painter::drawText(const DrawState& s, Rect local, const std::string& str, float fontSize, Color3B colour,
+                       TextAlign h, VAlign v, float wrapWidth, const std::string& fontFile) {
+    if (str.empty() || fontSize <= 0) return {};
+    // Rasterised at the window's scale so that text stays sharp in a large window.
+    TextStyle style;
+    style.pixelSize = std::max(4, static_cast<int>(std::lround(fontSize * scale_)));
+    style.wrapWidth = wrapWidth > 0 ? static_cast<int>(std::lround(wrapWidth * scale_)) : 0;
+    style.align = h;
+    style.fontFile = fontFile;
+    TextTexture tex = text_.texture(renderer_, str, style);
+    if (!tex.texture) return {};
+    float k = static_cast<float>(style.pixelSize) / fontSize;
+    float tw = tex.width / k, th = tex.height / k;
+    float x = local.getMinX();
+    if (h == TextAlign::Center) x = local.getMidX() - tw / 2;
+    if (h == TextAlign::Right) x = local.getMaxX() - tw;
+    float y = local.getMinY() + (local.size.height - th) / 2;
+    if (v == VAlign::Top) y = local.getMaxY() - th;
+    if (v == VAlign::Bottom) y = local.getMinY();
+    drawTexture(s, Rect(x, y, tw, th), tex.texture, tex.width, tex.height,
+                uvOfRect(SDL_Rect{0, 0, tex.width, tex.height}), colour);
+    return {tw, th};
+}
+
+void Painter::placeholder(const DrawState& s, Node& node, const std::string& label) {
+    Size sz = node.getContentSize();
+    Rect r(0, 0, sz.width, sz.height);
+    if (sz.width <= 0 || sz.height <= 0) {
+        Vec2 ap = node.getAnchorPointInPoints();
+        r = Rect(ap.x - kSizelessBox / 2, ap.y - kSizelessBox / 2, kSizelessBox, kSizelessBox);
+    }
+    fillRect(s, r, kPlaceholderFill);
+    outlineRect(s, r, kPlaceholderFrame);
+    if (label.empty() || r.size.width < 8 || r.size.height < 8) return;
+    // The name stays inside the box where the box is upright; a turned box shows it whole.
+    bool clip = axisAligned(s.toPixel) && pushClip(s, Rect(r.origin.x + 2, r.origin.y + 1, r.size.width - 4, r.size.height - 2));
+    if (axisAligned(s.toPixel) && !clip) return;
+    // A name wider than the box shows its last path part, broken into lines of the box's width.
+    std::string shown = label;
+    TextStyle probe;
+    probe.pixelSize = std::max(4, static_cast<int>(std::lround(kPlaceholderFontSize * scale_)));
+    float boxPx = r.size.width * std::hypot(s.toPixel.a, s.toPixel.b);
+    float wrap = 0;
+    if (text_.measure(shown, probe).width > boxPx) {
+        if (auto slash = shown.find_last_of('/'); slash != std::string::npos && slash + 1 < shown.size())
+            shown = shown.substr(slash + 1);
+        wrap = std::max(8.0f, r.size.width - 4);
+    }
+    drawText(s, r, shown, kPlaceholderFontSize, kPlaceholderText, TextAlign::Center, VAlign::Center, wrap);
+    if (clip) popClip();
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,127 @@
+// Draws a node tree with an SDL renderer: children in (z-order, arrival) order around their parent
+// (negative z first), with the node's transform, displayed opacity and colour, visibility and
+// clipping. Each drawing-node kind has a drawer; a kind without one is drawn as a placeholder (a
+// framed rectangle of the node's size with its name), plain containers draw nothing.
+#pragma once
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/Geometry.h"
+#include "host/Node.h"
+#include "host/render/sdl/SdlText.h"
+#include "host/render/sdl/SdlTextures.h"
+
+namespace host::sdl {
+
+// What a drawer needs of the node being drawn.
+struct DrawState {
+    AffineTransform toPixel;  // node space to window pixels (top-left origin)
+    float opacity = 1;        // displayed opacity, 0..1
+    bool gray = false;        // drawn in grayscale (inherited by the children)
+};
+
+// Texture coordinates (pixels of the texture) of a quad's corners: top-left, top-right,
+// bottom-right, bottom-left of the image as shown.
+using QuadUV = std::array<SDL_FPoint, 4>;
+QuadUV uvOfRect(const SDL_Rect& src, bool rotated = false);
+
+enum class VAlign { Top, Center, Bottom };
+
+class Painter {
+public:
+    using Drawer = std::function<void(Painter&, Node&, const DrawState&)>;
+    // A kind that clips its children returns true with the clip rectangle in its own space.
+    using Clipper = std::function<bool(Node&, Rect& clip)>;
+    // Decides whether a node and its children draw gray.
+    using GrayTest = std::function<bool(Node&)>;
+
+    Painter(SDL_Renderer* renderer, TextRenderer& text, TextureStore& textures);
+
+    void setDrawer(const std::string& kind, Drawer drawer) { drawers_[kind] = std::move(drawer); }
+    void setClipper(const std::string& kind, Clipper clipper) { clippers_[kind] = std::move(clipper); }
+    void setGrayTest(GrayTest test) { grayTest_ = std::move(test); }
+    // For kinds without a drawer of their own: silent tells the nodes that draw nothing themselves
+    // (rather than a placeholder), clipper the ones that clip.
+    void setFallback(std::function<bool(Node&)> silent, Clipper clipper) {
+        silent_ = std::move(silent);
+        fallbackClipper_ = std::move(clipper);
+    }
+    bool hasDrawer(const std::string& kind) const { return drawers_.count(kind) != 0; }
+
+    // Sets the design-to-window mapping for the frame: design point (x, y) with origin bottom-left
+    // lands on window pixel (viewport.x + x * scale, viewport.y + (designHeight - y) * scale).
+    void beginFrame(Rect viewport, float scale, float designHeight);
+    // Draws the tree, clipped to the viewport.
+    void drawTree(Node* root);
+
+    // ---- primitives for drawers; rectangles are in the node's own space ----
+    void fillRect(const DrawState& s, Rect local, Color4B colour);
+    void outlineRect(const DrawState& s, Rect local, Color4B colour);
+    // Draws a texture region into a rectangle; tint and opacity multiply the texels.
+    void drawTexture(const DrawState& s, Rect local, SDL_Texture* texture, int texW, int texH, const QuadUV& uv,
+                     Color3B tint, bool axisAlignedSource = true);
+    void drawImage(const DrawState& s, Rect local, const ImageTexture& img, const SDL_Rect& src, bool rotated,
+                   Color3B tint);
+    // Nine-slice: the image's insets (pixels of the source region) stay unscaled, the middle stretches.
+    void drawNineSlice(const DrawState& s, Rect local, const ImageTexture& img, const SDL_Rect& src,
+                       float insetLeft, float insetTop, float insetRight, float insetBottom, Color3B tint);
+    // Text laid out in a rectangle of the node's space; fontSize and wrapWidth are in design points.
+    // Returns the size of the text in design points.
+    Size drawText(const DrawState& s, Rect local, const std::string& text, float fontSize, Color3B colour,
+                  TextAlign h = TextAlign::Left, VAlign v = VAlign::Center, float wrapWidth = 0,
+                  const std::string& fontFile = {});
+    // The stand-in for missing art: a framed, tinted rectangle with the label in small text. A node
+    // without a size gets a small box around its anchor point.
+    void placeholder(const DrawState& s, Node& node, const std::string& label);
+
+    // Clipping in window pixels: the bounding box of a rectangle of the node's space, intersected with
+    // the current clip. False (and nothing pushed) when the intersection is empty.
+    bool pushClip(const DrawState& s, Rect local);
+    void popClip();
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    TextRenderer& text() { return text_; }
+    TextureStore& textures() { return textures_; }
+    float frameScale() const { return scale_; }
+    // Primitive draws issued in the current frame (tests, benchmark).
+    std::size_t drawCalls() const { return drawCalls_; }
+    std::size_t nodesVisited() const { return visited_; }
+
+    // Converts a rectangle of a node's space to its window-pixel bounding box.
+    static SDL_FRect pixelBounds(const AffineTransform& t, Rect local);
+
+private:
+    void visit(Node& node, const DrawState& parent);
+    void drawSelf(Node& node, const DrawState& s);
+    bool culled(const SDL_FRect& r) const;
+    void applyClip();
+
+    SDL_Renderer* renderer_;
+    TextRenderer& text_;
+    TextureStore& textures_;
+    std::unordered_map<std::string, Drawer> drawers_;
+    std::unordered_map<std::string, Clipper> clippers_;
+    GrayTest grayTest_;
+    std::function<bool(Node&)> silent_;
+    Clipper fallbackClipper_;
+    AffineTransform designToPixel_;
+    float scale_ = 1;
+    std::vector<SDL_Rect> clips_;
+    std::size_t drawCalls_ = 0;
+    std::size_t visited_ = 0;
+};
+
+// Small helpers for drawers.
+inline SDL_Color sdlColor(Color3B c, float opacity) {
+    auto a = static_cast<Uint8>(std::clamp(opacity, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return SDL_Color{c.r, c.g, c.b, a};
+}
+
+}  // namespace host::sdl
