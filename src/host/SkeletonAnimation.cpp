@@ -1,0 +1,298 @@
+#include "host/SkeletonAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "host/ErrorBoundary.h"
+#include "host/FileUtils.h"
+
+namespace host {
+namespace {
+// Each problem is logged once per process, however many skeletons share it.
+void warnOnce(const std::string& what) {
+    static std::set<std::string> seen;
+    if (seen.insert(what).second) std::fprintf(stderr, "warning: %s\n", what.c_str());
+}
+
+float number(const nlohmann::json& j, const char* key, float fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+}
+}  // namespace
+
+std::shared_ptr<SkeletonAnimation> SkeletonAnimation::createWithFile(const std::string& skeletonFile,
+                                                                     const std::string& atlasFile, float scale) {
+    auto s = std::make_shared<SkeletonAnimation>();
+    s->atlas_ = atlasFile;
+    s->load(skeletonFile);
+    Size size = s->getContentSize();
+    s->setContentSize(Size(size.width * scale, size.height * scale));
+    s->setAnchorPoint(Vec2(0.5f, 0.0f));
+    return s;
+}
+
+bool SkeletonAnimation::load(const std::string& skeletonFile) {
+    file_ = skeletonFile;
+    animations_.clear();
+    loaded_ = false;
+    auto text = FileUtils::getInstance().getStringFromFile(skeletonFile);
+    if (!text) {
+        warnOnce("skeleton file not found: " + skeletonFile);
+        return false;
+    }
+    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("animations") || !doc["animations"].is_object()) {
+        warnOnce("skeleton file is damaged: " + skeletonFile);
+        return false;
+    }
+    if (auto sz = doc.find("size"); sz != doc.end() && sz->is_array() && sz->size() == 2 && (*sz)[0].is_number() &&
+                                    (*sz)[1].is_number())
+        setContentSize(Size((*sz)[0].get<float>(), (*sz)[1].get<float>()));
+    for (auto& [name, a] : doc["animations"].items()) {
+        if (!a.is_object()) continue;
+        SkeletonAnimationData data;
+        data.name = name;
+        data.duration = std::max(0.0f, number(a, "duration", 0));
+        if (auto ev = a.find("events"); ev != a.end() && ev->is_array()) {
+            for (auto& e : *ev) {
+                if (!e.is_object() || !e.contains("name") || !e["name"].is_string()) continue;
+                SkeletonEventData d;
+                d.name = e["name"].get<std::string>();
+                d.time = std::clamp(number(e, "time", 0), 0.0f, data.duration);
+                d.intValue = static_cast<int>(number(e, "int", 0));
+                d.floatValue = number(e, "float", 0);
+                if (auto s = e.find("string"); s != e.end() && s->is_string()) d.stringValue = s->get<std::string>();
+                data.events.push_back(std::move(d));
+            }
+            std::stable_sort(data.events.begin(), data.events.end(),
+                             [](auto& x, auto& y) { return x.time < y.time; });
+        }
+        animations_.emplace(name, std::move(data));
+    }
+    loaded_ = true;
+    return true;
+}
+
+void SkeletonAnimation::onEnter() {
+    Node::onEnter();
+    if (!isScheduled("update")) scheduleUpdate([this](float dt) { update(dt); });
+}
+
+void SkeletonAnimation::cleanup() {
+    for (auto& t : tracks_) ++t.epoch;  // a step under way stops here
+    Node::cleanup();
+}
+
+const SkeletonAnimationData* SkeletonAnimation::find(const std::string& name, bool report) {
+    auto it = animations_.find(name);
+    if (it != animations_.end()) return &it->second;
+    if (report) warnOnce("skeleton " + file_ + " has no animation " + name);
+    return nullptr;
+}
+
+bool SkeletonAnimation::hasAnimation(const std::string& name) const { return animations_.count(name) > 0; }
+
+std::vector<std::string> SkeletonAnimation::getAnimationNames() const {
+    std::vector<std::string> names;
+    for (auto& [n, a] : animations_) names.push_back(n);
+    return names;
+}
+
+SkeletonAnimation::Track& SkeletonAnimation::track(int index) {
+    if (std::size_t(index) >= tracks_.size()) tracks_.resize(std::size_t(index) + 1);
+    return tracks_[std::size_t(index)];
+}
+
+std::shared_ptr<TrackEntry> SkeletonAnimation::makeEntry(int trackIndex, const SkeletonAnimationData& anim,
+                                                         bool loop) {
+    auto e = std::make_shared<TrackEntry>();
+    e->trackIndex = trackIndex;
+    e->animation = anim.name;
+    e->duration = anim.duration;
+    e->loop = loop;
+    return e;
+}
+
+void SkeletonAnimation::setMix(const std::string& from, const std::string& to, float duration) {
+    mixes_[{from, to}] = std::max(0.0f, duration);
+}
+
+float SkeletonAnimation::getMix(const std::string& from, const std::string& to) const {
+    auto it = mixes_.find({from, to});
+    return it == mixes_.end() ? 0.0f : it->second;
+}
+
+bool SkeletonAnimation::live(int trackIndex, unsigned epoch) const {
+    return std::size_t(trackIndex) < tracks_.size() && tracks_[std::size_t(trackIndex)].epoch == epoch;
+}
+
+bool SkeletonAnimation::fire(const EntryListener& which, const TrackEntry& entry, int trackIndex, unsigned epoch) {
+    if (which) {
+        EntryListener fn = which;  // the listener may replace itself
+        guard("skeleton listener", [&] { fn(entry); });
+    }
+    return live(trackIndex, epoch);
+}
+
+// Makes the entry current: end of the old one, start of the new. False when a listener changed the
+// track meanwhile.
+bool SkeletonAnimation::setCurrent(int trackIndex, std::shared_ptr<TrackEntry> entry) {
+    Track& tr = track(trackIndex);
+    auto old = tr.current;
+    if (old) entry->mixDuration = getMix(old->animation, entry->animation);
+    tr.current = entry;
+    unsigned epoch = ++tr.epoch;
+    if (old && !fire(onEnd_, *old, trackIndex, epoch)) return false;
+    return fire(onStart_, *entry, trackIndex, epoch);
+}
+
+bool SkeletonAnimation::setAnimation(int trackIndex, const std::string& name, bool loop) {
+    if (trackIndex < 0) return false;
+    const auto* anim = find(name, true);
+    if (!anim) return false;
+    auto self = weak_from_this().lock();  // a listener may drop the last owner
+    auto entry = makeEntry(trackIndex, *anim, loop);
+    track(trackIndex).queue.clear();
+    setCurrent(trackIndex, std::move(entry));
+    return true;
+}
+
+bool SkeletonAnimation::addAnimation(int trackIndex, const std::string& name, bool loop, float delay) {
+    if (trackIndex < 0) return false;
+    const auto* anim = find(name, true);
+    if (!anim) return false;
+    auto self = weak_from_this().lock();
+    auto entry = makeEntry(trackIndex, *anim, loop);
+    Track& tr = track(trackIndex);
+    if (!tr.current) {
+        entry->delay = std::max(0.0f, delay);
+        setCurrent(trackIndex, std::move(entry));
+        return true;
+    }
+    const auto& prev = tr.queue.empty() ? tr.current : tr.queue.back();
+    if (delay <= 0) {
+        // After the end of the previous entry's loop under way (its first, when it has not begun).
+        float d = prev->duration;
+        float end = d <= 0 ? prev->time
+                    : prev->loop ? d * (1 + std::floor(prev->time / d))
+                                 : std::max(d, prev->time);
+        delay = std::max(0.0f, end - getMix(prev->animation, entry->animation) + delay);
+    }
+    entry->delay = delay;
+    tr.queue.push_back(std::move(entry));
+    return true;
+}
+
+void SkeletonAnimation::clearTrack(int trackIndex) {
+    if (trackIndex < 0 || std::size_t(trackIndex) >= tracks_.size()) return;
+    auto self = weak_from_this().lock();
+    Track& tr = tracks_[std::size_t(trackIndex)];
+    tr.queue.clear();
+    auto old = std::move(tr.current);
+    tr.current.reset();
+    unsigned epoch = ++tr.epoch;
+    if (old) fire(onEnd_, *old, trackIndex, epoch);
+}
+
+void SkeletonAnimation::clearTracks() {
+    auto self = weak_from_this().lock();
+    std::size_t n = tracks_.size();
+    for (std::size_t i = 0; i < n; ++i) clearTrack(int(i));
+}
+
+const TrackEntry* SkeletonAnimation::getCurrent(int trackIndex) const {
+    if (trackIndex < 0 || std::size_t(trackIndex) >= tracks_.size()) return nullptr;
+    return tracks_[std::size_t(trackIndex)].current.get();
+}
+
+std::string SkeletonAnimation::getCurrentAnimationName(int trackIndex) const {
+    const TrackEntry* e = getCurrent(trackIndex);
+    return e ? e->animation : std::string();
+}
+
+// Advances one track by dt; false when a listener changed the track (the step stops there).
+bool SkeletonAnimation::advance(int trackIndex, float dt) {
+    auto e = tracks_[std::size_t(trackIndex)].current;
+    if (!e) return true;
+    unsigned epoch = tracks_[std::size_t(trackIndex)].epoch;
+    if (e->delay > 0) {
+        e->delay -= dt;
+        if (e->delay > 0) return true;
+        dt = -e->delay;
+        e->delay = 0;
+    }
+    float last = e->time;
+    float now = last + dt;
+    // A queued entry takes over at its time; this one plays up to there.
+    bool switching = false;
+    float limit = now;
+    {
+        auto& q = tracks_[std::size_t(trackIndex)].queue;
+        if (!q.empty() && now >= q.front()->delay) {
+            switching = true;
+            limit = std::max(last, q.front()->delay);
+        }
+    }
+    e->time = limit;
+
+    const SkeletonAnimationData* anim = find(e->animation, false);
+    auto fireEvents = [&](float from, float to, bool inclusive) {
+        if (!anim) return true;
+        for (auto& ev : anim->events) {
+            if (ev.time < from) continue;
+            if (inclusive ? ev.time > to : ev.time >= to) break;
+            if (onEvent_) {
+                EventListener fn = onEvent_;
+                guard("skeleton listener", [&] { fn(*e, ev); });
+                if (!live(trackIndex, epoch)) return false;
+            }
+        }
+        return true;
+    };
+
+    float d = e->duration;
+    if (d <= 0) {
+        if (e->loopCount == 0) {
+            if (!fireEvents(0, 0, true)) return false;
+            ++e->loopCount;
+            if (!fire(onComplete_, *e, trackIndex, epoch)) return false;
+        }
+    } else {
+        float from = last;
+        while (e->loop || e->loopCount == 0) {
+            float loopStart = float(e->loopCount) * d;
+            float boundary = loopStart + d;
+            float segStart = std::max(from, loopStart) - loopStart;
+            if (limit >= boundary) {
+                if (!fireEvents(segStart, d, true)) return false;
+                ++e->loopCount;
+                if (!fire(onComplete_, *e, trackIndex, epoch)) return false;
+                from = boundary;
+            } else {
+                if (!fireEvents(segStart, limit - loopStart, false)) return false;
+                break;
+            }
+        }
+    }
+
+    if (!switching) return true;
+    auto& q = tracks_[std::size_t(trackIndex)].queue;
+    auto next = q.front();
+    q.pop_front();
+    next->delay = 0;
+    if (!setCurrent(trackIndex, next)) return false;
+    return advance(trackIndex, now - limit);
+}
+
+void SkeletonAnimation::update(float dt) {
+    auto self = weak_from_this().lock();  // listeners may drop the last owner
+    dt *= timeScale_;
+    if (dt < 0) return;
+    for (std::size_t i = 0; i < tracks_.size(); ++i) advance(int(i), dt);
+}
+
+}  // namespace host
