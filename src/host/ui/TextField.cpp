@@ -1,0 +1,184 @@
+#include "host/ui/TextField.h"
+
+#include "host/ErrorBoundary.h"
+#include "host/ui/Text.h"
+#include "host/ui/TextInput.h"
+#include "host/ui/Utf8.h"
+
+namespace host::ui {
+
+// The attachment itself lives with the hook (TextInput.cpp).
+namespace textinput_detail {
+void attach(TextField* field);
+void detach(TextField* field);
+bool isAttached(const TextField* field);
+}  // namespace textinput_detail
+
+TextField::TextField() : label_(Label::create()) {
+    label_->setFontSize(kDefaultFontSize);
+    label_->setAnchorPoint({0.5f, 0.5f});
+    Node::addChild(label_, kRendererZOrder);
+    setTouchEnabled(true);
+    updateLabel();
+}
+
+TextField::~TextField() {
+    if (textinput_detail::isAttached(this)) textinput_detail::detach(this);
+}
+
+std::shared_ptr<TextField> TextField::create(const std::string& placeholder, const std::string& font, float fontSize) {
+    auto f = create();
+    f->setFontName(font);
+    f->setFontSize(fontSize);
+    f->setPlaceHolder(placeholder);
+    return f;
+}
+
+std::size_t TextField::getStringLength() const { return utf8::length(text_); }
+
+void TextField::setString(const std::string& text) {
+    text_ = utf8::sanitize(text);
+    if (maxLengthEnabled_) text_ = utf8::truncate(text_, maxLength_);
+    updateLabel();
+}
+
+void TextField::setPlaceHolder(const std::string& placeholder) {
+    placeholder_ = placeholder;
+    updateLabel();
+}
+
+void TextField::setPlaceHolderColor(Color3B c) {
+    placeholderColor_ = c;
+    updateLabel();
+}
+
+void TextField::setTextColor(Color3B c) {
+    textColor_ = c;
+    updateLabel();
+}
+
+void TextField::setFontName(const std::string& font) {
+    label_->setFontName(font);
+    updateLabel();
+}
+
+void TextField::setFontSize(float size) {
+    label_->setFontSize(size);
+    updateLabel();
+}
+
+void TextField::setMaxLengthEnabled(bool enabled) {
+    maxLengthEnabled_ = enabled;
+    setString(text_);
+}
+
+void TextField::setMaxLength(std::size_t n) {
+    maxLength_ = n;
+    if (n > 0) maxLengthEnabled_ = true;
+    setString(text_);
+}
+
+void TextField::setPasswordEnabled(bool enabled) {
+    password_ = enabled;
+    updateLabel();
+}
+
+void TextField::setPasswordStyleText(const std::string& mask) {
+    std::string m = utf8::truncate(utf8::sanitize(mask), 1);
+    if (!m.empty()) mask_ = m;
+    updateLabel();
+}
+
+void TextField::updateLabel() {
+    if (text_.empty()) {
+        label_->setString(placeholder_);
+        label_->setColor(placeholderColor_);
+    } else if (password_) {
+        std::string shown;
+        for (std::size_t i = 0, n = utf8::length(text_); i < n; ++i) shown += mask_;
+        label_->setString(shown);
+        label_->setColor(textColor_);
+    } else {
+        label_->setString(text_);
+        label_->setColor(textColor_);
+    }
+    if (ignoreSize_)
+        Widget::setContentSize(label_->getContentSize());
+    else
+        onSizeChanged();
+}
+
+void TextField::onSizeChanged() {
+    Size s = getContentSize();
+    label_->setPosition(s.width / 2, s.height / 2);
+}
+
+void TextField::attachWithIME() {
+    if (isAttachedWithIME()) return;
+    textinput_detail::attach(this);
+    emitEvent(TextFieldEventType::ATTACH_WITH_IME);
+}
+
+void TextField::detachWithIME() {
+    if (!isAttachedWithIME()) return;
+    textinput_detail::detach(this);
+    emitEvent(TextFieldEventType::DETACH_WITH_IME);
+}
+
+bool TextField::isAttachedWithIME() const { return textinput_detail::isAttached(this); }
+
+void TextField::insertText(const std::string& utf8Text) {
+    std::string in = utf8::sanitize(utf8Text);
+    bool ends = false;
+    if (auto nl = in.find_first_of("\r\n"); nl != std::string::npos) {
+        in.erase(nl);
+        ends = true;
+    }
+    if (maxLengthEnabled_) {
+        std::size_t have = utf8::length(text_);
+        in = have >= maxLength_ ? std::string() : utf8::truncate(in, maxLength_ - have);
+    }
+    if (!in.empty()) {
+        text_ += in;
+        updateLabel();
+        emitEvent(TextFieldEventType::INSERT_TEXT);
+    }
+    if (ends) detachWithIME();
+}
+
+void TextField::deleteBackward() {
+    if (!utf8::popBack(text_)) return;
+    updateLabel();
+    emitEvent(TextFieldEventType::DELETE_BACKWARD);
+}
+
+void TextField::onExit() {
+    // A field that leaves the stage stops taking typed text.
+    if (isAttachedWithIME()) textinput_detail::detach(this);
+    Widget::onExit();
+}
+
+void TextField::emitEvent(TextFieldEventType type) {
+    if (!eventCallback_) return;
+    auto keep = shared_from_this();
+    auto cb = eventCallback_;
+    guard("text field event", [&] { cb(this, type); });
+}
+
+void TextField::copySpecialProperties(const Widget& from) {
+    auto* f = dynamic_cast<const TextField*>(&from);
+    if (!f) return;
+    label_->setFontName(f->label_->getFontName());
+    label_->setFontSize(f->label_->getFontSize());
+    placeholder_ = f->placeholder_;
+    mask_ = f->mask_;
+    textColor_ = f->textColor_;
+    placeholderColor_ = f->placeholderColor_;
+    maxLengthEnabled_ = f->maxLengthEnabled_;
+    maxLength_ = f->maxLength_;
+    password_ = f->password_;
+    eventCallback_ = f->eventCallback_;
+    setString(f->text_);
+}
+
+}  // namespace host::ui
