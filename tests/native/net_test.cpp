@@ -209,6 +209,30 @@ TEST_F(NetTest, UnknownCodesAnswerZeroOnceTheSessionIsValid) {
     EXPECT_EQ(parse(roundTrip(game + "999999", "post", R"({"session":"old"})", true))["result"], 103);
 }
 
+TEST_F(NetTest, StandinSessionRequestsKeepThePlayersState) {
+    std::string session = openSession(game, "77");
+    auto created = parse(roundTrip(
+        game + "110001", "post",
+        json{{"session", session}, {"character_name", "新手a77b"}, {"partner_id", 1}, {"user_id", "77"}}.dump(), true));
+    ASSERT_EQ(created["result"], 0);
+    std::string character = created["character_id"];
+    EXPECT_EQ(parse(roundTrip(game + "110001", "post",
+                              json{{"session", session}, {"character_name", "x"}, {"partner_id", 1}}.dump(), true))["result"],
+              120);
+
+    auto again = parse(roundTrip(game + "100002", "post", json{{"session", session}, {"character_id", character}}.dump(), true));
+    ASSERT_EQ(again["result"], 0);
+    std::string fresh = again["session_key"];
+    EXPECT_NE(fresh, session);
+    auto withOld = json{{"session", session}, {"character_id", character}}.dump();
+    EXPECT_EQ(parse(roundTrip(game + "250001", "post", withOld, true))["result"], 103);
+    auto push = parse(roundTrip(game + "250001", "post", json{{"session", fresh}, {"character_id", character}}.dump(), true));
+    EXPECT_EQ(push["result"], 0);
+    EXPECT_TRUE(push["data_list"].is_array());
+    EXPECT_EQ(parse(roundTrip(game + "100002", "post", json{{"session", fresh}, {"character_id", "1"}}.dump(), true))["result"],
+              107);
+}
+
 TEST(NetManager, CloseGameRunsTheHookAndSetsTheFlag) {
     auto& net = CNetDataManager::getInstance();
     net.reset();
