@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/SpriteFrame.h"
@@ -55,10 +56,11 @@ public:
 private:
     SpriteFrameCache() = default;
     bool load(const std::string& atlasFile, const std::string* textureFile);
+    void pruneFiles();
 
     std::unordered_map<std::string, SpriteFramePtr> frames_;
     // Full path of each loaded atlas file to the frame names it added.
-    std::map<std::string, std::vector<std::string>> files_;
+    std::map<std::string, std::vector<std::pair<std::string, const SpriteFrame*>>> files_;
     std::set<std::string> reported_;
 };
 

@@ -1,0 +1,177 @@
+#include "host/SpriteFrameCache.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "host/FileUtils.h"
+#include "host/TextureCache.h"
+
+namespace host {
+
+namespace {
+
+struct ParsedFrame {
+    std::string name;
+    Rect rect;
+    bool rotated = false;
+    Vec2 offset;
+    Size original;
+};
+
+bool readNumber(const nlohmann::json& obj, const char* key, float& out, bool required) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return !required;
+    if (!it->is_number()) return false;
+    out = it->get<float>();
+    return true;
+}
+
+// The frames of an atlas document; false when any part of it is malformed.
+bool parseAtlas(const nlohmann::json& doc, std::string& texture, std::vector<ParsedFrame>& out) {
+    if (!doc.is_object()) return false;
+    if (auto it = doc.find("texture"); it != doc.end()) {
+        if (!it->is_string()) return false;
+        texture = it->get<std::string>();
+    }
+    auto frames = doc.find("frames");
+    if (frames == doc.end() || !frames->is_object()) return false;
+    for (auto& [name, f] : frames->items()) {
+        if (!f.is_object() || name.empty()) return false;
+        ParsedFrame p;
+        p.name = name;
+        if (!readNumber(f, "x", p.rect.origin.x, true) || !readNumber(f, "y", p.rect.origin.y, true) ||
+            !readNumber(f, "w", p.rect.size.width, true) || !readNumber(f, "h", p.rect.size.height, true) ||
+            !readNumber(f, "offsetX", p.offset.x, false) || !readNumber(f, "offsetY", p.offset.y, false) ||
+            !readNumber(f, "sourceW", p.original.width, false) || !readNumber(f, "sourceH", p.original.height, false))
+            return false;
+        if (p.rect.size.width < 0 || p.rect.size.height < 0 || p.rect.origin.x < 0 || p.rect.origin.y < 0) return false;
+        if (auto r = f.find("rotated"); r != f.end()) {
+            if (!r->is_boolean()) return false;
+            p.rotated = r->get<bool>();
+        }
+        out.push_back(std::move(p));
+    }
+    return true;
+}
+
+}  // namespace
+
+SpriteFrameCache& SpriteFrameCache::getInstance() {
+    static SpriteFrameCache instance;
+    return instance;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& atlasFile) { return load(atlasFile, nullptr); }
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& atlasFile, const std::string& textureFile) {
+    return load(atlasFile, &textureFile);
+}
+
+bool SpriteFrameCache::load(const std::string& atlasFile, const std::string* textureFile) {
+    auto& fu = FileUtils::getInstance();
+    std::string full = fu.fullPathForFilename(atlasFile);
+    if (!full.empty() && files_.count(full)) return true;
+
+    auto fail = [&](const char* why) {
+        if (reported_.insert(full.empty() ? atlasFile : full).second)
+            std::fprintf(stderr, "warning: sprite atlas %s: %s\n", why, atlasFile.c_str());
+        return false;
+    };
+    if (full.empty()) return fail("not found");
+    auto text = fu.getStringFromFile(full);
+    if (!text) return fail("unreadable");
+    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    std::string textureName;
+    std::vector<ParsedFrame> parsed;
+    if (doc.is_discarded() || !parseAtlas(doc, textureName, parsed)) return fail("damaged");
+
+    namespace fs = std::filesystem;
+    if (textureFile) {
+        textureName = *textureFile;
+    } else {
+        // The texture sits beside the atlas; without a name it shares the atlas's stem.
+        if (textureName.empty()) textureName = fs::path(full).filename().replace_extension(".png").string();
+        std::string beside = (fs::path(full).parent_path() / textureName).string();
+        std::error_code ec;
+        if (fs::is_regular_file(beside, ec)) textureName = beside;
+        else if (fs::path(atlasFile).has_parent_path() && !fs::path(textureName).is_absolute()) {
+            std::string rel = (fs::path(atlasFile).parent_path() / textureName).string();
+            if (!fu.fullPathForFilename(rel).empty()) textureName = rel;
+        }
+    }
+    TexturePtr texture = TextureCache::getInstance().addImage(textureName);
+
+    auto& added = files_[full];
+    for (auto& p : parsed) {
+        if (frames_.count(p.name)) continue;
+        auto frame = SpriteFrame::create(texture ? texture->getPath() : textureName, texture, p.rect, p.rotated,
+                                         p.offset, p.original);
+        frame->setName(p.name);
+        frames_.emplace(p.name, frame);
+        added.emplace_back(p.name, frame.get());
+    }
+    return true;
+}
+
+bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& atlasFile) const {
+    std::string full = FileUtils::getInstance().fullPathForFilename(atlasFile);
+    return !full.empty() && files_.count(full) > 0;
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& atlasFile) {
+    std::string full = FileUtils::getInstance().fullPathForFilename(atlasFile);
+    auto it = files_.find(full);
+    if (it == files_.end()) return;
+    for (auto& [name, frame] : it->second) {
+        auto f = frames_.find(name);
+        if (f != frames_.end() && f->second.get() == frame) frames_.erase(f);
+    }
+    files_.erase(it);
+}
+
+void SpriteFrameCache::addSpriteFrame(const SpriteFramePtr& frame, const std::string& name) {
+    if (!frame || name.empty()) return;
+    if (frame->getName().empty()) frame->setName(name);
+    frames_[name] = frame;
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    frames_.erase(name);
+    pruneFiles();
+}
+
+void SpriteFrameCache::removeUnusedSpriteFrames() {
+    std::erase_if(frames_, [](auto& kv) { return kv.second.use_count() == 1; });
+    pruneFiles();
+}
+
+void SpriteFrameCache::pruneFiles() {
+    // An atlas none of whose frames is left counts as not loaded, so that adding it again reloads it.
+    for (auto it = files_.begin(); it != files_.end();) {
+        std::erase_if(it->second, [&](auto& entry) {
+            auto f = frames_.find(entry.first);
+            return f == frames_.end() || f->second.get() != entry.second;
+        });
+        it = it->second.empty() ? files_.erase(it) : std::next(it);
+    }
+}
+
+void SpriteFrameCache::removeSpriteFrames() {
+    frames_.clear();
+    files_.clear();
+}
+
+SpriteFramePtr SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+    auto it = frames_.find(name);
+    return it == frames_.end() ? nullptr : it->second;
+}
+
+void SpriteFrameCache::reset() {
+    frames_.clear();
+    files_.clear();
+    reported_.clear();
+}
+
+}  // namespace host
