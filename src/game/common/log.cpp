@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "host/Clock.h"
 
@@ -78,9 +79,9 @@ bool formatOne(const std::string& spec, char conv, const Value& v, std::string& 
     return true;
 }
 
-// printf-style formatting over typed values. A conversion that is invalid or lacks a value is kept
-// as written; values left over are appended, tab-separated, so nothing is silently lost.
-std::string formatPrintf(const std::string& fmt, const std::vector<Value>& args, size_t first) {
+// printf-style formatting over typed values; nothing when a conversion cannot be applied. Values left
+// over are ignored, as printf does.
+std::optional<std::string> formatPrintf(const std::string& fmt, const std::vector<Value>& args, size_t first) {
     std::string out;
     size_t argi = first;
     for (size_t i = 0; i < fmt.size();) {
@@ -102,21 +103,13 @@ std::string formatPrintf(const std::string& fmt, const std::vector<Value>& args,
             ++j;
             while (j < fmt.size() && fmt[j] >= '0' && fmt[j] <= '9') ++j;
         }
-        if (j >= fmt.size() || j - i > 20) {
-            out.append(fmt, i, j - i);
-            i = j;
-            continue;
-        }
+        if (j >= fmt.size() || j - i > 20) return std::nullopt;
         std::string spec = fmt.substr(i, j - i);
         char conv = fmt[j];
-        if (argi < args.size() && formatOne(spec, conv, args[argi], out)) {
-            ++argi;
-        } else {
-            out.append(fmt, i, j - i + 1);
-        }
+        if (argi >= args.size() || !formatOne(spec, conv, args[argi], out)) return std::nullopt;
+        ++argi;
         i = j + 1;
     }
-    for (; argi < args.size(); ++argi) out += "\t" + toText(args[argi]);
     return out;
 }
 }  // namespace
@@ -142,8 +135,9 @@ std::string toText(const Value& v) {
 
 std::string formatMessage(const std::vector<Value>& values) {
     if (values.empty()) return "";
-    if (auto s = std::get_if<std::string>(&values[0]); s && s->find('%') != std::string::npos)
-        return formatPrintf(*s, values, 1);
+    if (auto s = std::get_if<std::string>(&values[0]); s && s->find('%') != std::string::npos) {
+        if (auto formatted = formatPrintf(*s, values, 1)) return *formatted;
+    }
     std::string out = toText(values[0]);
     for (size_t i = 1; i < values.size(); ++i) out += "\t" + toText(values[i]);
     return out;

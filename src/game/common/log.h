@@ -1,6 +1,8 @@
 // The client's logger: one line per call, "<local date time><[LEVEL]><message>", lines below the level
 // in force dropped before any formatting. A first argument holding "%" is a printf-style format; the
-// formatting is done on typed values, so a stray "%" never reads memory it was not given.
+// formatting is done on typed values, so a stray "%" never reads memory it was not given: a format that
+// cannot be applied (an unknown conversion, too few values, a value of the wrong kind) is written as
+// plain values instead, the text as it stands followed by the values, tab-separated.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +37,10 @@ Value toValue(const T& v) {
         return v;
     else if constexpr (std::is_same_v<D, bool>)
         return v;
+    else if constexpr (std::is_array_v<T>)
+        return std::string(std::string_view(v));
+    else if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>)
+        return v ? Value(std::string(v)) : Value{};
     else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>)
         return static_cast<std::int64_t>(v);
     else if constexpr (std::is_floating_point_v<D>)

@@ -1,0 +1,132 @@
+#include "game/common/cookie.h"
+
+#include <openssl/rand.h>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "game/common/log.h"
+#include "game/common/tool.h"
+#include "game/platform.h"
+#include "host/FileUtils.h"
+#include "native/wire/cipher.h"
+
+namespace tool {
+namespace {
+constexpr unsigned kOwnerOnly = 0600;
+constexpr const char* kProtectedPrefix = "gcm1:";
+
+std::string cookiePath() { return host::joinPath(host::FileUtils::getInstance().getWritablePath(), "cookies.txt"); }
+std::string keyPath() { return host::joinPath(host::FileUtils::getInstance().getWritablePath(), "cookies.key"); }
+
+std::string readWhole(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return "";
+    std::string out;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
+    std::fclose(f);
+    return out;
+}
+
+struct Line {
+    std::string section, key, value;
+};
+
+std::vector<Line> readEntries() {
+    std::vector<Line> out;
+    std::string text = readWhole(cookiePath());
+    if (text.empty()) return out;
+    for (const std::string& line : split(text, "\n")) {
+        auto f = split(line, "\t");
+        if (f.size() == 3) out.push_back({f[0], f[1], f[2]});
+    }
+    return out;
+}
+
+bool clean(const std::string& s) { return s.find_first_of("\t\r\n") == std::string::npos; }
+
+std::string sectionForAccount() { return "nPartnerId_" + std::to_string(platform::getPartnerId()); }
+
+// The installation's password key; made on first use when `create` is set.
+std::optional<wire::CipherKey> installationKey(bool create) {
+    std::string raw = readWhole(keyPath());
+    wire::CipherKey key{};
+    if (raw.size() == key.size()) {
+        std::copy(raw.begin(), raw.end(), key.begin());
+        return key;
+    }
+    if (!create) return std::nullopt;
+    if (!raw.empty()) Log::warn("password key file damaged; a new key is made");
+    if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1) return std::nullopt;
+    if (!host::FileUtils::writeStringToFile(std::string(key.begin(), key.end()), keyPath(), kOwnerOnly))
+        return std::nullopt;
+    return key;
+}
+}  // namespace
+
+CookieText::CookieText(double v) {
+    char buf[64];
+    if (v == std::floor(v) && std::fabs(v) < 9007199254740992.0)
+        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
+    else
+        std::snprintf(buf, sizeof buf, "%.14g", v);
+    text = buf;
+}
+
+std::optional<std::string> readCookie(const CookieText& section, const CookieText& key) {
+    std::optional<std::string> found;
+    for (auto& e : readEntries())
+        if (e.section == section.text && e.key == key.text) found = e.value;
+    return found;
+}
+
+bool writeCookie(const CookieText& section, const CookieText& key, const CookieText& value) {
+    if (!clean(section.text) || !clean(key.text) || !clean(value.text)) {
+        Log::error("cookie entry refused: a field holds a tab or a line break");
+        return false;
+    }
+    std::string out;
+    for (auto& e : readEntries()) {
+        if (e.section == section.text && e.key == key.text) continue;
+        if (!clean(e.section) || !clean(e.key) || !clean(e.value)) continue;
+        out += e.section + "\t" + e.key + "\t" + e.value + "\n";
+    }
+    out += section.text + "\t" + key.text + "\t" + value.text + "\n";
+    if (!host::FileUtils::writeStringToFile(out, cookiePath(), kOwnerOnly)) {
+        Log::error("cookie file could not be written");
+        return false;
+    }
+    return true;
+}
+
+bool rememberAccount(const std::string& account, const std::string& password) {
+    auto key = installationKey(true);
+    if (!key) {
+        Log::error("password key unavailable; the account is not remembered");
+        return false;
+    }
+    std::string sealed = wire::sealBody(*key, password);
+    if (sealed.empty()) return false;
+    std::string section = sectionForAccount();
+    return writeCookie(section, "key_account", account) &&
+           writeCookie(section, "key_Pwd", kProtectedPrefix + sealed);
+}
+
+std::optional<RememberedAccount> readRememberedAccount() {
+    std::string section = sectionForAccount();
+    auto account = readCookie(section, "key_account");
+    if (!account) return std::nullopt;
+    RememberedAccount out{*account, ""};
+    auto stored = readCookie(section, "key_Pwd");
+    std::string prefix = kProtectedPrefix;
+    if (stored && stored->compare(0, prefix.size(), prefix) == 0) {
+        if (auto key = installationKey(false))
+            if (auto plain = wire::openBody(*key, std::string_view(*stored).substr(prefix.size())))
+                out.password = *plain;
+    }
+    return out;
+}
+
+}  // namespace tool

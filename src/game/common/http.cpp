@@ -1,0 +1,80 @@
+#include "game/common/http.h"
+
+#include "game/common/log.h"
+#include "game/common/tool.h"
+#include "game/mgr/eventManager.h"
+#include "native/CNetDataManager.h"
+#include "native/wire/transport.h"
+
+namespace {
+class NativeTransport : public HttpTransport {
+public:
+    void send(HttpCallback cb, const std::string& url, const std::string& method, const std::string& body,
+              bool encrypt) override {
+        CNetDataManager::getInstance().CreatReqHttpForScript(std::move(cb), url, method, body, encrypt);
+    }
+    bool inFlight() const override { return CNetDataManager::getInstance().GetSendNetEvent(); }
+    void setInFlight(bool f) override { CNetDataManager::getInstance().SetSendNetEvent(f); }
+};
+
+NativeTransport g_native;
+HttpTransport* g_transport = &g_native;
+// Attempts handed over whose reply has not come yet (normally 0 or 1).
+int g_outstanding = 0;
+}  // namespace
+
+void setHttpTransport(HttpTransport* transport) {
+    g_transport = transport ? transport : &g_native;
+    g_outstanding = 0;
+}
+HttpTransport& httpTransport() { return *g_transport; }
+
+void requesHttp(HttpCallback callback, const std::string& url, const std::string& method,
+                std::optional<std::string> body, bool encrypt, bool queued) {
+    if (url.empty() || !callback) {
+        Log::error("http send error!");
+        return;
+    }
+    HttpRequestRecord rec;
+    rec.pCallbackD = std::move(callback);
+    rec.strUrl = url;
+    rec.nMethod = method == "post" ? "post" : "get";
+    rec.strParam = std::move(body);
+    rec.bEncrpty = encrypt;
+    if (queued)
+        eventmgr::AddNetEventToQueue(std::move(rec));
+    else
+        eventmgr::AddNetEventToHead(std::move(rec));
+}
+
+void sendHttpInfo(const HttpRequestRecord& record) {
+    auto ticket = record.ticket ? record.ticket : std::make_shared<HttpRequestTicket>();
+    std::uint64_t attempt = ++ticket->attempt;
+    ticket->answered = false;
+    ++g_outstanding;
+    HttpTransport* transport = g_transport;
+    auto onReply = [ticket, attempt, transport, cb = record.pCallbackD](const std::string& reply) {
+        if (transport == g_transport && g_outstanding > 0) {
+            --g_outstanding;
+            // The net manager cleared the flag; an attempt still out keeps the queue waiting.
+            if (g_outstanding > 0) transport->setInFlight(true);
+        }
+        if (attempt != ticket->attempt) {
+            Log::info("dropped the reply of a superseded attempt");
+            return;
+        }
+        if (!wire::isTransportFailure(reply)) ticket->answered = true;
+        if (cb) cb(reply);
+    };
+    transport->send(std::move(onReply), record.strUrl, record.nMethod, record.strParam.value_or(""),
+                    record.bEncrpty);
+}
+
+nlohmann::json decodeReply(const std::string& text) {
+    if (auto j = tool::jsonToTable(text); j && j->is_object()) {
+        auto it = j->find("result");
+        if (it != j->end() && it->is_number_integer()) return std::move(*j);
+    }
+    Log::warn("reply is not a JSON object with a result");
+    return nlohmann::json::parse(wire::transportFailure("malformed"));
+}

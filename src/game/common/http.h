@@ -1,0 +1,62 @@
+// Request helpers: every HTTP request of the client is built into an HttpRequestRecord and queued on
+// the event manager, which hands one record at a time to the net manager.
+//
+// Replies. The callback gets the reply text as the net manager delivers it: the body, or, when the
+// request failed in transport, the failure form {"result":-1,"transport":"<reason>"}. Process functions
+// read every reply through decodeReply, which turns a text that is not a JSON object with an integer
+// `result` into that same form (reason "malformed"), so one road handles every failed reply.
+//
+// Attempts. Each hand-over of a record is one attempt; only the reply of the record's latest attempt
+// reaches its callback, so a callback never runs twice for one request when the request is sent again.
+// A record whose latest attempt has been answered by the server (anything but a transport failure) is
+// not sent again by a resend.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+using HttpCallback = std::function<void(const std::string& reply)>;
+
+// Bookkeeping shared by the copies of one record.
+struct HttpRequestTicket {
+    std::uint64_t attempt = 0;  // latest hand-over
+    bool answered = false;      // the latest attempt got a server reply
+    bool reconnect = false;     // sent ahead of the queue (the reconnect request)
+    bool putBack = false;       // already put back at the head of the queue once
+};
+
+struct HttpRequestRecord {
+    HttpCallback pCallbackD;
+    std::string strUrl;
+    std::string nMethod = "get";          // "get" or "post"
+    std::optional<std::string> strParam;  // body; none for GET requests
+    bool bEncrpty = true;
+    std::shared_ptr<HttpRequestTicket> ticket = std::make_shared<HttpRequestTicket>();
+};
+
+// Builds a record and queues it (queued) or sends it at once ahead of the queue (not queued: only the
+// reconnect request). A missing URL or callback logs "http send error!" and queues nothing.
+void requesHttp(HttpCallback callback, const std::string& url, const std::string& method,
+                std::optional<std::string> body = std::nullopt, bool encrypt = true, bool queued = true);
+// Hands one record to the net manager (one new attempt).
+void sendHttpInfo(const HttpRequestRecord& record);
+
+// The reply as a JSON object that always holds an integer `result`.
+nlohmann::json decodeReply(const std::string& text);
+
+// What performs the requests: the native net manager unless a test installs its own.
+class HttpTransport {
+public:
+    virtual ~HttpTransport() = default;
+    virtual void send(HttpCallback callback, const std::string& url, const std::string& method,
+                      const std::string& body, bool encrypt) = 0;
+    virtual bool inFlight() const = 0;
+    virtual void setInFlight(bool inFlight) = 0;
+};
+// nullptr restores the native net manager. Forgets attempts still out.
+void setHttpTransport(HttpTransport* transport);
+HttpTransport& httpTransport();

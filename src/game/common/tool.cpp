@@ -1,0 +1,305 @@
+#include "game/common/tool.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+#include "game/common/log.h"
+#include "game/conf.h"
+#include "game/platform.h"
+#include "game/data/tableRegistry.h"
+#include "game/mgr/netManager.h"
+#include "host/Director.h"
+
+namespace tool {
+namespace {
+constexpr int kMaxDepth = 512;
+
+using json = nlohmann::json;
+
+// Folds the "__hash" and "__array" members back; false when nested too deep.
+bool fold(json& v, int depth) {
+    if (depth > kMaxDepth) return false;
+    if (v.is_array()) {
+        for (auto& e : v)
+            if (!fold(e, depth + 1)) return false;
+        return true;
+    }
+    if (!v.is_object()) return true;
+    for (auto& [k, e] : v.items())
+        if (!fold(e, depth + 1)) return false;
+    auto hash = v.find("__hash");
+    if (hash != v.end() && hash->is_array()) {
+        json rest = json::array();
+        for (std::size_t i = 0; i + 1 < hash->size(); i += 2) {
+            const json& key = (*hash)[i];
+            if (key.is_string() && !v.contains(key.get<std::string>()))
+                v[key.get<std::string>()] = (*hash)[i + 1];
+            else if (!key.is_string()) {
+                rest.push_back(key);
+                rest.push_back((*hash)[i + 1]);
+            }
+        }
+        if (rest.empty())
+            v.erase("__hash");
+        else
+            v["__hash"] = std::move(rest);
+    }
+    if (v.size() == 1 && v.contains("__array") && v["__array"].is_array()) {
+        json list = std::move(v["__array"]);
+        v = std::move(list);
+    }
+    return true;
+}
+
+void writeString(const std::string& s, std::string& out) {
+    out += '"';
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    out += '"';
+}
+
+void writeNumber(double d, std::string& out) {
+    if (!std::isfinite(d)) {
+        out += "null";
+        return;
+    }
+    char buf[64];
+    if (d == std::floor(d) && std::fabs(d) < 9007199254740992.0)
+        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(d));
+    else
+        std::snprintf(buf, sizeof buf, "%.14g", d);
+    out += buf;
+}
+
+void write(const json& v, std::string& out, int depth) {
+    if (depth > kMaxDepth) {
+        out += "null";
+        return;
+    }
+    switch (v.type()) {
+        case json::value_t::object:
+        case json::value_t::array: {
+            if (v.empty()) {
+                out += "{}";
+                return;
+            }
+            bool obj = v.is_object();
+            out += obj ? '{' : '[';
+            bool first = true;
+            for (auto it = v.begin(); it != v.end(); ++it) {
+                if (!first) out += ',';
+                first = false;
+                if (obj) {
+                    writeString(it.key(), out);
+                    out += ':';
+                }
+                write(*it, out, depth + 1);
+            }
+            out += obj ? '}' : ']';
+            return;
+        }
+        case json::value_t::string: writeString(v.get_ref<const std::string&>(), out); return;
+        case json::value_t::boolean: out += v.get<bool>() ? "true" : "false"; return;
+        case json::value_t::number_integer: out += std::to_string(v.get<std::int64_t>()); return;
+        case json::value_t::number_unsigned: out += std::to_string(v.get<std::uint64_t>()); return;
+        case json::value_t::number_float: writeNumber(v.get<double>(), out); return;
+        default: out += "null"; return;
+    }
+}
+
+std::tm localTm(double seconds) {
+    std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return tm;
+}
+}  // namespace
+
+void load() { visibleSize = host::Director::getInstance().getVisibleSize(); }
+
+std::vector<std::string> split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> out;
+    if (separator.empty()) return {text};
+    std::size_t start = 0;
+    for (std::size_t pos; (pos = text.find(separator, start)) != std::string::npos; start = pos + separator.size())
+        out.push_back(text.substr(start, pos - start));
+    out.push_back(text.substr(start));
+    return out;
+}
+
+std::optional<json> jsonToTable(const std::string& text) {
+    json v = json::parse(text, nullptr, false);
+    if (v.is_discarded()) return std::nullopt;
+    if (!fold(v, 0)) return std::nullopt;
+    return v;
+}
+
+std::string tableToJson(const json& value) {
+    std::string out;
+    write(value, out, 0);
+    return out;
+}
+
+std::string idList2Str(const std::vector<long long>& ids) {
+    std::string out;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i) out += ',';
+        out += std::to_string(ids[i]);
+    }
+    return out;
+}
+
+std::string zerofill(const std::string& text, int width) {
+    if (static_cast<int>(text.size()) >= width) return text;
+    return std::string(static_cast<std::size_t>(width) - text.size(), '0') + text;
+}
+std::string zerofill(long long value, int width) { return zerofill(std::to_string(value), width); }
+
+std::string getElectronicNum(double seconds) {
+    long long total = seconds > 0 ? static_cast<long long>(std::floor(seconds)) : 0;
+    return zerofill(total / 3600) + ":" + zerofill(total % 3600 / 60) + ":" + zerofill(total % 60);
+}
+
+std::array<int, 6> getCurDateTimeTable() {
+    std::tm tm = localTm(netmgr::getSystemTime());
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+std::string getRelativeTime(double stamp) {
+    double d = netmgr::getSystemTime() - stamp;
+    long long days = static_cast<long long>(std::floor(d / 86400));
+    long long hours = static_cast<long long>(std::floor(d / 3600));
+    long long minutes = static_cast<long long>(std::floor((d - hours * 3600.0) / 60));
+    long long secs = static_cast<long long>(std::floor(d - hours * 3600.0 - minutes * 60.0));
+    if (days >= 7) return "7天前";
+    if (days >= 1) return std::to_string(days) + "天前";
+    if (hours >= 1) return std::to_string(hours) + "小时前";
+    if (minutes >= 1) return std::to_string(minutes) + "分钟前";
+    if (secs >= 1) return std::to_string(secs) + "秒前";
+    return "";
+}
+
+std::string encodeURI(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+        if (plain) {
+            out += static_cast<char>(c);
+        } else if (c == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::array<int, 32> d2b(long long n) {
+    std::array<int, 32> flags{};
+    if (n < 0) return flags;
+    for (int i = 0; i < 32; ++i) {
+        long long p = 1LL << (31 - i);
+        if (n >= p) {
+            flags[static_cast<std::size_t>(i)] = 1;
+            n -= p;
+        }
+    }
+    return flags;
+}
+
+bool cmpVersion1(const std::string& oldVersion, const std::string& newVersion) {
+    auto parts = [](const std::string& v) {
+        std::array<long long, 3> n{};
+        auto p = split(v, ".");
+        for (std::size_t i = 0; i < 3 && i < p.size(); ++i) n[i] = std::strtoll(p[i].c_str(), nullptr, 10);
+        return n;
+    };
+    auto [x, y, z] = parts(oldVersion);
+    auto [X, Y, Z] = parts(newVersion);
+    return X > x || (X >= x && Y > y) || (X >= x && Y >= y && Z > z);
+}
+
+host::Color3B GetColorByQuality(int quality) {
+    switch (quality) {
+        case 1: return {37, 254, 0};
+        case 2: return {0, 102, 255};
+        case 3: return {190, 2, 182};
+        case 4: return {255, 168, 0};
+        default: return {255, 255, 255};
+    }
+}
+
+std::string audioPath(const std::string& name) { return "Audio/" + name; }
+
+bool checkStrEndsWith(const std::string& text, const std::string& ending) {
+    if (text.empty()) {
+        Log::error("tool.checkStrEndsWith() resStr is nil or not string or empty");
+        return false;
+    }
+    if (ending.empty()) {
+        Log::error("tool.checkStrEndsWith() endStr is nil or not string or empty");
+        return false;
+    }
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+host::Vec2 getPositionInScreen(const host::Node* node) {
+    if (!node) return {};
+    host::Vec2 p = node->getPosition();
+    for (const host::Node* a = node->getParent(); a; a = a->getParent()) {
+        p = p + a->getPosition();
+        if (!a->isIgnoreAnchorPointForPosition()) p = p - a->getAnchorPointInPoints();
+    }
+    return p;
+}
+
+host::Rect getBoundingBoxInScreen(const host::Node* node, bool centre) {
+    if (!node) return {};
+    host::Vec2 p = getPositionInScreen(node);
+    if (centre) p = p + host::Vec2((visibleSize.width - 960) / 2, (visibleSize.height - 640) / 2);
+    host::Size s = node->getContentSize();
+    host::Vec2 a = node->getAnchorPoint();
+    return {p.x - a.x * s.width, p.y - a.y * s.height, s.width, s.height};
+}
+
+bool checkIfTouch(const host::Node* node, float x, float y) {
+    if (!node) return false;
+    host::Vec2 p(x, y);
+    if (const host::Node* parent = node->getParent()) p = parent->convertToNodeSpace(p);
+    return node->getBoundingBox().containsPoint(p);
+}
+
+void safeRemoveChildByTag(host::Node* parent, int tag) {
+    if (!parent) return;
+    while (parent->getChildByTag(tag)) parent->removeChildByTag(tag, true);
+}
+
+void reload() {
+    loadConf();
+    platform::Init();
+    int failed = tables::reloadLoadedModules();
+    if (failed > 0) Log::error("configuration tables that could not be read again:", failed);
+}
+
+}  // namespace tool

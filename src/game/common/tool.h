@@ -1,0 +1,74 @@
+// Shared helpers: text splitting, JSON conversion with the client's conventions, server-time date and
+// duration texts, URL encoding, bit-set expansion, version comparison, screen geometry and touch tests,
+// and reading the client's files again after a package download. The cookie file is in cookie.h.
+//
+// JSON conventions. A value is an nlohmann::json: an array is a list, an object a record with text
+// keys, JSON null a null marker distinct from an absent member. A record that also holds list entries
+// carries them in a member "__array" (and entries under other keys as alternating key and value in
+// "__hash"); reading folds "__hash" text keys back into members and turns a record holding nothing but
+// "__array" into that list. Writing: numbers as the shortest decimal text (whole numbers without a
+// fraction, others with up to 14 significant digits; NaN and infinities as null), an empty list or
+// record as "{}", texts escaped for the quotation mark, the backslash, \b \f \n \r \t and other control
+// characters as \u00XX, every other byte unchanged (UTF-8 passes through).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/Geometry.h"
+#include "host/Node.h"
+
+inline constexpr int g_Shake_Vertical = 1;
+inline constexpr int g_Shake_Horizontal = 2;
+inline constexpr int g_Shake_Circle = 3;
+inline constexpr int g_Shake_Slanting = 4;
+
+inline constexpr int g_Blood_Up = 1;
+inline constexpr int g_Blood_Down = 2;
+inline constexpr int g_Blood_Crit = 3;
+
+// The visible size taken when the helpers load, after the screen fitting.
+inline host::Size visibleSize{};
+
+namespace tool {
+
+// Takes visibleSize from the director.
+void load();
+
+std::vector<std::string> split(const std::string& text, const std::string& separator);
+inline nlohmann::json deepcopy(const nlohmann::json& v) { return v; }
+
+std::optional<nlohmann::json> jsonToTable(const std::string& text);
+std::string tableToJson(const nlohmann::json& value);
+
+std::string idList2Str(const std::vector<long long>& ids);
+std::string zerofill(const std::string& text, int width = 2);
+std::string zerofill(long long value, int width = 2);
+// "hh:mm:ss", fraction dropped; hours may have more than two digits.
+std::string getElectronicNum(double seconds);
+// The server clock in the local time zone: year, month, day, hour, minute, second.
+std::array<int, 6> getCurDateTimeTable();
+// "N天前" (at most 7), "N小时前", "N分钟前", "N秒前" or "" for a stamp against the server clock.
+std::string getRelativeTime(double stamp);
+std::string encodeURI(const std::string& text);
+// Position i (0-based here) holds bit 31 - i: entry N of a server bit set stands at index 32 - N.
+std::array<int, 32> d2b(long long n);
+// True when the new dotted version x.y.z is greater than the old one.
+bool cmpVersion1(const std::string& oldVersion, const std::string& newVersion);
+host::Color3B GetColorByQuality(int quality);
+std::string audioPath(const std::string& name);
+bool checkStrEndsWith(const std::string& text, const std::string& ending);
+
+host::Vec2 getPositionInScreen(const host::Node* node);
+host::Rect getBoundingBoxInScreen(const host::Node* node, bool centre);
+bool checkIfTouch(const host::Node* node, float x, float y);
+void safeRemoveChildByTag(host::Node* parent, int tag);
+
+// After a package download: the settings and every configuration table in use are read again.
+void reload();
+
+}  // namespace tool

@@ -1,0 +1,75 @@
+// Settings of the client (`conf`) and the version globals.
+//
+// Settings are read from JSON files, each overriding the one before it:
+//   1. the shipped res/settings.json (or the file given with --settings);
+//   2. settings.json in the writable directory (the player's or the operator's own overrides);
+//   3. qmCache/settings.json of a resource package, which may change every field except the service
+//      addresses and the signing keys.
+// Every reading starts again from the defaults, so a field absent from every file has its default.
+// The signing keys are never logged; a key that is not 32 hexadecimal characters is refused (empty).
+#pragma once
+
+#include <string>
+
+#include "host/Geometry.h"
+
+inline constexpr const char* g_game_public_version = "1.0.3";
+inline constexpr const char* g_script_res_version = "10001";
+inline constexpr bool g_debug_mode = true;
+
+// Distribution-channel ids.
+inline constexpr int g_PartnerId_Origin = 0;
+inline constexpr int g_PartnerId_TEST = 1;
+inline constexpr int g_PartnerId_TX = 2;
+inline constexpr int g_PartnerId_XM = 8;
+inline constexpr int g_PartnerId_Velmora = 9;
+inline constexpr int g_PartnerId_UC = 9;
+inline constexpr int g_PartnerId_360 = 11;
+inline constexpr int g_PartnerId_PP = 12;
+inline constexpr int g_PartnerId_BAIDU = 13;
+inline constexpr int g_PartnerId_DOWNJOY = 15;
+inline constexpr int g_PartnerId_YOUKU = 21;
+inline constexpr int g_PartnerId_GUOPAN = 26;
+inline constexpr int g_PartnerId_IOS = 1002;
+inline constexpr int g_PartnerId_LENOVO = 1027;
+inline constexpr int g_PartnerId_OPPO = 1028;
+inline constexpr int g_PartnerId_HUAWEI = 1029;
+inline constexpr int g_PartnerId_KUGOU = 1030;
+inline constexpr int g_PartnerId_MUZHIWAN = 1040;
+
+// Game ids.
+inline constexpr int g_Game_ID_Oskelt = 0;     // own accounts
+inline constexpr int g_Game_ID_Velmora = 1;    // the publisher's channel SDK
+inline constexpr int g_Game_ID_AppStore = 2;   // own accounts with app-store payment
+
+struct Conf {
+    bool release = false;
+    bool nosdk = true;
+    int partnerId = 1;
+    std::string language = "zh_CN";
+    int connectTime = 30;
+    std::string address;           // account service base, ends in "/"
+    std::string updateAddress;     // operations service base, ends in "/"
+    std::string broadcastAddress;  // same as updateAddress; nothing reads it
+    int gameId = 1;
+
+    // Signing keys of the account and operations services.
+    std::string accountKey;
+    std::string serverListKey;
+    std::string loginGameKey;
+    std::string resourceKey;
+
+    // Host settings: which build the client acts as, the drawing backend and the window size.
+    std::string targetPlatform = "desktop";  // desktop, android, iphone, ipad
+    std::string backend = "null";            // null (headless) or sdl
+    host::Size frameSize{1136, 640};
+};
+
+// The process-wide settings table.
+extern Conf conf;
+
+// The base settings file (shipped res/settings.json unless set); "" restores the shipped one.
+void setConfBaseFile(const std::string& path);
+// Reads the settings again from the defaults and the files; keeps the same table. False when the base
+// file is missing or not a JSON object (the defaults and any override files still apply).
+bool loadConf();

@@ -1,0 +1,9 @@
+// fightMgr: the battle engine.
+#pragma once
+
+namespace fightMgr {
+
+void init();
+void update(float dt);
+
+}  // namespace fightMgr

@@ -1,0 +1,174 @@
+#include "game/mgr/eventManager.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+
+#include "game/common/log.h"
+#include "game/mgr/sceneManager.h"
+#include "game/mgr/timeUtils.h"
+#include "host/Node.h"
+
+namespace eventmgr {
+namespace {
+struct Entry {
+    const void* key;
+    bool hasOwner;
+    std::weak_ptr<host::Node> owner;
+    EventListener fn;
+};
+struct Delayed {
+    double delayTime;
+    EventArgs paramTab;
+};
+struct State {
+    std::map<int, std::vector<Entry>> listeners;
+    std::map<int, std::deque<Delayed>> delayed;
+    std::deque<HttpRequestRecord> queue;
+    std::optional<HttpRequestRecord> current;
+    bool running = true;
+};
+State g;
+// Counts reloads, so that a pump interrupted by an account switch fires nothing from before it.
+std::uint64_t g_generation = 0;
+
+void add(int id, Entry e) { g.listeners[id].push_back(std::move(e)); }
+
+void dispatchNow(int id, const EventArgs& args) {
+    auto it = g.listeners.find(id);
+    if (it == g.listeners.end()) {
+        Log::info("eventListeners[name] is null :", id);
+        return;
+    }
+    std::vector<Entry> copy = it->second;
+    if (copy.empty()) {
+        Log::warn("[warn] event" + std::to_string(id) + "not have callback");
+        return;
+    }
+    for (const Entry& e : copy) {
+        if (e.hasOwner && e.owner.expired()) continue;
+        e.fn(args);
+    }
+}
+}  // namespace
+
+void registerEvent(int id, const void* key, EventListener listener) {
+    if (!listener) return;
+    add(id, {key, false, {}, std::move(listener)});
+}
+
+void registerEvent(int id, const std::shared_ptr<host::Node>& owner, EventListener listener) {
+    if (!listener || !owner) return;
+    add(id, {owner.get(), true, owner, std::move(listener)});
+}
+
+void unregisterEvent(int id, const void* key) {
+    auto it = g.listeners.find(id);
+    if (it == g.listeners.end()) return;
+    auto& list = it->second;
+    for (auto e = list.begin(); e != list.end(); ++e) {
+        if (e->key == key) {
+            list.erase(e);
+            return;
+        }
+    }
+}
+
+void dispatchEventArgs(int id, double delay, EventArgs args) {
+    if (delay <= 0) {
+        dispatchNow(id, args);
+        return;
+    }
+    if (g.listeners.find(id) == g.listeners.end()) {
+        Log::info("eventListeners[name] is null :", id);
+        return;
+    }
+    g.delayed[id].push_back({timeUtils::getTick() + delay, std::move(args)});
+}
+
+void init() { g.listeners.clear(); }
+
+void reload() {
+    g = State{};
+    ++g_generation;
+}
+
+void update(float) {
+    if (!g.running) return;
+    HttpTransport& net = httpTransport();
+    if (!g.queue.empty() && !net.inFlight()) {
+        g.current = std::move(g.queue.front());
+        g.queue.pop_front();
+        net.setInFlight(true);
+        HttpRequestRecord rec = *g.current;  // a callback may replace the current request
+        sendHttpInfo(rec);
+    }
+    if (g.delayed.empty()) return;
+    // Take the due records out first: records added by the listeners wait for the next frame.
+    double now = timeUtils::getTick();
+    std::vector<std::pair<int, EventArgs>> due;
+    for (auto it = g.delayed.begin(); it != g.delayed.end();) {
+        auto& list = it->second;
+        for (auto r = list.begin(); r != list.end();) {
+            if (r->delayTime <= now) {
+                due.emplace_back(it->first, std::move(r->paramTab));
+                r = list.erase(r);
+            } else {
+                ++r;
+            }
+        }
+        it = list.empty() ? g.delayed.erase(it) : std::next(it);
+    }
+    std::uint64_t gen = g_generation;
+    for (auto& [id, args] : due) {
+        if (gen != g_generation) return;
+        dispatchNow(id, args);
+    }
+}
+
+void AddNetEventToQueue(HttpRequestRecord record) {
+    if (!record.ticket) record.ticket = std::make_shared<HttpRequestTicket>();
+    g.queue.push_back(std::move(record));
+}
+
+void AddNetEventToHead(HttpRequestRecord record) {
+    Log::info("reconnect http:" + record.strUrl);
+    if (!record.ticket) record.ticket = std::make_shared<HttpRequestTicket>();
+    record.ticket->reconnect = true;
+    if (g.current && !g.current->ticket->reconnect && !g.current->ticket->putBack) {
+        g.current->ticket->putBack = true;
+        g.queue.push_front(*g.current);
+    }
+    g.current = record;
+    httpTransport().setInFlight(true);
+    sendHttpInfo(record);
+}
+
+void sendCurNetEvent() {
+    if (!g.current || g.current->ticket->answered) return;
+    HttpRequestRecord rec = *g.current;
+    smgr::OpenUILayer(g_common_waiting);
+    httpTransport().setInFlight(true);
+    sendHttpInfo(rec);
+}
+
+void SetReconnectFlag(bool running) { g.running = running; }
+bool GetReconnectFlag() { return g.running; }
+
+bool canReconnectCurrent() {
+    return g.current && !g.current->ticket->reconnect && !g.current->ticket->putBack;
+}
+
+std::size_t listenerCount(int id) {
+    auto it = g.listeners.find(id);
+    return it == g.listeners.end() ? 0 : it->second.size();
+}
+std::size_t delayedCount() {
+    std::size_t n = 0;
+    for (auto& [id, list] : g.delayed) n += list.size();
+    return n;
+}
+std::size_t queueSize() { return g.queue.size(); }
+bool hasCurrentRequest() { return g.current.has_value(); }
+
+}  // namespace eventmgr

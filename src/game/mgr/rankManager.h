@@ -1,0 +1,8 @@
+// rankmgr: the leaderboards.
+#pragma once
+
+namespace rankmgr {
+
+void init();
+
+}  // namespace rankmgr

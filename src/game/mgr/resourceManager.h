@@ -1,0 +1,8 @@
+// rmgr: texture and sprite-sheet bookkeeping.
+#pragma once
+
+namespace rmgr {
+
+void init();
+
+}  // namespace rmgr

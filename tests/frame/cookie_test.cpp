@@ -1,0 +1,99 @@
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "fixture.h"
+#include "game/common/cookie.h"
+#include "game/platform.h"
+
+namespace {
+
+class Cookie : public FrameTest {
+protected:
+    std::string path() const { return (dir / "cookies.txt").string(); }
+    void put(const std::string& text) { std::ofstream(path(), std::ios::binary) << text; }
+    std::string file() const {
+        std::ifstream in(path(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    unsigned mode(const std::string& p) const {
+        struct stat st {};
+        ::stat(p.c_str(), &st);
+        return st.st_mode & 0777;
+    }
+};
+
+TEST_F(Cookie, ReadAndWriteFollowTheFileRules) {
+    EXPECT_FALSE(tool::readCookie("Sound", "playMusic"));
+    put("Sound\tplayMusic\t1\nwdvirf\tSelectCID\t55\nSound\tplayMusic\t1\nbad\tline\nfour\ta\tb\tc\nSound\tplayEffect\t1\n");
+    EXPECT_EQ(tool::readCookie("wdvirf", "SelectCID"), "55");
+    EXPECT_FALSE(tool::readCookie("bad", "line"));
+    ASSERT_TRUE(tool::writeCookie("Sound", "playMusic", 0));
+    EXPECT_EQ(file(), "wdvirf\tSelectCID\t55\nSound\tplayEffect\t1\nSound\tplayMusic\t0\n");
+    // An empty value is an entry, not absence; numbers are written in decimal.
+    ASSERT_TRUE(tool::writeCookie(42, "detentionBattleList1", ""));
+    EXPECT_EQ(tool::readCookie("42", "detentionBattleList1"), "");
+    ASSERT_TRUE(tool::writeCookie("x", "n", 1));
+    ASSERT_TRUE(tool::writeCookie("x", "d", 2.5));
+    EXPECT_EQ(tool::readCookie("x", "n"), "1");
+    EXPECT_EQ(tool::readCookie("x", "d"), "2.5");
+}
+
+TEST_F(Cookie, ALaterDuplicateWinsOnReading) {
+    put("Sound\tplayMusic\t1\nSound\tplayMusic\t0\n");
+    EXPECT_EQ(tool::readCookie("Sound", "playMusic"), "0");
+}
+
+TEST_F(Cookie, FieldsWithTabsOrLineBreaksAreRefused) {
+    put("Sound\tplayMusic\t1\n");
+    const std::string before = file();
+    struct Case {
+        const char *section, *key, *value;
+    } cases[] = {{"a\tb", "k", "v"}, {"s", "k\n", "v"}, {"s", "k", "v\r"}, {"s", "k", "1\nevil\tline\tx"}};
+    for (auto& c : cases) EXPECT_FALSE(tool::writeCookie(c.section, c.key, c.value));
+    EXPECT_EQ(file(), before);
+    EXPECT_TRUE(logged("cookie entry refused"));
+}
+
+TEST_F(Cookie, TheFileIsOwnerOnlyAndAFailedWriteLeavesItWhole) {
+    put("Sound\tplayMusic\t1\n");
+    ::chmod(path().c_str(), 0644);
+    ASSERT_TRUE(tool::writeCookie("Sound", "playEffect", 0));
+    EXPECT_EQ(mode(path()), 0600u);
+    const std::string before = file();
+    // The temporary file cannot be made: the write fails and the old file stays as it was.
+    std::filesystem::create_directory(path() + ".tmp." + std::to_string(::getpid()));
+    EXPECT_FALSE(tool::writeCookie("Sound", "playMusic", 0));
+    EXPECT_EQ(file(), before);
+}
+
+TEST_F(Cookie, TheRememberedAccountStandsUnderItsPartnerIdWithAProtectedPassword) {
+    ASSERT_TRUE(tool::rememberAccount("player1", "s3cret-pw"));
+    EXPECT_EQ(tool::readCookie("nPartnerId_1", "key_account"), "player1");
+    auto stored = tool::readCookie("nPartnerId_1", "key_Pwd");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(file().find("s3cret-pw"), std::string::npos);
+    EXPECT_EQ(mode((dir / "cookies.key").string()), 0600u);
+    auto back = tool::readRememberedAccount();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->account, "player1");
+    EXPECT_EQ(back->password, "s3cret-pw");
+    EXPECT_FALSE(logged("s3cret-pw"));
+
+    // Another channel on the same device does not see it.
+    conf.partnerId = 1002;
+    EXPECT_FALSE(tool::readRememberedAccount());
+    conf.partnerId = 1;
+
+    // Without the installation key (or with a tampered entry) the password box stays empty.
+    std::filesystem::remove(dir / "cookies.key");
+    EXPECT_EQ(tool::readRememberedAccount()->password, "");
+    EXPECT_FALSE(std::filesystem::exists(dir / "cookies.key"));
+    ASSERT_TRUE(tool::rememberAccount("player1", "pw2"));
+    std::string tampered = *tool::readCookie("nPartnerId_1", "key_Pwd");
+    tampered[tampered.size() - 3] = tampered[tampered.size() - 3] == 'A' ? 'B' : 'A';
+    ASSERT_TRUE(tool::writeCookie("nPartnerId_1", "key_Pwd", tampered));
+    EXPECT_EQ(tool::readRememberedAccount()->password, "");
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include <fstream>
+
+#include "fixture.h"
+#include "game/ResetScreenSize.h"
+#include "game/common/tool.h"
+#include "game/mgr/errorManager.h"
+#include "game/platform.h"
+#include "game/start.h"
+#include "host/ErrorBoundary.h"
+#include "host/Node.h"
+#include "native/CAppSdkManager.h"
+
+namespace {
+
+const std::vector<std::string> kSevenSteps = {"netmgr.update",       "eventmgr.update", "msgDispatcher.updateMsg",
+                                              "mainLayerMgr.update", "fightMgr.update", "activityMgr.update",
+                                              "arenaMgr.update"};
+
+class Frame : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        gmgr::setTickProbe([this](const char* s) { steps.push_back(s); });
+    }
+    void TearDown() override {
+        gmgr::setTickProbe({});
+        start::setConsoleSink({});
+        host::setErrorHandler({});
+        CAppSdkManager::getInstance().useTestDouble(nullptr);
+        FrameTest::TearDown();
+    }
+    void frame(float dt = 1.0f / 60) { host::Director::getInstance().mainLoop(dt); }
+    void writeJson(const std::filesystem::path& p, const std::string& text) {
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+    }
+    std::vector<std::string> steps;
+};
+
+TEST_F(Frame, ScreenFittingTable) {
+    struct Case {
+        float w, h;
+        int type;
+        float dw, dh;
+    } cases[] = {
+        {2048, 1536, g_SIZE_IPAD_HD, 1024, 768},      {1024, 768, g_SIZE_IPAD_NORMAL, 1024, 768},
+        {960, 640, g_SIZE_IPHONE_HD, 960, 640},       {1136, 768, g_SIZE_IPHONE_5S, 1136, 768},
+        {1136, 640, g_SIZE_IPHONE_5S, 1136, 640},     {800, 480, g_SIZE_ANDROID_NOR_01, 1136, 640},
+        {854, 480, g_SIZE_ANDROID_NOR_02, 1136, 640}, {960, 540, g_SIZE_ANDROID_NOR_03, 1136, 640},
+        {1280, 720, g_SIZE_ANDROID_MID_01, 1136, 640}, {1800, 1080, g_SIZE_ANDROID_HD_01, 1136, 640},
+        {1920, 1200, g_SIZE_ANDROID_HD_02, 960, 600}, {1920, 1080, g_SIZE_ANDROID_HD_03, 1136, 640},
+        {1794, 1080, g_SIZE_ANDROID_HD_04, 1136, 640}, {1334, 750, g_SIZE_ANDROID_UNKONW, 1136, 640},
+        {2048, 1535, g_SIZE_ANDROID_UNKONW, 1136, 640},
+    };
+    for (auto& c : cases) {
+        host::Director::getInstance().setFrameSize({c.w, c.h});
+        resetScreenSize();
+        EXPECT_EQ(g_SCREEN_SIZE_TYPE, c.type) << c.w << "x" << c.h;
+        EXPECT_EQ(g_GameVisibleSize, host::Size(c.dw, c.dh)) << c.w << "x" << c.h;
+    }
+}
+
+TEST_F(Frame, TheTickIsInstalledExactlyOnceAndRunsTheSevenUpdatesInOrder) {
+    gmgr::startScheduler();
+    gmgr::startScheduler();
+    frame();
+    EXPECT_EQ(steps, kSevenSteps);
+    // The account switch restarts managers under the same tick.
+    gmgr::restartAccountManagers();
+    gmgr::startScheduler();
+    steps.clear();
+    frame();
+    EXPECT_EQ(steps, kSevenSteps);
+    gmgr::stopScheduler();
+    EXPECT_FALSE(gmgr::isTickInstalled());
+    steps.clear();
+    frame();
+    EXPECT_TRUE(steps.empty());
+    gmgr::startScheduler();
+    frame();
+    EXPECT_EQ(steps, kSevenSteps);
+}
+
+TEST_F(Frame, TheTickGetsTheUnscaledFrameTime) {
+    gmgr::startScheduler();
+    host::Director::getInstance().getScheduler().setTimeScale(2);
+    netmgr::setSystemTime(1000);
+    frame(0.25f);
+    EXPECT_DOUBLE_EQ(netmgr::getSystemTime(), 1000.25);
+    host::Director::getInstance().getScheduler().setTimeScale(1);
+}
+
+TEST_F(Frame, AFailureInATouchHandlerIsReportedAndTheNextTickRunsAllSeven) {
+    std::string console;
+    start::setConsoleSink([&](const std::string& t) { console += t; });
+    host::setErrorHandler(start::onScriptError);
+    platform::Init();
+    emgr::init();
+    withScene();
+    gmgr::startScheduler();
+    auto layer = host::Layer::create();
+    layer->registerScriptTouchHandler([](host::TouchPhase, host::Vec2) -> bool { throw std::runtime_error("bad tap"); },
+                                      0, true);
+    layer->setTouchEnabled(true);
+    smgr::getCurScene()->addChild(layer, 1000, 1000);
+    host::Director::getInstance().getTouchDispatcher().touchBegan({10, 10});
+
+    const std::string dashes(41, '-');
+    ASSERT_EQ(console.rfind(dashes + "\nGAME CLIENT ERROR: bad tap\nstack traceback:\n", 0), 0u) << console;
+    EXPECT_NE(console.find("touch began"), std::string::npos);
+    EXPECT_EQ(console.substr(console.size() - dashes.size() - 1), dashes + "\n");
+    EXPECT_EQ(emgr::pool().front(), "[bad tap]");
+    steps.clear();
+    frame();
+    EXPECT_EQ(steps, kSevenSteps);
+}
+
+TEST_F(Frame, ThePartnerIdComesFromTheSdkExceptOnTheDesktopBuild) {
+    auto sdk = std::make_shared<SdkTestDouble>();
+    sdk->partnerId = 9;
+    CAppSdkManager::getInstance().useTestDouble(sdk);
+    struct Case {
+        const char* target;
+        bool sdkPresent;
+        int partnerId;
+    } cases[] = {{"desktop", true, 1}, {"android", true, 9}, {"ipad", true, 9}, {"iphone", false, 1}};
+    for (auto& c : cases) {
+        sdk->present = c.sdkPresent;
+        loadConf();
+        conf.targetPlatform = c.target;
+        platform::Init();
+        EXPECT_EQ(platform::getPartnerId(), c.partnerId) << c.target;
+    }
+}
+
+TEST_F(Frame, SettingsOverridesAndTheirLimits) {
+    const std::string key(32, 'a'), other(32, 'b');
+    writeJson(dir / "base.json", R"({"address":"http://base/","updateAddress":"http://ops/","accountKey":")" + key +
+                                     R"(","serverListKey":")" + key + R"(","loginGameKey":")" + key +
+                                     R"(","resourceKey":"not-hex","gameId":0})");
+    setConfBaseFile((dir / "base.json").string());
+    ASSERT_TRUE(loadConf());
+    EXPECT_EQ(conf.address, "http://base/");
+    EXPECT_EQ(conf.broadcastAddress, "http://ops/");
+    EXPECT_EQ(conf.accountKey, key);
+    EXPECT_EQ(conf.resourceKey, "") << "a key that is not 32 hexadecimal characters is refused";
+    EXPECT_FALSE(logged("not-hex"));
+    EXPECT_EQ(conf.language, "zh_CN");
+    EXPECT_EQ(conf.connectTime, 30);
+
+    // The writable directory's own file overrides; a package's copy may not touch addresses or keys.
+    writeJson(dir / "settings.json", R"({"address":"http://mine/"})");
+    writeJson(dir / "qmCache" / "settings.json",
+              R"({"address":"http://evil/","accountKey":")" + other + R"(","gameId":2})");
+    tool::reload();
+    EXPECT_EQ(conf.address, "http://mine/");
+    EXPECT_EQ(conf.accountKey, key);
+    EXPECT_EQ(conf.gameId, 2);
+
+    // Every reading starts from the defaults.
+    std::filesystem::remove(dir / "qmCache" / "settings.json");
+    loadConf();
+    EXPECT_EQ(conf.gameId, 0);
+    setConfBaseFile("");
+}
+
+TEST_F(Frame, TheShippedSettingsHoldTheLoopbackServicesAndFourKeys) {
+    ASSERT_TRUE(loadConf());
+    EXPECT_EQ(conf.address, "http://127.0.0.1:9001/");
+    EXPECT_EQ(conf.updateAddress, "http://127.0.0.1:8070/");
+    for (auto* k : {&conf.accountKey, &conf.serverListKey, &conf.loginGameKey, &conf.resourceKey})
+        EXPECT_EQ(k->size(), 32u);
+    EXPECT_EQ(conf.loginGameKey, conf.serverListKey);
+    EXPECT_EQ(conf.partnerId, 1);
+}
+
+TEST_F(Frame, TheEntrySequenceRunsTheFirstSceneWithTheLogo) {
+    ASSERT_TRUE(start::run(host::Size{2048, 1536}));
+    EXPECT_TRUE(gmgr::isTickInstalled());
+    EXPECT_EQ(host::Director::getInstance().getDesignResolutionSize(), host::Size(1024, 768));
+    EXPECT_EQ(visibleSize, host::Size(1024, 768));
+    frame();
+    auto* scene = host::Director::getInstance().getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_EQ(scene->getChildren()[0]->getName(), "LogoUI");
+    EXPECT_EQ(steps, kSevenSteps);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include "fixture.h"
+#include "host/Node.h"
+#include "native/wire/transport.h"
+
+namespace {
+
+class RequestQueue : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        withScene();
+        auto& server = netmgr::getSelectServerInfo();
+        server.select_ServerIp = "10.0.0.1";
+        server.select_ServerPort = "8000";
+    }
+    void pump() { eventmgr::update(0.016f); }
+    // Queues a request whose callback records its reply and hands it to the error road like a
+    // process function does.
+    void queue(const std::string& code) {
+        requesHttp([this, code](const std::string& reply) {
+            replies.push_back(code + ":" + reply);
+            auto j = decodeReply(reply);
+            int result = j["result"].get<int>();
+            if (result != 0) smgr::processErrorMsg(result);
+        }, netmgr::getHttpRequestUrl() + code, "post", "{}");
+    }
+    std::string url(const std::string& code) { return "http://10.0.0.1:8000/" + code; }
+    std::vector<std::string> replies;
+};
+
+TEST_F(RequestQueue, OneRequestInFlightInQueueOrder) {
+    queue("110003");
+    queue("120002");
+    pump();
+    pump();
+    ASSERT_EQ(net.urls(), std::vector<std::string>{url("110003")});
+    EXPECT_TRUE(net.flag);
+    net.reply(0, R"({"result":0})");
+    pump();
+    EXPECT_EQ(net.urls(), (std::vector<std::string>{url("110003"), url("120002")}));
+    EXPECT_EQ(net.sent[0].method, "post");
+    EXPECT_TRUE(net.sent[0].encrypt);
+}
+
+TEST_F(RequestQueue, AFrozenQueueSendsNothing) {
+    eventmgr::SetReconnectFlag(false);
+    queue("110003");
+    for (int i = 0; i < 5; ++i) pump();
+    EXPECT_TRUE(net.sent.empty());
+    EXPECT_EQ(eventmgr::queueSize(), 1u);
+}
+
+TEST_F(RequestQueue, Code103SendsTheReconnectFirstThenTheFailedRequestThenTheRest) {
+    queue("110003");
+    queue("120002");
+    queue("140001");
+    pump();
+    net.reply(0, R"({"result":103})");
+    // The reconnect left at once, from inside the callback, with the in-flight flag kept set.
+    ASSERT_EQ(net.urls(), (std::vector<std::string>{url("110003"), url("100002")}));
+    EXPECT_TRUE(net.flag);
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_waiting));
+    pump();
+    EXPECT_EQ(net.sent.size(), 2u);
+    net.reply(1, R"({"result":0,"session_key":"s2"})");
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_waiting));
+    EXPECT_EQ(netmgr::getCurUserInfo().game_session, "s2");
+    for (std::size_t i = 2; i < 5; ++i) {
+        pump();
+        net.reply(i, R"({"result":0})");
+    }
+    EXPECT_EQ(net.urls(), (std::vector<std::string>{url("110003"), url("100002"), url("110003"), url("120002"),
+                                                     url("140001")}));
+    EXPECT_EQ(net.sent[2].body, net.sent[0].body);
+}
+
+TEST_F(RequestQueue, Code103CannotLoop) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> replies;  // to the sends in order
+    } cases[] = {
+        // The reconnect itself draws 103: a failed reconnect.
+        {"reconnect draws 103", {R"({"result":103})", R"({"result":103})"}},
+        // The request sent again after a good reconnect draws 103 once more.
+        {"request draws 103 twice", {R"({"result":103})", R"({"result":0})", R"({"result":103})"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gmgr::restartAccountManagers();
+        smgr::removeLayerByTag(g_common_reconnect);
+        net.sent.clear();
+        net.flag = false;
+        queue("110003");
+        queue("120002");
+        pump();
+        for (std::size_t i = 0; i < c.replies.size(); ++i) {
+            ASSERT_LT(i, net.sent.size());
+            net.reply(i, c.replies[i]);
+            pump();
+        }
+        EXPECT_EQ(net.sent.size(), c.replies.size());  // no further reconnect
+        EXPECT_FALSE(eventmgr::GetReconnectFlag());
+        EXPECT_TRUE(smgr::checkLayerExist(g_common_reconnect));
+        EXPECT_LE(eventmgr::queueSize(), 2u);  // the failed request stands at most once
+    }
+}
+
+TEST_F(RequestQueue, FreezingCodesStopTheQueueUntilTheAccountSwitch) {
+    for (int code : {104, 107, 110}) {
+        SCOPED_TRACE(code);
+        gmgr::restartAccountManagers();
+        net.sent.clear();
+        net.flag = false;
+        queue("110003");
+        queue("120002");
+        pump();
+        net.reply(0, R"({"result":)" + std::to_string(code) + "}");
+        for (int i = 0; i < 3; ++i) pump();
+        EXPECT_EQ(net.sent.size(), 1u);
+        EXPECT_TRUE(smgr::checkLayerExist(g_common_reconnect));
+        smgr::removeLayerByTag(g_common_reconnect);
+    }
+    gmgr::restartAccountManagers();
+    EXPECT_TRUE(eventmgr::GetReconnectFlag());
+    EXPECT_EQ(eventmgr::queueSize(), 0u);
+}
+
+TEST_F(RequestQueue, ResendingNeverRunsACallbackTwice) {
+    queue("110003");
+    pump();
+    // The spinner timed out while the first attempt is still out: the dialog's button sends again.
+    eventmgr::sendCurNetEvent();
+    ASSERT_EQ(net.sent.size(), 2u);
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_waiting));
+    queue("120002");
+    net.reply(0, R"({"result":0,"late":1})");  // the superseded attempt: dropped
+    EXPECT_TRUE(replies.empty());
+    pump();
+    EXPECT_EQ(net.sent.size(), 2u) << "the second attempt is still out";
+    net.reply(1, R"({"result":0})");
+    EXPECT_EQ(replies, std::vector<std::string>{R"(110003:{"result":0})"});
+    // Answered: a further resend sends nothing.
+    eventmgr::sendCurNetEvent();
+    pump();
+    EXPECT_EQ(net.urls().back(), url("120002"));
+    EXPECT_EQ(net.sent.size(), 3u);
+}
+
+TEST_F(RequestQueue, ATransportFailureMayBeSentAgain) {
+    queue("110003");
+    pump();
+    net.reply(0, wire::transportFailure("refused"));
+    eventmgr::sendCurNetEvent();
+    ASSERT_EQ(net.sent.size(), 2u);
+    net.reply(1, R"({"result":0})");
+    EXPECT_EQ(replies.size(), 2u);
+}
+
+TEST_F(RequestQueue, EveryUnreadableReplyIsOneFailedForm) {
+    for (const char* reply : {"<html>502</html>", "", "[1,2]", R"({"data":1})", R"({"result":"0"})",
+                              R"({"result":-1,"transport":"timeout"})"}) {
+        SCOPED_TRACE(reply);
+        auto j = decodeReply(reply);
+        EXPECT_EQ(j["result"], -1);
+    }
+    EXPECT_EQ(decodeReply(R"({"result":0,"data":{"a":1}})")["data"]["a"], 1);
+}
+
+TEST_F(RequestQueue, ARequestWithoutUrlOrCallbackIsRefused) {
+    requesHttp([](const std::string&) {}, "", "post");
+    requesHttp(nullptr, url("110003"), "post");
+    EXPECT_EQ(eventmgr::queueSize(), 0u);
+    EXPECT_TRUE(logged("[ERROR]http send error!"));
+    requesHttp([](const std::string&) {}, url("110003"), "GET");
+    pump();
+    EXPECT_EQ(net.sent.at(0).method, "get");
+}
+
+TEST_F(RequestQueue, ACallbackWhoseScreenHasGoneIsHarmless) {
+    auto screen = host::Layer::create();
+    int hits = 0;
+    requesHttp(screen->wrap([&hits](const std::string&) { ++hits; }), url("110003"), "post", "{}");
+    pump();
+    screen.reset();
+    net.reply(0, R"({"result":0})");
+    EXPECT_EQ(hits, 0);
+    EXPECT_FALSE(net.flag);
+}
+
+}  // namespace

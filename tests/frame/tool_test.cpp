@@ -1,0 +1,153 @@
+#include "fixture.h"
+#include "game/common/tool.h"
+#include "host/Node.h"
+
+namespace {
+using nlohmann::json;
+using Strings = std::vector<std::string>;
+
+TEST(Tool, Split) {
+    struct Case {
+        const char *text, *sep;
+        Strings want;
+    } cases[] = {
+        {"a|b", "|", {"a", "b"}},       {"a||b", "|", {"a", "", "b"}}, {"a|", "|", {"a", ""}},
+        {"ab", "|", {"ab"}},            {"", "|", {""}},               {"a||b", "||", {"a", "b"}},
+        {"1*2|3*", "*", {"1", "2|3", ""}},
+    };
+    for (auto& c : cases) EXPECT_EQ(tool::split(c.text, c.sep), c.want) << c.text << " at " << c.sep;
+}
+
+TEST(Tool, JsonWriting) {
+    struct Case {
+        json value;
+        const char* want;
+    } cases[] = {
+        {json::object(), "{}"},
+        {json::array(), "{}"},
+        {json::array({1, 2.5, "x"}), R"([1,2.5,"x"])"},
+        {5.0, "5"},
+        {-0.0, "0"},
+        {1.0 / 3, "0.33333333333333"},
+        {1e20, "1e+20"},
+        {std::nan(""), "null"},
+        {true, "true"},
+        {nullptr, "null"},
+        {"q\"b\\\b\f\n\r\t\x01\x7f", R"("q\"b\\\b\f\n\r\t\u0001)" "\x7f\""},
+        {"中文", "\"中文\""},
+        {json{{"a", 1}, {"__array", {10, 20}}}, R"({"__array":[10,20],"a":1})"},
+    };
+    for (auto& c : cases) EXPECT_EQ(tool::tableToJson(c.value), c.want);
+    // Bytes that are not UTF-8 pass through unchanged instead of failing the whole body.
+    EXPECT_EQ(tool::tableToJson(json(std::string("\xff\xfe"))), "\"\xff\xfe\"");
+}
+
+TEST(Tool, JsonReading) {
+    auto v = tool::jsonToTable(R"({"n":null,"s":"\u4e2d\ud83d\ude00","l":[1,2],"f":1.5,"i":7})");
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(v->contains("n"));
+    EXPECT_TRUE((*v)["n"].is_null());
+    EXPECT_FALSE(v->contains("absent"));
+    EXPECT_EQ((*v)["s"], "中\xf0\x9f\x98\x80");
+    EXPECT_EQ((*v)["l"][1], 2);
+    EXPECT_TRUE((*v)["i"].is_number_integer());
+
+    // Folding the mixed-table members back.
+    EXPECT_EQ(*tool::jsonToTable(R"({"__array":[1,2]})"), json::array({1, 2}));
+    EXPECT_EQ(*tool::jsonToTable(R"({"__hash":["k","v",3,"x"],"a":1})"),
+              (json{{"a", 1}, {"k", "v"}, {"__hash", {3, "x"}}}));
+    EXPECT_EQ(*tool::jsonToTable(R"({"a":1,"__array":[5]})"), (json{{"a", 1}, {"__array", {5}}}));
+
+    for (const char* bad : {"", "{", "{'a':1}", "[1,]", "nul", "\"\\ud800\""}) EXPECT_FALSE(tool::jsonToTable(bad)) << bad;
+    // Deep nesting is refused rather than exhausting the stack.
+    EXPECT_FALSE(tool::jsonToTable(std::string(100000, '[') + std::string(100000, ']')));
+    // Round trip.
+    std::string body = R"({"data_list":[[1,1001,5],[2,1002,1]],"result":0})";
+    EXPECT_EQ(tool::tableToJson(*tool::jsonToTable(body)), body);
+}
+
+TEST(Tool, D2bPutsTheMostSignificantBitFirst) {
+    auto ones = [](long long n) {
+        std::vector<int> pos;
+        auto f = tool::d2b(n);
+        for (int i = 0; i < 32; ++i)
+            if (f[static_cast<std::size_t>(i)]) pos.push_back(i + 1);
+        return pos;
+    };
+    EXPECT_EQ(ones(1), std::vector<int>{32});
+    EXPECT_EQ(ones(5), (std::vector<int>{30, 32}));
+    EXPECT_EQ(ones(1LL << 31), std::vector<int>{1});
+    EXPECT_TRUE(ones(-3).empty());
+    EXPECT_EQ(ones(0xFFFFFFFFLL).size(), 32u);
+}
+
+TEST(Tool, CmpVersion1) {
+    struct Case {
+        const char *oldV, *newV;
+        bool newer;
+    } cases[] = {{"1.0.3", "1.0.4", true}, {"1.2.0", "1.1.5", false}, {"1.0.3", "1.0.3", false},
+                 {"1.9.9", "2.0.0", true}, {"1.0.10", "1.0.9", false}, {"1.0.9", "1.0.10", true}};
+    for (auto& c : cases) EXPECT_EQ(tool::cmpVersion1(c.oldV, c.newV), c.newer) << c.oldV << " -> " << c.newV;
+}
+
+TEST(Tool, TextHelpers) {
+    EXPECT_EQ(tool::getElectronicNum(3725.7), "01:02:05");
+    EXPECT_EQ(tool::getElectronicNum(360000), "100:00:00");
+    EXPECT_EQ(tool::zerofill(7), "07");
+    EXPECT_EQ(tool::zerofill(123, 2), "123");
+    EXPECT_EQ(tool::encodeURI("a b/c.d-E9~"), "a+b%2Fc.d-E9%7E");
+    EXPECT_EQ(tool::encodeURI("中"), "%E4%B8%AD");
+    EXPECT_EQ(tool::idList2Str({101, 102}), "101,102");
+    EXPECT_EQ(tool::idList2Str({}), "");
+    EXPECT_EQ(tool::audioPath("ui_click.mp3"), "Audio/ui_click.mp3");
+    EXPECT_TRUE(tool::checkStrEndsWith("BagUI.ExportJson", ".ExportJson"));
+    EXPECT_FALSE(tool::checkStrEndsWith("", ".png"));
+    EXPECT_EQ(tool::GetColorByQuality(3), (host::Color3B{190, 2, 182}));
+    EXPECT_EQ(tool::GetColorByQuality(9), host::Color3B::white());
+}
+
+TEST(Tool, RelativeAndDateTextsUseTheServerClock) {
+    const double now = 1700000000;
+    netmgr::setSystemTime(now);
+    struct Case {
+        double ago;
+        const char* want;
+    } cases[] = {{30 * 86400, "7天前"}, {2 * 86400 + 5, "2天前"}, {90 * 60, "1小时前"},
+                 {125, "2分钟前"},      {9, "9秒前"},            {0, ""}};
+    for (auto& c : cases) EXPECT_EQ(tool::getRelativeTime(now - c.ago), c.want) << c.ago;
+    ::setenv("TZ", "CST-8", 1);
+    ::tzset();
+    EXPECT_EQ(tool::getCurDateTimeTable(), (std::array<int, 6>{2023, 11, 15, 6, 13, 20}));
+    ::unsetenv("TZ");
+    ::tzset();
+    netmgr::setSystemTime(0);
+}
+
+TEST(Tool, ScreenGeometryAndTouchTests) {
+    auto root = host::Node::create();
+    root->setPosition(100, 50);
+    root->setAnchorPoint({0.5f, 0.5f});
+    root->setContentSize({40, 20});  // anchor in points (20, 10)
+    auto child = host::Node::create();
+    child->setPosition(10, 10);
+    child->setContentSize({30, 30});
+    child->setAnchorPoint({0.5f, 0.5f});
+    root->addChild(child);
+    EXPECT_EQ(tool::getPositionInScreen(child.get()), host::Vec2(90, 50));
+    EXPECT_EQ(tool::getPositionInScreen(nullptr), host::Vec2(0, 0));
+    visibleSize = {1136, 640};
+    EXPECT_EQ(tool::getBoundingBoxInScreen(child.get(), false), host::Rect(75, 35, 30, 30));
+    EXPECT_EQ(tool::getBoundingBoxInScreen(child.get(), true), host::Rect(163, 35, 30, 30));
+    EXPECT_FALSE(tool::checkIfTouch(nullptr, 0, 0));
+    // The root's space starts at (80, 40) on screen; the child's box there is (-5, -5, 30, 30).
+    EXPECT_TRUE(tool::checkIfTouch(child.get(), 80, 40));
+    EXPECT_TRUE(tool::checkIfTouch(child.get(), 104, 64));
+    EXPECT_FALSE(tool::checkIfTouch(child.get(), 110, 40));
+
+    tool::safeRemoveChildByTag(nullptr, 1);
+    for (int i = 0; i < 3; ++i) root->addChild(host::Node::create(), 0, 7);
+    tool::safeRemoveChildByTag(root.get(), 7);
+    EXPECT_EQ(root->getChildByTag(7), nullptr);
+}
+
+}  // namespace
