@@ -44,6 +44,8 @@ bool isDecimal(const std::string& s) {
 
 GameServer::GameServer(const Settings& settings, FaultTable& faults)
     : settings_(settings), faults_(faults), server_(std::make_unique<httplib::Server>()) {
+    // Headers and body go out in separate writes; without this each reply waits on a delayed ACK.
+    server_->set_tcp_nodelay(true);
     install();
 }
 
