@@ -3,12 +3,14 @@
 
 #include <cstdint>
 
+#include "game/common/log.h"
 #include "game/data/DBModules.h"
 #include "game/data/tableRegistry.h"
 
 namespace {
 
 void BM_LoadAllModulesCold(benchmark::State& state) {
+    Log::setLevel(Log::OFF);  // a module without its file would log on every round
     std::size_t rows = 0;
     for (auto _ : state) {
         for (auto& name : tables::moduleNames()) tables::findModule(name)->release();
