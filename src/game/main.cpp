@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
 
     auto& files = host::FileUtils::getInstance();
     if (!flags.writable.empty()) files.setWritablePath(flags.writable);
-    if (!flags.settings.empty()) setConfBaseFile(flags.settings);
+    if (!flags.settings.empty()) setConfBaseFile(std::filesystem::absolute(flags.settings).string());
 
     auto& director = host::Director::getInstance();
     bool started = start::run(flags.frameSize);
