@@ -29,7 +29,10 @@ TEST_F(SdkTest, AbsentSdkKeepsPartnerOneAndEmptyTexts) {
         sdk().doSdkPay("o|1|2|6|60|name");
         sdk().pump();
         EXPECT_EQ(calls, 0);
-        if (absent) EXPECT_TRUE(absent->loginCalls.empty() && absent->payments.empty());
+        if (absent) {
+            EXPECT_TRUE(absent->loginCalls.empty());
+            EXPECT_TRUE(absent->payments.empty());
+        }
     }
 }
 
