@@ -90,7 +90,7 @@ std::shared_ptr<BMFontConfig> BMFontConfig::parse(const std::string& text, const
             if (!number(f, "id", id) || id < 0 || id > 255 || file == f.end()) return nullptr;
             std::string path = file->second;
             std::error_code ec;
-            auto beside = std::filesystem::path(dir) / path;
+            auto beside = (std::filesystem::path(dir) / path).lexically_normal();
             if (!dir.empty() && std::filesystem::is_regular_file(beside, ec)) path = beside.string();
             auto idx = static_cast<std::size_t>(id);
             if (cfg->pages.size() <= idx) cfg->pages.resize(idx + 1);

@@ -106,7 +106,7 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
     // The texture sits beside the description first, then on the search paths.
     if (!config.texture.empty()) {
         std::error_code ec;
-        auto beside = std::filesystem::path(full).parent_path() / config.texture;
+        auto beside = (std::filesystem::path(full).parent_path() / config.texture).lexically_normal();
         if (std::filesystem::is_regular_file(beside, ec)) config.texture = beside.string();
     }
     auto p = createWithConfig(config);

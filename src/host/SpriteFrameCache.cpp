@@ -93,7 +93,7 @@ bool SpriteFrameCache::load(const std::string& atlasFile, const std::string* tex
     } else {
         // The texture sits beside the atlas; without a name it shares the atlas's stem.
         if (textureName.empty()) textureName = fs::path(full).filename().replace_extension(".png").string();
-        std::string beside = (fs::path(full).parent_path() / textureName).string();
+        std::string beside = (fs::path(full).parent_path() / textureName).lexically_normal().string();
         std::error_code ec;
         if (fs::is_regular_file(beside, ec)) textureName = beside;
         else if (fs::path(atlasFile).has_parent_path() && !fs::path(textureName).is_absolute()) {
