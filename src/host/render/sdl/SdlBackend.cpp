@@ -9,6 +9,7 @@
 #include "host/ErrorBoundary.h"
 #include "host/render/sdl/SdlDrawers.h"
 #include "host/render/sdl/SdlLog.h"
+#include "host/ui/TextInput.h"
 
 namespace host::sdl {
 
@@ -20,6 +21,27 @@ bool parseInt(const std::string& s, int& out) {
 }
 
 }  // namespace
+
+// Connects the text fields' input hook to SDL text input: a field attached opens it over the field,
+// typed text, backspace and Return go to the field (which applies its maximum length).
+class TextFieldBridge : public ui::TextInputHost {
+public:
+    explicit TextFieldBridge(SdlBackend& b) : b_(b) { ui::setTextInputHost(this); }
+    ~TextFieldBridge() override {
+        if (ui::getTextInputHost() == this) ui::setTextInputHost(nullptr);
+    }
+    void beginTextInput(const Rect& area) override {
+        TextInputSink sink;
+        sink.insert = [](const std::string& t) { ui::insertTextInput(t); };
+        sink.backspace = [] { ui::deleteBackwardTextInput(); };
+        sink.submit = [] { ui::insertTextInput("\n"); };
+        b_.startTextInput(area, std::move(sink));
+    }
+    void endTextInput() override { b_.stopTextInput(); }
+
+private:
+    SdlBackend& b_;
+};
 
 std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& o, std::string* error) {
     auto fail = [&](const std::string& why) {
@@ -57,12 +79,14 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& o, std::string*
     installDrawers(*b->painter_);
     installTextMeasurer(b->text_);
     SDL_StopTextInput();
+    b->textBridge_ = std::make_unique<TextFieldBridge>(*b);
     b->syncFrameSize();
     return b;
 }
 
 SdlBackend::~SdlBackend() {
-    if (SdlBackend::current() == this) uninstallTextMeasurer();
+    uninstallTextMeasurer();
+    textBridge_.reset();
     stopTextInput();
     painter_.reset();
     textures_.clear();
@@ -196,20 +220,23 @@ bool SdlBackend::handleEvent(const SDL_Event& e) {
             break;
         }
         case SDL_TEXTINPUT:
+            composition_.clear();
             if (textActive_ && textSink_.insert) {
                 std::string t = e.text.text;
                 guard("text input", [&] { textSink_.insert(t); });
             }
             break;
         case SDL_TEXTEDITING:
-            if (textActive_ && textSink_.compose) {
-                std::string t = e.edit.text;
+            if (textActive_) {
+                composition_ = e.edit.text;
                 int cursor = e.edit.start;
-                guard("text composition", [&] { textSink_.compose(t, cursor); });
+                if (textSink_.compose) guard("text composition", [&] { textSink_.compose(composition_, cursor); });
             }
             break;
         case SDL_KEYDOWN:
             if (!textActive_) break;
+            // While the IME composes, its keys are its own.
+            if (!composition_.empty()) break;
             if (e.key.keysym.sym == SDLK_BACKSPACE && textSink_.backspace) {
                 guard("text input", [&] { textSink_.backspace(); });
             } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
@@ -234,6 +261,8 @@ bool SdlBackend::pollEvents() {
 void SdlBackend::startTextInput(Rect r, TextInputSink sink) {
     textSink_ = std::move(sink);
     textActive_ = true;
+    textRect_ = r;
+    composition_.clear();
     // The IME candidate window goes next to the field: its rectangle in window coordinates.
     Director& d = Director::getInstance();
     float s = d.getFrameScale();
@@ -249,6 +278,7 @@ void SdlBackend::stopTextInput() {
     if (!textActive_) return;
     textActive_ = false;
     textSink_ = {};
+    composition_.clear();
     SDL_StopTextInput();
 }
 
@@ -283,6 +313,15 @@ void SdlBackend::render(Scene* scene) {
 
     painter_->beginFrame(vp, d.getFrameScale(), d.getWinSize().height);
     if (scene) painter_->drawTree(scene);
+    if (textActive_ && !composition_.empty()) {
+        // The text being composed, in a box over the field, until the IME commits it.
+        DrawState ds = painter_->designState();
+        Rect box(textRect_.getMinX(), textRect_.getMaxY(), std::max(textRect_.size.width, 120.0f), 28);
+        painter_->fillRect(ds, box, {250, 250, 240, 235});
+        painter_->outlineRect(ds, box, {60, 60, 60, 255});
+        painter_->drawText(ds, Rect(box.origin.x + 4, box.origin.y, box.size.width - 8, box.size.height), composition_,
+                           18, {20, 20, 20}, TextAlign::Left, VAlign::Center);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
 
     if (!screenshotPath_.empty()) {

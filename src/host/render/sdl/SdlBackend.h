@@ -74,6 +74,8 @@ public:
     void startTextInput(Rect designRect, TextInputSink sink);
     void stopTextInput();
     bool isTextInputActive() const { return textActive_; }
+    // The IME composition in progress ("" when none); drawn over the field until committed.
+    const std::string& composition() const { return composition_; }
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
@@ -110,6 +112,9 @@ private:
 
     bool textActive_ = false;
     TextInputSink textSink_;
+    Rect textRect_;
+    std::string composition_;
+    std::unique_ptr<class TextFieldBridge> textBridge_;
 };
 
 // Options of a desktop run given on the command line.

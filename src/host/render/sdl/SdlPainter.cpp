@@ -297,22 +297,32 @@ void Painter::placeholder(const DrawState& s, Node& node, const std::string& lab
     }
     fillRect(s, r, kPlaceholderFill);
     outlineRect(s, r, kPlaceholderFrame);
-    if (label.empty() || r.size.width < 8 || r.size.height < 8) return;
-    // The name stays inside the box where the box is upright; a turned box shows it whole.
-    bool clip = axisAligned(s.toPixel) && pushClip(s, Rect(r.origin.x + 2, r.origin.y + 1, r.size.width - 4, r.size.height - 2));
-    if (axisAligned(s.toPixel) && !clip) return;
+    // The name is drawn at the window's text scale whatever the node's own scale (a stretched button
+    // frame), turned with the node, inside the box.
+    const AffineTransform& t = s.toPixel;
+    float sx = std::hypot(t.a, t.b), sy = std::hypot(t.c, t.d);
+    if (sx <= 0 || sy <= 0) return;
+    float bw = r.size.width * sx / scale_, bh = r.size.height * sy / scale_;
+    if (label.empty() || bw < 8 || bh < 8) return;
+    Vec2 centre = t.apply({r.getMidX(), r.getMidY()});
+    float ux = t.a / sx, uy = t.b / sx;
+    DrawState ts = s;
+    ts.toPixel = {scale_ * ux, scale_ * uy, scale_ * uy, -scale_ * ux, centre.x, centre.y};
+    Rect tb(-bw / 2, -bh / 2, bw, bh);
+    bool upright = axisAligned(ts.toPixel);
+    bool clip = upright && pushClip(ts, Rect(tb.origin.x + 2, tb.origin.y + 1, bw - 4, bh - 2));
+    if (upright && !clip) return;
     // A name wider than the box shows its last path part, broken into lines of the box's width.
     std::string shown = label;
     TextStyle probe;
     probe.pixelSize = std::max(4, static_cast<int>(std::lround(kPlaceholderFontSize * scale_)));
-    float boxPx = r.size.width * std::hypot(s.toPixel.a, s.toPixel.b);
     float wrap = 0;
-    if (text_.measure(shown, probe).width > boxPx) {
+    if (text_.measure(shown, probe).width > (bw - 4) * scale_) {
         if (auto slash = shown.find_last_of('/'); slash != std::string::npos && slash + 1 < shown.size())
             shown = shown.substr(slash + 1);
-        wrap = std::max(8.0f, r.size.width - 4);
+        if (text_.measure(shown, probe).width > (bw - 4) * scale_) wrap = std::max(8.0f, bw - 4);
     }
-    drawText(s, r, shown, kPlaceholderFontSize, kPlaceholderText, TextAlign::Center, VAlign::Center, wrap);
+    drawText(ts, tb, shown, kPlaceholderFontSize, kPlaceholderText, TextAlign::Center, VAlign::Center, wrap);
     if (clip) popClip();
 }
 

@@ -86,6 +86,8 @@ public:
     bool pushClip(const DrawState& s, Rect local);
     void popClip();
 
+    // The state of the design space itself (for overlays drawn in design coordinates).
+    DrawState designState() const { return DrawState{designToPixel_, 1, false}; }
     SDL_Renderer* renderer() const { return renderer_; }
     TextRenderer& text() { return text_; }
     TextureStore& textures() { return textures_; }

@@ -1,0 +1,230 @@
+// The desktop backend draws a real window: placeholders for missing art, Chinese text in a CJK font,
+// black letterbox borders, the node tree's transforms, opacity, visibility, order and clipping, and
+// image art (sprites, flips, gray, 9-slice).
+#include <SDL_ttf.h>
+
+#include "host/ClippingNode.h"
+#include "host/Label.h"
+#include "host/LayerColor.h"
+#include "host/Scale9Sprite.h"
+#include "host/Sprite.h"
+#include "host/render/sdl/SdlText.h"
+#include "sdl_fixture.h"
+
+namespace sdltest {
+namespace {
+
+using host::Color4B;
+using host::Vec2;
+
+std::shared_ptr<host::LayerColor> box(Color4B c, float w, float h, Vec2 at) {
+    auto l = host::LayerColor::create(c, w, h);
+    l->setPosition(at);
+    return l;
+}
+
+// Writes a PNG of the given size, each pixel coloured by fn(x, y).
+template <class F>
+void writePng(const std::string& path, int w, int h, F fn) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(s);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Px c = fn(x, y);
+            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = static_cast<Uint8>(c.r), p[1] = static_cast<Uint8>(c.g), p[2] = static_cast<Uint8>(c.b), p[3] = 255;
+        }
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+TEST_F(SdlTest, MissingArtIsAPlaceholderAndChineseTextHasRealGlyphs) {
+    auto scene = host::Scene::create();
+    auto sprite = host::Sprite::create("Image/Game/Missing/hero_card.png");
+    ASSERT_TRUE(sprite->isArtMissing());
+    sprite->setPosition(300, 320);
+    scene->addChild(sprite);
+    const std::string text = "英雄出征";
+    auto label = host::Label::createWithTTF(text, "", 40);
+    label->setColor({255, 255, 255});
+    label->setPosition(760, 320);
+    scene->addChild(label);
+    host::Director::getInstance().runWithScene(scene);
+    Shot shot = shoot(2);
+    ASSERT_TRUE(shot.ok());
+
+    // The placeholder fills the sprite's rectangle (frame and fill differ from the background), and the
+    // area around it stays background.
+    SDL_Rect sr = windowRect(*sprite);
+    EXPECT_GT(shot.countDiffering(sr, clearPx()), sr.w * sr.h / 2);
+    EXPECT_EQ(shot.countDiffering({sr.x - 40, sr.y, 20, sr.h}, clearPx()), 0);
+
+    // The label was measured with the real font and its rectangle holds glyph pixels.
+    SDL_Rect lr = windowRect(*label);
+    ASSERT_GT(lr.w, 80);
+    int lit = shot.countDiffering(lr, clearPx(), 60);
+    EXPECT_GT(lit, lr.w * lr.h / 20);
+
+    // Every code point is in the font, and a glyph is not the font's missing-glyph box.
+    auto& tr = backend_->text();
+    ASSERT_TRUE(tr.hasFont());
+    TTF_Font* f = tr.font(40);
+    ASSERT_TRUE(f);
+    for (char32_t c : std::u32string(U"英雄出征")) EXPECT_TRUE(TTF_GlyphIsProvided32(f, c)) << std::hex << unsigned(c);
+    ASSERT_FALSE(TTF_GlyphIsProvided32(f, 0x10FFFD));
+    host::sdl::TextStyle st;
+    st.pixelSize = 40;
+    SDL_Surface* real = tr.renderSurface("英", st);
+    SDL_Surface* tofu = tr.renderSurface("\xF4\x8F\xBF\xBD", st);  // U+10FFFD
+    ASSERT_TRUE(real && tofu);
+    Shot a(real), b(tofu);
+    bool same = a.width() == b.width() && a.height() == b.height();
+    for (int y = 0; same && y < a.height(); ++y)
+        for (int x = 0; same && x < a.width(); ++x) same = a.at(x, y).a == b.at(x, y).a;
+    EXPECT_FALSE(same) << "the CJK glyph renders as the missing-glyph box";
+}
+
+TEST_F(SdlTest, OtherAspectRatioShowsBlackBordersAndNothingDrawsIntoThem) {
+    backend_->setWindowSize(800, 700);
+    auto& d = host::Director::getInstance();
+    ASSERT_EQ(d.getFrameSize(), host::Size(800, 700));
+    auto scene = host::Scene::create();
+    // A layer far larger than the design area: still clipped to it.
+    scene->addChild(box({200, 30, 30, 255}, 4000, 4000, {-1500, -1500}));
+    d.runWithScene(scene);
+    Shot shot = shoot();
+    ASSERT_EQ(shot.width(), 800);
+    ASSERT_EQ(shot.height(), 700);
+    host::Rect vp = d.getViewport();
+    int top = static_cast<int>(vp.origin.y);
+    ASSERT_GT(top, 100);
+    const Px black{0, 0, 0, 255};
+    EXPECT_EQ(shot.countDiffering({0, 0, 800, top - 1}, black, 0), 0);
+    int bottom = static_cast<int>(std::ceil(vp.getMaxY())) + 1;
+    EXPECT_EQ(shot.countDiffering({0, bottom, 800, 700 - bottom}, black, 0), 0);
+    EXPECT_TRUE(near(shot.at(400, 350), {200, 30, 30, 255})) << shot.at(400, 350);
+}
+
+TEST_F(SdlTest, TreeIsDrawnWithItsTransformsOpacityVisibilityOrderAndClipping) {
+    auto scene = host::Scene::create();
+    const Px red{255, 0, 0, 255}, blue{0, 0, 255, 255}, yellow{255, 255, 0, 255}, green{0, 255, 0, 255};
+
+    // Turned a quarter: the far end of the bar lies below its start, not to its right.
+    auto bar = box({255, 0, 0, 255}, 200, 20, {100, 500});
+    bar->setRotation(90);
+    scene->addChild(bar);
+
+    // Half-opaque parent: its white child shows half way between white and the background.
+    auto faded = host::Node::create();
+    faded->setOpacity(128);
+    faded->addChild(box({255, 255, 255, 255}, 60, 60, {400, 500}));
+    scene->addChild(faded);
+
+    // Hidden parent: nothing of its child.
+    auto hidden = host::Node::create();
+    hidden->setVisible(false);
+    hidden->addChild(box({0, 255, 0, 255}, 60, 60, {500, 500}));
+    scene->addChild(hidden);
+
+    // Added first but higher in z: drawn on top.
+    scene->addChild(box({0, 0, 255, 255}, 80, 80, {600, 480}), 2);
+    scene->addChild(box({255, 255, 0, 255}, 80, 80, {640, 440}), 1);
+
+    // Clipped to the stencil's rectangle.
+    auto stencil = host::Node::create();
+    stencil->setContentSize({50, 50});
+    auto clip = host::ClippingNode::create(stencil);
+    clip->setPosition(800, 450);
+    clip->addChild(box({0, 255, 0, 255}, 150, 150, {0, 0}));
+    scene->addChild(clip);
+
+    // Scaled: a 10x10 box four times as large.
+    auto scaled = box({255, 255, 0, 255}, 10, 10, {1000, 500});
+    scaled->setScale(4);
+    scene->addChild(scaled);
+
+    host::Director::getInstance().runWithScene(scene);
+    Shot shot = shoot();
+    Px bg = clearPx();
+
+    struct Probe {
+        const char* what;
+        SDL_Point at;
+        Px expect;
+    };
+    const Probe probes[] = {
+        {"turned bar, far end", toWindow(*bar, {190, 10}), red},
+        {"turned bar, where it would lie unturned", toWindow({100 + 190, 500 + 10}), bg},
+        {"faded child", toWindow({430, 530}), {(255 + bg.r) / 2, (255 + bg.g) / 2, (255 + bg.b) / 2, 255}},
+        {"hidden child", toWindow({530, 530}), bg},
+        {"overlap of z 2 over z 1", toWindow({660, 500}), blue},
+        {"z 1 outside the overlap", toWindow({710, 450}), yellow},
+        {"clipped child inside the stencil", toWindow({825, 475}), green},
+        {"clipped child outside the stencil", toWindow({900, 550}), bg},
+        {"scaled box, far corner", toWindow({1000 + 38, 500 + 38}), yellow},
+    };
+    for (const auto& p : probes) EXPECT_TRUE(near(shot.at(p.at.x, p.at.y), p.expect, 14)) << p.what << ": " << shot.at(p.at.x, p.at.y);
+}
+
+TEST_F(SdlTest, ImageArtIsDrawnFlippedGrayAndNineSliced) {
+    // 40x20: left half red, right half blue.
+    std::string halves = file("halves.png");
+    writePng(halves, 40, 20, [](int x, int) { return x < 20 ? Px{255, 0, 0, 255} : Px{0, 0, 255, 255}; });
+    // 30x30: a 10-pixel green border around white.
+    std::string framed = file("framed.png");
+    writePng(framed, 30, 30, [](int x, int y) {
+        bool border = x < 10 || y < 10 || x >= 20 || y >= 20;
+        return border ? Px{0, 200, 0, 255} : Px{255, 255, 255, 255};
+    });
+
+    auto scene = host::Scene::create();
+    auto plain = host::Sprite::create(halves);
+    ASSERT_FALSE(plain->isArtMissing());
+    plain->setScale(2);
+    plain->setPosition(200, 500);
+    auto flipped = host::Sprite::create(halves);
+    flipped->setFlippedX(true);
+    flipped->setScale(2);
+    flipped->setPosition(400, 500);
+    auto gray = host::Sprite::create(halves);
+    gray->setGray(true);
+    gray->setScale(2);
+    gray->setPosition(600, 500);
+    auto tinted = host::Sprite::create(halves);
+    tinted->setColor({0, 255, 255});
+    tinted->setScale(2);
+    tinted->setPosition(800, 500);
+    auto nine = host::Scale9Sprite::create(framed, host::Rect(10, 10, 10, 10));
+    ASSERT_FALSE(nine->isArtMissing());
+    nine->setPreferredSize({300, 90});
+    nine->setPosition(400, 200);
+    for (auto& n : std::initializer_list<host::NodePtr>{plain, flipped, gray, tinted, nine}) scene->addChild(n);
+    host::Director::getInstance().runWithScene(scene);
+    Shot shot = shoot();
+
+    const Px red{255, 0, 0, 255}, blue{0, 0, 255, 255}, green{0, 200, 0, 255}, white{255, 255, 255, 255};
+    const int redLuma = 255 * 299 / 1000;
+    struct Probe {
+        const char* what;
+        SDL_Point at;
+        Px expect;
+    };
+    const Probe probes[] = {
+        {"plain, left", toWindow(*plain, {5, 10}), red},
+        {"plain, right", toWindow(*plain, {35, 10}), blue},
+        {"flipped, left", toWindow(*flipped, {5, 10}), blue},
+        {"flipped, right", toWindow(*flipped, {35, 10}), red},
+        {"gray, left", toWindow(*gray, {5, 10}), {redLuma, redLuma, redLuma, 255}},
+        {"tinted, left (red through cyan)", toWindow(*tinted, {5, 10}), {0, 0, 0, 255}},
+        {"tinted, right", toWindow(*tinted, {35, 10}), blue},
+        {"9-slice, left border keeps 10 points", toWindow(*nine, {5, 45}), green},
+        {"9-slice, just inside the border", toWindow(*nine, {15, 45}), white},
+        {"9-slice, top border", toWindow(*nine, {150, 85}), green},
+        {"9-slice, stretched middle", toWindow(*nine, {150, 45}), white},
+        {"9-slice, right border", toWindow(*nine, {295, 45}), green},
+    };
+    for (const auto& p : probes) EXPECT_TRUE(near(shot.at(p.at.x, p.at.y), p.expect, 14)) << p.what << ": " << shot.at(p.at.x, p.at.y);
+}
+
+}  // namespace
+}  // namespace sdltest

@@ -1,0 +1,194 @@
+// Fixture of the desktop-backend tests: one private X server for the program, a fresh director with
+// the real SDL backend (software renderer) per test, screenshots read back as pixels.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Xvfb.h"
+#include "host/Director.h"
+#include "host/FileUtils.h"
+#include "host/render/sdl/SdlBackend.h"
+
+namespace sdltest {
+
+inline testsupport::Xvfb& server() {
+    static testsupport::Xvfb x;
+    return x;
+}
+
+// Starts the server once; the reason it cannot when it cannot.
+inline const std::string& serverProblem() {
+    static std::string problem = [] {
+        std::string why;
+        if (!server().start(&why)) return why.empty() ? std::string("Xvfb did not start") : why;
+        testsupport::useDisplayForSdl(server());
+        return std::string();
+    }();
+    return problem;
+}
+
+// The RGBA of a pixel of a surface in RGBA32.
+struct Px {
+    int r = 0, g = 0, b = 0, a = 0;
+};
+
+class Shot {
+public:
+    Shot() = default;
+    explicit Shot(SDL_Surface* s) : s_(s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr) {
+        if (s) SDL_FreeSurface(s);
+    }
+    ~Shot() {
+        if (s_) SDL_FreeSurface(s_);
+    }
+    Shot(Shot&& o) noexcept : s_(o.s_) { o.s_ = nullptr; }
+    Shot& operator=(Shot&& o) noexcept {
+        std::swap(s_, o.s_);
+        return *this;
+    }
+    bool ok() const { return s_ != nullptr; }
+    int width() const { return s_ ? s_->w : 0; }
+    int height() const { return s_ ? s_->h : 0; }
+    Px at(int x, int y) const {
+        if (!s_ || x < 0 || y < 0 || x >= s_->w || y >= s_->h) return {-1, -1, -1, -1};
+        const Uint8* p = static_cast<const Uint8*>(s_->pixels) + y * s_->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    // Pixels of a window rectangle that differ from a colour by more than tol in some channel.
+    int countDiffering(SDL_Rect r, Px c, int tol = 8) const {
+        int n = 0;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                Px p = at(x, y);
+                if (std::abs(p.r - c.r) > tol || std::abs(p.g - c.g) > tol || std::abs(p.b - c.b) > tol) ++n;
+            }
+        return n;
+    }
+
+private:
+    SDL_Surface* s_ = nullptr;
+};
+
+inline bool near(Px p, Px q, int tol = 12) {
+    return std::abs(p.r - q.r) <= tol && std::abs(p.g - q.g) <= tol && std::abs(p.b - q.b) <= tol;
+}
+inline std::ostream& operator<<(std::ostream& os, Px p) {
+    return os << "(" << p.r << "," << p.g << "," << p.b << ")";
+}
+
+class SdlTest : public ::testing::Test {
+protected:
+    static constexpr float kDesignW = 1136, kDesignH = 640;
+
+    void SetUp() override {
+        if (!serverProblem().empty()) GTEST_SKIP() << serverProblem();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("sdl_test_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+        host::Director::getInstance().reset();
+        host::FileUtils::getInstance().reset();
+        host::FileUtils::getInstance().setWritablePath(dir_.string());
+        host::Director::getInstance().setDesignResolutionSize(kDesignW, kDesignH);
+        openWindow(1136, 640);
+    }
+
+    void TearDown() override {
+        host::Director::getInstance().reset();
+        backend_ = nullptr;
+        std::error_code ec;
+        // SDL_TEST_SHOTS=DIR keeps each test's last screenshot there, for looking at by eye.
+        if (const char* keep = std::getenv("SDL_TEST_SHOTS"); keep && !dir_.empty()) {
+            std::filesystem::create_directories(keep, ec);
+            std::filesystem::copy_file(dir_ / "shot.png",
+                                       std::filesystem::path(keep) /
+                                           (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+        }
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    }
+
+    void openWindow(int w, int h) {
+        host::sdl::SdlOptions o;
+        o.width = w;
+        o.height = h;
+        o.vsync = false;
+        std::string why;
+        auto b = host::sdl::SdlBackend::create(o, &why);
+        ASSERT_TRUE(b) << why;
+        backend_ = b.get();
+        host::Director::getInstance().setBackend(std::move(b));
+    }
+
+    // Runs frames (the last one also written as a PNG) and reads the PNG back.
+    Shot shoot(int frames = 1) {
+        auto& d = host::Director::getInstance();
+        std::string path = (dir_ / "shot.png").string();
+        for (int i = 0; i < frames; ++i) {
+            backend_->pollEvents();
+            if (i == frames - 1) backend_->requestScreenshot(path);
+            d.mainLoop(1.0f / 60);
+        }
+        EXPECT_TRUE(backend_->lastScreenshotOk());
+        return Shot(IMG_Load(path.c_str()));
+    }
+
+    // Window pixel of a design point.
+    static SDL_Point toWindow(host::Vec2 design) {
+        auto& d = host::Director::getInstance();
+        host::Rect vp = d.getViewport();
+        float s = d.getFrameScale();
+        return {static_cast<int>(std::lround(vp.origin.x + design.x * s)),
+                static_cast<int>(std::lround(vp.origin.y + (d.getWinSize().height - design.y) * s))};
+    }
+    static SDL_Point toWindow(const host::Node& n, host::Vec2 local) { return toWindow(n.convertToWorldSpace(local)); }
+    // Window rectangle of a node's content (axis-aligned nodes).
+    static SDL_Rect windowRect(const host::Node& n) {
+        host::Size cs = n.getContentSize();
+        SDL_Point a = toWindow(n, {0, cs.height}), b = toWindow(n, {cs.width, 0});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+
+    void pushMouse(Uint32 type, SDL_Point p) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = SDL_GetWindowID(backend_->window());
+            e.motion.x = p.x;
+            e.motion.y = p.y;
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.windowID = SDL_GetWindowID(backend_->window());
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = p.x;
+            e.button.y = p.y;
+        }
+        SDL_PushEvent(&e);
+    }
+    void click(SDL_Point p) {
+        pushMouse(SDL_MOUSEBUTTONDOWN, p);
+        pushMouse(SDL_MOUSEBUTTONUP, p);
+        backend_->pollEvents();
+    }
+
+    std::string file(const std::string& name) const { return (dir_ / name).string(); }
+
+    std::filesystem::path dir_;
+    host::sdl::SdlBackend* backend_ = nullptr;
+};
+
+// The clear colour of the design area, as the tests see it.
+inline Px clearPx() {
+    host::sdl::SdlOptions o;
+    return {o.clearColor.r, o.clearColor.g, o.clearColor.b, 255};
+}
+
+}  // namespace sdltest
