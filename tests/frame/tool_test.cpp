@@ -151,3 +151,23 @@ TEST(Tool, ScreenGeometryAndTouchTests) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(FrameTest, OpenLayerPopAniScalesInOverAQuarterSecond) {
+    withScene();
+    auto layer = host::Layer::create();
+    smgr::getCurScene()->addChild(layer);
+    tool::openLayerPopAni(nullptr);
+    tool::openLayerPopAni(layer.get());
+    EXPECT_FLOAT_EQ(layer->getScale(), 0.7f);
+    auto& d = host::Director::getInstance();
+    float peak = 0;
+    for (int i = 0; i < 20; ++i) {
+        d.mainLoop(1.0f / 60);
+        peak = std::max(peak, layer->getScale());
+    }
+    EXPECT_NEAR(peak, 1.05f, 0.01f);
+    EXPECT_FLOAT_EQ(layer->getScale(), 1.0f);
+    EXPECT_EQ(layer->getNumberOfRunningActions(), 0u);
+}
+}  // namespace

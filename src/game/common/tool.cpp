@@ -10,6 +10,7 @@
 #include "game/data/tableRegistry.h"
 #include "game/mgr/netManager.h"
 #include "host/Director.h"
+#include "host/actions/Actions.h"
 
 namespace tool {
 namespace {
@@ -293,6 +294,12 @@ bool checkIfTouch(const host::Node* node, float x, float y) {
 void safeRemoveChildByTag(host::Node* parent, int tag) {
     if (!parent) return;
     while (parent->getChildByTag(tag)) parent->removeChildByTag(tag, true);
+}
+
+void openLayerPopAni(host::Node* node) {
+    if (!node) return;
+    node->setScale(0.7f);
+    node->runAction(host::Sequence::create(host::ScaleTo::create(0.125f, 1.05f), host::ScaleTo::create(0.125f, 1.0f)));
 }
 
 void reload() {

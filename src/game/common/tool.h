@@ -67,6 +67,8 @@ host::Vec2 getPositionInScreen(const host::Node* node);
 host::Rect getBoundingBoxInScreen(const host::Node* node, bool centre);
 bool checkIfTouch(const host::Node* node, float x, float y);
 void safeRemoveChildByTag(host::Node* parent, int tag);
+// Pop-in of a pop-up: scale 0.7, to 1.05 over 0.125 s, then to 1 over 0.125 s.
+void openLayerPopAni(host::Node* node);
 
 // After a package download: the settings and every configuration table in use are read again.
 void reload();
