@@ -145,6 +145,8 @@ inline void useDisplayForSdl(const Xvfb& x) {
     unsetenv("WAYLAND_DISPLAY");
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
+    // The window itself is also updated without OpenGL (no Mesa between the renderer and the server).
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 

@@ -165,16 +165,16 @@ Size TextRenderer::measure(const std::string& text, const TextStyle& style) {
     if (text.empty()) return {};
     TTF_Font* f = font(style.pixelSize, style.fontFile);
     if (!f) return {};
-    // One line without wrapping: the metrics alone. Otherwise the wrapped layout, rasterised once.
-    if (style.wrapWidth <= 0 && text.find('\n') == std::string::npos) {
-        int w = 0, h = 0;
-        if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return {};
-        return {static_cast<float>(w), static_cast<float>(std::max(h, TTF_FontLineSkip(f)))};
-    }
     std::string k = key(text, style);
     if (auto it = measures_.find(k); it != measures_.end()) return it->second;
     Size sz;
-    if (SDL_Surface* s = renderSurface(text, style)) {
+    if (style.wrapWidth <= 0 && text.find('\n') == std::string::npos) {
+        // One line without wrapping: the metrics alone.
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return {};
+        sz = {static_cast<float>(w), static_cast<float>(std::max(h, TTF_FontLineSkip(f)))};
+    } else if (SDL_Surface* s = renderSurface(text, style)) {
+        // Otherwise the wrapped layout, rasterised once.
         sz = {static_cast<float>(s->w), static_cast<float>(s->h)};
         SDL_FreeSurface(s);
     }

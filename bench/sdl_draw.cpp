@@ -1,0 +1,118 @@
+// Frame time of the desktop backend: a 2,000-node scene (image sprites, placeholders for missing
+// art, colour layers, labels, turned sprites) drawn through SDL's software renderer in a private
+// X server, one frame (tick, draw, present) per iteration.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../tests/desktop_sdl/Xvfb.h"
+#include "host/Director.h"
+#include "host/FileUtils.h"
+#include "host/Label.h"
+#include "host/LayerColor.h"
+#include "host/Sprite.h"
+#include "host/render/sdl/SdlBackend.h"
+
+namespace {
+
+constexpr int kNodes = 2000;
+
+testsupport::Xvfb& server() {
+    static testsupport::Xvfb x;
+    return x;
+}
+
+// A 32x32 image in four colours.
+bool writeImage(const std::string& path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = x < 16 ? 230 : 40, p[1] = y < 16 ? 200 : 60, p[2] = 120, p[3] = 255;
+        }
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+// 2,000 nodes in a grid over the design area: 600 image sprites, 400 placeholders, 500 colour
+// layers, 250 labels, 250 turned and scaled image sprites.
+host::ScenePtr buildScene(const std::string& image) {
+    auto scene = host::Scene::create();
+    for (int i = 0; i < kNodes; ++i) {
+        float x = 12 + (i % 50) * 22.5f, y = 12 + (i / 50) * 15.5f;
+        host::NodePtr n;
+        int k = i % 8;
+        if (k < 2 || (k == 2 && i % 16 == 2)) {
+            n = host::Sprite::create(image);
+        } else if (k == 3 || (k == 2 && i % 16 != 2)) {
+            n = host::Sprite::create("Image/Bench/missing_" + std::to_string(i % 40) + ".png");
+            n->setScale(0.4f);
+        } else if (k == 4 || k == 5) {
+            n = host::LayerColor::create({static_cast<std::uint8_t>(i % 255), 90, 160, 200}, 20, 14);
+        } else if (k == 6) {
+            n = host::Label::createWithTTF(std::to_string(i % 100) + "级", "", 12);
+        } else {
+            n = host::Sprite::create(image);
+            n->setRotation(static_cast<float>(i % 360));
+            n->setScale(0.6f);
+        }
+        n->setPosition(x, y);
+        scene->addChild(n, i % 3);
+    }
+    return scene;
+}
+
+void BM_SdlDraw2000Nodes(benchmark::State& state) {
+    std::string why;
+    if (!server().running() && !server().start(&why)) {
+        state.SkipWithError(("skipped: " + why).c_str());
+        return;
+    }
+    testsupport::useDisplayForSdl(server());
+    std::string dir = (std::filesystem::temp_directory_path() / "benchsdl-XXXXXX").string();
+    if (!::mkdtemp(dir.data())) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    auto& d = host::Director::getInstance();
+    d.reset();
+    host::FileUtils::getInstance().setWritablePath(dir);
+    d.setDesignResolutionSize(1136, 640);
+    host::sdl::SdlOptions o;
+    o.vsync = false;
+    auto backend = host::sdl::SdlBackend::create(o, &why);
+    if (!backend) {
+        state.SkipWithError(("skipped: " + why).c_str());
+        return;
+    }
+    auto* b = backend.get();
+    d.setBackend(std::move(backend));
+    std::string image = dir + "/tile.png";
+    if (!writeImage(image)) {
+        state.SkipWithError("cannot write the test image");
+        return;
+    }
+    d.runWithScene(buildScene(image));
+    // Warm-up: textures, text and the first layout.
+    for (int i = 0; i < 3; ++i) d.mainLoop(1.0f / 60);
+
+    for (auto _ : state) {
+        b->pollEvents();
+        d.mainLoop(1.0f / 60);
+    }
+    state.counters["nodes"] = static_cast<double>(b->painter().nodesVisited());
+    state.counters["draws"] = static_cast<double>(b->painter().drawCalls());
+    state.SetLabel(std::string("renderer ") + b->rendererName());
+    d.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_SdlDraw2000Nodes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
