@@ -89,7 +89,7 @@ void Widget::touchMoved(const Touch& touch) {
 
 void Widget::touchEnded(const Touch& touch) {
     touchEnd_ = touch.location;
-    bool inside = !lostTouch_ && hitTest(touch.location) && !isClippedOut(touch.location);
+    bool inside = !lostTouch_ && isRunning() && hitTest(touch.location) && !isClippedOut(touch.location);
     setHighlighted(false);
     auto keep = shared_from_this();
     emitTouchEvent(inside ? TouchEventType::ENDED : TouchEventType::CANCELED);

@@ -77,6 +77,8 @@ public:
     virtual void touchMoved(const Touch& touch);
     virtual void touchEnded(const Touch& touch);
     virtual void touchCancelled(const Touch& touch);
+    // A touch ends as ENDED when it is released inside the widget while the widget is on stage and
+    // no ancestor took it over; otherwise as CANCELED.
     // Offered to every widget ancestor of the touched widget, before the widget itself.
     virtual void interceptTouch(TouchEventType, Widget* sender, const Touch&) { (void)sender; }
     // An ancestor took the touch over (a scroll view dragging): it ends as CANCELED.
