@@ -1,5 +1,6 @@
 #include "host/Texture2D.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 
@@ -54,10 +55,12 @@ bool readJpeg(std::string_view b, int& w, int& h) {
 }
 
 std::string readPrefix(const std::string& path, std::size_t limit) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return {};
-    std::string data(limit, '\0');
-    in.read(data.data(), static_cast<std::streamsize>(limit));
+    auto size = static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0));
+    in.seekg(0);
+    std::string data(std::min(limit, size), '\0');
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
     data.resize(static_cast<std::size_t>(in.gcount()));
     return data;
 }
@@ -79,7 +82,7 @@ bool Texture2D::initWithFile(const std::string& name, const std::string& fullPat
     std::string head = readPrefix(fullPath, kPrefix);
     int w = 0, h = 0;
     bool ok = readImageSize(head, w, h);
-    if (!ok && head.size() == kPrefix) ok = readImageSize(readPrefix(fullPath, std::size_t(1) << 30), w, h);
+    if (!ok && head.size() == kPrefix) ok = readImageSize(readPrefix(fullPath, SIZE_MAX), w, h);
     if (!ok) return false;
     width_ = w;
     height_ = h;

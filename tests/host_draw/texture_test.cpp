@@ -83,6 +83,18 @@ TEST_F(TextureCacheTest, AddImageReadsTheSizeCachesByFullPathAndRefusesMissingOr
     EXPECT_EQ(tc.getTextureForKey("ui/missing.png"), nullptr);
 }
 
+// Camera JPEGs carry large metadata blocks before the frame header.
+TEST_F(TextureCacheTest, JpegFrameHeaderPastLargeMetadataIsFound) {
+    std::string jpeg = jpegHeader(320, 200);
+    std::string app1("\xFF\xE1\x9C\x40", 4);  // APP1 of 40000 bytes, twice: the header lies past 64 KiB
+    app1 += std::string(40000 - 2, 'x');
+    jpeg.insert(2, app1 + app1);
+    write("big.jpg", jpeg);
+    TexturePtr t = TextureCache::getInstance().addImage("big.jpg");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->getContentSize(), Size(320, 200));
+}
+
 TEST_F(TextureCacheTest, RemovalDropsOnlyWhatIsAskedOrUnused) {
     write("a.png", pngHeader(1, 1));
     write("b.png", pngHeader(2, 2));
