@@ -133,12 +133,12 @@ void AudioEngine::unloadEffect(const std::string& name) {
 }
 
 void AudioEngine::setMusicVolume(float volume) {
-    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    musicVolume_ = volume >= 0 ? std::min(volume, 1.0f) : 0.0f;  // NaN counts as 0
     backend_->setMusicVolume(musicVolume_);
 }
 
 void AudioEngine::setEffectsVolume(float volume) {
-    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    effectsVolume_ = volume >= 0 ? std::min(volume, 1.0f) : 0.0f;
     backend_->setEffectsVolume(effectsVolume_);
 }
 
