@@ -6,6 +6,7 @@
 #include "host/ClippingNode.h"
 #include "host/Label.h"
 #include "host/LayerColor.h"
+#include "host/RenderTexture.h"
 #include "host/Scale9Sprite.h"
 #include "host/Sprite.h"
 #include "host/render/sdl/SdlText.h"
@@ -224,6 +225,38 @@ TEST_F(SdlTest, ImageArtIsDrawnFlippedGrayAndNineSliced) {
         {"9-slice, right border", toWindow(*nine, {295, 45}), green},
     };
     for (const auto& p : probes) EXPECT_TRUE(near(shot.at(p.at.x, p.at.y), p.expect, 14)) << p.what << ": " << shot.at(p.at.x, p.at.y);
+}
+
+}  // namespace
+}  // namespace sdltest
+
+namespace sdltest {
+namespace {
+
+TEST_F(SdlTest, RenderTextureDrawsIntoItsTextureShowsItAndSavesIt) {
+    auto rt = host::RenderTexture::create(100, 50);
+    ASSERT_TRUE(rt);
+    auto red = host::LayerColor::create({255, 0, 0, 255}, 50, 50);
+    rt->beginWithClear(0, 0, 1, 1);
+    rt->visit(red);
+    rt->end();
+    auto scene = host::Scene::create();
+    auto shown = rt->getSprite();
+    shown->setPosition(300, 300);
+    scene->addChild(shown);
+    host::Director::getInstance().runWithScene(scene);
+    Shot shot = shoot();
+    const Px redPx{255, 0, 0, 255}, bluePx{0, 0, 255, 255};
+    SDL_Point l = toWindow(*shown, {25, 25}), r = toWindow(*shown, {75, 25});
+    EXPECT_TRUE(near(shot.at(l.x, l.y), redPx)) << shot.at(l.x, l.y);
+    EXPECT_TRUE(near(shot.at(r.x, r.y), bluePx)) << shot.at(r.x, r.y);
+
+    ASSERT_TRUE(rt->saveToFile("rt.png"));
+    Shot saved(IMG_Load(file("rt.png").c_str()));
+    ASSERT_EQ(saved.width(), 100);
+    ASSERT_EQ(saved.height(), 50);
+    EXPECT_TRUE(near(saved.at(10, 40), redPx)) << saved.at(10, 40);
+    EXPECT_TRUE(near(saved.at(75, 10), bluePx)) << saved.at(75, 10);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -9,6 +11,7 @@
 #include "host/ErrorBoundary.h"
 #include "host/render/sdl/SdlDrawers.h"
 #include "host/render/sdl/SdlLog.h"
+#include "host/RenderTexture.h"
 #include "host/ui/TextInput.h"
 
 namespace host::sdl {
@@ -40,6 +43,56 @@ public:
     void endTextInput() override { b_.stopTextInput(); }
 
 private:
+    SdlBackend& b_;
+};
+
+// Render textures as SDL target textures: nodes visited into one are drawn in its pixel space (the
+// design space of its size, origin bottom-left); the texture is then drawn by its sprite.
+class RenderTextureBridge : public RenderTextureBackend {
+public:
+    explicit RenderTextureBridge(SdlBackend& b) : b_(b) {}
+    void clear(RenderTexture& rt, Color4B c) override {
+        into(rt, [&](int, int) {
+            SDL_SetRenderDrawColor(b_.renderer(), c.r, c.g, c.b, c.a);
+            SDL_RenderClear(b_.renderer());
+        });
+    }
+    void draw(RenderTexture& rt, Node& node) override {
+        into(rt, [&](int w, int h) {
+            AffineTransform base{1, 0, 0, -1, 0, static_cast<float>(h)};
+            if (Node* parent = node.getParent()) base = base.concat(parent->getNodeToWorldTransform());
+            b_.painter().drawSubtree(node, base, SDL_Rect{0, 0, w, h});
+        });
+    }
+    bool save(RenderTexture& rt, const std::string& path) override {
+        bool ok = false;
+        into(rt, [&](int w, int h) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+            if (!s) return;
+            if (SDL_RenderReadPixels(b_.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0) {
+                std::string lower = path;
+                std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+                bool jpg = lower.ends_with(".jpg") || lower.ends_with(".jpeg");
+                ok = (jpg ? IMG_SaveJPG(s, path.c_str(), 90) : IMG_SavePNG(s, path.c_str())) == 0;
+            }
+            SDL_FreeSurface(s);
+        });
+        if (!ok) warn("render texture cannot be saved: " + path);
+        return ok;
+    }
+
+private:
+    template <class F>
+    void into(RenderTexture& rt, F fn) {
+        const TexturePtr& tex = rt.getTexture();
+        SDL_Texture* t = b_.textures().target(tex);
+        if (!t) return;
+        SDL_Renderer* r = b_.renderer();
+        SDL_Texture* old = SDL_GetRenderTarget(r);
+        if (SDL_SetRenderTarget(r, t) != 0) return;
+        fn(tex->getPixelsWide(), tex->getPixelsHigh());
+        SDL_SetRenderTarget(r, old);
+    }
     SdlBackend& b_;
 };
 
@@ -80,6 +133,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& o, std::string*
     installTextMeasurer(b->text_);
     SDL_StopTextInput();
     b->textBridge_ = std::make_unique<TextFieldBridge>(*b);
+    b->renderTextures_ = std::make_shared<RenderTextureBridge>(*b);
+    RenderTexture::setBackend(b->renderTextures_);
     b->syncFrameSize();
     return b;
 }
@@ -87,6 +142,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& o, std::string*
 SdlBackend::~SdlBackend() {
     uninstallTextMeasurer();
     textBridge_.reset();
+    // Render textures go back to recording only (while this backend is the one installed).
+    if (renderTextures_ && renderTextures_.use_count() > 1) RenderTexture::setBackend(nullptr);
+    renderTextures_.reset();
     stopTextInput();
     painter_.reset();
     textures_.clear();
@@ -334,6 +392,7 @@ void SdlBackend::render(Scene* scene) {
     }
     SDL_RenderPresent(renderer_);
     text_.endFrame();
+    textures_.pruneTargets();
 }
 
 // ---------------------------------------------------------------- command line and run loop

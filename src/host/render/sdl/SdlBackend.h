@@ -115,6 +115,7 @@ private:
     Rect textRect_;
     std::string composition_;
     std::unique_ptr<class TextFieldBridge> textBridge_;
+    std::shared_ptr<class RenderTextureBridge> renderTextures_;
 };
 
 // Options of a desktop run given on the command line.

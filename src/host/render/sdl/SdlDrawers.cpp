@@ -27,10 +27,7 @@ SDL_Rect pixelRect(const Rect& r) {
 }
 
 // The image of a texture of the host: its file through the painter's store.
-ImageTexture imageOf(Painter& p, const TexturePtr& t, bool gray) {
-    if (!t || t->getPath().empty()) return {};
-    return p.textures().get(t->getPath(), gray);
-}
+ImageTexture imageOf(Painter& p, const TexturePtr& t, bool gray) { return p.textures().get(t, gray); }
 
 void drawSprite(Painter& p, Node& n, const DrawState& s) {
     auto& sp = static_cast<Sprite&>(n);

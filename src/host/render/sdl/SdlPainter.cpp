@@ -99,6 +99,18 @@ void Painter::drawTree(Node* root) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+void Painter::drawSubtree(Node& node, const AffineTransform& base, SDL_Rect clip) {
+    std::vector<SDL_Rect> saved;
+    saved.swap(clips_);
+    clips_.push_back(clip);
+    applyClip();
+    DrawState s;
+    s.toPixel = base;
+    visit(node, s);
+    clips_.swap(saved);
+    applyClip();
+}
+
 void Painter::visit(Node& node, const DrawState& parent) {
     if (!node.isVisible()) return;
     ++visited_;

@@ -60,6 +60,9 @@ public:
     void beginFrame(Rect viewport, float scale, float designHeight);
     // Draws the tree, clipped to the viewport.
     void drawTree(Node* root);
+    // Draws a node and its subtree with a base transform (its parent's space to pixels of the current
+    // target), clipped to a pixel rectangle; the frame's state is kept.
+    void drawSubtree(Node& node, const AffineTransform& base, SDL_Rect clip);
 
     // ---- primitives for drawers; rectangles are in the node's own space ----
     void fillRect(const DrawState& s, Rect local, Color4B colour);

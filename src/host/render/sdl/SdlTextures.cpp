@@ -19,6 +19,58 @@ void TextureStore::clear() {
     for (auto& [k, t] : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     textures_.clear();
+    for (auto& [k, t] : targets_)
+        if (t.image.texture) SDL_DestroyTexture(t.image.texture);
+    targets_.clear();
+}
+
+ImageTexture TextureStore::get(const TexturePtr& texture, bool gray) {
+    if (!texture) return {};
+    if (!texture->getPath().empty()) return get(texture->getPath(), gray);
+    auto it = targets_.find(texture.get());
+    if (it == targets_.end() || it->second.owner.lock() != texture) return {};
+    return it->second.image;
+}
+
+SDL_Texture* TextureStore::target(const TexturePtr& texture) {
+    if (!texture || !renderer_ || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return nullptr;
+    auto it = targets_.find(texture.get());
+    if (it != targets_.end()) {
+        if (it->second.owner.lock() == texture) return it->second.image.texture;
+        // A texture gone and another made at the same address.
+        if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
+        targets_.erase(it);
+    }
+    if (!SDL_RenderTargetSupported(renderer_)) {
+        warnOnce("render textures are not supported by this renderer");
+        return nullptr;
+    }
+    int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) {
+        warnOnce(std::string("render texture cannot be made: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // Starts transparent.
+    SDL_Texture* old = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, old);
+    targets_[texture.get()] = {texture, {t, w, h}};
+    return t;
+}
+
+void TextureStore::pruneTargets() {
+    for (auto it = targets_.begin(); it != targets_.end();) {
+        if (it->second.owner.expired()) {
+            if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
+            it = targets_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 bool TextureStore::isMissing(const std::string& name) const {

@@ -5,8 +5,11 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
+
+#include "host/Texture2D.h"
 
 namespace host::sdl {
 
@@ -27,6 +30,14 @@ public:
 
     // The texture of a file name (resolved through FileUtils) or full path; empty when missing.
     ImageTexture get(const std::string& name, bool gray = false);
+    // The image of a host texture: its file, or the pixels made for it in memory (render textures).
+    ImageTexture get(const TexturePtr& texture, bool gray = false);
+
+    // Render targets of host textures made in memory, made on first use at the texture's size.
+    // Null when the renderer cannot draw into textures.
+    SDL_Texture* target(const TexturePtr& texture);
+    // Frees the targets of host textures that have gone.
+    void pruneTargets();
     bool isMissing(const std::string& name) const;
     void clear();
     std::size_t size() const { return textures_.size(); }
@@ -37,6 +48,11 @@ public:
 private:
     SDL_Renderer* renderer_ = nullptr;
     std::unordered_map<std::string, ImageTexture> textures_;  // key: name, plus "\x1fgray" for gray
+    struct Target {
+        std::weak_ptr<Texture2D> owner;
+        ImageTexture image;
+    };
+    std::unordered_map<const Texture2D*, Target> targets_;
 };
 
 }  // namespace host::sdl
