@@ -34,10 +34,10 @@ private:
         group->addWidget(LayoutReader::load("Image/Game/Counter/CounterUI.ExportJson"));
         addChild(group);
         if (auto plus = group->getWidgetByTag(100))
-            plus->addTouchEventListener(wrap([this, group](Widget*, TouchEventType t) {
+            // The listener reaches the label through the screen: holding the group would make a cycle.
+            plus->addTouchEventListener(wrap([this](Widget*, TouchEventType t) {
                 if (t != TouchEventType::ENDED) return;
-                auto label = std::dynamic_pointer_cast<Text>(group->getWidgetByTag(200));
-                label->setString(std::to_string(++count_));
+                if (auto label = seekWidgetByTag<Text>(this, 200)) label->setString(std::to_string(++count_));
             }));
         if (auto close = group->getWidgetByTag(101))
             close->addTouchEventListener(wrap([this](Widget*, TouchEventType t) {

@@ -147,12 +147,14 @@ class Builder {
 public:
     explicit Builder(std::string source) : source_(std::move(source)) {}
 
-    WidgetPtr build(const json& obj, const std::string& where, int depth) {
+    // inherited: how the parent reads image names; children read theirs the same way unless they say.
+    WidgetPtr build(const json& obj, const std::string& where, int depth,
+                    TextureResType inherited = TextureResType::LOCAL) {
         Reader r(obj, source_, where);
         std::string type = "Panel";
         r.text("type", type);
         WidgetPtr w = make(type, r);
-        resType_ = TextureResType::LOCAL;
+        resType_ = inherited;
         std::string atlas;
         if (r.text("atlas", atlas)) {
             loadAtlas(atlas);
@@ -163,6 +165,7 @@ public:
 
         applyType(*w, r);
         applyCommon(*w, r);
+        const TextureResType mine = resType_;
 
         if (const json* ch = r.field("children")) {
             if (!ch->is_array()) {
@@ -177,7 +180,7 @@ public:
                         logWarning(source_, at + ": not a widget object, skipped");
                         continue;
                     }
-                    WidgetPtr child = build(c, at, depth + 1);
+                    WidgetPtr child = build(c, at, depth + 1, mine);
                     addChild(*w, child);
                 }
             }

@@ -14,7 +14,8 @@
 //     "visible": bool, "touchEnabled": bool, "bright": bool,
 //     "scale": s | [sx, sy], "rotation": degrees clockwise, "opacity": 0..255, "colour": [r, g, b],
 //     "atlas": file             the widget's image names are sprite frames of this atlas (loaded once)
-//     "resType": "file" | "frame"   how image names are read ("frame" when "atlas" is given, else "file")
+//     "resType": "file" | "frame"   how image names are read: "frame" when "atlas" is given, else as
+//                               the parent reads them ("file" at the root)
 //     "scale9": bool, "capInsets": [x, y, w, h],
 //     Panel:      "backgroundColour": [r, g, b], "backgroundOpacity": 0..255, "backgroundImage": name,
 //                 "clipping": bool
