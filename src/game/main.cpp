@@ -1,8 +1,10 @@
 // The client's main: flags, the entry sequence, then the main loop on the chosen backend.
 //
 //   client [--headless] [--frames N] [--frame-size WxH] [--writable DIR] [--settings FILE]
+//          [--window] [--screenshot FILE] [--fps N] [--font PATH]   (desktop backend)
 //
 // Without --frames the loop runs a few seconds headless, or until the window closes.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "game/conf.h"
 #include "game/start.h"
@@ -19,6 +22,11 @@
 #include "host/FileUtils.h"
 #include "host/render/null/NullBackend.h"
 #include "native/CNetDataManager.h"
+#ifdef CLIENT_HAVE_SDL
+#include "host/Audio.h"
+#include "host/render/sdl/SdlAudio.h"
+#include "host/render/sdl/SdlBackend.h"
+#endif
 
 namespace {
 
@@ -28,6 +36,8 @@ struct Flags {
     std::optional<host::Size> frameSize;
     std::string writable;
     std::string settings;
+    bool window = false;               // --window: the desktop backend, whatever the setting
+    std::vector<std::string> desktop;  // the desktop backend's own flags, as given
 };
 
 int usage(const char* why) {
@@ -44,10 +54,31 @@ bool parseSize(const char* text, host::Size& out) {
 }
 
 // Picks the drawing backend: headless unless a window is asked for and the desktop backend is built.
-std::unique_ptr<host::RenderBackend> pickBackend(const std::string& choice, bool headless) {
+#ifdef CLIENT_HAVE_SDL
+host::sdl::RunOptions g_run;
+#endif
+std::unique_ptr<host::RenderBackend> pickBackend(const std::string& choice, bool headless,
+                                                 std::vector<std::string> desktopFlags) {
     if (!headless && choice == "sdl") {
 #ifdef CLIENT_HAVE_SDL
-        // The desktop backend is created here once it exists.
+        host::sdl::SdlOptions o;
+        std::string why;
+        host::Size frame = host::Director::getInstance().getFrameSize();
+        o.width = static_cast<int>(frame.width);
+        o.height = static_cast<int>(frame.height);
+        if (!host::sdl::parseRunArgs(desktopFlags, o, g_run, &why)) {
+            std::fprintf(stderr, "client: %s; running headless\n", why.c_str());
+        } else if (auto sdl = host::sdl::SdlBackend::create(o, &why)) {
+            // Sound through the mixer; music the start-up already began carries on there.
+            auto& audio = host::AudioEngine::getInstance();
+            std::string music = audio.getCurrentMusic();
+            audio.setBackend(std::make_unique<host::sdl::SdlAudio>());
+            if (!music.empty()) audio.playMusic(music);
+            return sdl;
+        } else {
+            std::fprintf(stderr, "client: no window (%s); running headless\n", why.c_str());
+        }
+        return std::make_unique<host::NullBackend>();
 #endif
         std::fprintf(stderr, "client: no window backend in this build; running headless\n");
     }
@@ -85,6 +116,11 @@ int main(int argc, char** argv) {
             flags.writable = v;
         } else if (a == "--settings" && (v = next())) {
             flags.settings = v;
+        } else if (a == "--window") {
+            flags.window = true;
+        } else if ((a == "--screenshot" || a == "--fps" || a == "--font") && (v = next())) {
+            flags.window = flags.window || a == "--screenshot";
+            flags.desktop.insert(flags.desktop.end(), {a, v});
         } else {
             return usage(("unknown or incomplete flag " + a).c_str());
         }
@@ -96,7 +132,7 @@ int main(int argc, char** argv) {
 
     auto& director = host::Director::getInstance();
     bool started = start::run(flags.frameSize);
-    director.setBackend(pickBackend(conf.backend, flags.headless));
+    director.setBackend(pickBackend(flags.window ? "sdl" : conf.backend, flags.headless, flags.desktop));
     if (!started) {
         std::fprintf(stderr, "client: start-up failed\n");
         return 1;
@@ -105,6 +141,21 @@ int main(int argc, char** argv) {
                 director.getFrameSize().width, director.getFrameSize().height,
                 director.getDesignResolutionSize().width, director.getDesignResolutionSize().height);
 
+    int rc = 0;
+#ifdef CLIENT_HAVE_SDL
+    // The window runs on real time until closed (or N frames); a screenshot renders N fixed frames.
+    if (host::sdl::SdlBackend::current()) {
+        g_run.frames = flags.frames > 0 ? static_cast<int>(flags.frames) : 0;
+        g_run.stop = [] { return CNetDataManager::getInstance().closeRequested(); };
+        rc = host::sdl::runLoop(g_run);
+        flags.frames = 0;
+    }
+#endif
+    bool wantedShot = std::find(flags.desktop.begin(), flags.desktop.end(), "--screenshot") != flags.desktop.end();
+    if (wantedShot && std::string(director.getBackend()->name()) != "sdl") {
+        std::fprintf(stderr, "client: --screenshot needs the window backend\n");
+        return 1;
+    }
     const float dt = 1.0f / 60;
     long frames = flags.frames >= 0 ? flags.frames : 180;
     auto nextFrame = std::chrono::steady_clock::now();
@@ -122,5 +173,5 @@ int main(int argc, char** argv) {
     else
         std::printf("  (none)\n");
     std::fflush(stdout);
-    return 0;
+    return rc;
 }

@@ -119,18 +119,17 @@ TEST(SdlRunArgs, FlagsAreTakenOutAndCheckedTheRestStays) {
         bool ok;
         std::vector<std::string> rest;
         std::string shot;
-        int frames, fps, width, height;
+        int fps;
         std::string font;
     };
     const Case cases[] = {
-        {{"--headless"}, true, {"--headless"}, "", 1, 60, 1136, 640, ""},
-        {{"--screenshot", "a.png", "--frames", "30", "--x"}, true, {"--x"}, "a.png", 30, 60, 1136, 640, ""},
-        {{"--window", "800x600", "--fps", "30", "--font", "/f.ttc"}, true, {}, "", 1, 30, 800, 600, "/f.ttc"},
-        {{"--frames", "0"}, false, {}, "", 1, 60, 1136, 640, ""},
-        {{"--frames", "x"}, false, {}, "", 1, 60, 1136, 640, ""},
-        {{"--window", "800"}, false, {}, "", 1, 60, 1136, 640, ""},
-        {{"--window", "0x600"}, false, {}, "", 1, 60, 1136, 640, ""},
-        {{"--screenshot"}, false, {}, "", 1, 60, 1136, 640, ""},
+        {{"--headless", "--frames", "30"}, true, {"--headless", "--frames", "30"}, "", 60, ""},
+        {{"--screenshot", "a.png", "--frames", "30"}, true, {"--frames", "30"}, "a.png", 60, ""},
+        {{"--fps", "30", "--font", "/f.ttc", "--x"}, true, {"--x"}, "", 30, "/f.ttc"},
+        {{"--fps", "0"}, false, {}, "", 60, ""},
+        {{"--fps", "fast"}, false, {}, "", 60, ""},
+        {{"--screenshot"}, false, {}, "", 60, ""},
+        {{"--screenshot", ""}, false, {}, "", 60, ""},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
@@ -138,7 +137,7 @@ TEST(SdlRunArgs, FlagsAreTakenOutAndCheckedTheRestStays) {
         host::sdl::RunOptions run;
         std::string why;
         bool ok = host::sdl::parseRunArgs(args, sdl, run, &why);
-        std::string what = c.args.empty() ? "" : c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
+        std::string what = c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
         ASSERT_EQ(ok, c.ok) << what;
         if (!ok) {
             EXPECT_FALSE(why.empty()) << what;
@@ -146,10 +145,7 @@ TEST(SdlRunArgs, FlagsAreTakenOutAndCheckedTheRestStays) {
         }
         EXPECT_EQ(args, c.rest) << what;
         EXPECT_EQ(run.screenshotPath, c.shot) << what;
-        EXPECT_EQ(run.frames, c.frames) << what;
         EXPECT_EQ(run.maxFps, c.fps) << what;
-        EXPECT_EQ(sdl.width, c.width) << what;
-        EXPECT_EQ(sdl.height, c.height) << what;
         EXPECT_EQ(sdl.fontPath, c.font) << what;
     }
 }

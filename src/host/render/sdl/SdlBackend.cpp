@@ -369,6 +369,11 @@ void SdlBackend::render(Scene* scene) {
     SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, 255);
     SDL_RenderFillRectF(renderer_, &area);
 
+    if (scene && scene != lastScene_) {
+        // Labels made before the real fonts were installed are laid out again once.
+        lastScene_ = scene;
+        relayoutLabels(scene);
+    }
     painter_->beginFrame(vp, d.getFrameScale(), d.getWinSize().height);
     if (scene) painter_->drawTree(scene);
     if (textActive_ && !composition_.empty()) {
@@ -405,28 +410,16 @@ bool parseRunArgs(std::vector<std::string>& args, SdlOptions& sdl, RunOptions& r
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        bool takesValue = a == "--screenshot" || a == "--frames" || a == "--fps" || a == "--window" || a == "--font";
-        if (!takesValue) {
+        if (a != "--screenshot" && a != "--fps" && a != "--font") {
             rest.push_back(a);
             continue;
         }
-        if (i + 1 >= args.size()) return bad(a + " needs a value");
+        if (i + 1 >= args.size() || args[i + 1].empty()) return bad(a + " needs a value");
         const std::string& v = args[++i];
         if (a == "--screenshot") {
-            if (v.empty()) return bad("--screenshot needs a file name");
             run.screenshotPath = v;
-        } else if (a == "--frames") {
-            if (!parseInt(v, run.frames) || run.frames < 1) return bad("--frames needs a count of at least 1");
         } else if (a == "--fps") {
             if (!parseInt(v, run.maxFps) || run.maxFps < 1) return bad("--fps needs a rate of at least 1");
-        } else if (a == "--window") {
-            auto x = v.find('x');
-            int w = 0, h = 0;
-            if (x == std::string::npos || !parseInt(v.substr(0, x), w) || !parseInt(v.substr(x + 1), h) || w < 1 ||
-                h < 1)
-                return bad("--window needs WIDTHxHEIGHT");
-            sdl.width = w;
-            sdl.height = h;
         } else {
             sdl.fontPath = v;
         }
@@ -442,13 +435,15 @@ int runLoop(const RunOptions& run) {
         warn("the desktop run loop needs the SDL backend");
         return 1;
     }
+    auto stopped = [&] { return d.isEnding() || (run.stop && run.stop()); };
     if (!run.screenshotPath.empty()) {
         // A fixed step, so that the picture does not depend on how fast the machine is.
         int frames = std::max(1, run.frames);
-        for (int i = 0; i < frames && !d.isEnding(); ++i) {
+        for (int i = 0; i < frames; ++i) {
             if (!b->pollEvents()) break;
             if (i == frames - 1) b->requestScreenshot(run.screenshotPath);
             d.mainLoop(run.fixedDt);
+            if (stopped()) break;
         }
         if (!b->lastScreenshotOk()) {
             warn("no screenshot was written: " + run.screenshotPath);
@@ -458,12 +453,13 @@ int runLoop(const RunOptions& run) {
     }
     const double minFrame = 1.0 / std::max(1, run.maxFps);
     double last = clock::monotonicSeconds();
-    while (!d.isEnding()) {
+    for (long f = 0; run.frames <= 0 || f < run.frames; ++f) {
         if (!b->pollEvents()) break;
         double now = clock::monotonicSeconds();
         float dt = static_cast<float>(std::max(0.0, now - last));
         last = now;
         d.mainLoop(dt);
+        if (stopped()) break;
         // Vsync paces the frames where the display does; the cap holds where it does not.
         double spent = clock::monotonicSeconds() - now;
         if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));

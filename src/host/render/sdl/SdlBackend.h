@@ -109,6 +109,7 @@ private:
 
     std::string screenshotPath_;
     bool screenshotOk_ = false;
+    const Scene* lastScene_ = nullptr;
 
     bool textActive_ = false;
     TextInputSink textSink_;
@@ -118,22 +119,24 @@ private:
     std::shared_ptr<class RenderTextureBridge> renderTextures_;
 };
 
-// Options of a desktop run given on the command line.
+// Options of a desktop run.
 struct RunOptions {
     std::string screenshotPath;  // --screenshot FILE: render, write the PNG and stop
-    int frames = 1;              // --frames N: frames rendered before the screenshot
+    int frames = 0;              // with a screenshot, frames rendered before it (at least 1); else 0 runs
+                                 // until the window closes, N stops after N frames
     float fixedDt = 1.0f / 60;   // frame time handed to the tick while taking a screenshot
     int maxFps = 60;             // --fps N: upper frame rate of a normal run
+    std::function<bool()> stop;  // asked after every frame; true ends the run
 };
 
-// Takes --screenshot FILE, --frames N, --fps N, --window WxH and --font PATH out of args (the rest
-// stay). False, with the reason in *error, for a malformed value.
+// Takes --screenshot FILE, --fps N and --font PATH out of args (the rest stay, in order). False, with
+// the reason in *error, for a missing or malformed value.
 bool parseRunArgs(std::vector<std::string>& args, SdlOptions& sdl, RunOptions& run, std::string* error = nullptr);
 
 // Drives the director's frames with the installed SDL backend: real elapsed seconds per frame,
-// capped at the upper frame rate, until the window closes or Director::end(); with a screenshot,
-// exactly N frames at the fixed step, then the PNG. Returns the process exit code (1 when the
-// backend is missing or the screenshot cannot be written).
+// capped at the upper frame rate, until the window closes, Director::end() or the stop hook; with a
+// screenshot, exactly N frames at the fixed step, then the PNG. Returns the process exit code (1 when
+// the backend is missing or the screenshot cannot be written).
 int runLoop(const RunOptions& run);
 
 }  // namespace host::sdl

@@ -285,13 +285,13 @@ void installDrawers(Painter& p) {
 
 namespace {
 std::shared_ptr<TextMeasurer> g_installed;
+}  // namespace
 
 void relayoutLabels(Node* n) {
     if (!n) return;
     if (auto* l = dynamic_cast<Label*>(n)) l->updateContent();
     for (auto& c : n->getChildren()) relayoutLabels(c.get());
 }
-}  // namespace
 
 void installTextMeasurer(TextRenderer& text) {
     if (!text.hasFont()) return;

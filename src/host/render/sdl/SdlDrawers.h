@@ -13,6 +13,8 @@ void installDrawers(Painter& painter);
 // uninstall restores the headless metric.
 void installTextMeasurer(TextRenderer& text);
 void uninstallTextMeasurer();
+// Lays out again every label of a tree (after the measurer changed).
+void relayoutLabels(Node* root);
 
 // The font file a label's font name stands for: a font file on the search paths, else "" (the
 // default font; system font names such as "Arial" land here).
