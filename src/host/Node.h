@@ -35,8 +35,9 @@ public:
     virtual const char* kind() const { return "Node"; }
 
     // ---- tree ----
+    // Every overload ends in addChild(child, z), which containers override to redirect children.
     void addChild(const NodePtr& child);
-    void addChild(const NodePtr& child, int localZOrder);
+    virtual void addChild(const NodePtr& child, int localZOrder);
     void addChild(const NodePtr& child, int localZOrder, int tag);
     void addChild(const NodePtr& child, int localZOrder, const std::string& name);
     void removeChild(Node* child, bool cleanup = true);

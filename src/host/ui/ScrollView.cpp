@@ -13,7 +13,7 @@ constexpr const char* kAutoScrollKey = "ScrollView.autoScroll";
 
 ScrollView::ScrollView() : inner_(Layout::create()) {
     inner_->setAnchorPoint({0, 0});
-    Node::addChild(inner_);
+    Node::addChild(inner_, 0);
     setClippingEnabled(true);
     setTouchEnabled(true);
 }

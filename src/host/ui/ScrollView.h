@@ -61,11 +61,9 @@ public:
 
     void addEventListenerScrollView(EventCallback cb) { eventCallback_ = std::move(cb); }
 
-    // Children go into the inner container.
-    void addChild(const NodePtr& child) { inner_->addChild(child); }
-    void addChild(const NodePtr& child, int z) { inner_->addChild(child, z); }
-    void addChild(const NodePtr& child, int z, int tag) { inner_->addChild(child, z, tag); }
-    void addChild(const NodePtr& child, int z, const std::string& name) { inner_->addChild(child, z, name); }
+    // Children go to the inner container, through any Node overload.
+    using Node::addChild;
+    void addChild(const NodePtr& child, int z) override { inner_->addChild(child, z); }
     void removeChild(Node* child, bool cleanup = true) { inner_->removeChild(child, cleanup); }
     void removeChildByTag(int tag, bool cleanup = true) { inner_->removeChildByTag(tag, cleanup); }
     void removeAllChildren(bool cleanup = true) { inner_->removeAllChildren(cleanup); }
