@@ -9,6 +9,10 @@
 #include "host/RenderTexture.h"
 #include "host/Scale9Sprite.h"
 #include "host/Sprite.h"
+#include "host/LabelAtlas.h"
+#include "host/SpriteFrame.h"
+#include "host/TextureCache.h"
+#include "host/ui/Layout.h"
 #include "host/render/sdl/SdlText.h"
 #include "sdl_fixture.h"
 
@@ -199,7 +203,41 @@ TEST_F(SdlTest, ImageArtIsDrawnFlippedGrayAndNineSliced) {
     ASSERT_FALSE(nine->isArtMissing());
     nine->setPreferredSize({300, 90});
     nine->setPosition(400, 200);
-    for (auto& n : std::initializer_list<host::NodePtr>{plain, flipped, gray, tinted, nine}) scene->addChild(n);
+    // An atlas frame stored turned a quarter clockwise: the upright halves come out left and right.
+    std::string turnedFile = file("turned.png");
+    writePng(turnedFile, 20, 40, [](int, int y) { return y < 20 ? Px{255, 0, 0, 255} : Px{0, 0, 255, 255}; });
+    auto turnedTex = host::TextureCache::getInstance().addImage(turnedFile);
+    ASSERT_TRUE(turnedTex);
+    auto turned = host::Sprite::createWithSpriteFrame(
+        host::SpriteFrame::create(turnedFile, turnedTex, host::Rect(0, 0, 40, 20), true));
+    turned->setScale(2);
+    turned->setPosition(1000, 500);
+    // A sprite turned a quarter: its left half ends up on top.
+    auto quarter = host::Sprite::create(halves);
+    quarter->setRotation(90);
+    quarter->setScale(2);
+    quarter->setPosition(1050, 300);
+    // A digit atlas: ten 10x16 cells, digit d in grey level 20 * (d + 1).
+    std::string digitsFile = file("digits.png");
+    writePng(digitsFile, 100, 16, [](int x, int) {
+        int v = 20 * (x / 10 + 1);
+        return Px{v, v, v, 255};
+    });
+    auto digits = host::LabelAtlas::create("72", digitsFile, 10, 16, '0');
+    digits->setScale(2);
+    digits->setPosition(800, 200);
+    // Without its map the digits are still drawn, as text.
+    auto noMap = host::LabelAtlas::create("1234", "Image/Missing/digits.png", 20, 30, '0');
+    noMap->setPosition(950, 200);
+    // A clipping panel cuts off a child that reaches past it.
+    auto panel = host::ui::Layout::create();
+    panel->setSize({60, 60});
+    panel->setPosition({900, 300});
+    panel->setClippingEnabled(true);
+    auto wide = box({255, 0, 0, 255}, 200, 60, {0, 0});
+    panel->addChild(wide);
+    for (auto& n : std::initializer_list<host::NodePtr>{plain, flipped, gray, tinted, nine, turned, quarter, digits, noMap, panel})
+        scene->addChild(n);
     host::Director::getInstance().runWithScene(scene);
     Shot shot = shoot();
 
@@ -223,8 +261,18 @@ TEST_F(SdlTest, ImageArtIsDrawnFlippedGrayAndNineSliced) {
         {"9-slice, top border", toWindow(*nine, {150, 85}), green},
         {"9-slice, stretched middle", toWindow(*nine, {150, 45}), white},
         {"9-slice, right border", toWindow(*nine, {295, 45}), green},
+        {"turned frame, left", toWindow(*turned, {5, 10}), red},
+        {"turned frame, right", toWindow(*turned, {35, 10}), blue},
+        {"quarter-turned sprite, its left half", toWindow(*quarter, {5, 10}), red},
+        {"quarter-turned sprite, its right half", toWindow(*quarter, {35, 10}), blue},
+        {"digit atlas, the 7", toWindow(*digits, {5, 8}), {160, 160, 160, 255}},
+        {"digit atlas, the 2", toWindow(*digits, {15, 8}), {60, 60, 60, 255}},
+        {"clipping panel, inside", toWindow(*wide, {30, 30}), red},
+        {"clipping panel, the child past its edge", toWindow(*wide, {120, 30}), clearPx()},
     };
     for (const auto& p : probes) EXPECT_TRUE(near(shot.at(p.at.x, p.at.y), p.expect, 14)) << p.what << ": " << shot.at(p.at.x, p.at.y);
+    SDL_Rect nr = windowRect(*noMap);
+    EXPECT_GT(shot.countDiffering(nr, clearPx(), 60), 20) << "digits without their map";
 }
 
 }  // namespace

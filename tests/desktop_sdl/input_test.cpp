@@ -109,6 +109,38 @@ TEST_F(SdlInputTest, DragMovesAndLosingFocusCancels) {
     EXPECT_EQ(seen_[2].phase, TouchPhase::Cancelled);
 }
 
+TEST_F(SdlInputTest, FingersAreTouchesInDesignSpace) {
+    // Finger positions are fractions of the window.
+    auto finger = [&](Uint32 type, SDL_Point p) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = 42;
+        e.tfinger.x = p.x / 800.0f;
+        e.tfinger.y = p.y / 700.0f;
+        e.tfinger.windowID = SDL_GetWindowID(backend_->window());
+        SDL_PushEvent(&e);
+    };
+    finger(SDL_FINGERDOWN, {400, 20});  // in the border: nobody
+    finger(SDL_FINGERUP, {400, 20});
+    backend_->pollEvents();
+    EXPECT_TRUE(seen_.empty());
+    finger(SDL_FINGERDOWN, toWindow({200, 150}));
+    finger(SDL_FINGERMOTION, toWindow({220, 150}));
+    finger(SDL_FINGERUP, toWindow({220, 150}));
+    backend_->pollEvents();
+    ASSERT_EQ(seen_.size(), 3u);
+    EXPECT_EQ(seen_[0].phase, TouchPhase::Began);
+    EXPECT_NEAR(seen_[0].at.x, 200, 1.5);
+    EXPECT_NEAR(seen_[0].at.y, 150, 1.5);
+    EXPECT_EQ(seen_[2].phase, TouchPhase::Ended);
+    EXPECT_NEAR(seen_[2].at.x, 220, 1.5);
+    finger(SDL_FINGERDOWN, toWindow(button_->getWorldCenter()));
+    finger(SDL_FINGERUP, toWindow(button_->getWorldCenter()));
+    backend_->pollEvents();
+    EXPECT_EQ(taps_, 1);
+}
+
 TEST_F(SdlInputTest, TextFieldTypesThroughSdlTextInputWithinItsMaximumLength) {
     auto field = host::ui::TextField::create("名字", "", 24);
     field->setSize({300, 40});

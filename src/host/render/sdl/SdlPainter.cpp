@@ -238,6 +238,9 @@ void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int 
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = {SDL_FPoint{p[i].x, p[i].y}, col, SDL_FPoint{uv[i].x / texW, uv[i].y / texH}};
+    // SDL's software renderer turns a screen-aligned textured quad back into a plain copy and then
+    // loses a quarter turn of its texture coordinates; a hundredth of a pixel keeps it a true quad.
+    v[1].position.x += 0.01f;
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
 }
