@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "host/Armature.h"
 #include "host/ClippingNode.h"
 #include "host/Director.h"
 #include "host/FileUtils.h"
@@ -13,6 +14,7 @@
 #include "host/LayerGradient.h"
 #include "host/ParticleSystem.h"
 #include "host/Scale9Sprite.h"
+#include "host/SkeletonAnimation.h"
 #include "host/Sprite.h"
 #include "host/TextMeasurer.h"
 #include "host/ui/Widget.h"
@@ -208,6 +210,21 @@ void drawParticles(Painter& p, Node& n, const DrawState& s) {
     }
 }
 
+// Skeletons have no art here: a placeholder named after the skeleton and what it plays.
+void drawSkeleton(Painter& p, Node& n, const DrawState& s) {
+    auto& sk = static_cast<SkeletonAnimation&>(n);
+    std::string name = sk.getSkeletonFile();
+    if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
+    p.placeholder(s, n, name.empty() ? std::string("SkeletonAnimation") : name);
+}
+
+void drawArmature(Painter& p, Node& n, const DrawState& s) {
+    auto& a = static_cast<Armature&>(n);
+    std::string name = a.getArmatureName().empty() ? std::string("Armature") : a.getArmatureName();
+    if (const std::string& m = a.getAnimation()->getCurrentMovementID(); !m.empty()) name += " " + m;
+    p.placeholder(s, n, name);
+}
+
 void drawNothing(Painter&, Node&, const DrawState&) {}
 
 // A real-font measurer: sizes are measured at whole pixels and scaled to the asked size.
@@ -262,6 +279,8 @@ void installDrawers(Painter& p) {
     p.setDrawer("LabelAtlas", drawLabelAtlas);
     p.setDrawer("LabelBMFont", drawLabelBMFont);
     p.setDrawer("ParticleSystem", drawParticles);
+    p.setDrawer("SkeletonAnimation", drawSkeleton);
+    p.setDrawer("Armature", drawArmature);
     // Containers: their children draw.
     for (const char* k : {"SpriteBatchNode", "ClippingNode", "RenderTexture", "TouchGroup"}) p.setDrawer(k, drawNothing);
 
