@@ -1,6 +1,9 @@
 // Frame time of the desktop backend: a 2,000-node scene (image sprites, placeholders for missing
 // art, colour layers, labels, turned sprites) drawn through SDL's software renderer in a private
 // X server, one frame (tick, draw, present) per iteration.
+#include <benchmark/benchmark.h>
+
+#ifdef CLIENT_HAVE_SDL
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -116,3 +119,9 @@ void BM_SdlDraw2000Nodes(benchmark::State& state) {
 BENCHMARK(BM_SdlDraw2000Nodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+#else
+namespace {
+void BM_SdlDraw2000Nodes(benchmark::State& state) { state.SkipWithError("skipped: SDL2 was not found, no desktop backend"); }
+BENCHMARK(BM_SdlDraw2000Nodes);
+}  // namespace
+#endif  // CLIENT_HAVE_SDL

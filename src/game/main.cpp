@@ -58,7 +58,7 @@ bool parseSize(const char* text, host::Size& out) {
 host::sdl::RunOptions g_run;
 #endif
 std::unique_ptr<host::RenderBackend> pickBackend(const std::string& choice, bool headless,
-                                                 std::vector<std::string> desktopFlags) {
+                                                 [[maybe_unused]] std::vector<std::string> desktopFlags) {
     if (!headless && choice == "sdl") {
 #ifdef CLIENT_HAVE_SDL
         host::sdl::SdlOptions o;

@@ -1,5 +1,6 @@
 // Sound through SDL2_mixer on SDL's dummy device (effects with handles, looping music, missing files,
 // no device at all), and the desktop run's command-line options.
+#ifdef CLIENT_HAVE_SDL
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -151,3 +152,4 @@ TEST(SdlRunArgs, FlagsAreTakenOutAndCheckedTheRestStays) {
 }
 
 }  // namespace
+#endif  // CLIENT_HAVE_SDL

@@ -1,5 +1,6 @@
 // The real client binary under the private X server: --screenshot renders the first screen in a
 // window and writes it as a PNG (here in a window of another aspect ratio, so with borders).
+#ifdef CLIENT_HAVE_SDL
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -80,3 +81,4 @@ TEST(SdlClient, ScreenshotFlagWritesTheFirstScreenOfARealWindow) { GTEST_SKIP() 
 
 }  // namespace
 }  // namespace sdltest
+#endif  // CLIENT_HAVE_SDL

@@ -1,6 +1,7 @@
 // The desktop backend draws a real window: placeholders for missing art, Chinese text in a CJK font,
 // black letterbox borders, the node tree's transforms, opacity, visibility, order and clipping, and
 // image art (sprites, flips, gray, 9-slice).
+#ifdef CLIENT_HAVE_SDL
 #include <SDL_ttf.h>
 
 #include "host/ClippingNode.h"
@@ -309,3 +310,4 @@ TEST_F(SdlTest, RenderTextureDrawsIntoItsTextureShowsItAndSavesIt) {
 
 }  // namespace
 }  // namespace sdltest
+#endif  // CLIENT_HAVE_SDL

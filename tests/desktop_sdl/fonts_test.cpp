@@ -1,5 +1,6 @@
 // The font search: the setting when it opens, else the CJK font the setup installs, else a scan of
 // the font directories preferring fonts with Chinese glyphs.
+#ifdef CLIENT_HAVE_SDL
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -53,3 +54,4 @@ TEST_F(FontSearch, ScanOfTheFontDirectoriesFindsAFontWithChineseGlyphs) {
 }
 
 }  // namespace
+#endif  // CLIENT_HAVE_SDL

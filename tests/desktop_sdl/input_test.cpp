@@ -1,6 +1,7 @@
 // Input through the real window: mouse presses mapped through the letterbox into design space (a
 // press in the border reaches nobody, a press on a button's centre taps it), drags, and text typed into
 // a field through SDL text input with its maximum length and IME composition.
+#ifdef CLIENT_HAVE_SDL
 #include "host/ui/Button.h"
 #include "host/ui/TextField.h"
 #include "host/ui/TouchGroup.h"
@@ -198,3 +199,4 @@ TEST_F(SdlInputTest, TextFieldTypesThroughSdlTextInputWithinItsMaximumLength) {
 
 }  // namespace
 }  // namespace sdltest
+#endif  // CLIENT_HAVE_SDL
