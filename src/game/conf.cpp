@@ -64,6 +64,7 @@ void applyCommon(const nlohmann::json& j) {
     readInt(j, "gameId", conf.gameId);
     readText(j, "targetPlatform", conf.targetPlatform);
     readText(j, "backend", conf.backend);
+    readText(j, "font", conf.font);
     auto fs = j.find("frameSize");
     if (fs != j.end() && fs->is_array() && fs->size() == 2 && (*fs)[0].is_number() && (*fs)[1].is_number()) {
         float w = (*fs)[0].get<float>(), h = (*fs)[1].get<float>();

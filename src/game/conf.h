@@ -63,6 +63,7 @@ struct Conf {
     std::string targetPlatform = "desktop";  // desktop, android, iphone, ipad
     std::string backend = "null";            // null (headless) or sdl
     host::Size frameSize{1136, 640};
+    std::string font;  // text font of the window; empty: the usual CJK fonts are searched
 };
 
 // The process-wide settings table.

@@ -132,6 +132,8 @@ int main(int argc, char** argv) {
 
     auto& director = host::Director::getInstance();
     bool started = start::run(flags.frameSize);
+    if (!conf.font.empty() && std::find(flags.desktop.begin(), flags.desktop.end(), "--font") == flags.desktop.end())
+        flags.desktop.insert(flags.desktop.end(), {"--font", conf.font});
     director.setBackend(pickBackend(flags.window ? "sdl" : conf.backend, flags.headless, flags.desktop));
     if (!started) {
         std::fprintf(stderr, "client: start-up failed\n");

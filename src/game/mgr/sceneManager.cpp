@@ -6,6 +6,7 @@
 #include "game/define/GlobalDefine.h"
 #include "game/mgr/familyManager.h"
 #include "game/mgr/netManager.h"
+#include "game/ui/Login/LogoUI.h"
 #include "host/Director.h"
 
 namespace smgr {
@@ -33,9 +34,7 @@ void enterGame() {
     }
     g.scene = host::Scene::create();
     d.runWithScene(g.scene);
-    auto logo = host::Layer::create();
-    logo->setName("LogoUI");
-    g.scene->addChild(logo);
+    g.scene->addChild(LogoUI::get());
 }
 
 host::Scene* getCurScene() { return g.scene.get(); }
