@@ -1,5 +1,7 @@
 #include "host/LabelBMFont.h"
 
+#include "host/Utf8.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -205,7 +207,7 @@ void LabelBMFont::updateContent() {
     auto widthOf = [&](std::string_view s) {
         float w = 0;
         char32_t prev = 0;
-        for (char32_t c : text::decodeUtf8(s)) {
+        for (char32_t c : utf8::decode(s)) {
             if (const BMFontGlyph* g = cfg.glyph(c)) w += g->xAdvance + (prev ? cfg.kerning(prev, c) : 0);
             prev = c;
         }
@@ -223,7 +225,7 @@ void LabelBMFont::updateContent() {
         float pen = (boxW - widthOf(lines_[li])) * factor;
         float top = height - cfg.lineHeight * static_cast<float>(li);
         char32_t prev = 0;
-        for (char32_t c : text::decodeUtf8(lines_[li])) {
+        for (char32_t c : utf8::decode(lines_[li])) {
             const BMFontGlyph* g = cfg.glyph(c);
             if (!g) continue;
             if (prev) pen += cfg.kerning(prev, c);

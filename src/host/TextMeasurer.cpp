@@ -1,5 +1,7 @@
 #include "host/TextMeasurer.h"
 
+#include "host/Utf8.h"
+
 namespace host {
 
 namespace {
@@ -18,7 +20,7 @@ constexpr float kFitSlack = 1e-3f;
 
 float DefaultTextMeasurer::measureWidth(std::string_view utf8, const std::string&, float fontSize) const {
     float units = 0;
-    for (char32_t c : text::decodeUtf8(utf8)) {
+    for (char32_t c : utf8::decode(utf8)) {
         if (c < 0x20 || c == 0x7F) continue;  // control characters take no room
         units += text::isWideCodePoint(c) ? 1.0f : kDefaultNarrowFactor;
     }
@@ -39,34 +41,6 @@ const TextMeasurer& getTextMeasurer() {
 }
 
 namespace text {
-
-std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
-    auto b = static_cast<unsigned char>(s[i]);
-    std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return 1;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return 1;
-    return n;
-}
-
-std::u32string decodeUtf8(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        std::size_t n = utf8SequenceLength(s, i);
-        auto b = static_cast<unsigned char>(s[i]);
-        char32_t c;
-        if (n == 1) {
-            c = b < 0x80 ? b : 0xFFFD;
-        } else {
-            c = b & (0x7F >> n);
-            for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        }
-        out.push_back(c);
-        i += n;
-    }
-    return out;
-}
 
 bool isWideCodePoint(char32_t c) {
     return (c >= 0x1100 && c <= 0x115F) ||   // Hangul Jamo
@@ -98,8 +72,8 @@ std::vector<Token> tokenize(std::string_view line) {
     std::size_t i = 0;
     while (i < line.size()) {
         std::size_t start = i;
-        std::size_t n = utf8SequenceLength(line, i);
-        char32_t c = decodeUtf8(line.substr(i, n))[0];
+        std::size_t n = utf8::stepLength(line, i);
+        char32_t c = utf8::decode(line.substr(i, n))[0];
         if (isWideCodePoint(c)) {
             out.push_back({line.substr(i, n), false});
             i += n;
@@ -107,8 +81,8 @@ std::vector<Token> tokenize(std::string_view line) {
         }
         bool space = isSpace(c);
         while (i < line.size()) {
-            std::size_t m = utf8SequenceLength(line, i);
-            char32_t d = decodeUtf8(line.substr(i, m))[0];
+            std::size_t m = utf8::stepLength(line, i);
+            char32_t d = utf8::decode(line.substr(i, m))[0];
             if (isWideCodePoint(d) || isSpace(d) != space) break;
             i += m;
         }
@@ -149,7 +123,7 @@ void wrapLine(std::string_view line, float maxWidth, const std::function<float(s
         }
         // A word wider than the box breaks between code points, at least one per line.
         for (std::size_t i = 0; i < t.text.size();) {
-            std::size_t n = utf8SequenceLength(t.text, i);
+            std::size_t n = utf8::stepLength(t.text, i);
             std::string next = cur + std::string(t.text.substr(i, n));
             if (!cur.empty() && !fits(next)) {
                 flush();

@@ -38,10 +38,6 @@ const TextMeasurer& getTextMeasurer();
 
 namespace text {
 
-// Code points of UTF-8 text; a malformed byte becomes U+FFFD.
-std::u32string decodeUtf8(std::string_view utf8);
-// Byte length of the UTF-8 sequence starting at s[i] (1 for a malformed byte).
-std::size_t utf8SequenceLength(std::string_view s, std::size_t i);
 bool isWideCodePoint(char32_t c);
 
 // Splits text into lines at '\n', then wraps each line to maxWidth (no wrapping when maxWidth <= 0).

@@ -9,6 +9,7 @@
 #include "host/LabelAtlas.h"
 #include "host/LabelBMFont.h"
 #include "host/TextMeasurer.h"
+#include "host/Utf8.h"
 
 using namespace host;
 using drawtest::DrawTest;
@@ -86,7 +87,7 @@ TEST_F(LabelTest, SettersRelayoutAndKeepTheRendererState) {
 TEST_F(LabelTest, AnInstalledMeasurerDecidesWidthsAndWrapping) {
     struct Fixed : TextMeasurer {
         float measureWidth(std::string_view s, const std::string&, float size) const override {
-            return static_cast<float>(text::decodeUtf8(s).size()) * size;  // every code point square
+            return static_cast<float>(utf8::decode(s).size()) * size;  // every code point square
         }
         float lineHeight(const std::string&, float size) const override { return size * 2; }
     };
@@ -100,9 +101,9 @@ TEST_F(LabelTest, AnInstalledMeasurerDecidesWidthsAndWrapping) {
 }
 
 TEST(TextDecode, MalformedUtf8NeverOverrunsAndCountsAsOneGlyph) {
-    std::u32string cps = text::decodeUtf8(std::string("a\xE4\xB8", 3));  // a cut-off CJK sequence
+    std::u32string cps = utf8::decode(std::string("a\xE4\xB8", 3));  // a cut-off CJK sequence
     EXPECT_EQ(cps, (std::u32string{U'a', 0xFFFD, 0xFFFD}));
-    EXPECT_EQ(text::decodeUtf8("中é"), (std::u32string{U'中', U'é'}));
+    EXPECT_EQ(utf8::decode("中é"), (std::u32string{U'中', U'é'}));
     EXPECT_TRUE(text::isWideCodePoint(U'中'));
     EXPECT_TRUE(text::isWideCodePoint(U'！'));
     EXPECT_FALSE(text::isWideCodePoint(U'é'));

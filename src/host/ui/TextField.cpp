@@ -3,7 +3,7 @@
 #include "host/ErrorBoundary.h"
 #include "host/ui/Text.h"
 #include "host/ui/TextInput.h"
-#include "host/ui/Utf8.h"
+#include "host/Utf8.h"
 
 namespace host::ui {
 

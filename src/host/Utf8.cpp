@@ -1,6 +1,6 @@
-#include "host/ui/Utf8.h"
+#include "host/Utf8.h"
 
-namespace host::ui::utf8 {
+namespace host::utf8 {
 
 namespace {
 bool cont(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -72,4 +72,28 @@ bool popBack(std::string& s) {
     return true;
 }
 
-}  // namespace host::ui::utf8
+std::size_t stepLength(std::string_view s, std::size_t i) {
+    std::size_t n = sequenceLength(s, i);
+    return n == 0 ? 1 : n;
+}
+
+std::u32string decode(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t n = sequenceLength(s, i);
+        auto b = static_cast<unsigned char>(s[i]);
+        if (n <= 1) {
+            out.push_back(n == 1 ? b : 0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t c = b & (0x7F >> n);
+        for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(c);
+        i += n;
+    }
+    return out;
+}
+
+}  // namespace host::utf8
