@@ -123,8 +123,8 @@ void Scheduler::update(float dt) {
         if (g->elapsed < g->interval) continue;
         float e = g->interval > 0 ? g->elapsed : dt;
         g->elapsed = 0;
-        auto cb = g->cb;
-        guard("scheduler", [&] { cb(e); });
+        // Called in place (the snapshot keeps the entry alive), so a callback's own state persists.
+        guard("scheduler", [&] { g->cb(e); });
     }
 
     float scaled = dt * timeScale_;

@@ -65,6 +65,16 @@ TEST(Scheduler, GlobalTickGetsUnscaledTimeAndNodeSchedulesScaled) {
     d.reset();
 }
 
+TEST(Scheduler, AGlobalCallbackKeepsItsOwnStateAcrossFrames) {
+    auto& d = Director::getInstance();
+    d.reset();
+    std::vector<int> seen;
+    d.getScheduler().scheduleGlobal([n = 0, &seen](float) mutable { seen.push_back(++n); });
+    for (int i = 0; i < 3; ++i) d.mainLoop(0.1f);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+    d.reset();
+}
+
 TEST(Scheduler, IntervalsAndScheduleOnce) {
     auto& d = Director::getInstance();
     d.reset();
