@@ -123,6 +123,7 @@ void ActionManager::update(float dt) {
     for (const Node* key : order) {
         auto it = targets_.find(key);
         if (it == targets_.end()) continue;
+        if (bindLate(it->second.node, key)) continue;  // started in the constructor, not yet owned
         auto node = it->second.node.lock();
         if (!node) {
             removeAllActionsFromTarget(key);

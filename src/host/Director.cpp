@@ -96,8 +96,17 @@ void Director::mainLoop(float dt) {
     lastDt_ = dt;
     ++frames_;
     applyPendingScene();
-    auto pumps = pumps_;
-    for (auto& [h, fn] : pumps) guard("frame pump", fn);
+    // A pump removed by an earlier one during this frame does not run; each runs from a copy, so a
+    // pump may remove itself.
+    std::vector<PumpHandle> handles;
+    handles.reserve(pumps_.size());
+    for (auto& p : pumps_) handles.push_back(p.first);
+    for (PumpHandle h : handles) {
+        auto it = std::find_if(pumps_.begin(), pumps_.end(), [h](auto& p) { return p.first == h; });
+        if (it == pumps_.end()) continue;
+        auto fn = it->second;
+        guard("frame pump", fn);
+    }
     scheduler_.update(dt);
     if (backend_) guard("render", [&] { backend_->render(running_.get()); });
 }

@@ -274,6 +274,17 @@ void Node::resume() {
     actions().resumeTarget(this);
 }
 
+bool isBound(const std::weak_ptr<Node>& handle) {
+    std::weak_ptr<Node> empty;
+    return handle.owner_before(empty) || empty.owner_before(handle);
+}
+
+bool bindLate(std::weak_ptr<Node>& handle, const Node* node) {
+    if (isBound(handle)) return false;
+    handle = const_cast<Node*>(node)->weak();
+    return !isBound(handle);
+}
+
 // ---------------------------------------------------------------- Scene and Layer
 
 Scene::Scene() {

@@ -179,6 +179,13 @@ protected:
     std::function<void(NodeEvent)> scriptHandler_;
 };
 
+// A weak handle taken in a node's constructor is empty: no shared pointer owns the node yet.
+// isBound tells it from one whose node has died; bindLate binds it once the node is owned and returns
+// true while it is still unowned. The scheduler, the action manager and the touch dispatcher key their
+// entries by the node's address and drop them in its destructor, so the address stays valid meanwhile.
+bool isBound(const std::weak_ptr<Node>& handle);
+bool bindLate(std::weak_ptr<Node>& handle, const Node* node);
+
 // The root of the displayed tree; sized to the design resolution, anchor ignored.
 class Scene : public Node {
 public:

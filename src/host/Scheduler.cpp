@@ -40,7 +40,13 @@ void Scheduler::schedule(Node* target, const std::string& key, Callback cb, floa
     }
     auto& timers = it->second.timers;
     for (auto& t : timers)
-        if (t->key == key && !t->removed) {  // rescheduling a key changes its interval
+        if (t->key == key && !t->removed) {
+            // Rescheduling a key changes its interval. A timer rescheduled from its own callback is
+            // replaced instead: assigning would destroy the callback while it runs.
+            if (t->running) {
+                t->removed = true;
+                break;
+            }
             t->cb = std::move(cb);
             t->interval = interval;
             return;
@@ -96,20 +102,31 @@ bool Scheduler::isTargetPaused(const Node* target) const {
 
 // Advances one timer; returns true when it has run its last time.
 bool Scheduler::tickTimer(Timer& t, float dt) {
+    struct Running {
+        Timer& t;
+        explicit Running(Timer& timer) : t(timer) { t.running = true; }
+        ~Running() { t.running = false; }
+    };
     t.elapsed += dt;
     if (t.useDelay) {
         if (t.elapsed < t.delay) return false;
         float e = t.elapsed;
         t.elapsed -= t.delay;
         t.useDelay = false;
-        t.cb(e);
+        {
+            Running r(t);
+            t.cb(e);
+        }
         ++t.timesExecuted;
         return t.repeat != kRepeatForever && t.timesExecuted > t.repeat;
     }
     if (t.elapsed < t.interval) return false;
     float e = t.elapsed;
     t.elapsed = 0;
-    t.cb(t.interval > 0 ? e : dt);
+    {
+        Running r(t);
+        t.cb(t.interval > 0 ? e : dt);
+    }
     ++t.timesExecuted;
     return t.repeat != kRepeatForever && t.timesExecuted > t.repeat;
 }
@@ -139,6 +156,7 @@ void Scheduler::update(float dt) {
         if (t->removed) continue;
         auto it = targets_.find(key);
         if (it == targets_.end() || it->second.paused) continue;
+        if (bindLate(it->second.node, key)) continue;  // not yet owned: waits
         auto node = it->second.node.lock();  // keeps the node alive while its callback runs
         if (!node) {
             unscheduleAllForTarget(key);
@@ -151,7 +169,7 @@ void Scheduler::update(float dt) {
     for (auto it = targets_.begin(); it != targets_.end();) {
         auto& timers = it->second.timers;
         timers.erase(std::remove_if(timers.begin(), timers.end(), [](auto& t) { return t->removed; }), timers.end());
-        if (timers.empty() && it->second.node.expired())
+        if (timers.empty() && isBound(it->second.node) && it->second.node.expired())
             it = targets_.erase(it);
         else
             ++it;

@@ -56,8 +56,11 @@ private:
         unsigned repeat = kRepeatForever;
         unsigned timesExecuted = 0;
         bool removed = false;
+        bool running = false;  // its callback is under way
     };
     struct Target {
+        // Empty when scheduled from the node's constructor, before a shared pointer owned it; bound at
+        // the first frame that finds it owned (the node's destructor drops the entry, so the key stays valid).
         std::weak_ptr<Node> node;
         bool paused = false;
         std::vector<std::shared_ptr<Timer>> timers;

@@ -43,6 +43,19 @@ bool TouchDispatcher::entryLive(const Entry& e) const {
     return n->isRunning() && n->isVisibleInTree();
 }
 
+// A claimed touch goes on reaching a listener only while it is registered and its node is on stage
+// (a layer that leaves in the middle of a touch hears no more of it). Disabling or hiding it during
+// the touch does not take the rest of the touch away.
+bool TouchDispatcher::claimedLive(const std::shared_ptr<TouchListener>& l) const {
+    if (!l) return false;
+    for (auto& e : entries_)
+        if (e.listener.lock() == l) {
+            auto n = e.owner.lock();
+            return n && n->isRunning();
+        }
+    return false;
+}
+
 bool TouchDispatcher::isLive(const TouchListener* listener) const {
     for (auto& e : entries_)
         if (e.listener.lock().get() == listener) return entryLive(e);
@@ -95,10 +108,7 @@ void TouchDispatcher::touchMoved(Vec2 location, int id) {
     auto claimed = act->claimed;
     for (auto& w : claimed) {
         auto l = w.lock();
-        if (!l || !l->onTouchMoved) continue;
-        bool registered = std::any_of(entries_.begin(), entries_.end(),
-                                      [&](const Entry& e) { return e.listener.lock() == l; });
-        if (!registered) continue;
+        if (!l || !l->onTouchMoved || !claimedLive(l)) continue;
         guard("touch moved", [&] { l->onTouchMoved(t); });
     }
 }
@@ -112,10 +122,7 @@ void TouchDispatcher::finish(Vec2 location, int id, bool cancelled) {
     act.touch.location = location;
     for (auto& w : act.claimed) {
         auto l = w.lock();
-        if (!l) continue;
-        bool registered = std::any_of(entries_.begin(), entries_.end(),
-                                      [&](const Entry& e) { return e.listener.lock() == l; });
-        if (!registered) continue;
+        if (!claimedLive(l)) continue;
         Touch t = act.touch;
         if (cancelled) {
             if (l->onTouchCancelled) guard("touch cancelled", [&] { l->onTouchCancelled(t); });

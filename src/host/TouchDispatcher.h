@@ -63,6 +63,7 @@ private:
     };
     std::vector<Entry> sorted() const;
     bool entryLive(const Entry& e) const;
+    bool claimedLive(const std::shared_ptr<TouchListener>& listener) const;
     void finish(Vec2 location, int id, bool cancelled);
     Active* findActive(int id);
 
