@@ -424,8 +424,23 @@ TEST(BattleTables, AnimationsAndShowEffects) {
     EXPECT_EQ((*s1)["hurtCoe"], "0.5|0.5|1.5");
     EXPECT_EQ((*s1)["effectList"][2]["needSceneShake"], true);
     EXPECT_EQ((*DB_skillShowEffect::getDataById(10002))["attackCount"], 2);
-    for (const char* id : {"10001", "10002", "10011", "10012", "10021", "10022", "10031"})
-        EXPECT_NE(DB_attackShowEffect::getDataById(id), nullptr) << id;
+    // The seven plain attacks of the first heroes: one beat, offset 100 or 130, two hit sounds, and
+    // their effects play only the animations 1026 and 1057.
+    for (const char* id : {"10001", "10002", "10011", "10012", "10021", "10022", "10031"}) {
+        SCOPED_TRACE(id);
+        auto rec = DB_attackShowEffect::getDataById(id);
+        ASSERT_NE(rec, nullptr);
+        EXPECT_EQ((*rec)["attackCount"], 1);
+        EXPECT_TRUE((*rec)["offsetX"] == 100 || (*rec)["offsetX"] == 130);
+        EXPECT_TRUE((*rec)["sound_attack"] == "axe_hit_02.mp3" || (*rec)["sound_attack"] == "hit_sword_e.mp3");
+        for (auto& e : rec->value("effectList", tables::Record::array()))
+            EXPECT_TRUE(e["aniId"] == 1026 || e["aniId"] == 1057) << e["aniId"];
+    }
+    // Some skill beat plays only its sound (no animation).
+    bool soundOnly = false;
+    for (auto& rec : (*DB_skillShowEffect::module().document())["skillShowEffect"])
+        for (auto& e : rec["effectList"]) soundOnly |= e["aniId"] == 0;
+    EXPECT_TRUE(soundOnly);
 
     // Every skill and every attack a fighter can use has its presentation; hits match the hit shares.
     if (!fileOf("DB_skill").empty())

@@ -389,7 +389,9 @@ def attack_show_effect(skills):
                "attackRange": 1, "sound_attack": ATTACK_SOUNDS[(i // 10) % 2], "attackAction": "gongji",
                "attackPos": 1, "attackType": 1, "beAttackCount": 1, "hurtCoe": "1", "offsetY": 0}
         if transformed:
-            ani = [1026, 1057, 1072, 1087][(i // 10) % 4]
+            # The first heroes' transformed attacks play 1026 and 1057; later ones also the two
+            # animations that slide to the left.
+            ani = [1026, 1057][(i // 10) % 2] if i <= 10032 else [1026, 1057, 1072, 1087][(i // 10) % 4]
             rec["effectList"] = [effect(ani, 1, 1, sound="0")]
         out.append(rec)
     return {"attackShowEffect": out}
