@@ -1,6 +1,7 @@
 #include "host/Armature.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -11,6 +12,8 @@
 
 namespace host {
 namespace {
+constexpr int kMaxLoopsPerUpdate = 100;
+
 void warnOnce(const std::string& what) {
     static std::set<std::string> seen;
     if (seen.insert(what).second) std::fprintf(stderr, "warning: %s\n", what.c_str());
@@ -177,7 +180,14 @@ void ArmatureAnimation::update(float dt) {
         fire(MovementEventType::COMPLETE, gen);
         return;
     }
+    // A damaged export may give a loop far shorter than a frame: past kMaxLoopsPerUpdate loops in
+    // one update the rest are skipped unreported, so an update always ends.
+    int loopsThisUpdate = 0;
     while (time_ >= duration_) {
+        if (loop_ && ++loopsThisUpdate > kMaxLoopsPerUpdate) {
+            time_ = std::fmod(time_, duration_);
+            break;
+        }
         if (!loop_) {
             time_ = duration_;
             playing_ = false;

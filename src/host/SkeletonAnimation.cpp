@@ -18,6 +18,9 @@ void warnOnce(const std::string& what) {
     if (seen.insert(what).second) std::fprintf(stderr, "warning: %s\n", what.c_str());
 }
 
+constexpr int kMaxLoopsPerStep = 100;
+constexpr int kMaxLoopCount = 1 << 30;
+
 float number(const nlohmann::json& j, const char* key, float fallback) {
     auto it = j.find(key);
     return it != j.end() && it->is_number() ? it->get<float>() : fallback;
@@ -263,7 +266,15 @@ bool SkeletonAnimation::advance(int trackIndex, float dt) {
         }
     } else {
         float from = last;
+        // A damaged file may give a loop far shorter than a frame: past kMaxLoopsPerStep loops in one
+        // step the rest are skipped unreported, so a step always ends.
+        int loopsThisStep = 0;
         while (e->loop || e->loopCount == 0) {
+            if (++loopsThisStep > kMaxLoopsPerStep) {
+                double whole = std::floor(double(limit) / double(d));
+                e->loopCount = int(std::clamp(whole, double(e->loopCount), double(kMaxLoopCount)));
+                break;
+            }
             float loopStart = float(e->loopCount) * d;
             float boundary = loopStart + d;
             float segStart = std::max(from, loopStart) - loopStart;

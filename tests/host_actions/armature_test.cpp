@@ -97,3 +97,24 @@ TEST_F(ArmatureTest, CallbacksMayPlayOnOrDestroyAndBadIndexesPlayNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged export whose loop is far shorter than a frame still lets each frame end.
+TEST_F(ArmatureTest, ALoopShorterThanAFrameDoesNotStallTheFrame) {
+    ASSERT_TRUE(ArmatureDataManager::getInstance().addArmatureFileInfo(
+        file("tiny.ExportJson", R"({"animations": [{"name": "blink", "duration": 1e-12, "loop": true}]})")));
+    auto tiny = Armature::create("tiny");
+    scene->addChild(tiny);
+    int loops = 0;
+    tiny->getAnimation()->setMovementEventCallFunc([&](Armature*, MovementEventType t, const std::string&) {
+        loops += t == MovementEventType::LOOP_COMPLETE;
+    });
+    tiny->getAnimation()->playWithIndex(0);
+    step(3, 0.5f);
+    EXPECT_GT(loops, 0);
+    EXPECT_LE(loops, 3 * 100);
+    EXPECT_TRUE(tiny->getAnimation()->isPlaying());
+}
+
+}  // namespace

@@ -151,3 +151,21 @@ TEST_F(Skeleton, ListenersMayReplaceTheAnimationOrDestroyTheNode) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged file whose loop is far shorter than a frame still lets each frame end.
+TEST_F(Skeleton, ALoopShorterThanAFrameDoesNotStallTheFrame) {
+    auto tiny = SkeletonAnimation::createWithFile(
+        file("tiny.json", R"({"animations": {"blink": {"duration": 1e-12, "events": [{"name": "e", "time": 0}]}}})"),
+        "tiny.atlas");
+    scene->addChild(tiny);
+    listen(tiny.get());
+    tiny->setAnimation(0, "blink", true);
+    step(3, 0.5f);
+    EXPECT_GT(log.size(), 1u);
+    EXPECT_LE(log.size(), 1u + 3 * 2 * 100);
+    EXPECT_EQ(tiny->getCurrentAnimationName(0), "blink");
+}
+
+}  // namespace
