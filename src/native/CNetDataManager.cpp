@@ -45,6 +45,15 @@ bool startsWithNoCase(const std::string& s, const char* prefix) {
 
 bool isWebUrl(const std::string& url) { return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://"); }
 
+bool isPost(const std::string& method) { return method.size() == 4 && startsWithNoCase(method, "post"); }
+
+// The game user id travels in a header: control characters (CR, LF) would end it and start others.
+bool fitsInHeader(const std::string& value) {
+    for (unsigned char c : value)
+        if (c < 0x20 || c == 0x7f) return false;
+    return true;
+}
+
 // Scheme, host and path only: queries carry sessions and signatures, which stay out of the log.
 std::string loggableUrl(const std::string& url) { return url.substr(0, url.find('?')); }
 
@@ -78,11 +87,13 @@ struct Transfer {
     std::string reply;
     size_t cap = 0;
     bool oversize = false;
+    bool writeFailed = false;  // the download file could not take the data (disk full)
     std::optional<wire::CipherKey> key;  // set when the reply comes back ciphered
     // Package
     FILE* file = nullptr;
     std::string workDir;
     std::string archivePath;
+    std::string target;  // where the unpacked files go, fixed when the download starts
     size_t received = 0;
     int percent = -1;
     int reportedPercent = -1;
@@ -165,7 +176,10 @@ struct PackageCallbacks {
             t->oversize = true;
             return 0;
         }
-        if (std::fwrite(data, 1, len, t->file) != len) return 0;
+        if (std::fwrite(data, 1, len, t->file) != len) {
+            t->writeFailed = true;
+            return 0;
+        }
         t->received += len;
         return len;
     }
@@ -203,7 +217,7 @@ void CNetDataManager::CreatReqHttpForScript(HttpCallback callback, const std::st
         s.deferred.emplace_back(std::move(callback), wire::transportFailure("url"));
         return;
     }
-    bool post = method == "post" || method == "POST" || method == "Post";
+    bool post = isPost(method);
     std::string payload;
     std::optional<wire::CipherKey> key;
     if (post) {
@@ -211,6 +225,11 @@ void CNetDataManager::CreatReqHttpForScript(HttpCallback callback, const std::st
         if (encrypt && s.key) {
             key = s.key;
             payload = wire::sealBody(*key, body);
+            if (payload.empty() || !fitsInHeader(s.gameUserId)) {
+                Log::warn("http: cannot cipher the request, not sent", loggableUrl(url));
+                s.deferred.emplace_back(std::move(callback), wire::transportFailure("cipher"));
+                return;
+            }
         } else if (encrypt && !body.empty()) {
             Log::warn("http: ciphered request without a session key, not sent", loggableUrl(url));
             s.deferred.emplace_back(std::move(callback), wire::transportFailure("cipher"));
@@ -218,13 +237,19 @@ void CNetDataManager::CreatReqHttpForScript(HttpCallback callback, const std::st
         }
     }
 
+    CURL* easy = curl_easy_init();
+    if (!easy) {
+        Log::error("http: cannot start a transfer", loggableUrl(url));
+        s.deferred.emplace_back(std::move(callback), wire::transportFailure("io"));
+        return;
+    }
     Transfer& t = s.transfers.emplace_back();
     t.kind = Transfer::Kind::Request;
     t.callback = std::move(callback);
     t.url = url;
     t.cap = s.options.maxReplyBytes;
     t.key = key;
-    t.easy = curl_easy_init();
+    t.easy = easy;
     s.applyCommon(t.easy, url);
     curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, s.options.totalTimeoutMs);
     curl_easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t.cap));
@@ -246,7 +271,13 @@ void CNetDataManager::CreatReqHttpForScript(HttpCallback callback, const std::st
     }
     curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.headers);
     curl_easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
-    curl_multi_add_handle(s.multi, t.easy);
+    if (curl_multi_add_handle(s.multi, t.easy) != CURLM_OK) {
+        Log::error("http: cannot start a transfer", loggableUrl(url));
+        s.deferred.emplace_back(std::move(t.callback), wire::transportFailure("io"));
+        curl_easy_cleanup(t.easy);
+        curl_slist_free_all(t.headers);
+        s.transfers.pop_back();
+    }
 }
 
 bool CNetDataManager::GetSendNetEvent() const { return s_->inFlight; }
@@ -293,18 +324,26 @@ void CNetDataManager::DownloadNextAssetsFile(const std::string& packageUrl) {
         s.deferredPackageResults.push_back(kNoNetwork);
         return;
     }
+    // Without a target the files would land relative to the working directory.
+    if (s.packageTarget.empty()) {
+        Log::error("package: no target directory", loggableUrl(packageUrl));
+        s.deferredPackageResults.push_back(kNoCreateFile);
+        return;
+    }
     std::string work = host::joinPath(host::FileUtils::getInstance().getWritablePath(), uniqueName(".qmTmp-"));
     std::error_code ec;
     fs::create_directories(work, ec);
     std::string archivePath = host::joinPath(work, "package");
     FILE* file = nullptr;
-    if (!ec) {
+    CURL* easy = ec ? nullptr : curl_easy_init();
+    if (easy) {
         int fd = ::open(archivePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) file = ::fdopen(fd, "wb");
         if (fd >= 0 && !file) ::close(fd);
     }
     if (!file) {
         Log::warn("package: cannot create the download file", archivePath);
+        if (easy) curl_easy_cleanup(easy);
         fs::remove_all(work, ec);
         s.deferredPackageResults.push_back(kNoCreateFile);
         return;
@@ -316,9 +355,10 @@ void CNetDataManager::DownloadNextAssetsFile(const std::string& packageUrl) {
     t.file = file;
     t.workDir = work;
     t.archivePath = archivePath;
+    t.target = s.packageTarget;
     t.cap = s.options.maxPackageBytes;
     t.percent = 0;
-    t.easy = curl_easy_init();
+    t.easy = easy;
     s.applyCommon(t.easy, packageUrl);
     curl_easy_setopt(t.easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(t.easy, CURLOPT_LOW_SPEED_TIME, s.options.packageStallSeconds);
@@ -329,7 +369,14 @@ void CNetDataManager::DownloadNextAssetsFile(const std::string& packageUrl) {
     curl_easy_setopt(t.easy, CURLOPT_XFERINFOFUNCTION, PackageCallbacks::onProgress);
     curl_easy_setopt(t.easy, CURLOPT_XFERINFODATA, &t);
     curl_easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
-    curl_multi_add_handle(s.multi, t.easy);
+    if (curl_multi_add_handle(s.multi, t.easy) != CURLM_OK) {
+        Log::error("package: cannot start the download", loggableUrl(packageUrl));
+        curl_easy_cleanup(t.easy);
+        std::fclose(t.file);
+        fs::remove_all(t.workDir, ec);
+        s.transfers.pop_back();
+        s.deferredPackageResults.push_back(kNoNetwork);
+    }
 }
 
 void CNetDataManager::CloseGame() {
@@ -422,7 +469,9 @@ void CNetDataManager::pump() {
             bool closed = std::fclose(t.file) == 0;
             t.file = nullptr;
             int code = kSuccess;
-            if (rc != CURLE_OK) {
+            if (t.writeFailed) {
+                code = kNoCreateFile;
+            } else if (rc != CURLE_OK) {
                 code = (t.oversize || rc == CURLE_FILESIZE_EXCEEDED) ? kUncompressError : kNoNetwork;
             } else if (status == 404 || status == 410) {
                 code = kNoNewVersion;
@@ -442,7 +491,7 @@ void CNetDataManager::pump() {
                     Log::warn("package: refused", loggableUrl(t.url), unpacked.error);
                     code = kUncompressError;
                 } else {
-                    auto installed = native::pkg::installStaged(stage, s.packageTarget);
+                    auto installed = native::pkg::installStaged(stage, t.target);
                     if (!installed.ok) {
                         Log::error("package: cannot install", loggableUrl(t.url), installed.error);
                         code = kNoCreateFile;
@@ -461,7 +510,8 @@ void CNetDataManager::pump() {
 
     for (auto& [percent, code] : progress) {
         if (percent >= 0) {
-            if (s.onProgress) host::guard("package progress", [&] { s.onProgress(percent); });
+            auto handler = s.onProgress;  // the handler may give new handlers
+            if (handler) host::guard("package progress", [&] { handler(percent); });
         } else if (s.onResult) {
             auto handler = s.onResult;  // the handler may start the next download
             host::guard("package result", [&] { handler(code); });

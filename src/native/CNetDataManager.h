@@ -10,8 +10,10 @@
 // Cipher flag: a POST with the flag on is sent ciphered (native/wire/cipher.h) under the key of the last
 // SetEncrptyKey, and its reply is deciphered under the same key; a reply that fails authentication gives
 // the failure form. With the flag on and no key, an empty body goes out as it is and a non-empty body is
-// not sent at all (failure form "cipher"), so nothing meant to be ciphered ever travels in clear. GET
-// requests carry no body and are never ciphered, whatever the flag says.
+// not sent at all (failure form "cipher"), so nothing meant to be ciphered ever travels in clear; the same
+// holds when the game user id of the key cannot travel in a header (control characters). GET requests
+// carry no body and are never ciphered, whatever the flag says. A key stays in force until the next
+// SetEncrptyKey, so a failed key exchange leaves the earlier key as it was.
 //
 // Signature digest (GetMd5String): lowercase hex MD5 of the text, then `length` characters from `offset`
 // (native/wire/digest.h).
@@ -21,10 +23,11 @@
 // entry is sound moved into the target directory ("qmCache/" of the writable directory). Entries must be
 // regular files or directories under relative paths; an absolute path, "..", a link, a device, an entry
 // above the size cap, a damaged archive or the client's settings file fails the whole package with code 3,
-// and nothing is written into the target. Result codes: 0 the file could not be created (or moved into
-// place), 1 no network (transport failure, bad status, short download), 2 no new version (the address
-// answers 404 or 410), 3 unpacking failed, 4 downloaded and unpacked. Progress goes 0 to 100 while
-// downloading; unpacking is done within the pump that sees the download end.
+// and nothing is written into the target. Result codes: 0 the file could not be created, written or
+// moved into place (or no target directory was given), 1 no network (transport failure, bad status,
+// short download), 2 no new version (the address answers 404 or 410), 3 unpacking failed, 4 downloaded
+// and unpacked. Progress goes 0 to 100 while downloading; unpacking is done within the pump that sees
+// the download end.
 #pragma once
 
 #include <cstddef>
@@ -55,6 +58,7 @@ public:
     static CNetDataManager& getInstance();
 
     // One HTTP request. method "post" (any case) posts `body`; anything else is a GET without body.
+    // The callback always runs from a later pump, never inside this call.
     void CreatReqHttpForScript(HttpCallback callback, const std::string& url, const std::string& method,
                                const std::string& body, bool encrypt);
 
@@ -64,7 +68,7 @@ public:
     // Session key from the key exchange's reply and the game user id in decimal.
     void SetEncrptyKey(const std::string& keyText, const std::string& gameUserId);
     void SetEncrptyKey(const std::string& keyText, long long gameUserId);
-    // Forgets the key; called before each key exchange so the exchange never depends on an old key.
+    // Forgets the key (tests and tools; the key exchange itself is never ciphered, so it needs none).
     void ClearEncrptyKey();
     bool HasEncrptyKey() const;
 

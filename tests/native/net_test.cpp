@@ -97,6 +97,14 @@ TEST_F(NetTest, CipherFlagWithoutKeySendsNothingButAnEmptyBody) {
     EXPECT_EQ(last(123456)["wire"], "");
 }
 
+TEST_F(NetTest, AGameUserIdThatWouldBreakTheHeaderSendsNothing) {
+    auto& net = CNetDataManager::getInstance();
+    auto key = parse(roundTrip(game + "100000", "post", "user_id=77", false));
+    net.SetEncrptyKey(key.value("name", ""), "77\r\nX-Injected: 1");
+    EXPECT_EQ(transport(roundTrip(game + "130008", "post", R"({"session":"x"})", true)), "cipher");
+    EXPECT_FALSE(stats()["requests"].contains("130008"));
+}
+
 TEST_F(NetTest, GetIsNeverCipheredEvenWithTheFlagOn) {
     openSession(game, "77");
     EXPECT_EQ(roundTrip(files + "hello.txt", "get", "", true), "hello from the stand-in");
@@ -231,6 +239,21 @@ TEST_F(NetTest, StandinSessionRequestsKeepThePlayersState) {
     EXPECT_TRUE(push["data_list"].is_array());
     EXPECT_EQ(parse(roundTrip(game + "100002", "post", json{{"session", fresh}, {"character_id", "1"}}.dump(), true))["result"],
               107);
+}
+
+TEST_F(NetTest, DefaultCharacterNameIsAcceptedWhateverTheLengthOfTheUserId) {
+    std::string session = openSession(game, "1234567");
+    auto create = [&](const std::string& name) {
+        auto body = json{{"session", session}, {"character_name", name}, {"partner_id", 1}, {"user_id", "1234567"}};
+        return parse(roundTrip(game + "110001", "post", body.dump(), true))["result"].get<int>();
+    };
+    const std::pair<const char*, int> cases[] = {
+        {"七个字的名字啊", 111},     // seven characters
+        {"新手q7654321z", 111},      // the default form, but of another user
+        {"新手Q1234567z", 111},      // not a lower-case letter
+        {"新手q1234567z", 0},        // the client's default name for this user
+    };
+    for (auto [name, result] : cases) EXPECT_EQ(create(name), result) << name;
 }
 
 TEST(NetManager, CloseGameRunsTheHookAndSetsTheFlag) {

@@ -6,7 +6,7 @@
 // reply. -1 is no server result code (those are positive, 101 to 999), so a failure is never taken for a
 // session code such as 103. Reasons: "refused" (no connection), "timeout", "status <n>" (HTTP status
 // other than 2xx), "cipher" (a ciphered reply that fails authentication, or a ciphered request without
-// a key), "oversize" (reply above the size cap), "url" (not an http or https URL), "io" (any other
+// a usable key), "oversize" (reply above the size cap), "url" (not an http or https URL), "io" (any other
 // transport error).
 #pragma once
 
