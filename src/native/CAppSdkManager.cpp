@@ -81,7 +81,9 @@ void CAppSdkManager::doSdkPay(const std::string& payText) {
         return;
     }
     sdk->payments.push_back(payText);
-    if (s_->purchaseHandler && !sdk->appStoreCodes.empty()) {
+    // The app-store road registers its purchase handler after starting the payment; the result goes to
+    // the handler registered when the pump delivers it.
+    if (!sdk->appStoreCodes.empty()) {
         s_->pendingPurchases.push_back(sdk->appStoreCodes.front());
         sdk->appStoreCodes.pop_front();
     }

@@ -23,7 +23,7 @@ struct SdkTestDouble {
     bool present = true;
     int partnerId = 1;
     std::deque<int> loginCodes;        // one per doSdkLogin, front first; 0 is success; none left: no answer
-    std::deque<int> appStoreCodes;     // one per doSdkPay when a purchase handler is registered
+    std::deque<int> appStoreCodes;     // one per doSdkPay, to the purchase handler registered at the pump
     std::string userId, session, extraInfo;
     // Recorded calls.
     std::vector<int> loginCalls;            // the kind of each doSdkLogin (1 or 2)

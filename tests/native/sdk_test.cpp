@@ -71,17 +71,22 @@ TEST_F(SdkTest, ReportsAndPaymentsAreRecorded) {
     sdk().setThirdPartyUID("extra");
     sdk().doEnterGame("3|Server 3|77|hero|12");
     sdk().doPlayerLevelUp(13);
-    sdk().doSdkPay("order1|3|101|6|60|name");  // no purchase handler: no app-store result
+    // The app-store road: the payment starts first, the purchase handler is registered after it.
     std::vector<int> purchases;
+    sdk().doSdkPay("order1|101");
     sdk().RegisterAppStorePurchase([&](int c) { purchases.push_back(c); });
-    sdk().doSdkPay("order2|101");
-    sdk().doSdkPay("order3|102");
+    EXPECT_TRUE(purchases.empty());  // not inside the calls
+    sdk().pump();
+    EXPECT_EQ(purchases, std::vector<int>{0});
+    sdk().doSdkPay("order2|102");
+    sdk().pump();
+    sdk().doSdkPay("order3|3|101|6|60|name");  // nothing scripted: no answer
     sdk().pump();
     sdk().doSdkLogout();
     EXPECT_EQ(d->thirdPartyUids, std::vector<std::string>{"extra"});
     EXPECT_EQ(d->enterGameReports, std::vector<std::string>{"3|Server 3|77|hero|12"});
     EXPECT_EQ(d->levelUps, std::vector<int>{13});
-    EXPECT_EQ(d->payments, (std::vector<std::string>{"order1|3|101|6|60|name", "order2|101", "order3|102"}));
+    EXPECT_EQ(d->payments, (std::vector<std::string>{"order1|101", "order2|102", "order3|3|101|6|60|name"}));
     EXPECT_EQ(purchases, (std::vector<int>{0, 5}));
     EXPECT_EQ(d->logouts, 1);
 }
