@@ -2,6 +2,7 @@
 // the parsed-file cache.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -148,6 +149,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "title": 5, "name": "b"}, 7, {"type": "Gizmo", "tag": 9}]}})",
                  2, kInvalidTag},
         BadInput{"children not an array", R"({"root": {"tag": 3, "children": {"type": "Button"}}})", 0, 0}));
+
+// Numbers that no float holds (a damaged or hostile file) are skipped like fields of a wrong type.
+TEST_F(LayoutReaderTest, NumbersBeyondFloatRangeAreSkipped) {
+    ::testing::internal::CaptureStderr();
+    WidgetPtr root = LayoutReader::loadFromString(
+        R"({"root": {"children": [{"type": "Button", "tag": 1, "position": [1e39, 5], "size": [1e300, 10],
+            "scale": 1e39, "rotation": -1e39, "titleFontSize": 1e39},
+           {"type": "ScrollView", "tag": 2, "size": [100, 100], "innerSize": [100, 1e39]}]}})",
+        "big.ExportJson");
+    std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("position"), std::string::npos);
+    auto b = seekWidgetByTag<Button>(root, 1);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getPosition(), Vec2(0, 0));
+    EXPECT_EQ(b->getScaleX(), 1.0f);
+    EXPECT_EQ(b->getRotation(), 0.0f);
+    EXPECT_TRUE(std::isfinite(b->getContentSize().width));
+    auto sv = seekWidgetByTag<ScrollView>(root, 2);
+    ASSERT_NE(sv, nullptr);
+    EXPECT_EQ(sv->getInnerContainerSize(), Size(100, 100));
+}
 
 TEST_F(LayoutReaderTest, NestingBeyondTheDepthLimitIsCutOff) {
     std::string text = R"({"root": )";

@@ -1,7 +1,9 @@
 #include "host/ui/LayoutReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -53,11 +55,19 @@ public:
         logWarning(source_, where_ + ": field \"" + key + "\" ignored (expected " + expected + ")");
     }
 
+    // A JSON number that a float holds; larger ones (or an infinity from an overflowing literal)
+    // would turn into infinities and undefined conversions downstream.
+    static bool toFloat(const json& v, float& out) {
+        if (!v.is_number()) return false;
+        double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) return false;
+        out = static_cast<float>(d);
+        return true;
+    }
     bool number(const char* key, float& out) const {
         const json* v = field(key);
         if (!v) return false;
-        if (!v->is_number()) return wrong(key, "a number"), false;
-        out = v->get<float>();
+        if (!toFloat(*v, out)) return wrong(key, "a number"), false;
         return true;
     }
     bool integer(const char* key, int& out) const {
@@ -87,10 +97,8 @@ public:
         const json* v = field(key);
         if (!v) return false;
         if (!v->is_array() || v->size() != n) return wrong(key, expected), false;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!(*v)[i].is_number()) return wrong(key, expected), false;
-            out[i] = (*v)[i].get<float>();
-        }
+        for (std::size_t i = 0; i < n; ++i)
+            if (!toFloat((*v)[i], out[i])) return wrong(key, expected), false;
         return true;
     }
     bool vec2(const char* key, Vec2& out) const {
@@ -364,9 +372,9 @@ private:
         if (r.vec2("position", v)) w.setPosition(v);
         if (const json* sc = r.field("scale")) {
             float xy[2];
-            if (sc->is_number())
-                w.setScale(sc->get<float>());
-            else if (r.numbers("scale", xy, 2, "a number or [sx, sy]"))
+            if (sc->is_number()) {
+                if (r.number("scale", xy[0])) w.setScale(xy[0]);
+            } else if (r.numbers("scale", xy, 2, "a number or [sx, sy]"))
                 w.setScale(xy[0], xy[1]);
         }
         if (r.number("rotation", f)) w.setRotation(f);

@@ -36,8 +36,9 @@
 //     "children": [WIDGET, ...]   drawn in (zOrder, order in the list)
 //   }
 //
-// Every field is optional. A field of the wrong type, an unknown type name (built as a panel) and
-// children nested deeper than kMaxLayoutDepth are logged and skipped; the rest of the tree loads.
+// Every field is optional. A field of the wrong type (a number beyond float range counts), an unknown
+// type name (built as a panel) and children nested deeper than kMaxLayoutDepth are logged and
+// skipped; the rest of the tree loads.
 // A missing or damaged file (not JSON, no "root" object) is logged and yields an empty panel: the
 // reader never returns null and never throws.
 //
