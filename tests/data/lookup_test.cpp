@@ -271,6 +271,15 @@ TEST_F(TableFixture, RankListIsLoadedFromItsOwnPathAndAnswersByPosition) {
     EXPECT_FALSE(tables::loadModule("Scripts/data/DB_rankList"));
 }
 
+TEST(ListRecords, MissingFieldsReadAsNull) {
+    const tables::Record rec = {{"Id", 3}, {"layers", tables::Record::array()}};
+    EXPECT_EQ(tables::field(rec, "Id"), 3);
+    EXPECT_TRUE(tables::field(rec, "baseTag").is_null());
+    EXPECT_TRUE(tables::field(tables::field(rec, "bgMusic"), "Path").is_null());
+    EXPECT_TRUE(tables::field(tables::field(rec, "layers"), "Type").is_null());  // a list is no record
+    EXPECT_TRUE(tables::field(tables::Record(5), "Id").is_null());
+}
+
 TEST_F(TableFixture, ListRecordsObtainedBeforeAReloadKeepTheirContent) {
     writePackage("DB_BGConfig", R"({"BGList": [{"Id": 1, "Name": "old"}]})");
     DB_BGConfig::module().release();

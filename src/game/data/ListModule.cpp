@@ -44,6 +44,13 @@ bool convert(simdjson::dom::element e, Record& out, int depth) {
 
 }  // namespace
 
+const Record& field(const Record& record, std::string_view name) {
+    static const Record none;
+    if (!record.is_object()) return none;
+    auto it = record.find(std::string(name));
+    return it == record.end() ? none : *it;
+}
+
 ListModule::ListModule(std::string moduleName, std::string fileStem) : TableModule(std::move(moduleName), std::move(fileStem)) {}
 
 bool ListModule::parseFile(const std::string& fullPath, std::string& error) {

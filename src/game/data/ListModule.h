@@ -19,6 +19,11 @@ namespace tables {
 using Record = nlohmann::json;
 using RecordPtr = std::shared_ptr<const Record>;
 
+// A field of a record: the value, or a null value when the record is no object or lacks the field
+// (optional fields such as "baseTag" or "BgResPath", or a damaged package). Records are const, and
+// operator[] on a const record must not be used for a field that may be missing.
+const Record& field(const Record& record, std::string_view name);
+
 class ListModule : public TableModule {
 public:
     ListModule(std::string moduleName, std::string fileStem);
