@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <limits>
 #include <regex>
 
 #include "fixture.h"
@@ -56,6 +58,13 @@ TEST_F(Logger, PrintfStyleOnlyWhenItCanBeAppliedSafely) {
         {[] { Log::error("%*d", 5); }, "%*d\t5"},
         {[] { Log::error(5, "%d"); }, "5\t%d"},
         {[] { Log::error(static_cast<const char*>(nullptr), 1); }, "nil\t1"},
+        // Integers keep every digit; a real is truncated only when it fits, else written plainly.
+        {[] { Log::error("id %d", std::int64_t{9007199254740993}); }, "id 9007199254740993"},
+        {[] { Log::error("%d|%x", INT64_MAX, -1); }, "9223372036854775807|ffffffffffffffff"},
+        {[] { Log::error("%d", 2.9); }, "2"},
+        {[] { Log::error("%d", 1e300); }, "%d\t1e+300"},
+        {[] { Log::error("%i", std::numeric_limits<double>::infinity()); }, "%i\tinf"},
+        {[] { Log::error("%d", "1e400"); }, "%d\t1e400"},
     };
     for (auto& c : cases) {
         c.call();

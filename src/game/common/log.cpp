@@ -36,26 +36,37 @@ bool asNumber(const Value& v, double& out) {
     return false;
 }
 
+// An integer for the integer conversions: integers as they are (no detour through a real, which would
+// lose digits past 2^53), reals truncated when they fit in 64 bits; none for NaN, infinities and reals
+// out of range, whose conversion would be undefined.
+bool asInteger(const Value& v, long long& out) {
+    if (auto i = std::get_if<std::int64_t>(&v)) return out = *i, true;
+    double num = 0;
+    if (!asNumber(v, num) || !(num >= -9223372036854775808.0 && num < 9223372036854775808.0)) return false;
+    out = static_cast<long long>(num);
+    return true;
+}
+
 // Formats one conversion (spec holds "%", flags, width, precision and the conversion letter).
 bool formatOne(const std::string& spec, char conv, const Value& v, std::string& out) {
     char buf[512];
     int n = -1;
     double num = 0;
+    long long whole = 0;
     switch (conv) {
         case 'd': case 'i': {
-            if (!asNumber(v, num)) return false;
-            n = std::snprintf(buf, sizeof buf, (spec + "lld").c_str(), static_cast<long long>(num));
+            if (!asInteger(v, whole)) return false;
+            n = std::snprintf(buf, sizeof buf, (spec + "lld").c_str(), whole);
             break;
         }
         case 'u': case 'x': case 'X': case 'o': {
-            if (!asNumber(v, num)) return false;
-            n = std::snprintf(buf, sizeof buf, (spec + "ll" + conv).c_str(),
-                              static_cast<unsigned long long>(static_cast<long long>(num)));
+            if (!asInteger(v, whole)) return false;
+            n = std::snprintf(buf, sizeof buf, (spec + "ll" + conv).c_str(), static_cast<unsigned long long>(whole));
             break;
         }
         case 'c': {
-            if (!asNumber(v, num)) return false;
-            n = std::snprintf(buf, sizeof buf, (spec + "c").c_str(), static_cast<int>(num));
+            if (!asInteger(v, whole)) return false;
+            n = std::snprintf(buf, sizeof buf, (spec + "c").c_str(), static_cast<int>(static_cast<unsigned char>(whole)));
             break;
         }
         case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A': {
