@@ -9,6 +9,7 @@
 
 #include "host/ErrorBoundary.h"
 #include "host/FileUtils.h"
+#include "host/JsonNumber.h"
 
 namespace host {
 namespace {
@@ -40,14 +41,16 @@ std::shared_ptr<ArmatureData> parse(const std::string& file) {
     auto data = std::make_shared<ArmatureData>();
     data->file = file;
     data->name = doc.contains("name") && doc["name"].is_string() ? doc["name"].get<std::string>() : stem(file);
-    if (auto sz = doc.find("size"); sz != doc.end() && sz->is_array() && sz->size() == 2 && (*sz)[0].is_number() &&
-                                    (*sz)[1].is_number())
-        data->size = Size((*sz)[0].get<float>(), (*sz)[1].get<float>());
+    float w, h;
+    if (auto sz = doc.find("size");
+        sz != doc.end() && sz->is_array() && sz->size() == 2 && jsonFloat((*sz)[0], w) && jsonFloat((*sz)[1], h))
+        data->size = Size(w, h);
     for (auto& a : doc["animations"]) {
         if (!a.is_object() || !a.contains("name") || !a["name"].is_string()) continue;
         MovementData m;
         m.name = a["name"].get<std::string>();
-        if (auto d = a.find("duration"); d != a.end() && d->is_number()) m.duration = std::max(0.0f, d->get<float>());
+        float d;
+        if (auto it = a.find("duration"); it != a.end() && jsonFloat(*it, d)) m.duration = std::max(0.0f, d);
         if (auto l = a.find("loop"); l != a.end() && l->is_boolean()) m.loop = l->get<bool>();
         data->movements.push_back(std::move(m));
     }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/FileUtils.h"
+#include "host/JsonNumber.h"
 #include "host/TextureCache.h"
 
 namespace host {
@@ -25,9 +26,7 @@ std::set<std::string>& reported() {
 bool readFloat(const nlohmann::json& doc, const char* key, float& out) {
     auto it = doc.find(key);
     if (it == doc.end()) return true;
-    if (!it->is_number()) return false;
-    out = it->get<float>();
-    return true;
+    return jsonFloat(*it, out);
 }
 
 bool readColor(const nlohmann::json& doc, const char* key, Color4B& out) {
@@ -36,8 +35,9 @@ bool readColor(const nlohmann::json& doc, const char* key, Color4B& out) {
     if (!it->is_array() || it->size() != 4) return false;
     std::uint8_t c[4];
     for (std::size_t i = 0; i < 4; ++i) {
-        if (!(*it)[i].is_number()) return false;
-        c[i] = static_cast<std::uint8_t>(std::clamp((*it)[i].get<float>(), 0.f, 255.f));
+        float f;
+        if (!jsonFloat((*it)[i], f)) return false;
+        c[i] = static_cast<std::uint8_t>(std::clamp(f, 0.f, 255.f));
     }
     out = {c[0], c[1], c[2], c[3]};
     return true;
@@ -64,8 +64,9 @@ bool ParticleSystem::parseConfig(const std::string& text, ParticleConfig& out) {
         c.texture = it->get<std::string>();
     }
     if (auto it = doc.find("gravity"); it != doc.end()) {
-        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) return false;
-        c.gravity = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+        float g[2];
+        if (!it->is_array() || it->size() != 2 || !jsonFloat((*it)[0], g[0]) || !jsonFloat((*it)[1], g[1])) return false;
+        c.gravity = {g[0], g[1]};
     }
     if (auto it = doc.find("positionType"); it != doc.end()) {
         if (!it->is_string()) return false;

@@ -9,6 +9,7 @@
 
 #include "host/ErrorBoundary.h"
 #include "host/FileUtils.h"
+#include "host/JsonNumber.h"
 
 namespace host {
 namespace {
@@ -23,7 +24,8 @@ constexpr int kMaxLoopCount = 1 << 30;
 
 float number(const nlohmann::json& j, const char* key, float fallback) {
     auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+    float f;
+    return it != j.end() && jsonFloat(*it, f) ? f : fallback;
 }
 }  // namespace
 
@@ -52,9 +54,10 @@ bool SkeletonAnimation::load(const std::string& skeletonFile) {
         warnOnce("skeleton file is damaged: " + skeletonFile);
         return false;
     }
-    if (auto sz = doc.find("size"); sz != doc.end() && sz->is_array() && sz->size() == 2 && (*sz)[0].is_number() &&
-                                    (*sz)[1].is_number())
-        setContentSize(Size((*sz)[0].get<float>(), (*sz)[1].get<float>()));
+    float w, h;
+    if (auto sz = doc.find("size");
+        sz != doc.end() && sz->is_array() && sz->size() == 2 && jsonFloat((*sz)[0], w) && jsonFloat((*sz)[1], h))
+        setContentSize(Size(w, h));
     for (auto& [name, a] : doc["animations"].items()) {
         if (!a.is_object()) continue;
         SkeletonAnimationData data;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/FileUtils.h"
+#include "host/JsonNumber.h"
 #include "host/TextureCache.h"
 
 namespace host {
@@ -23,9 +24,7 @@ struct ParsedFrame {
 bool readNumber(const nlohmann::json& obj, const char* key, float& out, bool required) {
     auto it = obj.find(key);
     if (it == obj.end()) return !required;
-    if (!it->is_number()) return false;
-    out = it->get<float>();
-    return true;
+    return jsonFloat(*it, out);
 }
 
 // The frames of an atlas document; false when any part of it is malformed.

@@ -1,15 +1,14 @@
 #include "host/ui/LayoutReader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <unordered_map>
 
 #include "host/FileUtils.h"
+#include "host/JsonNumber.h"
 #include "host/SpriteFrameCache.h"
 #include "host/ui/Button.h"
 #include "host/ui/CheckBox.h"
@@ -55,19 +54,10 @@ public:
         logWarning(source_, where_ + ": field \"" + key + "\" ignored (expected " + expected + ")");
     }
 
-    // A JSON number that a float holds; larger ones (or an infinity from an overflowing literal)
-    // would turn into infinities and undefined conversions downstream.
-    static bool toFloat(const json& v, float& out) {
-        if (!v.is_number()) return false;
-        double d = v.get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) return false;
-        out = static_cast<float>(d);
-        return true;
-    }
     bool number(const char* key, float& out) const {
         const json* v = field(key);
         if (!v) return false;
-        if (!toFloat(*v, out)) return wrong(key, "a number"), false;
+        if (!jsonFloat(*v, out)) return wrong(key, "a number"), false;
         return true;
     }
     bool integer(const char* key, int& out) const {
@@ -98,7 +88,7 @@ public:
         if (!v) return false;
         if (!v->is_array() || v->size() != n) return wrong(key, expected), false;
         for (std::size_t i = 0; i < n; ++i)
-            if (!toFloat((*v)[i], out[i])) return wrong(key, expected), false;
+            if (!jsonFloat((*v)[i], out[i])) return wrong(key, expected), false;
         return true;
     }
     bool vec2(const char* key, Vec2& out) const {
