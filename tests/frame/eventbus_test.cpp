@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "fixture.h"
 #include "host/Node.h"
 
@@ -121,6 +123,29 @@ TEST_F(EventBus, AnAccountSwitchDropsDelayedEventsAndListeners) {
     pump();
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(eventmgr::listenerCount(g_Event_Start_Fight), 1u);  // the battle engine's, put back by its init
+}
+
+TEST_F(EventBus, AnAccountSwitchInsideThePumpFiresNothingQueuedBeforeIt) {
+    // The first due event's listener switches accounts and the new account's screen listens to the
+    // same id: the second event, queued before the switch, must not reach it.
+    eventmgr::registerEvent(kId, &a, [&](const EventArgs&) {
+        calls.push_back("old");
+        gmgr::restartAccountManagers();
+        eventmgr::registerEvent(kId, &b, [&](const EventArgs&) { calls.push_back("new"); });
+    });
+    eventmgr::dispatchEvent(kId, 0.5);
+    eventmgr::dispatchEvent(kId, 0.5);
+    clock.advance(1);
+    pump();
+    pump();
+    EXPECT_EQ(calls, std::vector<std::string>{"old"});
+}
+
+TEST_F(EventBus, OnlyAPositiveDelayWaits) {
+    eventmgr::registerEvent(kId, &a, [&](const EventArgs&) { calls.push_back("x"); });
+    for (double delay : {0.0, -1.0, std::nan("")}) eventmgr::dispatchEvent(kId, delay);
+    EXPECT_EQ(calls.size(), 3u);
+    EXPECT_EQ(eventmgr::delayedCount(), 0u);
 }
 
 TEST_F(EventBus, AListenerWhoseScreenHasGoneIsHarmless) {

@@ -77,6 +77,9 @@ class Reporter : public FrameTest {};
 TEST_F(Reporter, KeepsTheTenNewestDistinctMessages) {
     platform::Init();
     emgr::init();
+    emgr::parseErrMsg("boom", "tb");
+    emgr::init();
+    EXPECT_TRUE(emgr::pool().empty()) << "init starts with an empty pool";
     std::optional<std::string> first;
     int reports = 0;
     for (int i = 0; i < 12; ++i)

@@ -78,11 +78,12 @@ TEST_F(RequestQueue, Code103CannotLoop) {
     struct Case {
         const char* name;
         std::vector<const char*> replies;  // to the sends in order
+        std::size_t queued;                // left in the queue: the failed request at most once
     } cases[] = {
-        // The reconnect itself draws 103: a failed reconnect.
-        {"reconnect draws 103", {R"({"result":103})", R"({"result":103})"}},
-        // The request sent again after a good reconnect draws 103 once more.
-        {"request draws 103 twice", {R"({"result":103})", R"({"result":0})", R"({"result":103})"}},
+        // The reconnect itself draws 103: a failed reconnect; the request put back waits before the next.
+        {"reconnect draws 103", {R"({"result":103})", R"({"result":103})"}, 2},
+        // The request sent again after a good reconnect draws 103 once more: not put back again.
+        {"request draws 103 twice", {R"({"result":103})", R"({"result":0})", R"({"result":103})"}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,7 +102,7 @@ TEST_F(RequestQueue, Code103CannotLoop) {
         EXPECT_EQ(net.sent.size(), c.replies.size());  // no further reconnect
         EXPECT_FALSE(eventmgr::GetReconnectFlag());
         EXPECT_TRUE(smgr::checkLayerExist(g_common_reconnect));
-        EXPECT_LE(eventmgr::queueSize(), 2u);  // the failed request stands at most once
+        EXPECT_EQ(eventmgr::queueSize(), c.queued);
     }
 }
 

@@ -21,7 +21,7 @@ std::string prepare(const std::string& text) {
 }  // namespace
 
 void init() {
-    g.rec = Record{};
+    g = State{};
     TargetPlatform t = platform::getTargetPlatform();
     bool ios = t == TargetPlatform::IPhone || t == TargetPlatform::IPad;
     if (ios) {

@@ -75,7 +75,8 @@ void unregisterEvent(int id, const void* key) {
 }
 
 void dispatchEventArgs(int id, double delay, EventArgs args) {
-    if (delay <= 0) {
+    // Only a positive delay waits; NaN would never come due.
+    if (!(delay > 0)) {
         dispatchNow(id, args);
         return;
     }
