@@ -225,6 +225,15 @@ TEST_F(WidgetsTest, ListViewStacksItemsFromTheTopAndReportsTappedItem) {
     EXPECT_EQ(list->getItems().size(), 2u);
     h.tap(list->getItem(0));
     EXPECT_EQ(selected, (std::vector<long>{1, 0}));
+
+    // Items taken out another way stop being items; the rest close up.
+    list->pushBackDefaultItem();
+    list->getItem(0)->removeFromParent();
+    EXPECT_EQ(list->getItems().size(), 2u);
+    list->removeChild(list->getItem(0).get());
+    ASSERT_EQ(list->getItems().size(), 1u);
+    EXPECT_EQ(list->getItem(0)->getBoundingBox().getMaxY(), 100);
+    EXPECT_EQ(list->getIndex(list->getItem(0).get()), 0);
 }
 
 TEST_F(WidgetsTest, LoadingBarPercentIsClamped) {

@@ -18,6 +18,21 @@ void ListView::insertDefaultItem(std::size_t index) {
 
 void ListView::pushBackCustomItem(const WidgetPtr& item) { insertCustomItem(item, items_.size()); }
 
+void ListView::prune() const {
+    std::erase_if(items_, [this](const WidgetPtr& w) { return w->getParent() != inner_.get(); });
+    if (selected_ >= static_cast<long>(items_.size())) const_cast<ListView*>(this)->selected_ = -1;
+}
+
+const std::vector<WidgetPtr>& ListView::getItems() const {
+    prune();
+    return items_;
+}
+
+void ListView::removeChild(Node* child, bool cleanup) {
+    inner_->removeChild(child, cleanup);
+    refreshView();
+}
+
 void ListView::insertCustomItem(const WidgetPtr& item, std::size_t index) {
     if (!item || getIndex(item.get()) >= 0) return;
     index = std::min(index, items_.size());
@@ -27,6 +42,7 @@ void ListView::insertCustomItem(const WidgetPtr& item, std::size_t index) {
 }
 
 void ListView::removeItem(std::size_t index) {
+    prune();
     if (index >= items_.size()) return;
     WidgetPtr item = items_[index];
     items_.erase(items_.begin() + static_cast<long>(index));
@@ -39,17 +55,21 @@ void ListView::removeLastItem() {
     if (!items_.empty()) removeItem(items_.size() - 1);
 }
 
-void ListView::removeAllItems() {
+void ListView::removeAllItems(bool cleanup) {
     auto items = std::move(items_);
     items_.clear();
-    for (auto& i : items) inner_->removeChild(i.get());
+    for (auto& i : items) inner_->removeChild(i.get(), cleanup);
     selected_ = -1;
     refreshView();
 }
 
-WidgetPtr ListView::getItem(std::size_t index) const { return index < items_.size() ? items_[index] : nullptr; }
+WidgetPtr ListView::getItem(std::size_t index) const {
+    prune();
+    return index < items_.size() ? items_[index] : nullptr;
+}
 
 long ListView::getIndex(const Widget* item) const {
+    prune();
     for (std::size_t i = 0; i < items_.size(); ++i)
         if (items_[i].get() == item) return static_cast<long>(i);
     return -1;
@@ -78,6 +98,7 @@ void ListView::onSizeChanged() {
 
 void ListView::refreshView() {
     if (!inner_) return;
+    prune();
     bool vertical = direction_ != ScrollDirection::HORIZONTAL;
     Size view = getContentSize();
     float total = 0;

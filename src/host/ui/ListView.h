@@ -34,10 +34,13 @@ public:
     // Out-of-range indexes do nothing.
     void removeItem(std::size_t index);
     void removeLastItem();
-    void removeAllItems();
+    void removeAllItems(bool cleanup = true);
     // Null when out of range.
     WidgetPtr getItem(std::size_t index) const;
-    const std::vector<WidgetPtr>& getItems() const { return items_; }
+    // Items taken out of the list some other way (removeFromParent, removeChild) are no longer items.
+    const std::vector<WidgetPtr>& getItems() const;
+    void removeChild(Node* child, bool cleanup = true);
+    void removeAllChildren(bool cleanup = true) { removeAllItems(cleanup); }
     // Index of the item, or -1.
     long getIndex(const Widget* item) const;
 
@@ -62,9 +65,11 @@ protected:
     void copySpecialProperties(const Widget& from) override;
     void copyClonedChildren(const Widget& from) override;
     long itemIndexOf(const Widget* descendant) const;
+    // Drops items that are no longer children of the inner container.
+    void prune() const;
     void emitListEvent(ListViewEventType type);
 
-    std::vector<WidgetPtr> items_;
+    mutable std::vector<WidgetPtr> items_;
     WidgetPtr model_;
     float margin_ = 0;
     ListViewGravity gravity_ = ListViewGravity::CENTER_HORIZONTAL;
