@@ -11,6 +11,7 @@ Conf conf;
 
 namespace {
 std::string g_baseFile;
+constexpr double kMaxFrameSide = 16384;
 
 std::optional<nlohmann::json> readObject(const std::string& path) {
     auto text = host::FileUtils::getInstance().getStringFromFile(path);
@@ -67,8 +68,12 @@ void applyCommon(const nlohmann::json& j) {
     readText(j, "font", conf.font);
     auto fs = j.find("frameSize");
     if (fs != j.end() && fs->is_array() && fs->size() == 2 && (*fs)[0].is_number() && (*fs)[1].is_number()) {
-        float w = (*fs)[0].get<float>(), h = (*fs)[1].get<float>();
-        if (w > 0 && h > 0) conf.frameSize = {w, h};
+        // Read as doubles and bounded before narrowing: a huge value would make an infinite screen.
+        double w = (*fs)[0].get<double>(), h = (*fs)[1].get<double>();
+        if (w > 0 && h > 0 && w <= kMaxFrameSide && h <= kMaxFrameSide)
+            conf.frameSize = {static_cast<float>(w), static_cast<float>(h)};
+        else
+            Log::error("settings: frameSize out of range, kept", conf.frameSize.width, conf.frameSize.height);
     }
 }
 

@@ -164,6 +164,18 @@ TEST_F(Frame, SettingsOverridesAndTheirLimits) {
     setConfBaseFile("");
 }
 
+TEST_F(Frame, AFrameSizeOutOfRangeKeepsTheDefault) {
+    for (const char* size : {"[1e300, 640]", "[1136, 1e39]", "[0, 640]", "[-5, 640]", "[20000, 640]", "[1136]"}) {
+        SCOPED_TRACE(size);
+        writeJson(dir / "settings.json", std::string(R"({"frameSize":)") + size + "}");
+        loadConf();
+        EXPECT_EQ(conf.frameSize, host::Size(1136, 640));
+    }
+    writeJson(dir / "settings.json", R"({"frameSize":[1920, 1080]})");
+    loadConf();
+    EXPECT_EQ(conf.frameSize, host::Size(1920, 1080));
+}
+
 TEST_F(Frame, TheShippedSettingsHoldTheLoopbackServicesAndFourKeys) {
     ASSERT_TRUE(loadConf());
     EXPECT_EQ(conf.address, "http://127.0.0.1:9001/");
