@@ -3,6 +3,8 @@
 #include "fixture.h"
 #include "game/ResetScreenSize.h"
 #include "game/common/tool.h"
+#include "game/define/GlobalDefine.h"
+#include "game/define/UILayerDefine.h"
 #include "game/mgr/errorManager.h"
 #include "game/platform.h"
 #include "game/start.h"
@@ -113,6 +115,33 @@ TEST_F(Frame, AFailureInATouchHandlerIsReportedAndTheNextTickRunsAllSeven) {
     steps.clear();
     frame();
     EXPECT_EQ(steps, kSevenSteps);
+}
+
+TEST_F(Frame, TouchPrioritiesPutPopUpsOverTheGuideAndTheSpinnerOverAll) {
+    withScene();
+    std::vector<std::string> offered;
+    auto add = [&](const std::string& name, int priority, bool swallow) {
+        auto layer = host::Layer::create();
+        layer->registerScriptTouchHandler([&offered, name](host::TouchPhase p, host::Vec2) {
+            if (p == host::TouchPhase::Began) offered.push_back(name);
+            return true;
+        }, priority, swallow);
+        layer->setTouchEnabled(true);
+        smgr::getCurScene()->addChild(layer);
+    };
+    add("guide", LayerPriority::GUIDE_PRIORITY, true);
+    add("popup", LayerPriority::NOMAL_POPUI_PRIORITY, false);
+    add("screen", LayerPriority::NORMAL_UI_PRIORITY, false);
+    auto& touches = host::Director::getInstance().getTouchDispatcher();
+    touches.touchBegan({10, 10});
+    touches.touchEnded({10, 10});
+    EXPECT_EQ(offered, (std::vector<std::string>{"popup", "guide"}));
+    offered.clear();
+    add("spinner", LayerPriority::WAIT_LAYER_PRIORITY, true);
+    touches.touchBegan({10, 10});
+    touches.touchEnded({10, 10});
+    EXPECT_EQ(offered, std::vector<std::string>{"spinner"});
+    EXPECT_EQ(g_Formation_Type_Special_All, 7);
 }
 
 TEST_F(Frame, ThePartnerIdComesFromTheSdkExceptOnTheDesktopBuild) {
