@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -38,14 +41,22 @@ void UserDefault::load() {
         std::fprintf(stderr, "UserDefault: %s is damaged; starting empty\n", path.c_str());
         return;
     }
-    for (auto& [k, v] : j.items())
-        if (v.is_number_integer()) values_[k] = v.get<int>();
+    // Entries that are not integers an int holds are skipped, not wrapped into other values.
+    for (auto& [k, v] : j.items()) {
+        if (!v.is_number_integer()) continue;
+        if (v.is_number_unsigned() ? v.get<std::uint64_t>() > std::uint64_t(INT_MAX)
+                                   : v.get<std::int64_t>() < INT_MIN || v.get<std::int64_t>() > INT_MAX)
+            continue;
+        values_[k] = static_cast<int>(v.get<std::int64_t>());
+    }
 }
 
 void UserDefault::save() {
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : values_) j[k] = v;
-    FileUtils::writeStringToFile(j.dump(1), storePath(), 0600);
+    if (!FileUtils::writeStringToFile(j.dump(1), storePath(), 0600))
+        std::fprintf(stderr, "UserDefault: cannot write %s; the change lasts until the client quits\n",
+                     storePath().c_str());
 }
 
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
