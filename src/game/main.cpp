@@ -41,7 +41,10 @@ struct Flags {
 };
 
 int usage(const char* why) {
-    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--frame-size WxH] [--writable DIR] [--settings FILE]\n", why);
+    std::fprintf(stderr,
+                 "client: %s\nusage: client [--headless] [--frames N] [--frame-size WxH] [--writable DIR] [--settings FILE]\n"
+                 "              [--window] [--screenshot FILE] [--fps N] [--font PATH]\n",
+                 why);
     return 2;
 }
 
@@ -126,6 +129,17 @@ int main(int argc, char** argv) {
         }
     }
 
+#ifdef CLIENT_HAVE_SDL
+    {
+        // A malformed desktop flag is a usage error whichever backend ends up running.
+        std::vector<std::string> check = flags.desktop;
+        host::sdl::SdlOptions o;
+        host::sdl::RunOptions r;
+        std::string why;
+        if (!host::sdl::parseRunArgs(check, o, r, &why)) return usage(why.c_str());
+    }
+#endif
+
     auto& files = host::FileUtils::getInstance();
     if (!flags.writable.empty()) files.setWritablePath(flags.writable);
     if (!flags.settings.empty()) setConfBaseFile(std::filesystem::absolute(flags.settings).string());
@@ -134,6 +148,15 @@ int main(int argc, char** argv) {
     bool started = start::run(flags.frameSize);
     if (!conf.font.empty() && std::find(flags.desktop.begin(), flags.desktop.end(), "--font") == flags.desktop.end())
         flags.desktop.insert(flags.desktop.end(), {"--font", conf.font});
+    // On every way out, the window and the mixer go while the host they are plugged into is whole.
+    struct Teardown {
+        ~Teardown() {
+            host::Director::getInstance().setBackend(nullptr);
+#ifdef CLIENT_HAVE_SDL
+            host::AudioEngine::getInstance().setBackend(nullptr);
+#endif
+        }
+    } teardown;
     director.setBackend(pickBackend(flags.window ? "sdl" : conf.backend, flags.headless, flags.desktop));
     if (!started) {
         std::fprintf(stderr, "client: start-up failed\n");

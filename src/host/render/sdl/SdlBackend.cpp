@@ -31,7 +31,7 @@ class TextFieldBridge : public ui::TextInputHost {
 public:
     explicit TextFieldBridge(SdlBackend& b) : b_(b) { ui::setTextInputHost(this); }
     ~TextFieldBridge() override {
-        if (ui::getTextInputHost() == this) ui::setTextInputHost(nullptr);
+        if (!processExiting() && ui::getTextInputHost() == this) ui::setTextInputHost(nullptr);
     }
     void beginTextInput(const Rect& area) override {
         TextInputSink sink;
@@ -135,6 +135,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& o, std::string*
     b->textBridge_ = std::make_unique<TextFieldBridge>(*b);
     b->renderTextures_ = std::make_shared<RenderTextureBridge>(*b);
     RenderTexture::setBackend(b->renderTextures_);
+    watchProcessExit();
     b->syncFrameSize();
     return b;
 }
@@ -143,7 +144,7 @@ SdlBackend::~SdlBackend() {
     uninstallTextMeasurer();
     textBridge_.reset();
     // Render textures go back to recording only (while this backend is the one installed).
-    if (renderTextures_ && renderTextures_.use_count() > 1) RenderTexture::setBackend(nullptr);
+    if (renderTextures_ && renderTextures_.use_count() > 1 && !processExiting()) RenderTexture::setBackend(nullptr);
     renderTextures_.reset();
     stopTextInput();
     painter_.reset();
@@ -397,7 +398,7 @@ void SdlBackend::render(Scene* scene) {
     }
     SDL_RenderPresent(renderer_);
     text_.endFrame();
-    textures_.pruneTargets();
+    textures_.endFrame();
 }
 
 // ---------------------------------------------------------------- command line and run loop

@@ -1,6 +1,7 @@
 #include "host/render/sdl/SdlDrawers.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "host/Armature.h"
@@ -304,6 +305,9 @@ void installDrawers(Painter& p) {
 
 namespace {
 std::shared_ptr<TextMeasurer> g_installed;
+// Set once the process has begun exiting: the host's registries (measurer, text input, render
+// textures), made after the director, may be destroyed before the backend the director still owns.
+bool g_exiting = false;
 }  // namespace
 
 void relayoutLabels(Node* n) {
@@ -320,8 +324,16 @@ void installTextMeasurer(TextRenderer& text) {
 }
 
 void uninstallTextMeasurer() {
-    if (g_installed && &getTextMeasurer() == g_installed.get()) setTextMeasurer(nullptr);
+    if (g_installed && !g_exiting && &getTextMeasurer() == g_installed.get()) setTextMeasurer(nullptr);
     g_installed.reset();
 }
+
+void watchProcessExit() {
+    // An exit handler runs before the destruction of every static made before it was registered.
+    static const bool watching = [] { return std::atexit([] { g_exiting = true; }) == 0; }();
+    (void)watching;
+}
+
+bool processExiting() { return g_exiting; }
 
 }  // namespace host::sdl

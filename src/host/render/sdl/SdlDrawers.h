@@ -13,6 +13,10 @@ void installDrawers(Painter& painter);
 // uninstall restores the headless metric.
 void installTextMeasurer(TextRenderer& text);
 void uninstallTextMeasurer();
+// Call once the backend has filled the host's registries: from then on processExiting() tells when
+// the process has begun exiting (the registries may be destroyed before the director's backend).
+void watchProcessExit();
+bool processExiting();
 // Lays out again every label of a tree (after the measurer changed).
 void relayoutLabels(Node* root);
 
