@@ -308,6 +308,45 @@ TEST_F(SdlTest, RenderTextureDrawsIntoItsTextureShowsItAndSavesIt) {
     EXPECT_TRUE(near(saved.at(75, 10), bluePx)) << saved.at(75, 10);
 }
 
+TEST_F(SdlTest, TexturesIdleOverTheBudgetAreLetGoAndComeBackWhenDrawnAgain) {
+    writePng(file("red.png"), 40, 20, [](int, int) { return Px{255, 0, 0, 255}; });
+    writePng(file("blue.png"), 40, 20, [](int, int) { return Px{0, 0, 255, 255}; });
+    auto scene = host::Scene::create();
+    auto red = host::Sprite::create(file("red.png"));
+    red->setPosition(300, 300);
+    auto blue = host::Sprite::create(file("blue.png"));
+    blue->setPosition(600, 300);
+    scene->addChild(red);
+    scene->addChild(blue);
+    host::Director::getInstance().runWithScene(scene);
+    shoot();
+    auto& store = backend_->textures();
+    const std::size_t one = 40 * 20 * 4;
+    ASSERT_EQ(store.bytes(), 2 * one);
+
+    // Within the budget nothing goes, however long a texture stays unused.
+    blue->removeFromParent();
+    for (std::uint64_t i = 0; i <= host::sdl::kTextureIdleFrames + 1; ++i) store.endFrame();
+    EXPECT_EQ(store.bytes(), 2 * one);
+
+    // Over it, the idle one goes and the one drawn every frame stays.
+    store.setBudget(one);
+    for (std::uint64_t i = 0; i <= host::sdl::kTextureIdleFrames + 1; ++i) {
+        store.get(file("red.png"));
+        store.endFrame();
+    }
+    EXPECT_EQ(store.bytes(), one);
+    EXPECT_FALSE(store.isMissing(file("blue.png")));
+
+    // Drawn again, it is loaded again.
+    scene->addChild(blue);
+    Shot shot = shoot();
+    SDL_Point r = toWindow(*red, {20, 10}), b = toWindow(*blue, {20, 10});
+    EXPECT_TRUE(near(shot.at(r.x, r.y), {255, 0, 0, 255})) << shot.at(r.x, r.y);
+    EXPECT_TRUE(near(shot.at(b.x, b.y), {0, 0, 255, 255})) << shot.at(b.x, b.y);
+    EXPECT_EQ(store.bytes(), 2 * one);
+}
+
 }  // namespace
 }  // namespace sdltest
 #endif  // CLIENT_HAVE_SDL

@@ -2,6 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "host/FileUtils.h"
 #include "host/render/sdl/SdlLog.h"
 
@@ -15,10 +21,31 @@ void TextureStore::setRenderer(SDL_Renderer* renderer) {
     renderer_ = renderer;
 }
 
+namespace {
+
+constexpr std::uintmax_t kMaxImageFileBytes = std::uintmax_t(256) << 20;
+
+std::size_t bytesOf(const ImageTexture& t) {
+    return t.texture ? static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4 : 0;
+}
+
+// Bytes of an image file; false when it cannot be read or is too large to be an image at all.
+bool readFile(const std::string& path, std::string& out) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxImageFileBytes) return false;
+    std::ifstream f(path, std::ios::binary);
+    out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    return !out.empty();
+}
+
+}  // namespace
+
 void TextureStore::clear() {
-    for (auto& [k, t] : textures_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, e] : textures_)
+        if (e.image.texture) SDL_DestroyTexture(e.image.texture);
     textures_.clear();
+    bytes_ = 0;
     for (auto& [k, t] : targets_)
         if (t.image.texture) SDL_DestroyTexture(t.image.texture);
     targets_.clear();
@@ -73,9 +100,26 @@ void TextureStore::pruneTargets() {
     }
 }
 
+void TextureStore::endFrame() {
+    ++frame_;
+    pruneTargets();
+    if (bytes_ <= budget_) return;
+    std::vector<std::pair<std::uint64_t, std::string>> idle;
+    for (const auto& [k, e] : textures_)
+        if (e.image.texture && frame_ - e.lastUsed > kTextureIdleFrames) idle.emplace_back(e.lastUsed, k);
+    std::sort(idle.begin(), idle.end());
+    for (const auto& [used, k] : idle) {
+        if (bytes_ <= budget_) break;
+        auto it = textures_.find(k);
+        bytes_ -= bytesOf(it->second.image);
+        SDL_DestroyTexture(it->second.image.texture);
+        textures_.erase(it);
+    }
+}
+
 bool TextureStore::isMissing(const std::string& name) const {
     auto it = textures_.find(name);
-    return it != textures_.end() && !it->second.texture;
+    return it != textures_.end() && !it->second.image.texture;
 }
 
 SDL_Surface* TextureStore::makeGray(SDL_Surface* source) {
@@ -98,32 +142,54 @@ SDL_Surface* TextureStore::makeGray(SDL_Surface* source) {
 ImageTexture TextureStore::get(const std::string& name, bool gray) {
     if (name.empty() || !renderer_) return {};
     std::string key = gray ? name + "\x1fgray" : name;
-    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.image;
+    }
+    ImageTexture t = load(name, gray);
+    textures_[key] = {t, frame_};
+    bytes_ += bytesOf(t);
+    return t;
+}
 
-    ImageTexture t;
+ImageTexture TextureStore::load(const std::string& name, bool gray) {
     std::string path = FileUtils::getInstance().fullPathForFilename(name);
     if (path.empty()) {
         warnOnce("image not found, drawn as a placeholder: " + name);
-    } else if (SDL_Surface* s = IMG_Load(path.c_str())) {
-        SDL_Surface* use = s;
-        if (gray) use = makeGray(s);
-        if (use) {
-            t.texture = SDL_CreateTextureFromSurface(renderer_, use);
-            t.width = use->w;
-            t.height = use->h;
-        }
-        if (use && use != s) SDL_FreeSurface(use);
-        SDL_FreeSurface(s);
-        if (t.texture) {
-            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-        } else {
-            warnOnce("image cannot be made a texture: " + name + ": " + SDL_GetError());
-            t = {};
-        }
-    } else {
-        warnOnce("image cannot be read, drawn as a placeholder: " + name + ": " + IMG_GetError());
+        return {};
     }
-    textures_[key] = t;
+    std::string bytes;
+    if (!readFile(path, bytes)) {
+        warnOnce("image cannot be read, drawn as a placeholder: " + name);
+        return {};
+    }
+    // The header is checked before decoding: the decoder would allocate whatever it claims.
+    if (int w = 0, h = 0; readImageSize(bytes, w, h) && (w > maxSide_ || h > maxSide_)) {
+        warnOnce("image too large (" + std::to_string(w) + "x" + std::to_string(h) + "), drawn as a placeholder: " + name);
+        return {};
+    }
+    std::string ext = std::filesystem::path(path).extension().string();
+    if (!ext.empty()) ext.erase(0, 1);
+    SDL_Surface* s =
+        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, ext.c_str());
+    if (!s) {
+        warnOnce("image cannot be read, drawn as a placeholder: " + name + ": " + IMG_GetError());
+        return {};
+    }
+    ImageTexture t;
+    SDL_Surface* use = gray ? makeGray(s) : s;
+    if (use) {
+        t.texture = SDL_CreateTextureFromSurface(renderer_, use);
+        t.width = use->w;
+        t.height = use->h;
+    }
+    if (use && use != s) SDL_FreeSurface(use);
+    SDL_FreeSurface(s);
+    if (!t.texture) {
+        warnOnce("image cannot be made a texture: " + name + ": " + SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     return t;
 }
 

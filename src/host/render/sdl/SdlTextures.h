@@ -1,10 +1,13 @@
 // Image textures of the desktop backend: files loaded through SDL2_image once per renderer, with a
 // grayscale variant made on demand. A file that cannot be loaded is remembered as missing (and
-// reported once), so that its nodes are drawn as placeholders without retrying every frame.
+// reported once), so that its nodes are drawn as placeholders without retrying every frame. Textures
+// not drawn for a while are let go once the store holds more than its budget of pixels.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -12,6 +15,13 @@
 #include "host/Texture2D.h"
 
 namespace host::sdl {
+
+// Images larger than this on either side are not decoded (a damaged or hostile header would ask for
+// gigabytes); they are drawn as placeholders.
+inline constexpr int kDefaultMaxImageSide = 8192;
+// Bytes of texels kept before textures idle for kTextureIdleFrames are let go.
+inline constexpr std::size_t kDefaultTextureBudget = std::size_t(256) << 20;
+inline constexpr std::uint64_t kTextureIdleFrames = 120;
 
 struct ImageTexture {
     SDL_Texture* texture = nullptr;
@@ -38,6 +48,11 @@ public:
     SDL_Texture* target(const TexturePtr& texture);
     // Frees the targets of host textures that have gone.
     void pruneTargets();
+    // Once per frame: prunes targets and, over the budget, frees the textures idle the longest.
+    void endFrame();
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
+    void setMaxImageSide(int pixels) { maxSide_ = pixels; }
+    std::size_t bytes() const { return bytes_; }
     bool isMissing(const std::string& name) const;
     void clear();
     std::size_t size() const { return textures_.size(); }
@@ -46,8 +61,18 @@ public:
     static SDL_Surface* makeGray(SDL_Surface* source);
 
 private:
+    ImageTexture load(const std::string& name, bool gray);
+
+    struct Entry {
+        ImageTexture image;
+        std::uint64_t lastUsed = 0;
+    };
     SDL_Renderer* renderer_ = nullptr;
-    std::unordered_map<std::string, ImageTexture> textures_;  // key: name, plus "\x1fgray" for gray
+    std::unordered_map<std::string, Entry> textures_;  // key: name, plus "\x1fgray" for gray
+    std::size_t bytes_ = 0;
+    std::size_t budget_ = kDefaultTextureBudget;
+    int maxSide_ = kDefaultMaxImageSide;
+    std::uint64_t frame_ = 0;
     struct Target {
         std::weak_ptr<Texture2D> owner;
         ImageTexture image;
