@@ -148,6 +148,20 @@ TEST_F(EventBus, OnlyAPositiveDelayWaits) {
     EXPECT_EQ(eventmgr::delayedCount(), 0u);
 }
 
+TEST_F(EventBus, AScreenAtTheAddressOfADestroyedOneRemovesItsOwnEntry) {
+    // A screen destroyed without unregistering, and a new screen at the same address (simulated by a
+    // second owner of the same node with its own lifetime).
+    auto screen = host::Layer::create();
+    std::shared_ptr<host::Node> gone(std::make_shared<int>(0), screen.get());
+    eventmgr::registerEvent(kId, gone, [&](const EventArgs&) { calls.push_back("gone"); });
+    gone.reset();
+    eventmgr::registerEvent(kId, screen, [&](const EventArgs&) { calls.push_back("live"); });
+    eventmgr::unregisterEvent(kId, screen.get());
+    eventmgr::dispatchEvent(kId, 0);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(eventmgr::listenerCount(kId), 0u);
+}
+
 TEST_F(EventBus, AListenerWhoseScreenHasGoneIsHarmless) {
     auto screen = host::Layer::create();
     int hits = 0;

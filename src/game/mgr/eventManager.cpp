@@ -66,10 +66,16 @@ void unregisterEvent(int id, const void* key) {
     auto it = g.listeners.find(id);
     if (it == g.listeners.end()) return;
     auto& list = it->second;
-    for (auto e = list.begin(); e != list.end(); ++e) {
-        if (e->key == key) {
+    // An entry whose owner has gone is no listener any more: it is dropped on the way and never taken
+    // for the first match, so a new screen at the address of a destroyed one removes its own entry.
+    for (auto e = list.begin(); e != list.end();) {
+        if (e->hasOwner && e->owner.expired()) {
+            e = list.erase(e);
+        } else if (e->key == key) {
             list.erase(e);
             return;
+        } else {
+            ++e;
         }
     }
 }
