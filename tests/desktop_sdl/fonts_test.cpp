@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "host/render/sdl/SdlText.h"
 
@@ -24,7 +27,8 @@ protected:
 
 TEST_F(FontSearch, SettingThenKnownCjkFont) {
     const std::string dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    std::string damaged = (std::filesystem::temp_directory_path() / "damaged-font.ttf").string();
+    std::string damaged =
+        (std::filesystem::temp_directory_path() / ("damaged-font-" + std::to_string(getpid()) + ".ttf")).string();
     std::ofstream(damaged) << "not a font";
     struct Case {
         std::string setting, expect;
@@ -51,6 +55,23 @@ TEST_F(FontSearch, ScanOfTheFontDirectoriesFindsAFontWithChineseGlyphs) {
     EXPECT_TRUE(any);
     EXPECT_TRUE(host::sdl::fontCoversCjk(findFontPath("")));
     EXPECT_FALSE(host::sdl::fontCoversCjk("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+}
+
+TEST_F(FontSearch, FontsOpenAtManySizesStayBoundedAndStillDraw) {
+    // A window dragged through many sizes asks for the text at as many pixel sizes.
+    host::sdl::TextRenderer text;
+    ASSERT_TRUE(text.init(""));
+    host::sdl::TextStyle style;
+    for (int px = 4; px <= 300; ++px) {
+        ASSERT_TRUE(text.font(px)) << px;
+        ASSERT_LE(text.openFonts(), host::sdl::kMaxOpenFonts) << px;
+    }
+    // A size closed long ago opens again.
+    style.pixelSize = 10;
+    SDL_Surface* s = text.renderSurface("英雄", style);
+    ASSERT_TRUE(s);
+    EXPECT_GT(s->w, 10);
+    SDL_FreeSurface(s);
 }
 
 }  // namespace

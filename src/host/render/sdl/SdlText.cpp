@@ -100,7 +100,7 @@ std::string findFontPath(const std::string& setting) {
 
 TextRenderer::~TextRenderer() {
     clearTextures();
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f.font);
     fonts_.clear();
     if (ttfReady_) TTF_Quit();
 }
@@ -129,7 +129,11 @@ TTF_Font* TextRenderer::font(int pixelSize, const std::string& fontFile) {
         path = fontFile;
     if (path.empty()) return nullptr;
     auto key = std::make_pair(path, pixelSize);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    ++fontTick_;
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.lastUsed = fontTick_;
+        return it->second.font;
+    }
     TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
     if (!f) {
         if (path == defaultPath_) return nullptr;
@@ -137,7 +141,15 @@ TTF_Font* TextRenderer::font(int pixelSize, const std::string& fontFile) {
         badFonts_.push_back(fontFile);
         return font(pixelSize);
     }
-    fonts_[key] = f;
+    // Every open font holds a file open: sizes come and go with the window's scale, so the one used
+    // least recently is closed once too many are open.
+    if (fonts_.size() >= kMaxOpenFonts) {
+        auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
+                                       [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+        TTF_CloseFont(oldest->second.font);
+        fonts_.erase(oldest);
+    }
+    fonts_[key] = {f, fontTick_};
     return f;
 }
 

@@ -18,6 +18,8 @@ namespace host::sdl {
 
 // The known home of the CJK font the setup installs.
 inline constexpr const char* kDefaultCjkFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+// Fonts (file and size) kept open at once.
+inline constexpr std::size_t kMaxOpenFonts = 32;
 // A code point every CJK-capable font provides (U+4E2D).
 inline constexpr std::uint32_t kCjkProbe = 0x4E2D;
 
@@ -57,8 +59,10 @@ public:
     const std::string& fontPath() const { return defaultPath_; }
     bool hasFont() const { return !defaultPath_.empty(); }
 
-    // An open font at a size; null when none can be opened.
+    // An open font at a size; null when none can be opened. At most kMaxOpenFonts stay open, so the
+    // pointer is only good until the next call for another font or size.
     TTF_Font* font(int pixelSize, const std::string& fontFile = {});
+    std::size_t openFonts() const { return fonts_.size(); }
 
     // Size of the text as it would be drawn, in the style's pixels.
     Size measure(const std::string& text, const TextStyle& style);
@@ -82,7 +86,12 @@ private:
     std::string key(const std::string& text, const TextStyle& style) const;
     bool ttfReady_ = false;
     std::string defaultPath_;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<std::pair<std::string, int>, OpenFont> fonts_;
+    std::uint64_t fontTick_ = 0;
     std::vector<std::string> badFonts_;
     std::unordered_map<std::string, Entry> textures_;
     std::unordered_map<std::string, Size> measures_;
