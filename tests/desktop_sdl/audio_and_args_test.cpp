@@ -1,12 +1,17 @@
 // Sound through SDL2_mixer on SDL's dummy device (effects with handles, looping music, missing files,
 // no device at all), and the desktop run's command-line options.
 #ifdef CLIENT_HAVE_SDL
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "host/Audio.h"
 #include "host/FileUtils.h"
@@ -78,18 +83,53 @@ TEST_F(SdlAudioTest, MusicLoopsPausesAndStops) {
     EXPECT_FALSE(audio.isMusicPlaying());
 }
 
+// Standard error of the process while fn runs.
+template <class F>
+std::string stderrOf(const std::filesystem::path& file, F fn) {
+    std::fflush(stderr);
+    int saved = dup(2);
+    int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(fd, 2);
+    close(fd);
+    fn();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Lines of the text that mention what.
+std::size_t count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) n += line.find(what) != std::string::npos;
+    return n;
+}
+
 TEST_F(SdlAudioTest, MissingFilesAndAMissingDeviceStaySilent) {
     {
         SdlAudio audio;
         ASSERT_TRUE(audio.isOpen());
-        EXPECT_EQ(audio.playEffect((dir_ / "none.wav").string(), false), host::kInvalidAudioHandle);
-        audio.playMusic((dir_ / "none.ogg").string(), true);
+        // Asked for again and again (a button's click, a screen's music): reported once each.
+        std::string log = stderrOf(dir_ / "log.txt", [&] {
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(audio.playEffect((dir_ / "none.wav").string(), false), host::kInvalidAudioHandle);
+                audio.playMusic((dir_ / "none.ogg").string(), true);
+            }
+        });
+        EXPECT_EQ(count(log, "none.wav"), 1u) << log;
+        EXPECT_EQ(count(log, "none.ogg"), 1u) << log;
         EXPECT_FALSE(audio.isMusicPlaying());
         // A damaged file is the same as a missing one.
         std::ofstream((dir_ / "bad.wav").string()) << "not a sound";
         EXPECT_EQ(audio.playEffect((dir_ / "bad.wav").string(), false), host::kInvalidAudioHandle);
     }
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    std::string log = stderrOf(dir_ / "log.txt", [] {
+        for (int i = 0; i < 2; ++i) EXPECT_FALSE(SdlAudio().isOpen());
+    });
+    EXPECT_EQ(count(log, "no sound"), 1u) << log;
     SdlAudio silent;
     EXPECT_FALSE(silent.isOpen());
     EXPECT_EQ(silent.playEffect(wav_, false), host::kInvalidAudioHandle);

@@ -36,9 +36,11 @@ SdlAudio::~SdlAudio() {
         for (auto& [p, c] : chunks_)
             if (c) Mix_FreeChunk(c);
         Mix_CloseAudio();
-        Mix_Quit();
     }
-    if (ownsAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (ownsAudio_) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
 void SdlAudio::playMusic(const std::string& path, bool loop) {
