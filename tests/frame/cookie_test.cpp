@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 
 #include "fixture.h"
 #include "game/common/cookie.h"
@@ -65,6 +66,41 @@ TEST_F(Cookie, TheFileIsOwnerOnlyAndAFailedWriteLeavesItWhole) {
     std::filesystem::create_directory(path() + ".tmp." + std::to_string(::getpid()));
     EXPECT_FALSE(tool::writeCookie("Sound", "playMusic", 0));
     EXPECT_EQ(file(), before);
+}
+
+TEST_F(Cookie, AFileThatCannotBeReadIsNeverRewrittenFromNothing) {
+    // A file that is there but cannot be opened: a link to itself, and (when not root) one without
+    // read permission. A write from an empty reading would throw its entries away.
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+    } cases[] = {
+        {"link loop", [&] { std::filesystem::create_symlink("cookies.txt", path()); return true; }},
+        {"no read permission", [&] {
+             put("Sound\tplayMusic\t0\n");
+             ::chmod(path().c_str(), 0200);
+             return ::geteuid() != 0;  // root reads it anyway
+         }},
+    };
+    for (auto& c : cases) {
+        std::filesystem::remove(path());
+        if (!c.make()) continue;
+        EXPECT_FALSE(tool::writeCookie("Sound", "playEffect", 1)) << c.name;
+        EXPECT_FALSE(tool::readCookie("Sound", "playMusic")) << c.name;
+        EXPECT_TRUE(logged("cookie file cannot be read")) << c.name;
+        std::filesystem::remove(path());
+    }
+    // Nor is the password key replaced when it cannot be read.
+    std::filesystem::create_symlink("cookies.key", dir / "cookies.key");
+    EXPECT_FALSE(tool::rememberAccount("player1", "pw"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "cookies.key"));
+}
+
+TEST_F(Cookie, ARewriteKeepsOtherLinesAsTheyStand) {
+    // A file written elsewhere with CR LF line ends: its entries survive a write of another entry.
+    put("Sound\tplayMusic\t1\r\nwdvirf\tSelectCID\t55\r\n");
+    ASSERT_TRUE(tool::writeCookie("Sound", "playEffect", 0));
+    EXPECT_EQ(file(), "Sound\tplayMusic\t1\r\nwdvirf\tSelectCID\t55\r\nSound\tplayEffect\t0\n");
 }
 
 TEST_F(Cookie, TheRememberedAccountStandsUnderItsPartnerIdWithAProtectedPassword) {

@@ -1,5 +1,9 @@
+#include <fstream>
+#include <limits>
+
 #include "fixture.h"
 #include "game/common/tool.h"
+#include "game/data/DBModules.h"
 #include "host/Node.h"
 
 namespace {
@@ -33,7 +37,7 @@ TEST(Tool, JsonWriting) {
         {std::nan(""), "null"},
         {true, "true"},
         {nullptr, "null"},
-        {"q\"b\\\b\f\n\r\t\x01\x7f", R"("q\"b\\\b\f\n\r\t\u0001)" "\x7f\""},
+        {"q\"b\\\b\f\n\r\t\x01\x1f\x7f~", R"("q\"b\\\b\f\n\r\t\u0001\u001f\u007f~")"},
         {"中文", "\"中文\""},
         {json{{"a", 1}, {"__array", {10, 20}}}, R"({"__array":[10,20],"a":1})"},
     };
@@ -106,6 +110,27 @@ TEST(Tool, TextHelpers) {
     EXPECT_EQ(tool::GetColorByQuality(9), host::Color3B::white());
 }
 
+TEST(Tool, DurationsThatAreNoNumberOfSecondsStayInRange) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    struct Case {
+        double seconds;
+        const char* want;
+    } cases[] = {{-5, "00:00:00"}, {nan, "00:00:00"}, {inf, "00:00:00"}, {1e300, "277777777777:46:40"}};
+    for (auto& c : cases) EXPECT_EQ(tool::getElectronicNum(c.seconds), c.want) << c.seconds;
+
+    netmgr::setSystemTime(1700000000);
+    EXPECT_EQ(tool::getRelativeTime(nan), "");
+    EXPECT_EQ(tool::getRelativeTime(-1e300), "7天前");
+    EXPECT_EQ(tool::getRelativeTime(1e300), "");
+    netmgr::setSystemTime(nan);
+    ::setenv("TZ", "UTC0", 1);
+    ::tzset();
+    EXPECT_EQ(tool::getCurDateTimeTable(), (std::array<int, 6>{1970, 1, 1, 0, 0, 0}));
+    ::unsetenv("TZ");
+    ::tzset();
+    netmgr::setSystemTime(0);
+}
+
 TEST(Tool, RelativeAndDateTextsUseTheServerClock) {
     const double now = 1700000000;
     netmgr::setSystemTime(now);
@@ -148,11 +173,36 @@ TEST(Tool, ScreenGeometryAndTouchTests) {
     for (int i = 0; i < 3; ++i) root->addChild(host::Node::create(), 0, 7);
     tool::safeRemoveChildByTag(root.get(), 7);
     EXPECT_EQ(root->getChildByTag(7), nullptr);
+    // The invalid tag is every untagged child's: nothing is removed and the call returns.
+    tool::safeRemoveChildByTag(root.get(), host::kInvalidTag);
+    EXPECT_EQ(root->getChildrenCount(), 1u);
 }
 
 }  // namespace
 
 namespace {
+TEST_F(FrameTest, ReloadModuleReadsTheSettingsOrOneTableAgain) {
+    auto put = [&](const std::filesystem::path& p, const std::string& text) {
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+    };
+    put(dir / "settings.json", R"({"gameId":7})");
+    EXPECT_TRUE(tool::reloadModule("Scripts/conf"));
+    EXPECT_EQ(conf.gameId, 7);
+
+    const auto table = dir / "qmCache" / "Scripts" / "data" / "DB_BGConfig.json";
+    put(table, R"({"BGList": [{"Id": 1, "Name": "old"}]})");
+    DB_BGConfig::module().release();
+    ASSERT_TRUE(DB_BGConfig::getBGDataWithId(1));
+    put(table, R"({"BGList": [{"Id": 1, "Name": "new"}]})");
+    EXPECT_TRUE(tool::reloadModule("Scripts/data/DB_BGConfig"));
+    EXPECT_EQ((*DB_BGConfig::getBGDataWithId(1))["Name"], "new");
+
+    EXPECT_FALSE(tool::reloadModule("Scripts/nothing"));
+    EXPECT_TRUE(logged("Scripts/nothing"));
+    DB_BGConfig::module().release();
+}
+
 TEST_F(FrameTest, OpenLayerPopAniScalesInOverAQuarterSecond) {
     withScene();
     auto layer = host::Layer::create();

@@ -2,6 +2,7 @@
 
 #include <openssl/rand.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -20,13 +21,20 @@ constexpr const char* kProtectedPrefix = "gcm1:";
 std::string cookiePath() { return host::joinPath(host::FileUtils::getInstance().getWritablePath(), "cookies.txt"); }
 std::string keyPath() { return host::joinPath(host::FileUtils::getInstance().getWritablePath(), "cookies.key"); }
 
-std::string readWhole(const std::string& path) {
+// The whole file; "" when it does not exist, nothing when it exists but cannot be read in full (a
+// rewrite from a partial reading would throw the unread entries away).
+std::optional<std::string> readWhole(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return "";
+    if (!f) {
+        if (errno == ENOENT) return std::string();
+        return std::nullopt;
+    }
     std::string out;
     char buf[4096];
     for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
+    bool failed = std::ferror(f) != 0;
     std::fclose(f);
+    if (failed) return std::nullopt;
     return out;
 }
 
@@ -34,11 +42,13 @@ struct Line {
     std::string section, key, value;
 };
 
-std::vector<Line> readEntries() {
+// Nothing when the file exists but cannot be read.
+std::optional<std::vector<Line>> readEntries() {
     std::vector<Line> out;
-    std::string text = readWhole(cookiePath());
-    if (text.empty()) return out;
-    for (const std::string& line : split(text, "\n")) {
+    auto text = readWhole(cookiePath());
+    if (!text) return std::nullopt;
+    if (text->empty()) return out;
+    for (const std::string& line : split(*text, "\n")) {
         auto f = split(line, "\t");
         if (f.size() == 3) out.push_back({f[0], f[1], f[2]});
     }
@@ -51,7 +61,13 @@ std::string sectionForAccount() { return "nPartnerId_" + std::to_string(platform
 
 // The installation's password key; made on first use when `create` is set.
 std::optional<wire::CipherKey> installationKey(bool create) {
-    std::string raw = readWhole(keyPath());
+    auto read = readWhole(keyPath());
+    if (!read) {
+        // Never replace a key that exists but cannot be read: the stored password would be lost.
+        Log::error("password key file cannot be read");
+        return std::nullopt;
+    }
+    const std::string& raw = *read;
     wire::CipherKey key{};
     if (raw.size() == key.size()) {
         std::copy(raw.begin(), raw.end(), key.begin());
@@ -77,7 +93,12 @@ CookieText::CookieText(double v) {
 
 std::optional<std::string> readCookie(const CookieText& section, const CookieText& key) {
     std::optional<std::string> found;
-    for (auto& e : readEntries())
+    auto entries = readEntries();
+    if (!entries) {
+        Log::error("cookie file cannot be read");
+        return found;
+    }
+    for (auto& e : *entries)
         if (e.section == section.text && e.key == key.text) found = e.value;
     return found;
 }
@@ -87,10 +108,16 @@ bool writeCookie(const CookieText& section, const CookieText& key, const CookieT
         Log::error("cookie entry refused: a field holds a tab or a line break");
         return false;
     }
+    auto entries = readEntries();
+    if (!entries) {
+        Log::error("cookie file cannot be read; nothing written");
+        return false;
+    }
     std::string out;
-    for (auto& e : readEntries()) {
+    // Every other entry is kept as it stands (a carriage return read from a file written elsewhere
+    // included: it cannot start a line of its own).
+    for (auto& e : *entries) {
         if (e.section == section.text && e.key == key.text) continue;
-        if (!clean(e.section) || !clean(e.key) || !clean(e.value)) continue;
         out += e.section + "\t" + e.key + "\t" + e.value + "\n";
     }
     out += section.text + "\t" + key.text + "\t" + value.text + "\n";

@@ -71,7 +71,7 @@ void writeString(const std::string& s, std::string& out) {
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
             default:
-                if (c < 0x20) {
+                if (c < 0x20 || c == 0x7f) {
                     char buf[8];
                     std::snprintf(buf, sizeof buf, "\\u%04x", c);
                     out += buf;
@@ -198,7 +198,8 @@ void switchSprite(host::Sprite* sprite, bool children) {
 }
 
 std::tm localTm(double seconds) {
-    std::time_t t = static_cast<std::time_t>(seconds);
+    // A clock that is not a sane time stamp reads as the epoch rather than overflowing the cast.
+    std::time_t t = std::isfinite(seconds) && std::fabs(seconds) < 1e15 ? static_cast<std::time_t>(seconds) : 0;
     std::tm tm{};
     localtime_r(&t, &tm);
     return tm;
@@ -246,7 +247,9 @@ std::string zerofill(const std::string& text, int width) {
 std::string zerofill(long long value, int width) { return zerofill(std::to_string(value), width); }
 
 std::string getElectronicNum(double seconds) {
-    long long total = seconds > 0 ? static_cast<long long>(std::floor(seconds)) : 0;
+    // Negative, NaN and infinite durations read as 0; absurdly long ones are capped before the cast.
+    long long total =
+        seconds > 0 && std::isfinite(seconds) ? static_cast<long long>(std::floor(std::min(seconds, 1e15))) : 0;
     return zerofill(total / 3600) + ":" + zerofill(total % 3600 / 60) + ":" + zerofill(total % 60);
 }
 
@@ -257,6 +260,8 @@ std::array<int, 6> getCurDateTimeTable() {
 
 std::string getRelativeTime(double stamp) {
     double d = netmgr::getSystemTime() - stamp;
+    if (std::isnan(d) || d < 1) return "";
+    if (d >= 7 * 86400.0) return "7天前";  // also keeps the casts below in range
     long long days = static_cast<long long>(std::floor(d / 86400));
     long long hours = static_cast<long long>(std::floor(d / 3600));
     long long minutes = static_cast<long long>(std::floor((d - hours * 3600.0) / 60));
@@ -363,8 +368,12 @@ bool checkIfTouch(const host::Node* node, float x, float y) {
 }
 
 void safeRemoveChildByTag(host::Node* parent, int tag) {
-    if (!parent) return;
-    while (parent->getChildByTag(tag)) parent->removeChildByTag(tag, true);
+    // The invalid tag names no child: every untagged child carries it, and removal by it does nothing.
+    if (!parent || tag == host::kInvalidTag) return;
+    while (auto child = parent->getChildByTag(tag)) {
+        parent->removeChild(child.get(), true);
+        if (child->getParent() == parent) return;  // not removed: stop rather than spin
+    }
 }
 
 void openLayerPopAni(host::Node* node) {
@@ -464,6 +473,18 @@ void drawTextInScroll(host::ui::ScrollView* view, const std::string& text, host:
         top -= height;
         label->setPosition(5, top - 10);
     }
+}
+
+bool reloadModule(const std::string& path) {
+    if (path == "Scripts/conf") {
+        bool ok = loadConf();
+        platform::Init();  // the partner id comes from the SDK again on the builds that have one
+        return ok;
+    }
+    for (const std::string& name : tables::moduleNames())
+        if (tables::TableModule* m = tables::findModule(name); m && m->path() == path) return m->reload();
+    Log::error("reloadModule: no module at", path);
+    return false;
 }
 
 void reload() {
