@@ -160,6 +160,12 @@ TEST(Tool, ScreenGeometryAndTouchTests) {
     root->addChild(child);
     EXPECT_EQ(tool::getPositionInScreen(child.get()), host::Vec2(90, 50));
     EXPECT_EQ(tool::getPositionInScreen(nullptr), host::Vec2(0, 0));
+    // An ancestor that ignores its anchor for positioning adds its position alone; scale is not applied.
+    root->ignoreAnchorPointForPosition(true);
+    root->setScale(2);
+    EXPECT_EQ(tool::getPositionInScreen(child.get()), host::Vec2(110, 60));
+    root->ignoreAnchorPointForPosition(false);
+    root->setScale(1);
     visibleSize = {1136, 640};
     EXPECT_EQ(tool::getBoundingBoxInScreen(child.get(), false), host::Rect(75, 35, 30, 30));
     EXPECT_EQ(tool::getBoundingBoxInScreen(child.get(), true), host::Rect(163, 35, 30, 30));
