@@ -72,6 +72,14 @@ TEST(SdlClient, ScreenshotFlagWritesTheFirstScreenOfARealWindow) {
     setenv("DISPLAY", keep.c_str(), 1);
     EXPECT_NE(rc2, 0);
     EXPECT_FALSE(std::filesystem::exists(png2));
+
+    // A malformed desktop flag is a usage error, also when the run would be headless.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--fps", "0"}, std::vector<std::string>{"--headless", "--fps", "fast"}}) {
+        std::vector<std::string> all = {"--writable", (dir / "writable").string()};
+        all.insert(all.end(), args.begin(), args.end());
+        EXPECT_EQ(runClient(all, out), 2) << args.back();
+    }
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }

@@ -322,13 +322,17 @@ void SdlBackend::startTextInput(Rect r, TextInputSink sink) {
     textActive_ = true;
     textRect_ = r;
     composition_.clear();
-    // The IME candidate window goes next to the field: its rectangle in window coordinates.
+    // The IME candidate window goes next to the field: its rectangle in window coordinates (frame
+    // pixels divided back where the screen is high-density).
     Director& d = Director::getInstance();
     float s = d.getFrameScale();
     Rect vp = d.getViewport();
     float h = d.getWinSize().height;
-    SDL_Rect ir{static_cast<int>(vp.origin.x + r.getMinX() * s), static_cast<int>(vp.origin.y + (h - r.getMaxY()) * s),
-                static_cast<int>(r.size.width * s), static_cast<int>(r.size.height * s)};
+    Vec2 k = windowToFrame(1, 1);
+    float kx = k.x > 0 ? k.x : 1, ky = k.y > 0 ? k.y : 1;
+    SDL_Rect ir{static_cast<int>((vp.origin.x + r.getMinX() * s) / kx),
+                static_cast<int>((vp.origin.y + (h - r.getMaxY()) * s) / ky), static_cast<int>(r.size.width * s / kx),
+                static_cast<int>(r.size.height * s / ky)};
     SDL_SetTextInputRect(&ir);
     SDL_StartTextInput();
 }
