@@ -13,13 +13,13 @@ std::optional<int> toInt(std::string_view s) {
 }
 }  // namespace
 
-std::optional<std::pair<int, Fault>> parseFaultSpec(const std::string& spec) {
-    auto colon = spec.find(':');
+std::optional<std::pair<int, Fault>> parseFault(const std::string& text) {
+    auto colon = text.find(':');
     if (colon == std::string::npos) return std::nullopt;
-    auto code = toInt(std::string_view(spec).substr(0, colon));
+    auto code = toInt(std::string_view(text).substr(0, colon));
     if (!code) return std::nullopt;
     Fault f;
-    std::string_view rest = std::string_view(spec).substr(colon + 1);
+    std::string_view rest = std::string_view(text).substr(colon + 1);
     while (!rest.empty()) {
         auto comma = rest.find(',');
         std::string_view item = rest.substr(0, comma);

@@ -19,7 +19,7 @@ struct Fault {
 };
 
 // "CODE:result=103,delay=500,drop,nonjson,times=1"; nothing when the text is malformed.
-std::optional<std::pair<int, Fault>> parseFaultSpec(const std::string& spec);
+std::optional<std::pair<int, Fault>> parseFault(const std::string& text);
 // {"code":130008,"result":103,"delayMs":0,"drop":false,"nonJson":false,"times":1}
 std::optional<std::pair<int, Fault>> parseFaultJson(const nlohmann::json& j);
 

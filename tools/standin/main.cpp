@@ -3,8 +3,8 @@
 //   READY game=127.0.0.1:<port> [files=127.0.0.1:<port>]
 // Logs go to standard error. SIGTERM or SIGINT stops the services.
 //
-//   standin --settings FILE [--game-port N] [--files DIR [--files-port N]] [--fault CODE:SPEC]...
-//   ports default to 0 (a free port); SPEC is result=N, delay=MS, drop, nonjson, times=N joined by ","
+//   standin --settings FILE [--game-port N] [--files DIR [--files-port N]] [--fault CODE:FAULT]...
+//   ports default to 0 (a free port); FAULT is result=N, delay=MS, drop, nonjson, times=N joined by ","
 #include <httplib.h>
 #include <signal.h>
 
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         } else if (a == "--files-port" && (v = next())) {
             if (!parsePort(v, filesPort)) return usage("bad --files-port");
         } else if (a == "--fault" && (v = next())) {
-            auto f = standin::parseFaultSpec(v);
+            auto f = standin::parseFault(v);
             if (!f) return usage("bad --fault");
             faults.set(f->first, f->second);
         } else {

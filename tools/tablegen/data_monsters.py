@@ -112,7 +112,7 @@ def fixed_rows():
     a1 = (212, 195, 106, 10, 31, 31, 31)
     a2 = (332, 229, 123, 11, 31, 31, 31)
     a4 = (375, 263, 140, 12, 31, 31, 31)
-    spec = [  # id, careertype, attributes, skillid, look, level
+    roster = [  # id, careertype, attributes, skillid, look, level
         (10001, 2, a1, "20001|1", 501, 1), (10002, 2, a1, "20001|1", 501, 1),
         (10003, 1, a2, "10011|1*10012|1", 102, 2), (10004, 1, a2, "20041|1", 505, 2),
         (10005, 1, a2, "10011|1*10012|1", 102, 3), (10006, 2, a2, "20001|1", 501, 3),
@@ -122,7 +122,7 @@ def fixed_rows():
         (10013, 1, a4, "20041|1", 505, 5), (10014, 2, a4, "20001|1", 501, 5),
     ]
     rows = []
-    for mid, ct, attrs, skills, look, lv in spec:
+    for mid, ct, attrs, skills, look, lv in roster:
         rows.append([mid, ct, look_name(look), 0, *attrs, skills, look, 0, 1, 1, lv, describe(look)])
     return rows
 

@@ -47,8 +47,8 @@ bool asInteger(const Value& v, long long& out) {
     return true;
 }
 
-// Formats one conversion (spec holds "%", flags, width, precision and the conversion letter).
-bool formatOne(const std::string& spec, char conv, const Value& v, std::string& out) {
+// Formats one conversion (directive holds "%", flags, width, precision; conv is the conversion letter).
+bool formatOne(const std::string& directive, char conv, const Value& v, std::string& out) {
     char buf[512];
     int n = -1;
     double num = 0;
@@ -56,27 +56,27 @@ bool formatOne(const std::string& spec, char conv, const Value& v, std::string& 
     switch (conv) {
         case 'd': case 'i': {
             if (!asInteger(v, whole)) return false;
-            n = std::snprintf(buf, sizeof buf, (spec + "lld").c_str(), whole);
+            n = std::snprintf(buf, sizeof buf, (directive + "lld").c_str(), whole);
             break;
         }
         case 'u': case 'x': case 'X': case 'o': {
             if (!asInteger(v, whole)) return false;
-            n = std::snprintf(buf, sizeof buf, (spec + "ll" + conv).c_str(), static_cast<unsigned long long>(whole));
+            n = std::snprintf(buf, sizeof buf, (directive + "ll" + conv).c_str(), static_cast<unsigned long long>(whole));
             break;
         }
         case 'c': {
             if (!asInteger(v, whole)) return false;
-            n = std::snprintf(buf, sizeof buf, (spec + "c").c_str(), static_cast<int>(static_cast<unsigned char>(whole)));
+            n = std::snprintf(buf, sizeof buf, (directive + "c").c_str(), static_cast<int>(static_cast<unsigned char>(whole)));
             break;
         }
         case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A': {
             if (!asNumber(v, num)) return false;
-            n = std::snprintf(buf, sizeof buf, (spec + conv).c_str(), num);
+            n = std::snprintf(buf, sizeof buf, (directive + conv).c_str(), num);
             break;
         }
         case 's': case 'q': {
             std::string text = toText(v);
-            n = std::snprintf(buf, sizeof buf, (spec + "s").c_str(), text.c_str());
+            n = std::snprintf(buf, sizeof buf, (directive + "s").c_str(), text.c_str());
             if (n >= static_cast<int>(sizeof buf)) {  // long texts: no truncation
                 out += text;
                 return true;
@@ -115,9 +115,9 @@ std::optional<std::string> formatPrintf(const std::string& fmt, const std::vecto
             while (j < fmt.size() && fmt[j] >= '0' && fmt[j] <= '9') ++j;
         }
         if (j >= fmt.size() || j - i > 20) return std::nullopt;
-        std::string spec = fmt.substr(i, j - i);
+        std::string directive = fmt.substr(i, j - i);
         char conv = fmt[j];
-        if (argi >= args.size() || !formatOne(spec, conv, args[argi], out)) return std::nullopt;
+        if (argi >= args.size() || !formatOne(directive, conv, args[argi], out)) return std::nullopt;
         ++argi;
         i = j + 1;
     }
