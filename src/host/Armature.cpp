@@ -2,23 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "host/ErrorBoundary.h"
 #include "host/FileUtils.h"
+#include "host/HostLog.h"
 #include "host/JsonNumber.h"
 
 namespace host {
 namespace {
 constexpr int kMaxLoopsPerUpdate = 100;
-
-void warnOnce(const std::string& what) {
-    static std::set<std::string> seen;
-    if (seen.insert(what).second) std::fprintf(stderr, "warning: %s\n", what.c_str());
-}
 
 std::string stem(const std::string& path) {
     auto slash = path.find_last_of('/');

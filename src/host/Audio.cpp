@@ -1,9 +1,9 @@
 #include "host/Audio.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "host/FileUtils.h"
+#include "host/HostLog.h"
 
 namespace host {
 
@@ -91,7 +91,7 @@ std::string AudioEngine::resolve(const std::string& name) {
     if (full.empty() &&
         std::find(reportedMissing_.begin(), reportedMissing_.end(), name) == reportedMissing_.end()) {
         reportedMissing_.push_back(name);
-        std::fprintf(stderr, "warning: sound file not found: %s\n", name.c_str());
+        warn("sound file not found: " + name);
     }
     return full;
 }

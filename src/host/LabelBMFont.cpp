@@ -1,10 +1,10 @@
 #include "host/LabelBMFont.h"
 
+#include "host/HostLog.h"
 #include "host/Utf8.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -131,8 +131,7 @@ std::shared_ptr<const BMFontConfig> BMFontConfig::load(const std::string& fntFil
             cfg = parse(*text, std::filesystem::path(full).parent_path().string());
     if (!cfg) {
         if (cache.reported.insert(fntFile).second)
-            std::fprintf(stderr, "warning: bitmap font %s: %s\n", full.empty() ? "not found" : "damaged",
-                         fntFile.c_str());
+            warn(std::string("bitmap font ") + (full.empty() ? "not found" : "damaged") + ": " + fntFile);
         return nullptr;
     }
     cache.fonts[full] = cfg;

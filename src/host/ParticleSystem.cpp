@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "host/FileUtils.h"
+#include "host/HostLog.h"
 #include "host/JsonNumber.h"
 #include "host/TextureCache.h"
 
@@ -94,7 +94,7 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
     ParticleConfig config;
     if (!text || !parseConfig(*text, config)) {
         if (reported().insert(file).second)
-            std::fprintf(stderr, "warning: particle file %s: %s\n", text ? "damaged" : "not found", file.c_str());
+            warn(std::string("particle file ") + (text ? "damaged" : "not found") + ": " + file);
         // Emits nothing and finishes at its first update, so an auto-removing effect goes away.
         config = {};
         config.duration = 0;

@@ -2,23 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "host/ErrorBoundary.h"
 #include "host/FileUtils.h"
+#include "host/HostLog.h"
 #include "host/JsonNumber.h"
 
 namespace host {
 namespace {
-// Each problem is logged once per process, however many skeletons share it.
-void warnOnce(const std::string& what) {
-    static std::set<std::string> seen;
-    if (seen.insert(what).second) std::fprintf(stderr, "warning: %s\n", what.c_str());
-}
-
 constexpr int kMaxLoopsPerStep = 100;
 constexpr int kMaxLoopCount = 1 << 30;
 

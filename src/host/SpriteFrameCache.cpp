@@ -1,11 +1,11 @@
 #include "host/SpriteFrameCache.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
 
 #include "host/FileUtils.h"
+#include "host/HostLog.h"
 #include "host/JsonNumber.h"
 #include "host/TextureCache.h"
 
@@ -75,7 +75,7 @@ bool SpriteFrameCache::load(const std::string& atlasFile, const std::string* tex
 
     auto fail = [&](const char* why) {
         if (reported_.insert(full.empty() ? atlasFile : full).second)
-            std::fprintf(stderr, "warning: sprite atlas %s: %s\n", why, atlasFile.c_str());
+            warn(std::string("sprite atlas ") + why + ": " + atlasFile);
         return false;
     };
     if (full.empty()) return fail("not found");

@@ -1,12 +1,12 @@
 #include "host/TextureCache.h"
 
-#include <cstdio>
 #include <utility>
 #include <vector>
 
 #include "host/Director.h"
 #include "host/ErrorBoundary.h"
 #include "host/FileUtils.h"
+#include "host/HostLog.h"
 
 namespace host {
 
@@ -37,8 +37,7 @@ TexturePtr TextureCache::load(const std::string& path) {
     }
     // Logged once per name: screens may ask for the same missing image every frame.
     if (reported_.insert(path).second)
-        std::fprintf(stderr, "warning: %s: %s\n", full.empty() ? "image not found" : "not a PNG or JPEG image",
-                     path.c_str());
+        warn(std::string(full.empty() ? "image not found" : "not a PNG or JPEG image") + ": " + path);
     return nullptr;
 }
 

@@ -3,12 +3,12 @@
 #include <openssl/rand.h>
 
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "game/common/log.h"
 #include "game/common/tool.h"
+#include "game/data/Cell.h"
 #include "game/platform.h"
 #include "host/FileUtils.h"
 #include "native/wire/cipher.h"
@@ -82,14 +82,7 @@ std::optional<wire::CipherKey> installationKey(bool create) {
 }
 }  // namespace
 
-CookieText::CookieText(double v) {
-    char buf[64];
-    if (v == std::floor(v) && std::fabs(v) < 9007199254740992.0)
-        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
-    else
-        std::snprintf(buf, sizeof buf, "%.14g", v);
-    text = buf;
-}
+CookieText::CookieText(double v) : text(tables::numberText(v)) {}
 
 std::optional<std::string> readCookie(const CookieText& section, const CookieText& key) {
     std::optional<std::string> found;

@@ -7,8 +7,9 @@
 
 #include "game/common/log.h"
 #include "game/conf.h"
-#include "game/platform.h"
+#include "game/data/Cell.h"
 #include "game/data/tableRegistry.h"
+#include "game/platform.h"
 #include "game/mgr/netManager.h"
 #include "host/Director.h"
 #include "host/Label.h"
@@ -88,12 +89,7 @@ void writeNumber(double d, std::string& out) {
         out += "null";
         return;
     }
-    char buf[64];
-    if (d == std::floor(d) && std::fabs(d) < 9007199254740992.0)
-        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(d));
-    else
-        std::snprintf(buf, sizeof buf, "%.14g", d);
-    out += buf;
+    out += tables::numberText(d);
 }
 
 void write(const json& v, std::string& out, int depth) {

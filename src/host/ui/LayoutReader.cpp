@@ -1,13 +1,13 @@
 #include "host/ui/LayoutReader.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <unordered_map>
 
 #include "host/FileUtils.h"
+#include "host/HostLog.h"
 #include "host/JsonNumber.h"
 #include "host/SpriteFrameCache.h"
 #include "host/ui/Button.h"
@@ -37,7 +37,7 @@ State& state() {
 }
 
 void logWarning(const std::string& source, const std::string& what) {
-    std::fprintf(stderr, "warning: layout %s: %s\n", source.c_str(), what.c_str());
+    warn("layout " + source + ": " + what);
 }
 
 // Reads one widget object; reports fields of the wrong type with the widget's place in the tree.

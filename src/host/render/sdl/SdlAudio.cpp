@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "host/render/sdl/SdlLog.h"
+#include "host/HostLog.h"
 
 namespace host::sdl {
 

@@ -10,7 +10,7 @@
 #include "host/Clock.h"
 #include "host/ErrorBoundary.h"
 #include "host/render/sdl/SdlDrawers.h"
-#include "host/render/sdl/SdlLog.h"
+#include "host/HostLog.h"
 #include "host/RenderTexture.h"
 #include "host/ui/TextInput.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "host/render/sdl/SdlLog.h"
+#include "host/HostLog.h"
 
 namespace host::sdl {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/FileUtils.h"
-#include "host/render/sdl/SdlLog.h"
+#include "host/HostLog.h"
 
 namespace host::sdl {
 

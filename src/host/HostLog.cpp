@@ -1,9 +1,9 @@
-#include "host/render/sdl/SdlLog.h"
+#include "host/HostLog.h"
 
 #include <cstdio>
 #include <unordered_set>
 
-namespace host::sdl {
+namespace host {
 
 void warn(const std::string& message) { std::fprintf(stderr, "warning: %s\n", message.c_str()); }
 
@@ -12,4 +12,4 @@ void warnOnce(const std::string& message) {
     if (seen.insert(message).second) warn(message);
 }
 
-}  // namespace host::sdl
+}  // namespace host
