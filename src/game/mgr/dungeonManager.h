@@ -1,10 +1,27 @@
 // dungeonMgr: chapters, stages, stars, chests, sweeps, special dungeons and the fight kind.
+// Stand-in: what the frame reads; the rest comes with the game modes.
 #pragma once
+
+inline constexpr int g_Dungeon_Type_Drama = 100;  // the opening battle
+inline constexpr int g_Dungeon_Difficulty_Normal = 0;
+inline constexpr int g_Dungeon_Difficulty_Hard = 1;
 
 namespace dungeonMgr {
 
 void init();
 // Throws the state away for the account switch; init runs after it.
 void reload();
+
+void setDungeonType(int fightKind);
+int getDungeonType();  // 0 before the first set
+// The battle background of the current stage; 120 when there is none.
+int getCurDungeonSceneId();
+void setCurDungeonId(int stageId);
+// The id of the current story stage's opening (true) or closing (false) dialogue when it lies above
+// the highest cleared normal stage; 0 otherwise.
+int CheckHasBeginDrama(bool opening);
+// The highest cleared stage id of the difficulty as last reported; 0 when none is known.
+int getMaxSectionIdByChapterType(int difficulty);
+void setMaxSectionIdByChapterType(int difficulty, int stageId);
 
 }  // namespace dungeonMgr

@@ -8,5 +8,6 @@ State g;
 }  // namespace
 
 void init() { g = State{}; }
+void resetMyBattleListEncourage() {}
 
 }  // namespace fateMgr

@@ -4,5 +4,7 @@
 namespace fateMgr {
 
 void init();
+// Recomputes the fate bonuses of the heroes of the current formation.
+void resetMyBattleListEncourage();
 
 }  // namespace fateMgr

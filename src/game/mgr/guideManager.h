@@ -1,10 +1,87 @@
-// guideMgr: the tutorial steps and function unlocks.
+// guideMgr: the tutorial guide and the function unlocks.
+//
+// The tutorial: the current step is a row of DB_guide; a step's resume point is recorded on the game
+// server (request 240001) when it is shown; `doLayerGuide` routes a step to the screen that shows it,
+// and the screens' own `doGuide` places the guide overlay (layer 4000) over their guided widget.
+// The overlay swallows every touch at the guide priority and acts only on a touch that begins inside
+// the tap rectangle.
+//
+// Function unlocks: `checkIsUnlock` gates menu entries by the account level; the unlocked list holds
+// the functions reached since the character was entered; a newly reached function that the unlock
+// table marks for announcement is announced by the unlock pop-up (4003).
 #pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/data/ConfigTableRow.h"
+#include "host/Geometry.h"
+#include "host/Node.h"
+
+inline constexpr const char* g_C2G_REQ_SET_GUIDE_ID = "240001";
+
+// Function ids.
+inline constexpr int g_Func_Role_Id = 1;
+inline constexpr int g_Func_Equipment_Id = 2;
+inline constexpr int g_Func_Library_Id = 9;
+inline constexpr int g_Func_Friend_Id = 10;
+inline constexpr int g_Func_Summon_Id = 11;
+inline constexpr int g_Func_Task_Id = 12;
+inline constexpr int g_Func_DungeonHard_Id = 13;
+inline constexpr int g_Func_SpecialDungeon_Id = 14;
+inline constexpr int g_Func_Arena_Id = 15;
+inline constexpr int g_Func_Star_Id = 16;
+inline constexpr int g_Func_Detention_Id = 17;
+inline constexpr int g_Func_Rank_Id = 18;
+inline constexpr int g_Func_Encourage_Id = 19;
+inline constexpr int g_Func_Family_Id = 20;
+inline constexpr int g_Func_SkillLevelUp_Id = 21;
+inline constexpr int g_Func_EquipEnhance_Id = 22;
+inline constexpr int g_Func_DailyTask_Id = 23;
+inline constexpr int g_Func_EquipAdvanced_Id = 24;
+inline constexpr int g_Func_FellowEvo_Id = 25;
+inline constexpr int g_Func_Sweep_Id = 26;
+inline constexpr int g_Func_JewelExchangeMoney_Id = 27;
+inline constexpr int g_Func_JewelExchangeStrength_Id = 28;
 
 namespace guideMgr {
 
+using GuideCallback = std::function<void()>;
+
+// Loads DB_unlock (DB_guide, DB_story and DB_drama load with the module).
 void init();
 // Throws the state away for the account switch; init runs after it.
 void reload();
+
+// --- Tutorial ---
+
+int getCurGuideId();
+void setCurGuideId(int step);
+void modifyCurGuideId(int delta);
+void doGuideIdJump(int step);
+// The DB_guide row of the step, or null.
+tables::RowPtr getGuideInfoById(int step);
+void doLayerGuide(int step);
+void doTopMenuGuide();
+// A new overlay for the step; the caller adds it with smgr::addGuideLayer.
+host::LayerPtr createMaskLayer(int step, const host::Rect& rect, GuideCallback callback);
+void resetMaskLayer(int step, const host::Rect& rect, GuideCallback callback);
+host::LayerPtr createNormalMaskLayer(const host::Rect& rect, GuideCallback callback, bool showFinger);
+void doRecordCurGuideId(const tables::RowPtr& row);
+void requestUpdateGuideId(std::function<void(const std::string&)> callback, int guideId);
+bool processUpdateGuideId(const std::string& reply);
+void updateGuideIdToServer(int step);
+void smartResetGuideId();
+void setIsNewRole(bool flag);
+bool getIsNewRole();
+
+// --- Function unlocks ---
+
+bool checkIsUnlock(int funcId, bool silent = false);
+void IniteUnlockedIdList();
+void checkUnlock(bool recordOnly = false);
+void doUnlock(int funcId);
+const std::vector<int>& getUnlockedIdList();
 
 }  // namespace guideMgr

@@ -1,13 +1,15 @@
-// Stand-in: only what the frame calls; to come: the fighter entity-id counter.
 #include "game/mgr/roleManager.h"
 
 namespace rolemgr {
 namespace {
-struct State {};
+struct State {
+    int counter = 0;
+};
 State g;
 }  // namespace
 
-void init() { g = State{}; }
+void init() {}
 void reload() { g = State{}; }
+int getEntityID() { return ++g.counter; }
 
 }  // namespace rolemgr

@@ -1,0 +1,2 @@
+#include "game/ui/Loading/LoadingLayer.h"
+loadingLayer::loadingLayer() { setName("loadingLayer"); }

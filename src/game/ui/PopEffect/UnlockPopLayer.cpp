@@ -1,0 +1,2 @@
+#include "game/ui/PopEffect/UnlockPopLayer.h"
+unlockLayer::unlockLayer(int) { setName("unlockLayer"); }

@@ -1,0 +1,2 @@
+#include "game/ui/UIWaiting.h"
+UIWaitingLayer::UIWaitingLayer() { setName("UIWaitingLayer"); }
