@@ -21,6 +21,8 @@ NativeTransport g_native;
 HttpTransport* g_transport = &g_native;
 // Attempts handed over whose reply has not come yet (normally 0 or 1).
 int g_outstanding = 0;
+// Bumped by the account switch: replies to requests sent before it reach no callback.
+std::uint64_t g_epoch = 0;
 }  // namespace
 
 void setHttpTransport(HttpTransport* transport) {
@@ -28,6 +30,8 @@ void setHttpTransport(HttpTransport* transport) {
     g_outstanding = 0;
 }
 HttpTransport& httpTransport() { return *g_transport; }
+
+void dropRepliesInFlight() { ++g_epoch; }
 
 void requesHttp(HttpCallback callback, const std::string& url, const std::string& method,
                 std::optional<std::string> body, bool encrypt, bool queued) {
@@ -53,11 +57,15 @@ void sendHttpInfo(const HttpRequestRecord& record) {
     ticket->answered = false;
     ++g_outstanding;
     HttpTransport* transport = g_transport;
-    auto onReply = [ticket, attempt, transport, cb = record.pCallbackD](const std::string& reply) {
+    auto onReply = [ticket, attempt, transport, epoch = g_epoch, cb = record.pCallbackD](const std::string& reply) {
         if (transport == g_transport && g_outstanding > 0) {
             --g_outstanding;
             // The net manager cleared the flag; an attempt still out keeps the queue waiting.
             if (g_outstanding > 0) transport->setInFlight(true);
+        }
+        if (epoch != g_epoch) {
+            Log::info("dropped a reply sent before the account switch");
+            return;
         }
         if (attempt != ticket->attempt) {
             Log::info("dropped the reply of a superseded attempt");

@@ -60,3 +60,5 @@ public:
 // nullptr restores the native net manager. Forgets attempts still out.
 void setHttpTransport(HttpTransport* transport);
 HttpTransport& httpTransport();
+// The account switch: replies of every request sent until now are dropped when they arrive.
+void dropRepliesInFlight();

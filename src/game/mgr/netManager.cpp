@@ -13,6 +13,7 @@ struct State {
     UserInfoRecord user;
     SelectedServerRecord server;
     double clock = 0;
+    bool loggedIn = false;
 };
 State g;
 
@@ -40,6 +41,11 @@ SelectedServerRecord& getSelectServerInfo() { return g.server; }
 std::string getHttpRequestUrl() {
     return "http://" + text(g.server.select_ServerIp) + ":" + text(g.server.select_ServerPort) + "/";
 }
+
+bool getIsSwitchAccount() { return g.loggedIn; }
+void setIsSwitchAccount(bool loggedIn) { g.loggedIn = loggedIn; }
+// Stand-in: the channel login callback comes with the account services.
+void RegisterThirdPartyLogin() {}
 
 void requestReconnectGame(std::function<void(const std::string&)> callback) {
     nlohmann::json body = {{"session", g.user.game_session}, {"character_id", g.user.character_ID}};

@@ -42,6 +42,12 @@ SelectedServerRecord& getSelectServerInfo();
 std::string getHttpRequestUrl();
 
 // The reconnect (100002), sent at once ahead of the queue.
+// The login-once flag: set after the first successful own-account or channel login of the run.
+bool getIsSwitchAccount();
+void setIsSwitchAccount(bool loggedIn);
+// Registers the channel login callback with the channel SDK.
+void RegisterThirdPartyLogin();
+
 void requestReconnectGame(std::function<void(const std::string&)> callback);
 bool processReconnectData(const std::string& reply);
 

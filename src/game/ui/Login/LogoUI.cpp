@@ -1,5 +1,6 @@
 #include "game/ui/Login/LogoUI.h"
 
+#include "game/mgr/sceneManager.h"
 #include "host/Director.h"
 #include "host/Sprite.h"
 #include "host/actions/Actions.h"
@@ -12,6 +13,12 @@ struct State {
     bool done = false;
 };
 State g;
+
+// The desktop build checks for no update: after the logos the login scene loads.
+void enterLogin() {
+    smgr::setNextSceneId(g_scene_type_login);
+    smgr::addLoadingLayer();
+}
 
 // The single logo fades in over 0.5 s and stays 0.5 s (the last logo of the list never fades out).
 void showLogo(const host::LayerPtr& layer) {
@@ -26,7 +33,10 @@ void showLogo(const host::LayerPtr& layer) {
     logo->runAction(host::Sequence::create({host::FadeIn::create(0.5f), host::DelayTime::create(0.5f),
                                             host::CallFunc::create([] {
                                                 g.done = true;
-                                                if (g.onDone) g.onDone();
+                                                if (g.onDone)
+                                                    g.onDone();
+                                                else
+                                                    enterLogin();
                                             })}));
 }
 }  // namespace

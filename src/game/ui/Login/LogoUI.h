@@ -1,5 +1,5 @@
 // The logo screen, the first thing the client shows. Built once, on first use; it has no layer id.
-// Stand-in: it shows the logo; the update check and the road to the login scene come later.
+// Stand-in: it shows the logo and goes on to the login scene; the update check comes later.
 #pragma once
 
 #include <functional>
@@ -12,7 +12,7 @@ inline constexpr const char* kLogoImage = "Image/logo_01.jpg";
 
 // The one logo layer (built on the first call).
 host::LayerPtr get();
-// Called once the logos have been shown; the road after the logos hangs here.
+// Called once the logos have been shown, in place of going on to the login scene.
 void setOnLogosDone(std::function<void()> fn);
 bool logosDone();
 // Forgets the layer (tests; a new first scene builds it again).

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "game/define/GlobalDefine.h"
+#include "host/Label.h"
+
+namespace {
+
+class BackStack : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        smgr::OpenUILayer(g_common_ui_topmenu);
+        topMenu::SetTopMenuVisible(false);
+    }
+    bool buttonsShown() const { return topMenu::getBtnShowState(); }
+    void setFormation(std::vector<int> fightValues) {
+        std::vector<FellowPtr> heroes;
+        for (int v : fightValues) heroes.push_back(std::make_shared<fellow>(101, v));
+        player::setBattleList(g_Formation_Type_Normal, heroes);
+    }
+    // The text of the fight-value float standing at 4010, or "" when none stands.
+    std::string floatText() const {
+        auto host = smgr::getUILayerByLayerId(g_common_ui_fvWaveTxt);
+        if (!host || host->getChildren().empty()) return "";
+        auto label = std::dynamic_pointer_cast<host::Label>(host->getChildren().front());
+        return label ? label->getString() : "";
+    }
+};
+
+TEST_F(BackStack, OpeningShowsTheButtonsAndPushesOneInstancePerId) {
+    smgr::OpenUILayer(g_common_ui_dungeon);
+    ASSERT_NE(placeholder(g_common_ui_dungeon), nullptr);
+    EXPECT_EQ(placeholder(g_common_ui_dungeon)->className(), "dungeonLayer");
+    EXPECT_TRUE(buttonsShown());
+    EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_dungeon}));
+
+    auto first = smgr::getUILayerByLayerId(g_common_ui_dungeon);
+    topMenu::SetTopMenuVisible(false);
+    smgr::OpenUILayer(g_common_ui_dungeon);
+    EXPECT_EQ(countWithTag(g_common_ui_dungeon), 1);
+    EXPECT_EQ(smgr::getUILayerByLayerId(g_common_ui_dungeon), first);
+    EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_dungeon}));
+    EXPECT_FALSE(buttonsShown()) << "an id already shown leaves the buttons as they are";
+
+    // Tag and z-order equal the id.
+    EXPECT_EQ(first->getLocalZOrder(), g_common_ui_dungeon);
+}
+
+TEST_F(BackStack, BackRebuildsARemovedNeighbourWithItsArgumentsThenClosesIt) {
+    smgr::OpenUILayerWith(g_common_ui_detention_enemy, 3, 2);
+    smgr::getUILayerByLayerId(g_common_ui_detention_enemy)->removeFromParent();  // removed itself
+    smgr::OpenUILayer(g_common_ui_dungeon_secondray);
+    ASSERT_EQ(stackIds(), (std::vector<int>{g_common_ui_detention_enemy, g_common_ui_dungeon_secondray}));
+
+    int checks = player::evolutionCheckCount();
+    smgr::openLastLayer();
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_dungeon_secondray));
+    auto rebuilt = placeholder(g_common_ui_detention_enemy);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(eventArg<int>(rebuilt->args(), 0), 3);
+    EXPECT_EQ(eventArg<int>(rebuilt->args(), 1), 2);
+    EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_detention_enemy}));
+    EXPECT_TRUE(buttonsShown());
+    EXPECT_EQ(player::evolutionCheckCount(), checks) << "no recount while a screen is left";
+
+    smgr::openLastLayer();
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_detention_enemy));
+    EXPECT_TRUE(smgr::getUIList().empty());
+    EXPECT_FALSE(buttonsShown());
+    EXPECT_EQ(player::evolutionCheckCount(), checks + 1);
+
+    // Back on an empty stack removes nothing, hides the buttons and recounts.
+    topMenu::SetTopMenuVisible(true);
+    smgr::openLastLayer();
+    EXPECT_FALSE(buttonsShown());
+    EXPECT_EQ(player::evolutionCheckCount(), checks + 2);
+}
+
+TEST_F(BackStack, ClosingRoads) {
+    struct Case {
+        const char* name;
+        void (*close)();
+        bool recount;
+        bool buttonsAfter;
+    };
+    const Case cases[] = {
+        {"close-all", [] { smgr::closeAllUILayer(); }, true, false},
+        {"self-close of the last", [] { smgr::closeCurUILayer(); }, true, true},
+        {"closed by id", [] { smgr::closeUILayerByLayerId(g_common_ui_bag); }, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        smgr::OpenUILayer(g_common_ui_bag);
+        int checks = player::evolutionCheckCount();
+        c.close();
+        EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_bag));
+        EXPECT_TRUE(smgr::getUIList().empty());
+        EXPECT_EQ(player::evolutionCheckCount(), checks + (c.recount ? 1 : 0));
+        EXPECT_EQ(buttonsShown(), c.buttonsAfter);
+    }
+}
+
+TEST_F(BackStack, CloseAllRemovesEveryStackedScreenAndCloseCurOnlyTheTop) {
+    smgr::OpenUILayer(g_common_ui_bag);
+    smgr::OpenUILayer(g_common_ui_fellow);
+    smgr::OpenUILayer(g_common_ui_equip);
+    smgr::closeCurUILayer();
+    EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_bag, g_common_ui_fellow}));
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_fellow));
+
+    // A top entry whose screen is gone: closing the current screen changes nothing.
+    smgr::getUILayerByLayerId(g_common_ui_fellow)->removeFromParent();
+    smgr::closeCurUILayer();
+    EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_bag, g_common_ui_fellow}));
+
+    smgr::closeAllUILayer();
+    EXPECT_TRUE(smgr::getUIList().empty());
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_bag));
+}
+
+TEST_F(BackStack, TheTaskScreenIsNotPushedTwiceOnTopButOtherIdsAre) {
+    smgr::OpenUILayer(g_common_ui_task);
+    smgr::getUILayerByLayerId(g_common_ui_task)->removeFromParent();
+    smgr::OpenUILayer(g_common_ui_task);
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_task));
+    EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_task}));
+
+    smgr::OpenUILayer(g_common_ui_shop);
+    smgr::getUILayerByLayerId(g_common_ui_shop)->removeFromParent();
+    smgr::OpenUILayer(g_common_ui_shop);
+    EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_task, g_common_ui_shop, g_common_ui_shop}));
+}
+
+TEST_F(BackStack, FightValueBaselineAndFloat) {
+    setFormation({100, 50});
+    smgr::OpenUILayer(g_common_ui_bag);
+    EXPECT_EQ(smgr::getFormerFightValue(), 150);
+    setFormation({100, 90});
+    smgr::OpenUILayer(g_common_ui_fellow);
+    EXPECT_EQ(smgr::getFormerFightValue(), 150) << "only the first screen of a visit records the baseline";
+
+    smgr::closeAllUILayer();
+    EXPECT_EQ(smgr::getCurFightValue(), 190);
+    EXPECT_EQ(floatText(), "+40");
+    smgr::removeLayerByTag(g_common_ui_fvWaveTxt);
+    waveTextMgr::release();
+
+    // Close-all on an empty stack compares with the same baseline again.
+    setFormation({100});
+    smgr::closeAllUILayer();
+    EXPECT_EQ(floatText(), "-50");
+    smgr::removeLayerByTag(g_common_ui_fvWaveTxt);
+    waveTextMgr::release();
+
+    setFormation({150});
+    smgr::closeAllUILayer();
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_fvWaveTxt)) << "no change, no float";
+}
+
+TEST_F(BackStack, ExchangeIsGatedByItsFunctionAndLoadingCanBeInvisible) {
+    player::setLevel(1);
+    smgr::OpenUILayerWith(g_common_ui_exchange, g_Virtual_Item_Coin);
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_exchange));
+    EXPECT_TRUE(toastShows("钞票不足"));
+    smgr::OpenUILayerWith(g_common_ui_exchange, g_Virtual_Item_Strength);
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_exchange));
+    EXPECT_TRUE(toastShows("体力不足"));
+    smgr::OpenUILayerWith(g_common_ui_exchange, g_Virtual_Item_ArenaMoney);
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_exchange)) << "other items open without a check";
+    smgr::removeLayerByTag(g_common_ui_exchange);
+    player::setLevel(7);
+    smgr::OpenUILayerWith(g_common_ui_exchange, g_Virtual_Item_Coin);
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_exchange));
+
+    smgr::OpenUILayerWith(g_common_ui_loading, true);
+    EXPECT_FALSE(smgr::getUILayerByLayerId(g_common_ui_loading)->isVisible());
+    smgr::removeLoadingLayer();
+    smgr::addLoadingLayer();
+    EXPECT_TRUE(smgr::getUILayerByLayerId(g_common_ui_loading)->isVisible());
+}
+
+TEST_F(BackStack, LevelUpPopUpWaitsWhileTheChapterStagesShow) {
+    player::setLevelUpStart(true);
+    smgr::OpenUILayer(g_common_ui_dungeon_secondray);
+    smgr::OpenLevelUpLayer();
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_levelUp));
+    EXPECT_TRUE(player::getLevelUpStart());
+    smgr::closeAllUILayer();
+    smgr::OpenLevelUpLayer();
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_levelUp));
+    EXPECT_FALSE(player::getLevelUpStart());
+}
+
+TEST_F(BackStack, NoSceneOrNoEntryBuildsNothing) {
+    smgr::OpenUILayer(g_effect_ui_boardcast);
+    smgr::OpenUILayer(12345);
+    EXPECT_FALSE(smgr::checkLayerExist(g_effect_ui_boardcast));
+    EXPECT_FALSE(smgr::checkLayerExist(12345));
+    smgr::reset();
+    smgr::OpenUILayer(g_common_ui_bag);
+    smgr::openLastLayer();
+    EXPECT_TRUE(smgr::getUIList().empty());
+    EXPECT_EQ(smgr::getUILayerByLayerId(g_common_ui_bag), nullptr);
+}
+
+TEST_F(BackStack, GuideAndWaveHosts) {
+    smgr::addGuideLayer(host::Layer::create());
+    smgr::addGuideLayer(host::Layer::create());
+    EXPECT_EQ(countWithTag(g_common_ui_guide), 1);
+    EXPECT_TRUE(smgr::checkGuiderLayerExist());
+    smgr::removeGuideLayer();
+    EXPECT_FALSE(smgr::checkGuiderLayerExist());
+
+    smgr::playWaveTxt(host::Layer::create());
+    smgr::playWaveTxt(host::Layer::create());
+    EXPECT_EQ(countWithTag(g_common_ui_waveTxt), 2);
+}
+
+}  // namespace
