@@ -15,10 +15,11 @@ namespace rmgr {
 void init();
 // Adds a ".plist" sheet's frames to the sprite-frame cache; other paths are ignored.
 void loadSpriteFramesWithFile(const std::string& path, bool common = false);
-// A sprite of the image, or null when the file cannot be found.
+// A sprite of the image, or null when the file cannot be found or is not an image.
 host::SpritePtr createSprite(const std::string& path, bool common = false);
 // Loads the image into the texture cache in the background; the callback runs once on the game
-// thread, with null when the image could not be loaded.
+// thread, with null when the image could not be loaded. Without a path or a callback it logs an
+// error and never calls back. Nothing is recorded.
 void addImageAsync(const std::string& path, std::function<void(host::TexturePtr)> callback);
 
 const std::set<std::string>& commonres();
