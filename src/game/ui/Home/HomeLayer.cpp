@@ -1,9 +1,75 @@
 #include "game/ui/Home/HomeLayer.h"
+
+#include <array>
+
+#include "game/define/UILayerDefine.h"
+#include "game/mgr/audioManager.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/ui/PlaceholderLayer.h"
+#include "game/ui/WidgetGuide.h"
+#include "host/Director.h"
+#include "host/ui/TouchGroup.h"
+
 namespace homeLayer {
-namespace { host::LayerPtr g_layer; }
-void initLayer() { g_layer = host::Layer::create(); }
-void addRoleView() {}
+namespace {
+
+struct Entrance {
+    int tag;
+    const char* title;
+    int layerId;
+    int funcId;  // 0: always open
+};
+
+constexpr std::array<Entrance, 6> kEntrances{{
+    {100, "剧情", g_common_ui_dungeon, 0},
+    {101, "活动", g_common_ui_activity, 0},
+    {102, "特殊副本", g_common_ui_sdungeon_entry, 0},
+    {103, "召唤", g_common_ui_summon_something, g_Func_Summon_Id},
+    {105, "排行榜", g_common_ui_rank, g_Func_Rank_Id},
+    {106, "家族", g_common_ui_familyList, g_Func_Family_Id},
+}};
+
+host::LayerPtr g_layer;
+
+void openEntrance(int tag) {
+    for (const auto& e : kEntrances) {
+        if (e.tag != tag) continue;
+        if (e.funcId && !guideMgr::checkIsUnlock(e.funcId)) return;
+        smgr::OpenUILayer(e.layerId);
+        return;
+    }
+}
+
+}  // namespace
+
+void initLayer() {
+    g_layer = host::Layer::create();
+    g_layer->setName("homeLayer");
+    amgr::playMusic(kMainMusic, true);
+}
+
+void addRoleView() {
+    if (!g_layer) return;
+    auto& director = host::Director::getInstance();
+    host::Vec2 origin = director.getVisibleOrigin();
+    host::Size size = director.getVisibleSize();
+    auto group = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
+    float step = size.width / (kEntrances.size() + 1);
+    for (std::size_t i = 0; i < kEntrances.size(); ++i) {
+        const auto& e = kEntrances[i];
+        host::Vec2 at{origin.x + step * (i + 1), origin.y + size.height / 2};
+        group->addWidget(makeStandInButton(e.tag, e.title, at, {140, 80}, [tag = e.tag] {
+            if (!stackedScreenShown()) openEntrance(tag);
+        }));
+    }
+    g_layer->addChild(group);
+}
+
 host::LayerPtr getForeLayer() { return g_layer; }
-void doGuide() {}
+
+void doGuide() { widgetGuide::showOnWidget(g_layer.get(), openEntrance); }
+
 void release() { g_layer.reset(); }
+
 }  // namespace homeLayer

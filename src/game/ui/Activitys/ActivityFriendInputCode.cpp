@@ -1,0 +1,3 @@
+#include "game/ui/Activitys/ActivityFriendInputCode.h"
+
+activityFriendInputCodeLayer::activityFriendInputCodeLayer() : PlaceholderLayer("activityFriendInputCodeLayer", {}) {}

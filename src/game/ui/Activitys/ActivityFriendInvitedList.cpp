@@ -1,0 +1,4 @@
+#include "game/ui/Activitys/ActivityFriendInvitedList.h"
+
+activityFriendInvitedListLayer::activityFriendInvitedListLayer()
+    : PlaceholderLayer("activityFriendInvitedListLayer", {}) {}

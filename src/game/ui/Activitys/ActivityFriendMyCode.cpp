@@ -1,0 +1,3 @@
+#include "game/ui/Activitys/ActivityFriendMyCode.h"
+
+activityFriendMyCodeLayer::activityFriendMyCodeLayer() : PlaceholderLayer("activityFriendMyCodeLayer", {}) {}

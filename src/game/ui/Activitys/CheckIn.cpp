@@ -1,0 +1,3 @@
+#include "game/ui/Activitys/CheckIn.h"
+
+checkInLayer::checkInLayer() : PlaceholderLayer("checkInLayer", {}) {}

@@ -1,0 +1,3 @@
+#include "game/ui/Activitys/FirstRecharge.h"
+
+firstRechargeLayer::firstRechargeLayer() : PlaceholderLayer("firstRechargeLayer", {}) {}

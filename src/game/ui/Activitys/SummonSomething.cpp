@@ -1,0 +1,3 @@
+#include "game/ui/Activitys/SummonSomething.h"
+
+summonLayer::summonLayer() : PlaceholderLayer("summonLayer", {}) {}

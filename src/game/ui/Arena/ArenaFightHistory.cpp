@@ -1,0 +1,3 @@
+#include "game/ui/Arena/ArenaFightHistory.h"
+
+arenaFightHistoryLayer::arenaFightHistoryLayer() : PlaceholderLayer("arenaFightHistoryLayer", {}) {}

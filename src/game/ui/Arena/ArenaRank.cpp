@@ -1,0 +1,3 @@
+#include "game/ui/Arena/ArenaRank.h"
+
+arenaRankLayer::arenaRankLayer() : PlaceholderLayer("arenaRankLayer", {}) {}

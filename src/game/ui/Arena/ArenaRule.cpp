@@ -1,0 +1,3 @@
+#include "game/ui/Arena/ArenaRule.h"
+
+arenaRuleLayer::arenaRuleLayer() : PlaceholderLayer("arenaRuleLayer", {}) {}

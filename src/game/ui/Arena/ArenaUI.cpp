@@ -1,0 +1,3 @@
+#include "game/ui/Arena/ArenaUI.h"
+
+arenaLayer::arenaLayer() : PlaceholderLayer("arenaLayer", {}) {}

@@ -1,0 +1,3 @@
+#include "game/ui/Bag/BagLayer.h"
+
+bagLayer::bagLayer() : PlaceholderLayer("bagLayer", {}) {}

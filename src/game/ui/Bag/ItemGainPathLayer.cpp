@@ -1,0 +1,3 @@
+#include "game/ui/Bag/ItemGainPathLayer.h"
+
+itemGainPathLayer::itemGainPathLayer(int itemId) : PlaceholderLayer("itemGainPathLayer", {itemId}) {}

@@ -1,0 +1,3 @@
+#include "game/ui/CharacterInfo/CDKeyLayer.h"
+
+CDKeyLayer::CDKeyLayer() : PlaceholderLayer("CDKeyLayer", {}) {}

@@ -1,0 +1,3 @@
+#include "game/ui/CharacterInfo/CharacterInfoLayer.h"
+
+characterInfoLayer::characterInfoLayer() : PlaceholderLayer("characterInfoLayer", {}) {}

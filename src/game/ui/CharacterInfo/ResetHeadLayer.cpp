@@ -1,0 +1,3 @@
+#include "game/ui/CharacterInfo/ResetHeadLayer.h"
+
+resetHeadLayer::resetHeadLayer(int iconType) : PlaceholderLayer("resetHeadLayer", {iconType}) {}

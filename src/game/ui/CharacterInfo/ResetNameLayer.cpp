@@ -1,0 +1,3 @@
+#include "game/ui/CharacterInfo/ResetNameLayer.h"
+
+resetNameLayer::resetNameLayer() : PlaceholderLayer("resetNameLayer", {}) {}

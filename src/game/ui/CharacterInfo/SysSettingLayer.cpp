@@ -1,0 +1,3 @@
+#include "game/ui/CharacterInfo/SysSettingLayer.h"
+
+sysSettingLayer::sysSettingLayer() : PlaceholderLayer("sysSettingLayer", {}) {}

@@ -1,0 +1,3 @@
+#include "game/ui/Chat/ChatUI.h"
+
+chatLayer::chatLayer() : PlaceholderLayer("chatLayer", {}) {}

@@ -1,0 +1,4 @@
+#include "game/ui/DetentionHouse/DetentionEnemy.h"
+
+detentionEnemyLayer::detentionEnemyLayer(int floor, int room)
+    : PlaceholderLayer("detentionEnemyLayer", {floor, room}) {}

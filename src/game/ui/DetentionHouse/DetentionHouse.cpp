@@ -1,0 +1,3 @@
+#include "game/ui/DetentionHouse/DetentionHouse.h"
+
+detentionHouseLayer::detentionHouseLayer() : PlaceholderLayer("detentionHouseLayer", {}) {}

@@ -1,0 +1,3 @@
+#include "game/ui/DetentionHouse/DetentionRule.h"
+
+detentionRuleLayer::detentionRuleLayer() : PlaceholderLayer("detentionRuleLayer", {}) {}

@@ -1,0 +1,3 @@
+#include "game/ui/Dungeon/DungeonUI.h"
+
+dungeonLayer::dungeonLayer() : PlaceholderLayer("dungeonLayer", {}) {}

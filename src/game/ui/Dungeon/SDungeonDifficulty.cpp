@@ -1,0 +1,3 @@
+#include "game/ui/Dungeon/SDungeonDifficulty.h"
+
+SDungenDifficultyLayer::SDungenDifficultyLayer() : PlaceholderLayer("SDungenDifficultyLayer", {}) {}

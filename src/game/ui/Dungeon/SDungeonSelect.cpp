@@ -1,0 +1,3 @@
+#include "game/ui/Dungeon/SDungeonSelect.h"
+
+SDungenSelectLayer::SDungenSelectLayer() : PlaceholderLayer("SDungenSelectLayer", {}) {}

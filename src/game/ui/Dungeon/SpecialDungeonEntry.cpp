@@ -1,0 +1,3 @@
+#include "game/ui/Dungeon/SpecialDungeonEntry.h"
+
+SDungenEntryLayer::SDungenEntryLayer() : PlaceholderLayer("SDungenEntryLayer", {}) {}

@@ -1,0 +1,3 @@
+#include "game/ui/Dungeon/TeamConfig.h"
+
+teamConfigLayer::teamConfigLayer() : PlaceholderLayer("teamConfigLayer", {}) {}

@@ -1,0 +1,3 @@
+#include "game/ui/Equip/EquipLayer.h"
+
+equipLayer::equipLayer() : PlaceholderLayer("equipLayer", {}) {}

@@ -1,0 +1,3 @@
+#include "game/ui/Family/FamilyContributeLayer.h"
+
+familyContributeLayer::familyContributeLayer() : PlaceholderLayer("familyContributeLayer", {}) {}

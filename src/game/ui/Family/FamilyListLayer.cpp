@@ -1,0 +1,3 @@
+#include "game/ui/Family/FamilyListLayer.h"
+
+familyListLayer::familyListLayer() : PlaceholderLayer("familyListLayer", {}) {}

@@ -1,0 +1,3 @@
+#include "game/ui/Family/FamilyManageLayer.h"
+
+familyManageLayer::familyManageLayer() : PlaceholderLayer("familyManageLayer", {}) {}

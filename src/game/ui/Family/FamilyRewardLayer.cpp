@@ -1,0 +1,3 @@
+#include "game/ui/Family/FamilyRewardLayer.h"
+
+familyRewardLayer::familyRewardLayer() : PlaceholderLayer("familyRewardLayer", {}) {}

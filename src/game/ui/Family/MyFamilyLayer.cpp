@@ -1,0 +1,3 @@
+#include "game/ui/Family/MyFamilyLayer.h"
+
+myFamilyLayer::myFamilyLayer() : PlaceholderLayer("myFamilyLayer", {}) {}

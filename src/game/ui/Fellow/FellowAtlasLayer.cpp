@@ -1,0 +1,3 @@
+#include "game/ui/Fellow/FellowAtlasLayer.h"
+
+fellowAtlasLayer::fellowAtlasLayer() : PlaceholderLayer("fellowAtlasLayer", {}) {}

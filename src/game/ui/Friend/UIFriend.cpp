@@ -1,0 +1,3 @@
+#include "game/ui/Friend/UIFriend.h"
+
+friendLayer::friendLayer() : PlaceholderLayer("friendLayer", {}) {}

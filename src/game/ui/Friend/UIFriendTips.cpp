@@ -1,0 +1,3 @@
+#include "game/ui/Friend/UIFriendTips.h"
+
+friendTips::friendTips(int friendId) : PlaceholderLayer("friendTips", {friendId}) {}

@@ -1,0 +1,3 @@
+#include "game/ui/Login/AccountUI.h"
+
+accountLayer::accountLayer() : PlaceholderLayer("accountLayer", {}) {}

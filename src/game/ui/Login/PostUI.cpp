@@ -1,0 +1,3 @@
+#include "game/ui/Login/PostUI.h"
+
+postLayer::postLayer() : PlaceholderLayer("postLayer", {}) {}

@@ -1,0 +1,3 @@
+#include "game/ui/Login/ServerListUI.h"
+
+ServerListLayer::ServerListLayer() : PlaceholderLayer("ServerListLayer", {}) {}

@@ -1,0 +1,3 @@
+#include "game/ui/Login/TxLogin.h"
+
+txLoginLayer::txLoginLayer() : PlaceholderLayer("txLoginLayer", {}) {}

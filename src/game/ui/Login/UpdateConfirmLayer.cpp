@@ -1,0 +1,3 @@
+#include "game/ui/Login/UpdateConfirmLayer.h"
+
+updateConfirmLayer::updateConfirmLayer() : PlaceholderLayer("updateConfirmLayer", {}) {}

@@ -1,0 +1,3 @@
+#include "game/ui/Mail/MailBoxLayer.h"
+
+mailBoxLayer::mailBoxLayer() : PlaceholderLayer("mailBoxLayer", {}) {}

@@ -1,0 +1,3 @@
+#include "game/ui/PopEffect/AddNewFellowLayer.h"
+
+addNewFellowLayer::addNewFellowLayer(int careerId) : PlaceholderLayer("addNewFellowLayer", {careerId}) {}

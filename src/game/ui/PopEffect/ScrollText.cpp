@@ -1,0 +1,3 @@
+#include "game/ui/PopEffect/ScrollText.h"
+
+scrollTextLayer::scrollTextLayer() : PlaceholderLayer("scrollTextLayer", {}) {}

@@ -1,0 +1,3 @@
+#include "game/ui/Rank/RankLayer.h"
+
+rankLayer::rankLayer() : PlaceholderLayer("rankLayer", {}) {}

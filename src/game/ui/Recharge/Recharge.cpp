@@ -1,0 +1,3 @@
+#include "game/ui/Recharge/Recharge.h"
+
+rechargeLayer::rechargeLayer(int page) : PlaceholderLayer("rechargeLayer", {page}) {}

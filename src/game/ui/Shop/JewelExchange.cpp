@@ -1,0 +1,3 @@
+#include "game/ui/Shop/JewelExchange.h"
+
+jewelExchangeLayer::jewelExchangeLayer(int itemId) : PlaceholderLayer("jewelExchangeLayer", {itemId}) {}

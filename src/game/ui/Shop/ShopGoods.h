@@ -1,0 +1,13 @@
+// shopGoodsLayer: goods purchase (layer 3607) of a DB_shop row.
+// Stand-in: the purchase form comes with the shop screens.
+#pragma once
+
+#include <functional>
+
+#include "game/data/ConfigTableRow.h"
+#include "game/ui/PlaceholderLayer.h"
+
+class shopGoodsLayer : public PlaceholderLayer {
+public:
+    shopGoodsLayer(tables::RowPtr shopRow, std::function<void()> onPurchase);
+};

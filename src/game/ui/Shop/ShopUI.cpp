@@ -1,0 +1,3 @@
+#include "game/ui/Shop/ShopUI.h"
+
+shopLayer::shopLayer() : PlaceholderLayer("shopLayer", {}) {}

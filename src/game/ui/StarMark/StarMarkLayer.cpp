@@ -1,0 +1,3 @@
+#include "game/ui/StarMark/StarMarkLayer.h"
+
+starMarkLayer::starMarkLayer() : PlaceholderLayer("starMarkLayer", {}) {}

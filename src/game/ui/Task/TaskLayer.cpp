@@ -1,0 +1,3 @@
+#include "game/ui/Task/TaskLayer.h"
+
+taskLayer::taskLayer() : PlaceholderLayer("taskLayer", {}) {}

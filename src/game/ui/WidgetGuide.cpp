@@ -1,0 +1,30 @@
+#include "game/ui/WidgetGuide.h"
+
+#include "game/common/tool.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/sceneManager.h"
+#include "host/ui/Widget.h"
+
+namespace widgetGuide {
+
+bool showOnWidget(const host::Node* root, std::function<void(int widgetTag)> onTap) {
+    int step = guideMgr::getCurGuideId();
+    auto row = guideMgr::getGuideInfoById(step);
+    if (!row || !root) return false;
+    int tag = static_cast<int>((*row)["widget_tag"].integer());
+    auto widget = host::ui::seekWidgetByTag(root, tag);
+    if (!widget) return false;
+    host::Rect rect = tool::getBoundingBoxInScreen(widget.get(), false);
+    auto callback = [tag, onTap = std::move(onTap)] {
+        smgr::removeGuideLayer();
+        if (onTap) onTap(tag);
+    };
+    if (smgr::checkGuiderLayerExist()) {
+        guideMgr::resetMaskLayer(step, rect, callback);
+    } else {
+        smgr::addGuideLayer(guideMgr::createMaskLayer(step, rect, callback));
+    }
+    return true;
+}
+
+}  // namespace widgetGuide

@@ -1,0 +1,591 @@
+// The layer registry, the stand-in screens with the operations the frame calls on them, and the top
+// bar's back and close buttons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frame/fixture.h"
+#include "game/base/fellow.h"
+#include "game/base/player.h"
+#include "game/data/ConfigTableRow.h"
+#include "game/data/DBModules.h"
+#include "game/mgr/audioManager.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/sceneRegistry.h"
+#include "game/ui/Dialog/CommonDialog.h"
+#include "game/ui/Drama/DungeonDramaLayer.h"
+#include "game/ui/Fight/UIFightLayer.h"
+#include "game/ui/Fight/UIFightMenuLayer.h"
+#include "game/ui/GameMain/MainMenu.h"
+#include "game/ui/GameMain/TopMenu.h"
+#include "game/ui/Home/HomeLayer.h"
+#include "game/ui/Loading/LoadingLayer.h"
+#include "game/ui/Login/DownLoadUI.h"
+#include "game/ui/Login/ServerListUI.h"
+#include "game/ui/Login/TxLogin.h"
+#include "game/ui/PlaceholderLayer.h"
+#include "game/ui/PopEffect/UnlockPopLayer.h"
+#include "game/ui/UIPopBar.h"
+#include "game/ui/UIReconnect.h"
+#include "game/ui/UIWaiting.h"
+#include "host/Audio.h"
+#include "host/ui/Button.h"
+#include "support/harness.h"
+
+namespace {
+
+// A value of a type the registry does not know, passed on untouched (the arena's ranking row).
+struct RankRow {
+    int rank;
+    bool operator==(const RankRow&) const = default;
+};
+
+// Equal values of the types the screens take; callbacks are compared by calling them.
+bool sameArg(const std::any& want, const std::any& got, int& calls) {
+    if (want.type() != got.type()) return false;
+    if (auto w = std::any_cast<int>(&want)) return *w == std::any_cast<int>(got);
+    if (auto w = std::any_cast<bool>(&want)) return *w == std::any_cast<bool>(got);
+    if (auto w = std::any_cast<std::string>(&want)) return *w == std::any_cast<std::string>(got);
+    if (auto w = std::any_cast<tables::RowPtr>(&want)) return *w == std::any_cast<tables::RowPtr>(got);
+    if (auto w = std::any_cast<FellowPtr>(&want)) return *w == std::any_cast<FellowPtr>(got);
+    if (auto w = std::any_cast<RankRow>(&want)) return *w == std::any_cast<RankRow>(got);
+    if (std::any_cast<std::function<void()>>(&want)) {
+        auto f = std::any_cast<std::function<void()>>(got);
+        if (!f) return false;
+        int before = calls;
+        f();
+        return calls == before + 1;
+    }
+    return false;
+}
+
+class ScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setConfBaseFile("");
+        loadConf();
+        setHttpTransport(&net);
+        Log::setSink([](const std::string&) {});
+        smgr::reset();
+        player::release();
+        gmgr::restartAccountManagers();
+        topMenu::release();
+        mainmenuLayer::release();
+        homeLayer::release();
+        DownLoadUI::release();
+        host::AudioEngine::getInstance().reset();
+        amgr::init();
+        h.runScene();
+        smgr::enterGame();  // adopts the running scene
+    }
+    void TearDown() override {
+        smgr::reset();
+        topMenu::release();
+        mainmenuLayer::release();
+        homeLayer::release();
+        DownLoadUI::release();
+        setHttpTransport(nullptr);
+        Log::setSink({});
+    }
+    host::ScenePtr scene() const { return smgr::getCurScenePtr(); }
+    std::vector<int> stackIds() const {
+        std::vector<int> ids;
+        for (const auto& e : smgr::getUIList())
+            ids.push_back(e.layerId);
+        return ids;
+    }
+    // The top bar and the main menu as the main scene has them.
+    void openTopBar() {
+        smgr::OpenUILayer(g_common_ui_topmenu);
+        h.step();
+    }
+
+    testsupport::Harness h;
+    FakeNet net;
+    int calls = 0;
+};
+
+// ---------------------------------------------------------------- the registry
+
+struct StandIn {
+    int id;
+    const char* className;
+    EventArgs given;
+    EventArgs kept;  // what the screen was built with
+};
+
+TEST_F(ScreensTest, EveryStandInIdBuildsItsClassWithTheCallersArguments) {
+    auto count = [this] { ++calls; };
+    std::function<void()> cb = count;
+    auto row = DB_guide::getDataById(1);
+    auto hero = std::make_shared<fellow>(105);
+    const std::vector<StandIn> cases = {
+        {101, "ServerListLayer", {}, {}},
+        {102, "DownLoadUI", {}, {}},
+        {104, "updateConfirmLayer", {}, {}},
+        {105, "postLayer", {}, {}},
+        {106, "txLoginLayer", {}, {}},
+        {1000, "bagLayer", {}, {}},
+        {1001, "fellowLayer", {3, 2}, {3, 2}},
+        {1003, "equipLayer", {}, {}},
+        {1004, "fellowAtlasLayer", {}, {}},
+        {1005, "friendLayer", {}, {}},
+        {1010, "dungeonLayer", {}, {}},
+        {1011, "dungeonSecondaryLayer", {4}, {4}},
+        {1012, "SDungenEntryLayer", {}, {}},
+        {1013, "SDungenSelectLayer", {}, {}},
+        {1014, "SDungenDifficultyLayer", {}, {}},
+        {1015, "sweepResultLayer", {}, {}},
+        {1020, "arenaLayer", {}, {}},
+        {1021, "arenaRuleLayer", {}, {}},
+        {1022, "arenaRankLayer", {}, {}},
+        {1023, "arenaFightHistoryLayer", {}, {}},
+        {1025, "detentionHouseLayer", {}, {}},
+        {1026, "detentionEnemyLayer", {7, 3}, {7, 3}},
+        {1027, "detentionRuleLayer", {}, {}},
+        {1030, "summonLayer", {}, {}},
+        {1031, "summonResultLayer", {10, 2, 280, 1}, {10, 2, 280, 1}},
+        {1040, "checkInLayer", {}, {}},
+        {1041, "checkInRuleLayer", {}, {}},
+        {1052, "teamConfigLayer", {}, {}},
+        {1053, "taskLayer", {}, {}},
+        {1054, "mailBoxLayer", {}, {}},
+        {1055, "activityLayer", {9}, {9}},
+        {1057, "firstRechargeLayer", {}, {}},
+        {1058, "starMarkLayer", {}, {}},
+        {1059, "rankLayer", {}, {}},
+        {1060, "familyListLayer", {}, {}},
+        {1061, "myFamilyLayer", {}, {}},
+        {1062, "familyManageLayer", {}, {}},
+        {1063, "familyContributeLayer", {}, {}},
+        {1064, "familyRewardLayer", {}, {}},
+        {1096, "shopLayer", {}, {}},
+        {1097, "friendTips", {12345}, {12345}},
+        {1098, "arenaPlayerTips", {RankRow{17}}, {RankRow{17}}},
+        {1099, "rechargeLayer", {53}, {53}},
+        {3503, "winLayer", {}, {}},
+        {3504, "loseLayer", {}, {}},
+        {3602, "mailLayer", {2}, {2}},
+        {3603, "itemGainPathLayer", {20001}, {20001}},
+        {3605, "characterInfoLayer", {}, {}},
+        {3606, "jewelExchangeLayer", {3}, {3}},
+        {3607, "shopGoodsLayer", {row, cb}, {row, cb}},
+        {3608, "sysSettingLayer", {}, {}},
+        {3609, "resetNameLayer", {}, {}},
+        {3610, "CDKeyLayer", {}, {}},
+        {3611, "resetHeadLayer", {2}, {2}},
+        {3612, "ConsumeGuideLayer", {4}, {4}},
+        {3613, "chatLayer", {}, {}},
+        {3614, "familyMemberInfoLayer", {2, 5}, {2, 5}},
+        {3615, "activityFriendInputCodeLayer", {}, {}},
+        {3616, "activityFriendMyCodeLayer", {}, {}},
+        {3617, "activityFriendInvitedListLayer", {}, {}},
+        {3698, "confirmItemDialog", {RankRow{1}, cb}, {RankRow{1}, cb}},
+        {4001, "levelUpPopLayer", {}, {}},
+        {4002, "starUpPopLayer", {hero, 2, 10043}, {hero, 2, 10043}},
+        {4006, "itemInfoLayer", {1, 30002, hero}, {1, 30002, hero}},
+        {4007, "addNewFellowLayer", {118}, {118}},
+        {4009, "scrollTextLayer", {}, {}},
+        {4999, "accountLayer", {}, {}},
+        {5001, "dramaLayer", {cb}, {cb}},
+        {5002, "startDramaLayer", {}, {}},
+        {5003, "dungeonDramaLayer", {8, true}, {8, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_TRUE(smgr::registry::has(c.id));
+        auto layer = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::registry::build(c.id, c.given));
+        ASSERT_TRUE(layer);
+        EXPECT_EQ(layer->className(), c.className);
+        EXPECT_EQ(layer->getName(), c.className);
+        ASSERT_EQ(layer->args().size(), c.kept.size());
+        for (std::size_t i = 0; i < c.kept.size(); ++i)
+            EXPECT_TRUE(sameArg(c.kept[i], layer->args()[i], calls)) << i;
+    }
+}
+
+TEST_F(ScreensTest, OptionalAndMistypedArgumentsReadAsDefaults) {
+    struct Case {
+        int id;
+        EventArgs given;
+        EventArgs kept;
+    };
+    const std::vector<Case> cases = {
+        {1001, {}, {0, 0}},                       // both optional
+        {1011, {}, {0}},                          // no stage index
+        {1099, {}, {0}},                          // no page
+        {1026, {std::string("7"), 3.5}, {0, 0}},  // a text and a real are not ints
+        {5003, {8}, {8, false}},                  // opening flag missing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto layer = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::registry::build(c.id, c.given));
+        ASSERT_TRUE(layer);
+        ASSERT_EQ(layer->args().size(), c.kept.size());
+        for (std::size_t i = 0; i < c.kept.size(); ++i)
+            EXPECT_TRUE(sameArg(c.kept[i], layer->args()[i], calls)) << i;
+    }
+    auto goods = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::registry::build(3607, {}));
+    ASSERT_TRUE(goods);
+    EXPECT_FALSE(std::any_cast<tables::RowPtr>(goods->args()[0]));
+    EXPECT_FALSE(std::any_cast<std::function<void()>>(goods->args()[1]));
+}
+
+TEST_F(ScreensTest, FrameScreensAreBuiltWithTheirArguments) {
+    auto toast = std::dynamic_pointer_cast<UIPopBar>(smgr::registry::build(5000, {std::string("体力不足")}));
+    ASSERT_TRUE(toast);
+    EXPECT_TRUE(toast->checkSameText("体力不足"));
+    // A literal that came through unconverted is still the text.
+    auto literal = std::dynamic_pointer_cast<UIPopBar>(smgr::registry::build(5000, {"钞票不足"}));
+    ASSERT_TRUE(literal);
+    EXPECT_TRUE(literal->checkSameText("钞票不足"));
+
+    auto reconnect = std::dynamic_pointer_cast<UIReconnectLayer>(smgr::registry::build(5006, {3}));
+    ASSERT_TRUE(reconnect);
+    EXPECT_EQ(reconnect->getType(), 3);
+
+    bool confirmed = false;
+    auto dialog = std::dynamic_pointer_cast<commonDialog>(smgr::registry::build(
+        3999, {std::string("标题"), std::string("正文"), std::function<void()>([&] { confirmed = true; }), true}));
+    EXPECT_TRUE(dialog);
+
+    EXPECT_TRUE(std::dynamic_pointer_cast<loadingLayer>(smgr::registry::build(5004, {true})));
+    EXPECT_TRUE(std::dynamic_pointer_cast<UIWaitingLayer>(smgr::registry::build(5005, {})));
+    EXPECT_TRUE(std::dynamic_pointer_cast<unlockLayer>(smgr::registry::build(4003, {11})));
+
+    // The module layers are the modules' one layer, the same at every build.
+    EXPECT_EQ(smgr::registry::build(3000, {}), topMenu::get());
+    EXPECT_EQ(smgr::registry::build(102, {}), DownLoadUI::get());
+    EXPECT_EQ(smgr::registry::build(102, {}), smgr::registry::build(102, {}));
+}
+
+TEST_F(ScreensTest, OnlyTheRegisteredIdsHaveAnEntry) {
+    std::set<int> registered = {101,  102,  104,  105,  106,  3000, 3503, 3504, 3602, 3603, 3605, 3606, 3607,
+                                3608, 3609, 3610, 3611, 3612, 3613, 3614, 3615, 3616, 3617, 3698, 3999, 4001,
+                                4002, 4003, 4006, 4007, 4009, 4999, 5000, 5001, 5002, 5003, 5004, 5005, 5006};
+    for (int id : {1000, 1001, 1003, 1004, 1005, 1010, 1011, 1012, 1013, 1014, 1015, 1020, 1021,
+                   1022, 1023, 1025, 1026, 1027, 1030, 1031, 1040, 1041, 1052, 1053, 1054, 1055,
+                   1057, 1058, 1059, 1060, 1061, 1062, 1063, 1064, 1096, 1097, 1098, 1099})
+        registered.insert(id);
+    // Every other id has none: those that others add (guide overlay, battle layers, sell pop-up,
+    // floating texts) and the unused ones.
+    for (int id = -5; id <= 5100; ++id) {
+        SCOPED_TRACE(id);
+        bool want = registered.count(id) > 0;
+        ASSERT_EQ(smgr::registry::has(id), want);
+        if (!want) {
+            ASSERT_FALSE(smgr::registry::build(id, {}));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the top bar
+
+TEST_F(ScreensTest, TopBarButtonsStandAtTheTopCorners) {
+    openTopBar();
+    auto back = h.findWidget<host::ui::Button>(topMenu::kBackButtonTag);
+    auto close = h.findWidget<host::ui::Button>(topMenu::kCloseButtonTag);
+    ASSERT_TRUE(back && close);
+    host::Size vs = host::Director::getInstance().getVisibleSize();
+    EXPECT_EQ(back->getWorldCenter(), host::Vec2(49, vs.height - 50));
+    EXPECT_EQ(close->getWorldCenter(), host::Vec2(vs.width - 49, vs.height - 50));
+    EXPECT_EQ(back->getNormalFile(), "ui_botton_back.png");
+    EXPECT_EQ(back->getPressedFile(), "ui_botton_back02.png");
+    EXPECT_EQ(close->getNormalFile(), "ui_botton_close.png");
+    EXPECT_EQ(close->getPressedFile(), "ui_botton_close02.png");
+}
+
+TEST_F(ScreensTest, BackClosesTheTopScreenAndCloseClosesThemAll) {
+    openTopBar();
+    smgr::OpenUILayer(g_common_ui_bag);
+    smgr::OpenUILayer(g_common_ui_equip);
+    smgr::OpenUILayer(g_common_ui_arena);
+    h.step();
+    EXPECT_TRUE(topMenu::getBtnShowState());
+
+    ASSERT_TRUE(h.tap(topMenu::kBackButtonTag));
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_arena));
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_equip));
+    EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_bag, g_common_ui_equip}));
+
+    ASSERT_TRUE(h.tap(topMenu::kCloseButtonTag));
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_equip));
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_bag));
+    EXPECT_TRUE(stackIds().empty());
+    EXPECT_FALSE(topMenu::getBtnShowState());
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_topmenu));
+}
+
+TEST_F(ScreensTest, BackRebuildsAScreenThatRemovedItselfWithItsArguments) {
+    openTopBar();
+    smgr::OpenUILayerWith(g_common_ui_detention_enemy, 4, 2);
+    smgr::OpenUILayer(g_common_ui_bag);
+    smgr::removeLayerByTag(g_common_ui_detention_enemy);  // removed itself, id left on the stack
+    h.step();
+    ASSERT_TRUE(h.tap(topMenu::kBackButtonTag));
+    auto rebuilt = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::getUILayerByLayerId(g_common_ui_detention_enemy));
+    ASSERT_TRUE(rebuilt);
+    ASSERT_EQ(rebuilt->args().size(), 2u);
+    EXPECT_EQ(std::any_cast<int>(rebuilt->args()[0]), 4);
+    EXPECT_EQ(std::any_cast<int>(rebuilt->args()[1]), 2);
+}
+
+TEST_F(ScreensTest, PressShrinksTheButtonAndReleasePlaysTheCloseSound) {
+    // A sound file where the search paths find it, so the play reaches the recording backend.
+    auto cache = std::filesystem::path(h.writableDir()) / "qmCache" / "Audio";
+    std::filesystem::create_directories(cache);
+    std::ofstream(cache / "ui_close.mp3") << "x";
+    openTopBar();
+    smgr::OpenUILayer(g_common_ui_bag);
+    h.step();
+    auto back = h.findWidget<host::ui::Button>(topMenu::kBackButtonTag);
+    ASSERT_TRUE(back);
+    h.touchBegan(back->getWorldCenter());
+    EXPECT_FLOAT_EQ(back->getScale(), 0.95f);
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_bag));  // nothing happens before the release
+    h.touchEnded(back->getWorldCenter());
+    EXPECT_FLOAT_EQ(back->getScale(), 1.0f);
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_bag));
+    auto& rec = static_cast<host::RecordingAudioBackend&>(host::AudioEngine::getInstance().getBackend());
+    auto played = std::count_if(rec.calls().begin(), rec.calls().end(), [](const auto& c) {
+        return c.op == "playEffect" && c.path.ends_with("Audio/ui_close.mp3");
+    });
+    EXPECT_EQ(played, 1);
+}
+
+TEST_F(ScreensTest, HiddenButtonsTakeNoTouchUntilShownAgain) {
+    openTopBar();
+    smgr::OpenUILayer(g_common_ui_bag);
+    h.step();
+    auto back = h.findWidget<host::ui::Button>(topMenu::kBackButtonTag);
+    host::Vec2 at = back->getWorldCenter();
+
+    topMenu::SetTopMenuVisible(false);
+    EXPECT_FALSE(topMenu::getBtnShowState());
+    EXPECT_FALSE(back->isVisible());
+    h.tapAt(at);
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_bag));
+
+    topMenu::SetTopMenuVisible(true);
+    EXPECT_TRUE(back->isVisible());
+    h.tapAt(at);
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_bag));
+}
+
+TEST_F(ScreensTest, ABarBuiltAfterTheButtonsWereHiddenStartsHiddenUntilForgotten) {
+    topMenu::SetTopMenuVisible(false);
+    smgr::OpenUILayer(g_common_ui_topmenu);
+    h.step();
+    EXPECT_FALSE(h.findWidget(topMenu::kBackButtonTag)->isVisible());
+    EXPECT_FALSE(h.findWidget(topMenu::kCloseButtonTag)->isVisible());
+    topMenu::release();
+    EXPECT_FALSE(topMenu::isLoaded());
+    EXPECT_TRUE(topMenu::getBtnShowState());
+}
+
+TEST_F(ScreensTest, CheckInRulesHideTheButtonsWhileTheyShow) {
+    openTopBar();
+    smgr::OpenUILayer(g_common_ui_checkin);
+    smgr::OpenUILayer(g_common_ui_checkin_rule);
+    EXPECT_FALSE(topMenu::getBtnShowState());
+    smgr::closeCurUILayer();
+    EXPECT_TRUE(topMenu::getBtnShowState());
+}
+
+// ---------------------------------------------------------------- the home scene and the main menu
+
+TEST_F(ScreensTest, HomeSceneStartsTheMainMusicAndOpensItsEntrances) {
+    homeLayer::initLayer();
+    homeLayer::addRoleView();
+    EXPECT_EQ(amgr::curMusic().value_or(""), "Audio/Pavine.mp3");
+    scene()->addChild(homeLayer::getForeLayer(), g_main_ui_homeLayer, g_main_ui_homeLayer);
+    h.step();
+    ASSERT_TRUE(h.tap(100));
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_dungeon));
+    // With a stacked screen over it the home scene ignores taps.
+    ASSERT_TRUE(h.tap(102));
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_sdungeon_entry));
+}
+
+TEST_F(ScreensTest, LockedEntrancesOpenNothing) {
+    player::setLevel(1);
+    homeLayer::initLayer();
+    homeLayer::addRoleView();
+    scene()->addChild(homeLayer::getForeLayer(), g_main_ui_homeLayer, g_main_ui_homeLayer);
+    scene()->addChild(mainmenuLayer::get(), g_main_ui_menu, g_main_ui_menu);
+    h.step();
+    ASSERT_TRUE(h.tap(103));  // summon needs level 3
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_summon_something));
+    ASSERT_TRUE(h.tap(400));  // tasks need level 6
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_task));
+    ASSERT_TRUE(h.tap(503));  // the bag is always open
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_bag));
+}
+
+// ---------------------------------------------------------------- the tutorial hooks
+
+TEST_F(ScreensTest, StandInPutsTheOverlayOverTheWholeScreenAndItsTapRemovesIt) {
+    smgr::OpenUILayer(g_common_ui_dungeon_secondray);
+    auto screen = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::getUILayerByLayerId(g_common_ui_dungeon_secondray));
+    ASSERT_TRUE(screen);
+
+    guideMgr::setCurGuideId(9999);  // no row: nothing
+    screen->doGuide();
+    EXPECT_FALSE(smgr::checkGuiderLayerExist());
+
+    guideMgr::setCurGuideId(2);
+    screen->doGuide();
+    auto overlay = smgr::getUILayerByLayerId(g_common_ui_guide);
+    ASSERT_TRUE(overlay);
+    screen->doGuide();  // a second time keeps the one overlay
+    EXPECT_EQ(smgr::getUILayerByLayerId(g_common_ui_guide), overlay);
+    h.step();
+    h.tapAt({30, 30});  // anywhere on the screen
+    EXPECT_FALSE(smgr::checkGuiderLayerExist());
+}
+
+TEST_F(ScreensTest, StandingPartsGuideTheirOwnWidgetOnly) {
+    homeLayer::initLayer();
+    homeLayer::addRoleView();
+    scene()->addChild(homeLayer::getForeLayer(), g_main_ui_homeLayer, g_main_ui_homeLayer);
+    openTopBar();
+
+    guideMgr::setCurGuideId(81);  // a top-bar step naming a widget the bar does not have
+    topMenu::doGuide();
+    EXPECT_FALSE(smgr::checkGuiderLayerExist());
+
+    guideMgr::setCurGuideId(22);  // home step on entrance 102
+    homeLayer::doGuide();
+    ASSERT_TRUE(smgr::checkGuiderLayerExist());
+    h.step();
+    // A tap outside the entrance is swallowed; the one on it removes the overlay and opens its screen.
+    h.tapAt({20, 20});
+    EXPECT_TRUE(smgr::checkGuiderLayerExist());
+    ASSERT_TRUE(h.tap(102));
+    EXPECT_FALSE(smgr::checkGuiderLayerExist());
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_sdungeon_entry));
+}
+
+// ---------------------------------------------------------------- pop-ups and battle layers
+
+TEST_F(ScreensTest, ClosingTheLevelUpPopUpRunsTheStepThenAnnouncesTheUnlock) {
+    player::setLevel(1);
+    guideMgr::IniteUnlockedIdList();
+    auto before = guideMgr::getUnlockedIdList();
+    player::setLevel(3);  // reaches the summon, which is announced
+    smgr::OpenUILayer(g_common_ui_dungeon_secondray);
+    guideMgr::setCurGuideId(2);  // a step on the chapter-stages screen
+    smgr::OpenUILayer(g_common_ui_levelUp);
+    h.step();
+
+    h.tapAt({100, 100});
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_levelUp));
+    // The step ran on its screen before the unlock closed the stacked screens.
+    EXPECT_TRUE(smgr::checkGuiderLayerExist());
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_dungeon_secondray));
+    EXPECT_TRUE(std::dynamic_pointer_cast<unlockLayer>(smgr::getUILayerByLayerId(g_common_ui_unlockFunc)));
+    const auto& after = guideMgr::getUnlockedIdList();
+    EXPECT_EQ(after.size(), before.size() + 1);
+    EXPECT_NE(std::find(after.begin(), after.end(), g_Func_Summon_Id), after.end());
+}
+
+TEST_F(ScreensTest, LevelUpPopUpRemovedByOthersAnnouncesNothing) {
+    player::setLevel(1);
+    guideMgr::IniteUnlockedIdList();
+    auto before = guideMgr::getUnlockedIdList();
+    player::setLevel(3);
+    smgr::OpenUILayer(g_common_ui_levelUp);
+    smgr::removeLayerByTag(g_common_ui_levelUp);
+    EXPECT_EQ(guideMgr::getUnlockedIdList(), before);
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_unlockFunc));
+}
+
+TEST_F(ScreensTest, BattleButtonsEndTheBattlesPresentation) {
+    for (int id : {g_fight_menu_layer, g_fight_resultWin_layer, g_fight_resultLose_layer}) {
+        SCOPED_TRACE(id);
+        scene()->addChild(std::make_shared<UIFight>(120), g_fight_bg_layer, g_fight_bg_layer);
+        if (id == g_fight_menu_layer)
+            scene()->addChild(std::make_shared<UIFightMenu>(), id, id);
+        else
+            smgr::OpenUILayer(id);
+        h.step();
+        ASSERT_TRUE(h.tap(100));
+        EXPECT_FALSE(smgr::checkLayerExist(id));
+        EXPECT_FALSE(smgr::checkLayerExist(g_fight_bg_layer));
+        EXPECT_EQ(amgr::curMusic().value_or(""), "Audio/Pavine.mp3");
+    }
+}
+
+TEST_F(ScreensTest, VictoryOpensTheOwedLevelUpPopUp) {
+    player::setLevelUpStart(true);
+    smgr::OpenUILayer(g_fight_resultWin_layer);
+    h.step();
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_levelUp));
+    EXPECT_FALSE(player::getLevelUpStart());
+}
+
+TEST_F(ScreensTest, OpeningCutSceneStartsTheBattleAfterItsTimelineOrSkipsToTheMainScene) {
+    smgr::OpenUILayer(g_common_ui_startDrama);
+    h.step();
+    h.stepSeconds(2.9f);
+    EXPECT_FALSE(smgr::checkLayerExist(g_fight_bg_layer));
+    h.stepSeconds(0.2f);
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_startDrama));
+    EXPECT_TRUE(smgr::checkLayerExist(g_fight_bg_layer));
+    EXPECT_EQ(smgr::getNextSceneId(), g_scene_type_fight);
+    h.stepSeconds(5);
+    EXPECT_EQ(smgr::getNextSceneId(), g_scene_type_fight);  // once
+
+    smgr::removeFightLayer();
+    smgr::removeLoadingLayer();
+    smgr::OpenUILayer(g_common_ui_startDrama);
+    h.step();
+    ASSERT_TRUE(h.tap(100));
+    EXPECT_EQ(smgr::getNextSceneId(), g_scene_type_main);
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_loading));
+}
+
+TEST_F(ScreensTest, OpeningDialogueSkipsToTheMainScene) {
+    smgr::OpenUILayer(g_common_ui_drama);
+    h.step();
+    ASSERT_TRUE(h.tap(100));
+    EXPECT_EQ(smgr::getNextSceneId(), g_scene_type_main);
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_loading));
+}
+
+TEST_F(ScreensTest, StageDialogueEndsOnATap) {
+    smgr::OpenUILayerWith(g_common_ui_dungeonDrama, 5, true);
+    h.step();
+    auto dialogue = std::dynamic_pointer_cast<dungeonDramaLayer>(smgr::getUILayerByLayerId(g_common_ui_dungeonDrama));
+    ASSERT_TRUE(dialogue);
+    EXPECT_EQ(dialogue->getDialogueId(), 5);
+    EXPECT_TRUE(dialogue->isOpening());
+    h.tapAt({500, 300});
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_dungeonDrama));
+}
+
+TEST_F(ScreensTest, LoginScreensTakeTheCallsOfTheLoginRoad) {
+    smgr::OpenUILayer(g_menu_ui_Server_List);
+    smgr::OpenUILayer(g_menu_ui_TxCount);
+    auto list = std::dynamic_pointer_cast<ServerListLayer>(smgr::getUILayerByLayerId(g_menu_ui_Server_List));
+    auto tx = std::dynamic_pointer_cast<txLoginLayer>(smgr::getUILayerByLayerId(g_menu_ui_TxCount));
+    ASSERT_TRUE(list && tx);
+    EXPECT_FALSE(list->isViewVisible());
+    tx->setBtnTouchEnabled(false);
+    smgr::TxLoginSuccess(false);
+    EXPECT_TRUE(tx->isBtnTouchEnabled());
+    EXPECT_FALSE(list->isViewVisible());
+    smgr::TxLoginSuccess(true);
+    EXPECT_FALSE(smgr::checkLayerExist(g_menu_ui_TxCount));
+    EXPECT_TRUE(list->isViewVisible());
+}
+
+}  // namespace
