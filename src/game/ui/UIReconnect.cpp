@@ -1,2 +1,97 @@
 #include "game/ui/UIReconnect.h"
-UIReconnectLayer::UIReconnectLayer(int kind) : nType(kind) { setName("UIReconnectLayer"); }
+
+#include "game/define/GlobalDefine.h"
+#include "game/define/UILayerDefine.h"
+#include "game/mgr/eventManager.h"
+#include "game/mgr/sceneManager.h"
+#include "host/Director.h"
+#include "host/Scale9Sprite.h"
+#include "host/ui/Button.h"
+#include "host/ui/ImageView.h"
+#include "host/ui/Text.h"
+#include "host/ui/TouchGroup.h"
+
+std::string UIReconnectLayer::messageOf(int kind) {
+    switch (kind) {
+        case g_Reconnect_Normal:
+            return "网络连接失败";
+        case g_Reconnect_OffLine:
+            return "角色掉线";
+        case g_Reconnect_Failed:
+            return "重新连接失败";
+        case g_Reconnect_Kicfoff:
+            return "您的账号已经在其他设备登录";
+        default:
+            return "";
+    }
+}
+
+UIReconnectLayer::UIReconnectLayer(int kind) : nType(kind) {
+    setName("UIReconnectLayer");
+    auto& director = host::Director::getInstance();
+    host::Size vs = director.getVisibleSize();
+    host::Vec2 origin = director.getVisibleOrigin();
+    host::Vec2 centre(origin.x + vs.width / 2, origin.y + vs.height / 2);
+
+    auto frame = host::Scale9Sprite::createWithSpriteFrameName("ui_tanchukuang.png");
+    frame->setContentSize({kFrameWidth, kFrameHeight});
+    frame->setAnchorPoint({0.5f, 0.5f});
+    frame->setPosition(centre);
+    addChild(frame);
+
+    auto group = host::ui::TouchGroup::create(LayerPriority::WAIT_LAYER_PRIORITY);
+    group->setSwallowTouches(true);
+    addChild(group);
+
+    auto message = host::ui::Text::create(messageOf(kind), "", kFontSize);
+    message->setName("message");
+    message->setColor(host::Color3B::white());
+    message->setPosition(centre.x, centre.y + kMessageAbove);
+    group->addWidget(message);
+
+    using host::ui::TextureResType;
+    button_ = host::ui::Button::create("ui_botton_01_a.png", "ui_botton_01_b.png", "ui_botton_01_b.png",
+                                       TextureResType::PLIST);
+    button_->setTag(kButtonTag);
+    button_->setPosition(centre.x, centre.y - kButtonBelow);
+    group->addWidget(button_);
+    auto caption = host::ui::ImageView::create("ui_cmbtwz_qr.png", TextureResType::PLIST);
+    host::Size bs = button_->getContentSize();
+    caption->setPosition(bs.width / 2, bs.height / 2);
+    button_->addChild(caption);
+
+    // The button lives inside this layer, so while its listener runs the layer is owned and alive.
+    button_->addTouchEventListener([this](host::ui::Widget* b, host::ui::TouchEventType type) {
+        using T = host::ui::TouchEventType;
+        switch (type) {
+            case T::BEGAN:
+            case T::MOVED:
+                b->setScale(kPressedScale);
+                break;
+            case T::CANCELED:
+                b->setScale(1);
+                break;
+            case T::ENDED:
+                b->setScale(1);
+                onButton();
+                break;
+        }
+    });
+
+    swallowAllTouches(LayerPriority::WAIT_LAYER_PRIORITY);
+}
+
+void UIReconnectLayer::onButton() {
+    // A lost session leaves nothing to retry: the dialog stays until the account switch.
+    if (nType != g_Reconnect_Normal) return;
+    auto keep = shared_from_this();
+    if (eventmgr::GetReconnectFlag()) {
+        // Sends the last request again and shows the spinner; with no earlier request it does nothing.
+        eventmgr::sendCurNetEvent();
+        removeFromParent();
+    } else {
+        // The queue is stopped: the spinner's time-out brings this dialog back.
+        removeFromParent();
+        smgr::OpenUILayer(g_common_waiting);
+    }
+}

@@ -1,13 +1,35 @@
-// UIReconnectLayer: the reconnect dialog (layer 5006) in its four kinds.
+// UIReconnectLayer: the reconnect dialog (layer 5006) in its four kinds. Kind 1 (connection failed)
+// retries through its button; kinds 2 to 4 (session lost) keep the player here until an account
+// switch. It takes every touch ahead of everything else.
 #pragma once
+
+#include <memory>
+#include <string>
 
 #include "host/Node.h"
 
+namespace host::ui {
+class Button;
+}
+
 class UIReconnectLayer : public host::Layer {
 public:
+    static constexpr int kButtonTag = 1000;
+    static constexpr float kFrameWidth = 320;
+    static constexpr float kFrameHeight = 180;
+    static constexpr float kMessageAbove = 55;
+    static constexpr float kButtonBelow = 35;
+    static constexpr float kFontSize = 20;
+    static constexpr float kPressedScale = 0.95f;
+
     explicit UIReconnectLayer(int kind);
     int getType() const { return nType; }
+    // The message of a kind; "" for an unknown kind.
+    static std::string messageOf(int kind);
 
 private:
+    void onButton();
+
     int nType;
+    std::shared_ptr<host::ui::Button> button_;
 };

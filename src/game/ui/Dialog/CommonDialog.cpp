@@ -1,6 +1,136 @@
 #include "game/ui/Dialog/CommonDialog.h"
-commonDialog::commonDialog(std::string, std::string, std::function<void()> confirm, bool) : confirm_(std::move(confirm)) {
-    setName("commonDialog");
+
+#include "game/common/log.h"
+#include "game/common/tool.h"
+#include "game/define/UILayerDefine.h"
+#include "game/mgr/audioManager.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/sceneManager.h"
+#include "host/Director.h"
+#include "host/LayerColor.h"
+#include "host/ui/Button.h"
+#include "host/ui/LayoutReader.h"
+#include "host/ui/Text.h"
+#include "host/ui/TouchGroup.h"
+
+namespace {
+
+// The guide's tap action. It names no dialog: the overlay may outlive the dialog that placed it.
+void moveGuideOn() {
+    int step = guideMgr::getCurGuideId();
+    if (!guideMgr::getGuideInfoById(step)) {
+        if (smgr::checkGuiderLayerExist()) smgr::removeGuideLayer();
+        return;
+    }
+    guideMgr::doGuideIdJump(step);
+    guideMgr::doLayerGuide(guideMgr::getCurGuideId());
 }
-void commonDialog::doGuide() {}
-void commonDialog::guideCallback() {}
+
+// Press look shared by both buttons; true on a completed tap.
+bool pressed(host::ui::Widget* button, host::ui::TouchEventType type) {
+    using T = host::ui::TouchEventType;
+    switch (type) {
+        case T::BEGAN:
+            button->setScale(commonDialog::kPressedScale);
+            return false;
+        case T::MOVED:
+            return false;
+        case T::CANCELED:
+            button->setScale(1);
+            return false;
+        case T::ENDED:
+            button->setScale(1);
+            amgr::playEffect("ui_click.mp3");
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+commonDialog::commonDialog(std::string title, std::string text, std::function<void()> confirm, bool singleButton)
+    : confirm_(std::move(confirm)) {
+    setName("commonDialog");
+    auto& director = host::Director::getInstance();
+    host::Size vs = director.getVisibleSize();
+    host::Vec2 origin = director.getVisibleOrigin();
+
+    auto dim = host::LayerColor::create({0, 0, 0, kDimOpacity}, vs.width, vs.height);
+    dim->setPosition(origin);
+    addChild(dim);
+
+    group_ = host::ui::TouchGroup::create(LayerPriority::NOMAL_POPUI_PRIORITY);
+    group_->setSwallowTouches(true);
+    addChild(group_);
+    auto root = host::ui::LayoutReader::load(kLayoutFile);
+    host::Size rs = root->getContentSize();
+    host::Vec2 ra = root->getAnchorPoint();
+    root->setPosition(origin.x + vs.width / 2 + (ra.x - 0.5f) * rs.width,
+                      origin.y + vs.height / 2 + (ra.y - 0.5f) * rs.height);
+    group_->addWidget(root);
+
+    if (auto t = host::ui::seekWidgetByTag<host::ui::Text>(root, kTitleTag)) t->setString(title);
+    if (auto t = host::ui::seekWidgetByTag<host::ui::Text>(root, kTextTag)) t->setString(text);
+    confirmButton_ = host::ui::seekWidgetByTag<host::ui::Button>(root, kConfirmTag);
+    cancelButton_ = host::ui::seekWidgetByTag<host::ui::Button>(root, kCancelTag);
+    if (!confirmButton_ || !cancelButton_) Log::warn("commonDialog: layout lacks a button", kLayoutFile);
+    // The buttons live inside this layer, so while a listener runs the layer is owned and alive.
+    if (confirmButton_)
+        confirmButton_->addTouchEventListener([this](host::ui::Widget* b, host::ui::TouchEventType type) {
+            if (pressed(b, type)) onConfirm();
+        });
+    if (cancelButton_)
+        cancelButton_->addTouchEventListener([this](host::ui::Widget* b, host::ui::TouchEventType type) {
+            if (pressed(b, type)) onCancel();
+        });
+    if (singleButton && confirmButton_ && cancelButton_) {
+        // The buttons stand symmetric about the middle, so the sum of their positions is the middle.
+        confirmButton_->setPositionX(confirmButton_->getPositionX() + cancelButton_->getPositionX());
+        cancelButton_->setVisible(false);
+        cancelButton_->setEnabled(false);
+    }
+
+    swallowAllTouches(LayerPriority::NOMAL_POPUI_PRIORITY);
+    doGuide();
+}
+
+void commonDialog::onConfirm() {
+    auto keep = shared_from_this();
+    if (auto callback = confirm_) {
+        // Leave first, so that a callback opening another dialog sees it show.
+        removeFromParent();
+        callback();
+    }
+    guideCallback();
+}
+
+void commonDialog::onCancel() {
+    auto keep = shared_from_this();
+    removeFromParent();
+}
+
+void commonDialog::onExit() {
+    host::Layer::onExit();
+    confirm_ = nullptr;
+}
+
+void commonDialog::doGuide() {
+    int step = guideMgr::getCurGuideId();
+    auto row = guideMgr::getGuideInfoById(step);
+    if (!row) return;
+    if (cancelButton_) {
+        cancelButton_->setEnabled(false);
+        cancelButton_->setBright(false);
+    }
+    auto& director = host::Director::getInstance();
+    host::Rect target{director.getVisibleOrigin(), director.getVisibleSize()};
+    auto tag = static_cast<int>((*row)["widget_tag"].integer());
+    if (auto widget = host::ui::seekWidgetByTag(group_->getRootWidget(), tag))
+        target = tool::getBoundingBoxInScreen(widget.get(), false);
+    if (smgr::checkGuiderLayerExist())
+        guideMgr::resetMaskLayer(step, target, moveGuideOn);
+    else
+        smgr::addGuideLayer(guideMgr::createMaskLayer(step, target, moveGuideOn));
+}
+
+void commonDialog::guideCallback() { moveGuideOn(); }

@@ -1,0 +1,107 @@
+// Fixture of the overlay tests: a headless director with a running scene that the scene manager
+// adopts, a transport that records every request and never answers by itself, and probe layers that
+// report the touches they are offered.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/common/http.h"
+#include "game/common/log.h"
+#include "game/define/GlobalDefine.h"
+#include "game/define/UILayerDefine.h"
+#include "game/mgr/eventManager.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/sceneManager.h"
+#include "host/Director.h"
+#include "support/harness.h"
+
+namespace overlays {
+
+class RecordingNet : public HttpTransport {
+public:
+    struct Sent {
+        std::string url, body;
+    };
+    void send(HttpCallback, const std::string& url, const std::string&, const std::string& body, bool) override {
+        sent.push_back({url, body});
+    }
+    bool inFlight() const override { return flag; }
+    void setInFlight(bool f) override { flag = f; }
+    std::vector<Sent> sent;
+    bool flag = false;
+};
+
+// A full-screen layer that counts the touches offered to it and claims them.
+struct Probe {
+    std::shared_ptr<host::Layer> layer = host::Layer::create();
+    int began = 0;
+};
+
+class OverlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setHttpTransport(&net);
+        Log::setSink([this](const std::string& line) { lines.push_back(line); });
+        smgr::reset();
+        eventmgr::reload();
+        guideMgr::reload();
+        h.runScene();
+        smgr::enterGame();
+    }
+    void TearDown() override {
+        smgr::reset();
+        eventmgr::reload();
+        guideMgr::reload();
+        Log::setSink({});
+        setHttpTransport(nullptr);
+    }
+
+    host::Scene* scene() const { return h.scene(); }
+    host::NodePtr layerAt(int id) const { return scene()->getChildByTag(id); }
+    template <class T>
+    std::shared_ptr<T> layerAt(int id) const {
+        return std::dynamic_pointer_cast<T>(layerAt(id));
+    }
+    // Adds a layer as the scene manager does: tag and z-order equal to its id.
+    template <class T>
+    std::shared_ptr<T> show(std::shared_ptr<T> layer, int id) {
+        scene()->addChild(layer, id, id);
+        return layer;
+    }
+    // The frame an overlay appears in: its actions start, no time passes for them yet.
+    void firstFrame() { h.step(1, 0); }
+    // Whole steps of dt; use binary-exact steps where a boundary is tested.
+    void advance(float seconds, float dt) {
+        for (float t = 0; t + dt / 2 < seconds; t += dt) h.step(1, dt);
+    }
+
+    std::shared_ptr<Probe> probe(int priority, bool swallow = true) {
+        auto p = std::make_shared<Probe>();
+        std::weak_ptr<Probe> w = p;
+        p->layer->registerScriptTouchHandler(
+            [w](host::TouchPhase phase, host::Vec2) {
+                if (auto self = w.lock(); self && phase == host::TouchPhase::Began) ++self->began;
+                return true;
+            },
+            priority, swallow);
+        p->layer->setTouchEnabled(true);
+        scene()->addChild(p->layer);
+        return p;
+    }
+
+    // Sends one request through the real queue and leaves it unanswered: it is the current request.
+    void sendUnansweredRequest(const std::string& url = "http://game.test/p?code=120001") {
+        requesHttp([](const std::string&) {}, url, "post", std::string("{\"a\":1}"), false);
+        eventmgr::update(0);
+    }
+
+    testsupport::Harness h;
+    RecordingNet net;
+    std::vector<std::string> lines;
+};
+
+}  // namespace overlays
