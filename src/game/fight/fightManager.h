@@ -24,7 +24,7 @@ using RolePtr = std::shared_ptr<Role>;
 
 namespace fightMgr {
 
-// Registers the start-of-battle listener on the event bus.
+// Registers the start-of-battle listener on the event bus, once however often it runs.
 void init();
 void update(float dt);
 
@@ -32,7 +32,7 @@ void update(float dt);
 void InitFightInfo();
 // Resets the battle and builds the fixed opening battle.
 void initDramInfo();
-// Collects the battle's animation set and fighter set.
+// Collects the battle's animation set (here the ids 1001 and 1037) and the entity ids of its fighters.
 void LoadFightNeedRes();
 // The animation ids (DB_AnimationList) the battle needs.
 std::vector<int> GetFightResList();

@@ -2,6 +2,7 @@
 // Stand-in: what the frame reads; the rest comes with the game modes.
 #pragma once
 
+inline constexpr int g_Dungeon_Type_Normal = 1;   // a campaign stage
 inline constexpr int g_Dungeon_Type_Drama = 100;  // the opening battle
 inline constexpr int g_Dungeon_Difficulty_Normal = 0;
 inline constexpr int g_Dungeon_Difficulty_Hard = 1;
@@ -14,11 +15,14 @@ void reload();
 
 void setDungeonType(int fightKind);
 int getDungeonType();  // 0 before the first set
-// The battle background of the current stage; 120 when there is none.
+// The battle background of the current stage (dungeon_scene of its normal-difficulty DB_dungeon row);
+// 120 when there is none.
 int getCurDungeonSceneId();
+// The current stage: chapter * 100 + stage number.
 void setCurDungeonId(int stageId);
-// The id of the current story stage's opening (true) or closing (false) dialogue when it lies above
-// the highest cleared normal stage; 0 otherwise.
+// For a campaign fight, the id of the current stage's opening (true) or closing (false) dialogue
+// (darma_id of its DB_dungeon row) when the stage lies above the highest cleared normal stage; 0
+// otherwise.
 int CheckHasBeginDrama(bool opening);
 // The highest cleared stage id of the difficulty as last reported; 0 when none is known.
 int getMaxSectionIdByChapterType(int difficulty);

@@ -1,2 +1,269 @@
 #include "game/ui/Loading/LoadingLayer.h"
-loadingLayer::loadingLayer() { setName("loadingLayer"); }
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/common/log.h"
+#include "game/common/tool.h"
+#include "game/data/DBModules.h"
+#include "game/define/UILayerDefine.h"
+#include "game/fight/fightManager.h"
+#include "game/mgr/dungeonManager.h"
+#include "game/mgr/eventManager.h"
+#include "game/mgr/resourceManager.h"
+#include "game/mgr/sceneManager.h"
+#include "host/Director.h"
+#include "host/LayerColor.h"
+#include "host/TextureCache.h"
+
+namespace {
+
+constexpr float kHoldSeconds = 0.5f;
+constexpr const char* kHoldKey = "loadingLayer.hold";
+constexpr const char* kTextPrefix = "正在加载资源.....";
+
+constexpr const char* kSceneBackground = "Image/Scene_tiantingzhizhong.jpg";
+constexpr const char* kSceneBarFrame = "Image/Game/Loading/ui_dl_loading_01.png";
+constexpr const char* kSceneBarFill = "Image/Game/Loading/ui_dl_loading_02.png";
+constexpr const char* kFightBarFrame = "Image/Game/Loading/ui_zdks_loading_01.png";
+constexpr const char* kFightBarFill = "Image/Game/Loading/ui_zdks_loading_02.png";
+constexpr const char* kTextPlate = "Image/Game/Loading/ui_zdks_bjwzt.png";
+constexpr float kSceneBarHeight = 50;
+constexpr float kFightBarHeight = 70;
+constexpr float kPlateAboveBar = 70;
+constexpr std::uint8_t kFightShade = 194;
+constexpr const char* kFont = "arial";
+constexpr float kFontSize = 26;
+
+// A sprite of the image; a named placeholder when the art is missing, so the screen still shows.
+host::SpritePtr makeSprite(const std::string& path) {
+    if (auto sprite = rmgr::createSprite(path)) return sprite;
+    return host::Sprite::create(path);
+}
+
+// The sheets of a scene type in loading order; none (logged) when the type has no entry.
+std::vector<std::string> sheetsOf(int sceneType) {
+    std::vector<std::string> out;
+    auto rec = DB_ResInfo::getResInfoWithId(sceneType);
+    if (!rec) {
+        Log::warn("loading screen: no sprite sheets for scene type, going on without", sceneType);
+        return out;
+    }
+    const auto& paths = tables::field(*rec, "ResPath");
+    if (!paths.is_array()) return out;
+    for (const auto& p : paths) out.push_back(p.is_string() ? p.get<std::string>() : std::string{});
+    return out;
+}
+
+std::string imageOfSheet(const std::string& plist) {
+    static const std::string ext = ".plist";
+    if (plist.size() >= ext.size() && plist.compare(plist.size() - ext.size(), ext.size(), ext) == 0)
+        return plist.substr(0, plist.size() - ext.size()) + ".png";
+    return plist;
+}
+
+// floor(index / count * 100), in that order in floating point, so the first sheet of six shows 16.
+int shareOf(int index, int count) {
+    return static_cast<int>(std::floor(static_cast<double>(index) / count * 100));
+}
+
+}  // namespace
+
+loadingLayer::loadingLayer() {
+    setName("loadingLayer");
+    sceneType_ = smgr::getNextSceneId();
+    fight_ = sceneType_ == g_scene_type_fight;
+    buildLook();
+    // Nothing below takes input while the screen shows; hidden, it takes none (the dispatcher serves
+    // only visible layers, and a hidden screen never claims a touch).
+    registerScriptTouchHandler([this](host::TouchPhase, host::Vec2) { return isVisibleInTree(); },
+                               LayerPriority::LOAD_LAYER_PRIORITY, true);
+    setTouchEnabled(true);
+
+    if (fight_) {
+        countRes();
+        resFightIndex = 1;
+        loadFightRes();
+    } else {
+        sheets_ = sheetsOf(sceneType_);
+        resIndex = 1;
+        loadResAsync();
+    }
+}
+
+const std::string& loadingLayer::getText() const { return loadingTxt->getString(); }
+
+void loadingLayer::buildLook() {
+    auto& director = host::Director::getInstance();
+    host::Size vs = director.getVisibleSize();
+    host::Vec2 origin = director.getVisibleOrigin();
+    float cx = origin.x + vs.width / 2;
+    float barY = origin.y + (fight_ ? kFightBarHeight : kSceneBarHeight);
+
+    if (fight_) {
+        auto shade = host::LayerColor::create({0, 0, 0, kFightShade}, vs.width, vs.height);
+        shade->setPosition(origin);
+        bgSp = shade;
+    } else {
+        bgSp = makeSprite(kSceneBackground);
+        bgSp->setPosition(cx, origin.y + vs.height / 2);
+    }
+    addChild(bgSp, 0);
+
+    barBg = makeSprite(fight_ ? kFightBarFrame : kSceneBarFrame);
+    barBg->setPosition(cx, barY);
+    addChild(barBg, 1);
+
+    // The fill grows from the bar's left end: it shows the left share of its image.
+    loadingBar = makeSprite(fight_ ? kFightBarFill : kSceneBarFill);
+    barSize_ = loadingBar->getContentSize();
+    loadingBar->setAnchorPoint({0, 0.5f});
+    loadingBar->setPosition(cx - barSize_.width / 2, barY);
+    addChild(loadingBar, 2);
+
+    auto plate = makeSprite(kTextPlate);
+    plate->setPosition(cx, barY + kPlateAboveBar);
+    addChild(plate, 3);
+
+    loadingTxt = host::Label::createWithSystemFont("", kFont, kFontSize);
+    loadingTxt->setHorizontalAlignment(host::TextHAlignment::Center);
+    loadingTxt->setAnchorPoint({0.5f, 0.5f});
+    loadingTxt->setPosition(plate->getPosition());
+    addChild(loadingTxt, 4);
+
+    showBar(0);
+}
+
+void loadingLayer::showBar(float percent) {
+    percent_ = percent;
+    loadingBar->setTextureRect({0, 0, barSize_.width * percent / 100, barSize_.height});
+}
+
+void loadingLayer::showPercent(int percent) {
+    showBar(static_cast<float>(percent));
+    loadingTxt->setString(kTextPrefix + std::to_string(percent) + "%");
+}
+
+void loadingLayer::loadImage(const std::string& path, std::function<void(const host::TexturePtr&)> done) {
+    if (path.empty()) {
+        // The loader never answers for an empty path; count it as failed at once.
+        Log::warn("loading screen: empty image path, skipped");
+        done(nullptr);
+        return;
+    }
+    std::weak_ptr<int> alive = alive_;
+    rmgr::addImageAsync(path, [alive, done = std::move(done)](host::TexturePtr texture) {
+        if (alive.expired()) return;
+        done(texture);
+    });
+}
+
+// --- Scene variant ---
+
+void loadingLayer::loadResAsync() {
+    if (holding_) return;
+    // The road may turn while the sheets load (the opening story skipped to the main scene): the
+    // screen then loads the new scene's sheets from the first, so that scene finds all of its own.
+    int next = smgr::getNextSceneId();
+    if (next != sceneType_ && next != g_scene_type_fight) {
+        sceneType_ = next;
+        sheets_ = sheetsOf(next);
+        resIndex = 1;
+    }
+    int count = static_cast<int>(sheets_.size());
+    if (resIndex > count) {
+        holdThen(&loadingLayer::finishScene);
+        return;
+    }
+    showPercent(shareOf(resIndex, count));
+    std::string sheet = sheets_[resIndex - 1];
+    loadImage(imageOfSheet(sheet), [this, sheet](const host::TexturePtr& texture) {
+        if (texture)
+            rmgr::loadSpriteFramesWithFile(sheet);
+        else
+            Log::warn("loading screen: sheet image failed, going on", sheet);
+        ++resIndex;
+        loadResAsync();
+    });
+}
+
+void loadingLayer::finishScene() {
+    auto self = shared_from_this();
+    if (smgr::getNextSceneId() == g_scene_type_drama) {
+        removeFromParent();
+        return;
+    }
+    smgr::changeScene();
+    // The screen normally goes with the scene that changeScene replaces; a type that builds no scene
+    // leaves it standing, and it must not stand for good.
+    if (getParent() && getParent() == smgr::getCurScene()) removeFromParent();
+}
+
+// --- Battle variant ---
+
+void loadingLayer::countRes() {
+    resTab.clear();
+    for (int aniId : fightMgr::GetFightResList()) {
+        auto row = DB_AnimationList::getDataById(aniId);
+        if (!row) {
+            Log::warn("loading screen: no animation row, nothing to preload for it", aniId);
+            continue;
+        }
+        for (const auto& path : (*row)["resPath"].list())
+            if (!path.empty()) resTab.push_back(path);
+    }
+    for (int entityId : fightMgr::getRoleResList()) {
+        auto role = fightMgr::GetFightRoleByRoleId(entityId);
+        if (!role || !role->resouseData) {
+            Log::warn("loading screen: fighter or its resource row not found, nothing to preload for it", entityId);
+            continue;
+        }
+        for (const char* column : {"res_png_path", "res_tpng_path"}) {
+            std::string cell = (*role->resouseData)[column].toText();
+            if (cell.empty() || cell == "nil") continue;
+            for (auto& path : tool::split(cell, ","))
+                if (!path.empty()) resTab.push_back(path);
+        }
+    }
+}
+
+void loadingLayer::loadFightRes() {
+    if (holding_) return;
+    int count = static_cast<int>(resTab.size());
+    // Cached textures are passed over at once, without waiting for a frame.
+    bool stepped = false;
+    auto& cache = host::TextureCache::getInstance();
+    while (resFightIndex <= count && cache.getTextureForKey(resTab[resFightIndex - 1])) {
+        ++resFightIndex;
+        stepped = true;
+    }
+    if (resFightIndex > count) {
+        if (stepped) showPercent(100);
+        holdThen(&loadingLayer::finishFight);
+        return;
+    }
+    showPercent(std::min(100, shareOf(resFightIndex, count)));
+    loadImage(resTab[resFightIndex - 1], [this](const host::TexturePtr& texture) {
+        if (!texture) Log::warn("loading screen: battle texture failed, going on", resTab[resFightIndex - 1]);
+        ++resFightIndex;
+        loadFightRes();
+    });
+}
+
+void loadingLayer::finishFight() {
+    auto self = shared_from_this();
+    int dialogue = dungeonMgr::CheckHasBeginDrama(true);
+    if (dialogue > 0)
+        smgr::OpenUILayer(g_common_ui_dungeonDrama, {dialogue, true});
+    else
+        eventmgr::dispatchEvent(g_Event_FightRole_Enter, 0);
+    fightMgr::ReleaseFightNeedRes();
+    removeFromParent();
+    host::Director::getInstance().getScheduler().setTimeScale(fightMgr::getGlobalAutoFight() ? 2.0f : 1.0f);
+}
+
+void loadingLayer::holdThen(void (loadingLayer::*finish)()) {
+    if (holding_) return;
+    holding_ = true;
+    scheduleOnce([this, finish](float) { (this->*finish)(); }, kHoldSeconds, kHoldKey);
+}

@@ -1,9 +1,67 @@
 // loadingLayer: the loading screen (layer 5004) between scenes and in front of every battle.
+//
+// Built for the next scene type of the scene manager. For a battle (type 3) it loads the textures of
+// the battle's animations and fighters one after another, skipping those already cached; for any other
+// type it loads that type's sprite sheets (DB_ResInfo) one after another. Both hold the last percentage
+// for half a second before they hand over. It swallows every touch while it shows; hidden (the opening
+// story loads behind the cut-scene) it takes none.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Label.h"
 #include "host/Node.h"
+#include "host/Sprite.h"
 
 class loadingLayer : public host::Layer {
 public:
     loadingLayer();
+
+    // One step of the scene variant: shows the share of the sheet it starts and loads its image.
+    void loadResAsync();
+    // Builds resTab for a battle: animation images first, then the fighters' textures.
+    void countRes();
+    // One step of the battle variant.
+    void loadFightRes();
+
+    // What the screen stands at (diagnostics and tests).
+    bool isFightVariant() const { return fight_; }
+    float getPercent() const { return percent_; }
+    const std::string& getText() const;
+    const std::vector<std::string>& getResTab() const { return resTab; }
+    bool isHolding() const { return holding_; }
+
+private:
+    void buildLook();
+    void showBar(float percent);
+    // The bar and the text at that percentage.
+    void showPercent(int percent);
+    // Waits half a second, then runs finish.
+    void holdThen(void (loadingLayer::*finish)());
+    void finishScene();
+    void finishFight();
+    // Calls done with the image's texture (null when it failed), unless the screen has gone meanwhile.
+    void loadImage(const std::string& path, std::function<void(const host::TexturePtr&)> done);
+
+    bool fight_ = false;
+    int sceneType_ = 0;  // the type whose sheets are loading
+    bool holding_ = false;
+    float percent_ = 0;
+
+    int resIndex = 1;
+    std::vector<std::string> sheets_;  // the sheets of sceneType_
+    std::vector<std::string> resTab;
+    int resFightIndex = 1;
+
+    host::NodePtr bgSp;
+    host::SpritePtr barBg;
+    host::SpritePtr loadingBar;
+    host::Size barSize_;
+    std::shared_ptr<host::Label> loadingTxt;
+
+    // Lives as long as the screen: image callbacks that arrive after it has gone do nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -1,0 +1,299 @@
+// The loading screen: sheet shares, the hand-over after the hold, the battle road with its dialogue or
+// entrance and time scale, the hidden variant, touches, and the roads that must never strand.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/ui/Drama/DungeonDramaLayer.h"
+#include "host/Director.h"
+#include "loading/fixture.h"
+
+namespace {
+
+const std::vector<std::string> kLoginSheetImages = {
+    "Image/Common/OutputCommon_01.png",         "Image/Fight/FightMenuUI/zdui.png",
+    "Image/Login/OutputDengluUI.png",           "Image/Login/OutputgonggaoUI.png",
+    "Image/Icon/Icon/OutputIconHead_01.png",    "Image/Game/MailBox/OutputYouxiangUI.png",
+};
+
+// A layer with a touch handler that counts the touches it is offered.
+struct TouchProbe {
+    std::shared_ptr<host::Layer> layer = host::Layer::create();
+    int began = 0;
+    TouchProbe(host::Scene* scene, int z, int priority) {
+        layer->registerScriptTouchHandler([this](host::TouchPhase phase, host::Vec2) {
+            if (phase == host::TouchPhase::Began) ++began;
+            return true;
+        }, priority, true);
+        layer->setTouchEnabled(true);
+        scene->addChild(layer, z);
+    }
+};
+
+// The opening battle's textures in loading order: the animations 1001 and 1037, then each fighter's
+// normal and transformed sheets.
+std::vector<std::string> openingBattleTextures() {
+    std::vector<std::string> out;
+    for (int i = 1; i <= 26; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "Ani/effect/effect1001/effect1001_%02d.png", i);
+        out.push_back(name);
+    }
+    out.push_back("Ani/effect/effect1037.plist");
+    for (int look : {102, 110, 114, 117}) {
+        std::string id = std::to_string(look);
+        out.push_back("Ani/Role/role" + id + "/role" + id + ".png");
+        out.push_back("Ani/Role/role" + id + "t/role" + id + "t.png");
+    }
+    out.push_back("Ani/Role/monster501/monster501.png");  // its transformed sheet is "nil"
+    return out;
+}
+
+void tapCentre() {
+    auto& touches = host::Director::getInstance().getTouchDispatcher();
+    touches.touchBegan({568, 320});
+    touches.touchEnded({568, 320});
+}
+
+}  // namespace
+
+TEST_F(LoadingTest, LoginSheetsShowTheirSharesAndHandOverHalfASecondAfterTheLast) {
+    for (auto& image : kLoginSheetImages) putPng(image);
+    host::Scene* before = scene();
+
+    auto layer = open(g_scene_type_login);
+    ASSERT_TRUE(layer);
+    EXPECT_FALSE(layer->isFightVariant());
+    EXPECT_EQ(layer->getText(), "正在加载资源.....16%");
+
+    EXPECT_EQ(runToHold(layer), (std::vector<int>{16, 33, 50, 66, 83, 100}));
+    EXPECT_EQ(layer->getText(), "正在加载资源.....100%");
+    // Every sheet's image was loaded, one at a time, from the sheet's path with ".png".
+    for (auto& image : kLoginSheetImages)
+        EXPECT_TRUE(host::TextureCache::getInstance().getTextureForKey(image)) << image;
+
+    step(27);  // 0.45 s into the hold
+    EXPECT_EQ(scene(), before);
+    EXPECT_TRUE(layer->getParent());
+    step(6);
+    EXPECT_NE(scene(), before) << "the login scene is built after the hold";
+    EXPECT_TRUE(smgr::checkLayerExist(g_menu_ui_Server_List));
+}
+
+TEST_F(LoadingTest, MainAndStorySheetsShareTheBarByTheirCount) {
+    struct Case {
+        int sceneType;
+        std::size_t sheets;
+        std::size_t middle;  // position from 1
+        int first, atMiddle;
+    };
+    for (const Case& c : {Case{g_scene_type_main, 64, 32, 1, 50}, Case{g_scene_type_drama, 34, 17, 2, 50}}) {
+        SCOPED_TRACE(c.sceneType);
+        smgr::removeLayerByTag(g_common_ui_loading);
+        auto layer = open(c.sceneType);
+        ASSERT_TRUE(layer);
+        auto seen = runToHold(layer);
+        ASSERT_EQ(seen.size(), c.sheets);
+        EXPECT_EQ(seen.front(), c.first);
+        EXPECT_EQ(seen[c.middle - 1], c.atMiddle);
+        EXPECT_EQ(seen.back(), 100);
+    }
+}
+
+TEST_F(LoadingTest, BattleTexturesAreListedAnimationsFirstThenEachFightersTwoSheets) {
+    fightMgr::initDramInfo();
+    fightMgr::LoadFightNeedRes();
+    auto layer = open(g_scene_type_fight);
+    ASSERT_TRUE(layer);
+    EXPECT_TRUE(layer->isFightVariant());
+
+    EXPECT_EQ(layer->getResTab(), openingBattleTextures());
+
+    // None of these images ship: every load fails, is logged, and the battle still starts.
+    EXPECT_EQ(layer->getPercent(), 2);  // 1 of 36
+    runToHold(layer);
+    step(31);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(entrances, 1);
+    EXPECT_TRUE(logged("battle texture failed"));
+    EXPECT_TRUE(fightMgr::GetFightResList().empty() && fightMgr::getRoleResList().empty());
+}
+
+TEST_F(LoadingTest, CachedBattleShowsAHundredAtOnceAndStartsHalfASecondLater) {
+    fightMgr::initDramInfo();
+    fightMgr::LoadFightNeedRes();
+    // Every texture of the battle already cached.
+    auto texture = host::TextureCache::getInstance().addImage(putPng("cached.png"));
+    ASSERT_TRUE(texture);
+    for (auto& path : openingBattleTextures()) host::TextureCache::getInstance().addTexture(path, texture);
+
+    auto layer = open(g_scene_type_fight);
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->getPercent(), 100);
+    EXPECT_EQ(layer->getText(), "正在加载资源.....100%");
+    EXPECT_TRUE(layer->isHolding());
+    EXPECT_EQ(host::TextureCache::getInstance().getPendingAsyncCount(), 0u);
+
+    step(27);
+    EXPECT_EQ(entrances, 0);
+    EXPECT_TRUE(shown());
+    step(6);
+    EXPECT_EQ(entrances, 1);
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(LoadingTest, EmptyBattleStartsHalfASecondAfterOpeningWithoutAPercentage) {
+    auto layer = open(g_scene_type_fight);  // no battle resources collected
+    ASSERT_TRUE(layer);
+    EXPECT_TRUE(layer->getResTab().empty());
+    EXPECT_EQ(layer->getText(), "");
+    step(27);
+    EXPECT_EQ(entrances, 0);
+    EXPECT_EQ(layer->getText(), "");
+    step(6);
+    EXPECT_EQ(entrances, 1);
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(LoadingTest, BattleRunsAtTimeScaleTwoUnderAutomaticFighting) {
+    auto& scheduler = host::Director::getInstance().getScheduler();
+    for (bool autoFight : {true, false}) {
+        SCOPED_TRACE(autoFight);
+        scheduler.setTimeScale(autoFight ? 1.0f : 2.0f);
+        fightMgr::setGlobalAutoFight(autoFight);
+        auto layer = open(g_scene_type_fight);
+        ASSERT_TRUE(layer);
+        step(40);
+        ASSERT_FALSE(shown());
+        EXPECT_EQ(scheduler.getTimeScale(), autoFight ? 2.0f : 1.0f);
+    }
+}
+
+TEST_F(LoadingTest, FirstClearOfAStoryStageOpensItsDialogueInsteadOfTheEntrance) {
+    struct Case {
+        int fightKind, stage, clearedNormal;
+        int dialogue;  // 0: the fighters enter
+    };
+    const Case cases[] = {
+        {g_Dungeon_Type_Normal, 103, 102, 3},  // "3|4", not yet cleared
+        {g_Dungeon_Type_Normal, 101, 0, 1},    // "1|0"
+        {g_Dungeon_Type_Normal, 103, 103, 0},  // cleared already
+        {g_Dungeon_Type_Drama, 103, 0, 0},     // not a campaign fight
+        {g_Dungeon_Type_Normal, 9999, 0, 0},   // no such stage
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        smgr::removeLayerByTag(g_common_ui_dungeonDrama);
+        entrances = 0;
+        dungeonMgr::setDungeonType(c.fightKind);
+        dungeonMgr::setCurDungeonId(c.stage);
+        dungeonMgr::setMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal, c.clearedNormal);
+        ASSERT_TRUE(open(g_scene_type_fight));
+        step(40);
+        ASSERT_FALSE(shown());
+        auto dialogue = std::dynamic_pointer_cast<dungeonDramaLayer>(smgr::getUILayerByLayerId(g_common_ui_dungeonDrama));
+        if (c.dialogue > 0) {
+            ASSERT_TRUE(dialogue);
+            EXPECT_EQ(dialogue->getDialogueId(), c.dialogue);
+            EXPECT_TRUE(dialogue->isOpening());
+            EXPECT_EQ(entrances, 0);
+        } else {
+            EXPECT_FALSE(dialogue);
+            EXPECT_EQ(entrances, 1);
+        }
+    }
+}
+
+TEST_F(LoadingTest, StageDialogueAndBackgroundComeFromTheStageRow) {
+    struct Case {
+        int stage, clearedNormal;
+        int opening, closing, background;
+    };
+    const Case cases[] = {
+        {101, 0, 1, 0, 124},
+        {103, 102, 3, 4, 121},
+        {103, 200, 0, 0, 121},  // cleared: no dialogue either way
+        {102, 0, 2, 0, 120},
+        {0, 0, 0, 0, 120},      // no stage
+    };
+    dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        dungeonMgr::setCurDungeonId(c.stage);
+        dungeonMgr::setMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal, c.clearedNormal);
+        EXPECT_EQ(dungeonMgr::CheckHasBeginDrama(true), c.opening);
+        EXPECT_EQ(dungeonMgr::CheckHasBeginDrama(false), c.closing);
+        EXPECT_EQ(dungeonMgr::getCurDungeonSceneId(), c.background);
+    }
+}
+
+TEST_F(LoadingTest, HiddenStoryLoadingTakesNoTouchesAndRemovesItselfWithoutChangingScene) {
+    TouchProbe below(scene(), 100, 0);
+    host::Scene* before = scene();
+
+    auto layer = open(g_scene_type_drama, true);
+    ASSERT_TRUE(layer);
+    EXPECT_FALSE(layer->isVisible());
+    tapCentre();
+    EXPECT_EQ(below.began, 1) << "the hidden screen lets touches through";
+
+    runToHold(layer);
+    step(31);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(scene(), before);
+    EXPECT_EQ(smgr::getNextSceneId(), g_scene_type_drama);
+}
+
+TEST_F(LoadingTest, HiddenStoryLoadingHandsOverWhenTheRoadTurnsMeanwhile) {
+    host::Scene* before = scene();
+    auto layer = open(g_scene_type_drama, true);
+    ASSERT_TRUE(layer);
+    step(5);
+    smgr::setNextSceneId(g_scene_type_main);  // the cut-scene was skipped
+    auto seen = runToHold(layer);
+    // The main scene's own sheets are loaded, from its first.
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.size(), 1 + 64u);  // the share showing when the road turned, then 64 sheets
+    EXPECT_EQ(seen[1], 1);
+    EXPECT_EQ(seen.back(), 100);
+    step(31);
+    EXPECT_NE(scene(), before);
+}
+
+TEST_F(LoadingTest, ShownLoadingSwallowsEveryTouchBelowIt) {
+    TouchProbe screen(scene(), 1000, 0);
+    TouchProbe popUp(scene(), 3999, -5);
+    ASSERT_TRUE(open(g_scene_type_login));
+    tapCentre();
+    EXPECT_EQ(screen.began, 0);
+    EXPECT_EQ(popUp.began, 0);
+}
+
+TEST_F(LoadingTest, FailedImagesAndMissingSheetListsDoNotStrandThePlayer) {
+    // Only the first and last login sheet images exist.
+    putPng(kLoginSheetImages.front());
+    putPng(kLoginSheetImages.back());
+    host::Scene* before = scene();
+    auto layer = open(g_scene_type_login);
+    EXPECT_EQ(runToHold(layer), (std::vector<int>{16, 33, 50, 66, 83, 100}));
+    EXPECT_TRUE(logged("sheet image failed"));
+    step(31);
+    EXPECT_NE(scene(), before);
+
+    // A scene type without sheets holds and goes on, and leaves even when no scene is built for it.
+    smgr::removeLayerByTag(g_common_ui_loading);
+    auto bare = open(77);
+    ASSERT_TRUE(bare);
+    EXPECT_TRUE(logged("no sprite sheets"));
+    EXPECT_EQ(bare->getText(), "");
+    step(31);
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(LoadingTest, BattleEngineListensForTheStartOfBattleOnce) {
+    fightMgr::init();
+    fightMgr::init();
+    EXPECT_EQ(eventmgr::listenerCount(g_Event_Start_Fight), 1u);
+}
