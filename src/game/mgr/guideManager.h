@@ -17,7 +17,9 @@
 
 #include "game/data/ConfigTableRow.h"
 #include "host/Geometry.h"
+#include "host/Label.h"
 #include "host/Node.h"
+#include "host/Sprite.h"
 
 inline constexpr const char* g_C2G_REQ_SET_GUIDE_ID = "240001";
 
@@ -44,6 +46,34 @@ inline constexpr int g_Func_FellowEvo_Id = 25;
 inline constexpr int g_Func_Sweep_Id = 26;
 inline constexpr int g_Func_JewelExchangeMoney_Id = 27;
 inline constexpr int g_Func_JewelExchangeStrength_Id = 28;
+
+// The guide overlay: dimming, speaker panel and pulsing finger over a full-screen layer. The pieces
+// that an overlay does not have (a bare overlay has no panel or dimming) are null.
+class GuideMaskLayer : public host::Layer {
+public:
+    static constexpr float kPanelWidth = 751;
+    static constexpr float kPanelHeight = 172;
+    static constexpr float kNameFontSize = 23;
+    static constexpr float kTextFontSize = 25;
+    // The speaker shown when the step's speaker has no row.
+    static constexpr const char* kDefaultSpeakerName = "向导";
+
+    const host::NodePtr& dimming() const { return dimming_; }
+    const host::NodePtr& panel() const { return panel_; }
+    const host::SpritePtr& portrait() const { return portrait_; }
+    const host::LabelPtr& speakerName() const { return name_; }
+    const host::LabelPtr& speakerText() const { return text_; }
+    // The ring with the hand; stands at the finger point.
+    const host::NodePtr& finger() const { return finger_; }
+    const host::SpritePtr& hand() const { return hand_; }
+    const host::SpritePtr& ring() const { return ring_; }
+
+private:
+    friend struct GuideMaskBuilder;
+    host::NodePtr dimming_, panel_, finger_;
+    host::SpritePtr portrait_, hand_, ring_;
+    host::LabelPtr name_, text_;
+};
 
 namespace guideMgr {
 
@@ -75,6 +105,12 @@ void updateGuideIdToServer(int step);
 void smartResetGuideId();
 void setIsNewRole(bool flag);
 bool getIsNewRole();
+
+// The overlay's current tap rectangle and finger point (its centre).
+host::Rect getTapRect();
+host::Vec2 getFingerPoint();
+// The last for_record value counted as sent (diagnostics and tests).
+int getLastRecordId();
 
 // --- Function unlocks ---
 

@@ -10,5 +10,7 @@ State g;
 void init() { g = State{}; }
 void update(float) {}
 void reload() { g = State{}; }
+// Stand-in: the dots come with the home subsystem.
+void refreshTipsView(int) {}
 
 }  // namespace mainLayerMgr

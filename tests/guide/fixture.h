@@ -1,0 +1,173 @@
+// Shared fixture of the guide tests: a fresh director with a running scene, a fake net manager that
+// records every request and answers by index, captured log lines, and fresh managers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/base/player.h"
+#include "game/common/http.h"
+#include "game/common/log.h"
+#include "game/conf.h"
+#include "game/mgr/dungeonManager.h"
+#include "game/mgr/eventManager.h"
+#include "game/mgr/game.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/netManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/ui/GameMain/MainMenu.h"
+#include "game/ui/GameMain/TopMenu.h"
+#include "game/ui/GuideAware.h"
+#include "game/ui/Home/HomeLayer.h"
+#include "game/ui/UIPopBar.h"
+#include "host/Director.h"
+#include "host/FileUtils.h"
+
+// Like the native side, it clears the in-flight flag just before it calls the callback.
+class FakeNet : public HttpTransport {
+public:
+    struct Sent {
+        HttpCallback cb;
+        std::string url, method, body;
+        bool encrypt;
+    };
+    void send(HttpCallback cb, const std::string& url, const std::string& method, const std::string& body,
+              bool encrypt) override {
+        sent.push_back({std::move(cb), url, method, body, encrypt});
+    }
+    bool inFlight() const override { return flag; }
+    void setInFlight(bool f) override { flag = f; }
+    void reply(std::size_t i, const std::string& text) {
+        flag = false;
+        auto cb = sent.at(i).cb;
+        cb(text);
+    }
+    std::vector<Sent> sent;
+    bool flag = false;
+};
+
+// A screen of the current scene that counts the steps routed to it.
+class CountingScreen : public host::Layer, public GuideAware {
+public:
+    void doGuide() override { ++guided; }
+    int guided = 0;
+};
+
+// A layer that counts the touches that reach it at its priority.
+class TouchProbe : public host::Layer {
+public:
+    explicit TouchProbe(int priority) {
+        registerScriptTouchHandler(
+            [this](host::TouchPhase phase, host::Vec2) {
+                if (phase == host::TouchPhase::Began) ++began;
+                return true;
+            },
+            priority, true);
+        setTouchEnabled(true);
+    }
+    int began = 0;
+};
+
+class GuideTest : public ::testing::Test {
+protected:
+    static constexpr const char* kServer = "http://10.0.0.1:8000/";
+
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("guide_test_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        host::Director::getInstance().reset();
+        host::FileUtils::getInstance().reset();
+        host::FileUtils::getInstance().setWritablePath(dir.string());
+        setConfBaseFile("");
+        loadConf();
+        setHttpTransport(&net);
+        Log::setLevel(Log::INFO);
+        Log::setSink([this](const std::string& line) { lines.push_back(line); });
+        smgr::reset();
+        gmgr::setTickProbe({});
+        gmgr::restartAccountManagers();
+        gmgr::stopScheduler();
+        player::release();
+        mainmenuLayer::release();
+        topMenu::release();
+        homeLayer::release();
+
+        auto& server = netmgr::getSelectServerInfo();
+        server.select_ServerIp = "10.0.0.1";
+        server.select_ServerPort = "8000";
+        auto& user = netmgr::getCurUserInfo();
+        user.game_session = "sess-1";
+        user.character_ID = 7001;
+        user.gameUserID = 77;
+
+        // A plain running scene, which the scene manager adopts as its current scene.
+        auto& d = host::Director::getInstance();
+        d.runWithScene(host::Scene::create());
+        d.mainLoop(0);
+        smgr::enterGame();
+    }
+    void TearDown() override {
+        Log::setSink({});
+        Log::setLevel(Log::WARN);
+        setHttpTransport(nullptr);
+        gmgr::stopScheduler();
+        mainmenuLayer::release();
+        topMenu::release();
+        homeLayer::release();
+        smgr::reset();
+        host::Director::getInstance().reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    host::Scene* scene() { return smgr::getCurScene(); }
+    // One turn of the request queue.
+    void pump() { eventmgr::update(0.016f); }
+    void frames(int n, float dt = 1.0f / 60) {
+        for (int i = 0; i < n; ++i) host::Director::getInstance().mainLoop(dt);
+    }
+
+    // The guide ids of the record requests handed to the net manager, in order.
+    std::vector<int> recordsSent() const {
+        std::vector<int> ids;
+        for (auto& s : net.sent)
+            if (s.url == std::string(kServer) + g_C2G_REQ_SET_GUIDE_ID)
+                ids.push_back(nlohmann::json::parse(s.body).at("guide_id").get<int>());
+        return ids;
+    }
+    std::size_t lastIndex() const { return net.sent.size() - 1; }
+
+    void touchBegan(host::Vec2 p) { host::Director::getInstance().getTouchDispatcher().touchBegan(p); }
+    void touchEnded(host::Vec2 p) { host::Director::getInstance().getTouchDispatcher().touchEnded(p); }
+    void tap(host::Vec2 p) {
+        touchBegan(p);
+        touchEnded(p);
+    }
+
+    // The toast standing now, if it shows that text.
+    bool toastShows(const std::string& text) const {
+        auto bar = std::dynamic_pointer_cast<UIPopBar>(smgr::getUILayerByLayerId(g_common_ui_popbar));
+        return bar && bar->checkSameText(text);
+    }
+    bool logged(const std::string& piece) const {
+        for (auto& l : lines)
+            if (l.find(piece) != std::string::npos) return true;
+        return false;
+    }
+
+    std::shared_ptr<GuideMaskLayer> overlay() const {
+        return std::dynamic_pointer_cast<GuideMaskLayer>(smgr::getUILayerByLayerId(g_common_ui_guide));
+    }
+
+    std::filesystem::path dir;
+    FakeNet net;
+    std::vector<std::string> lines;
+};
