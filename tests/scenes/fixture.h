@@ -11,12 +11,17 @@
 #include "game/ui/GameMain/MainMenu.h"
 #include "game/ui/GameMain/TopMenu.h"
 #include "game/ui/Home/HomeLayer.h"
+#include "game/ui/Login/LogoUI.h"
 #include "game/ui/PlaceholderLayer.h"
 #include "game/ui/UIPopBar.h"
 #include "host/Director.h"
 
 class SceneTest : public FrameTest {
 protected:
+    void TearDown() override {
+        LogoUI::release();
+        FrameTest::TearDown();
+    }
     void SetUp() override {
         FrameTest::SetUp();
         player::release();
@@ -25,6 +30,9 @@ protected:
         homeLayer::release();
         waveTextMgr::release();
         host::Director::getInstance().getScheduler().setTimeScale(1);
+        // The logo screen stays: its road to the login scene would replace the scene under the test.
+        LogoUI::release();
+        LogoUI::setOnLogosDone([] {});
         withScene();
     }
     void step(int frames = 1, float dt = 1.0f / 60) {

@@ -48,6 +48,8 @@ struct State {
     std::vector<StackEntry> uiList;
     int nFormerFightValue = 0;
     int nCurFightValue = 0;
+    // The scene on which the opening battle was started: it starts once per opening story.
+    std::weak_ptr<host::Scene> dramaFightScene;
 };
 State g;
 
@@ -181,6 +183,7 @@ void buildDramaScene() {
 }
 
 void startDramaFight() {
+    g.dramaFightScene = g.scene;
     dungeonMgr::setDungeonType(g_Dungeon_Type_Drama);
     fightMgr::initDramInfo();
     setNextSceneId(g_scene_type_fight);
@@ -323,6 +326,7 @@ void enterDramaScene() {
 }
 
 void initDramaFight() {
+    if (g.scene && g.dramaFightScene.lock() == g.scene) return;
     // The opening story's invisible loading screen holds the loading id until it has finished; the
     // battle's own loading screen cannot open before that, so the battle waits for it (once).
     if (g.scene && checkLayerExist(g_common_ui_loading)) {
