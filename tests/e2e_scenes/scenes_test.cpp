@@ -22,6 +22,7 @@
 #include "game/ui/GameMain/MainMenu.h"
 #include "game/ui/GameMain/TopMenu.h"
 #include "game/ui/Home/HomeLayer.h"
+#include "game/ui/Login/LogoUI.h"
 #include "host/Director.h"
 #include "host/FileUtils.h"
 #include "native/CNetDataManager.h"
@@ -45,12 +46,15 @@ protected:
         gmgr::stopScheduler();
         gmgr::restartAccountManagers();
         netmgr::setIsSwitchAccount(false);
+        // A logo layer left by an earlier test has played its logos and would never move on.
+        LogoUI::release();
         start::setConsoleSink([](const std::string&) {});
         Log::setSink([](const std::string&) {});
         ASSERT_TRUE(start::run());
     }
     void TearDown() override {
         gmgr::stopScheduler();
+        LogoUI::release();
         Log::setSink({});
         start::setConsoleSink({});
         host::Director::getInstance().reset();
