@@ -55,19 +55,17 @@ protected:
         return seen;
     }
 
-    std::string putPng(const std::string& name) {
-        static const std::string png = [] {
-            std::string s("\x89PNG\r\n\x1a\n", 8);
-            auto be32 = [&](std::uint32_t v) {
-                for (int shift = 24; shift >= 0; shift -= 8) s.push_back(static_cast<char>((v >> shift) & 0xFF));
-            };
-            be32(13);
-            s += "IHDR";
-            be32(16);
-            be32(16);
-            s += std::string(5, '\0');
-            return s;
-        }();
+    // The first bytes of a PNG of that size (all the host reads of an image) at qmCache/<name>.
+    std::string putPng(const std::string& name, std::uint32_t w = 16, std::uint32_t h = 16) {
+        std::string png("\x89PNG\r\n\x1a\n", 8);
+        auto be32 = [&](std::uint32_t v) {
+            for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<char>((v >> shift) & 0xFF));
+        };
+        be32(13);
+        png += "IHDR";
+        be32(w);
+        be32(h);
+        png += std::string(5, '\0');
         std::filesystem::path p = dir / "qmCache" / name;
         std::filesystem::create_directories(p.parent_path());
         EXPECT_TRUE(host::FileUtils::writeStringToFile(png, p.string()));

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "game/ui/Drama/DungeonDramaLayer.h"
 #include "host/Director.h"
+#include "host/LayerColor.h"
 #include "loading/fixture.h"
 
 namespace {
@@ -296,4 +298,100 @@ TEST_F(LoadingTest, BattleEngineListensForTheStartOfBattleOnce) {
     fightMgr::init();
     fightMgr::init();
     EXPECT_EQ(eventmgr::listenerCount(g_Event_Start_Fight), 1u);
+}
+
+TEST_F(LoadingTest, EachVariantStandsItsArtAtItsHeights) {
+    struct Case {
+        int sceneType;
+        const char* frame;
+        const char* fill;
+        float barY;
+    };
+    const Case cases[] = {
+        {g_scene_type_login, "Image/Game/Loading/ui_dl_loading_01.png", "Image/Game/Loading/ui_dl_loading_02.png", 50},
+        {g_scene_type_fight, "Image/Game/Loading/ui_zdks_loading_01.png", "Image/Game/Loading/ui_zdks_loading_02.png",
+         70},
+    };
+    auto& director = host::Director::getInstance();
+    host::Size vs = director.getVisibleSize();
+    host::Vec2 origin = director.getVisibleOrigin();
+    float cx = origin.x + vs.width / 2;
+    auto endsWith = [](const std::string& s, const std::string& tail) {
+        return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    for (const Case& c : cases) {
+        putPng(c.frame, 400, 20);
+        putPng(c.fill, 400, 20);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sceneType);
+        smgr::removeLayerByTag(g_common_ui_loading);
+        auto layer = open(c.sceneType);
+        ASSERT_TRUE(layer);
+        // Sprites by the image they show; the fill stands from the bar's left end.
+        std::map<std::string, host::Sprite*> art;
+        host::LayerColor* shade = nullptr;
+        host::Label* text = nullptr;
+        for (auto& child : layer->getChildren()) {
+            if (auto s = dynamic_cast<host::Sprite*>(child.get())) {
+                for (const char* name : {c.frame, c.fill, "Image/Game/Loading/ui_zdks_bjwzt.png",
+                                         "Image/Scene_tiantingzhizhong.jpg"})
+                    if (endsWith(s->getResourceName(), name)) art[name] = s;
+            }
+            if (auto l = dynamic_cast<host::LayerColor*>(child.get())) shade = l;
+            if (auto l = dynamic_cast<host::Label*>(child.get())) text = l;
+        }
+        ASSERT_TRUE(art.count(c.frame) && art.count(c.fill) && art.count("Image/Game/Loading/ui_zdks_bjwzt.png"));
+        host::Sprite* frame = art[c.frame];
+        host::Sprite* plate = art["Image/Game/Loading/ui_zdks_bjwzt.png"];
+        EXPECT_EQ(frame->getPosition(), host::Vec2(cx, origin.y + c.barY));
+        // The fill shows its left share from the bar's left end: 16 % of 400 for the first login sheet.
+        host::Rect fill = art[c.fill]->getBoundingBox();
+        EXPECT_FLOAT_EQ(fill.origin.x, cx - 200);
+        EXPECT_FLOAT_EQ(fill.size.width, c.sceneType == g_scene_type_fight ? 0 : 64);
+        EXPECT_FLOAT_EQ(fill.getMidY(), origin.y + c.barY);
+        EXPECT_EQ(plate->getPosition(), host::Vec2(cx, origin.y + c.barY + 70));
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->getPosition(), plate->getPosition());
+        EXPECT_EQ(text->getFontName(), "arial");
+        EXPECT_FLOAT_EQ(text->getFontSize(), 26);
+        if (c.sceneType == g_scene_type_fight) {
+            ASSERT_TRUE(shade);
+            EXPECT_EQ(shade->getColor4B(), host::Color4B(0, 0, 0, 194));
+            EXPECT_EQ(shade->getContentSize(), vs);
+            EXPECT_FALSE(art.count("Image/Scene_tiantingzhizhong.jpg"));
+        } else {
+            EXPECT_FALSE(shade);
+            ASSERT_TRUE(art.count("Image/Scene_tiantingzhizhong.jpg"));
+            EXPECT_EQ(art["Image/Scene_tiantingzhizhong.jpg"]->getPosition(),
+                      host::Vec2(cx, origin.y + vs.height / 2));
+        }
+    }
+}
+
+TEST_F(LoadingTest, BattleEntranceComesBeforeTheListsAreDroppedTheScreenLeavesAndTheSpeedIsSet) {
+    auto& scheduler = host::Director::getInstance().getScheduler();
+    fightMgr::setGlobalAutoFight(true);
+    fightMgr::initDramInfo();
+    fightMgr::LoadFightNeedRes();
+    struct Seen {
+        bool screen = false, lists = false;
+        float timeScale = 0;
+    };
+    std::vector<Seen> seen;
+    eventmgr::registerEvent(g_Event_FightRole_Enter, &seen, [&](const EventArgs&) {
+        seen.push_back({shown() != nullptr, !fightMgr::GetFightResList().empty() && !fightMgr::getRoleResList().empty(),
+                        scheduler.getTimeScale()});
+    });
+    auto layer = open(g_scene_type_fight);
+    ASSERT_TRUE(layer);
+    runToHold(layer);
+    step(40);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].screen) << "the screen still stands while the fighters are told to enter";
+    EXPECT_TRUE(seen[0].lists) << "the battle's lists are dropped after the entrance event";
+    EXPECT_EQ(seen[0].timeScale, 1.0f) << "the speed is set last";
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(fightMgr::GetFightResList().empty());
+    EXPECT_EQ(scheduler.getTimeScale(), 2.0f);
 }
