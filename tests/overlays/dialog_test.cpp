@@ -47,6 +47,9 @@ TEST_F(OverlayDialog, ShowsTitleAndTextCentredOverADimmedScreen) {
     EXPECT_EQ(dim->getColor(), host::Color3B(0, 0, 0));
     host::Size vs = host::Director::getInstance().getVisibleSize();
     EXPECT_EQ(dim->getContentSize(), vs);
+    auto panel = host::ui::seekWidgetByName(dialog(), "dialogPanel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->getWorldCenter(), host::Vec2(vs.width / 2, vs.height / 2)) << "the layout stands centred";
     // Both buttons visible and symmetric about the middle of the screen.
     auto ok = button(commonDialog::kConfirmTag), cancel = button(commonDialog::kCancelTag);
     EXPECT_TRUE(ok->isVisibleInTree());
