@@ -129,6 +129,19 @@ TEST_F(Scenes, TheOpeningBattleWaitsForTheStorysLoadingAndStartsOnce) {
     EXPECT_EQ(countWithTag(g_fight_bg_layer), 1);
 }
 
+TEST_F(Scenes, ASkipWhileTheBattleWaitsGoesToTheMainSceneWithoutTheBattle) {
+    smgr::enterDramaScene();
+    step();
+    ASSERT_TRUE(smgr::checkLayerExist(g_common_ui_loading));
+    int built = fightMgr::battlesBuilt();
+    smgr::initDramaFight();  // waits for the story's loading screen
+    smgr::enterMainScene();  // the skip button, before that loading has finished
+    ASSERT_TRUE(stepUntil([] { return smgr::checkLayerExist(g_main_ui_homeLayer); }));
+    step(120);
+    EXPECT_FALSE(smgr::checkLayerExist(g_fight_bg_layer));
+    EXPECT_EQ(fightMgr::battlesBuilt(), built);
+}
+
 TEST_F(Scenes, TxLoginResultReachesTheLoginScreens) {
     smgr::OpenUILayer(g_menu_ui_Server_List);
     smgr::OpenUILayer(g_menu_ui_TxCount);

@@ -331,10 +331,18 @@ void initDramaFight() {
     // battle's own loading screen cannot open before that, so the battle waits for it (once).
     if (g.scene && checkLayerExist(g_common_ui_loading)) {
         if (g.scene->isScheduled(kWaitForLoadingKey)) return;
+        // Skipped to the main scene meanwhile: the story's scene is no longer current and no battle starts.
+        std::weak_ptr<host::Scene> waiting = g.scene;
         g.scene->schedule(
-            [](float) {
-                if (!g.scene || checkLayerExist(g_common_ui_loading)) return;
-                g.scene->unschedule(kWaitForLoadingKey);
+            [waiting](float) {
+                auto story = waiting.lock();
+                if (!story) return;
+                if (story != g.scene) {
+                    story->unschedule(kWaitForLoadingKey);
+                    return;
+                }
+                if (checkLayerExist(g_common_ui_loading)) return;
+                story->unschedule(kWaitForLoadingKey);
                 startDramaFight();
             },
             0, kWaitForLoadingKey);
