@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fixture.h"
 #include "game/define/GlobalDefine.h"
 #include "host/Label.h"
@@ -115,6 +117,45 @@ TEST_F(BackStack, CloseAllRemovesEveryStackedScreenAndCloseCurOnlyTheTop) {
     EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_bag, g_common_ui_fellow}));
 
     smgr::closeAllUILayer();
+    EXPECT_TRUE(smgr::getUIList().empty());
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_bag));
+}
+
+// A node that runs a hook when it leaves the scene (a screen's own exit handling).
+class ExitHook : public host::Node {
+public:
+    explicit ExitHook(std::function<void()> fn) : fn_(std::move(fn)) {}
+    void onExit() override {
+        host::Node::onExit();
+        if (fn_) fn_();
+    }
+
+private:
+    std::function<void()> fn_;
+};
+
+TEST_F(BackStack, ExitHandlingThatChangesTheStackWhileClosing) {
+    // Each hook opens screens as its screen leaves, so the stack grows under the closing road.
+    auto hookOn = [](int layerId) {
+        smgr::getUILayerByLayerId(layerId)->addChild(std::make_shared<ExitHook>([] {
+            for (int id : {g_common_ui_shop, g_common_ui_rank, g_common_ui_task, g_common_ui_mailBox})
+                smgr::OpenUILayer(id);
+        }));
+    };
+    smgr::OpenUILayer(g_common_ui_bag);
+    smgr::OpenUILayer(g_common_ui_fellow);
+    hookOn(g_common_ui_bag);
+    smgr::closeAllUILayer();
+    EXPECT_TRUE(smgr::getUIList().empty());
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_bag));
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_fellow));
+
+    for (int id : {g_common_ui_shop, g_common_ui_rank, g_common_ui_task, g_common_ui_mailBox})
+        smgr::removeLayerByTag(id);
+    smgr::OpenUILayer(g_common_ui_bag);
+    smgr::getUILayerByLayerId(g_common_ui_bag)->addChild(
+        std::make_shared<ExitHook>([] { smgr::closeUILayerByLayerId(g_common_ui_bag); }));
+    smgr::openLastLayer();
     EXPECT_TRUE(smgr::getUIList().empty());
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_bag));
 }

@@ -211,8 +211,10 @@ void closeCurUILayer() {
 void openLastLayer() {
     if (!g.scene) return;
     if (!g.uiList.empty()) {
-        removeLayerByTag(g.uiList.back().layerId);
-        g.uiList.pop_back();
+        int top = g.uiList.back().layerId;
+        removeLayerByTag(top);
+        // The removed screen's exit handling may have changed the stack already.
+        if (!g.uiList.empty() && g.uiList.back().layerId == top) g.uiList.pop_back();
     }
     if (!g.uiList.empty()) {
         StackEntry top = g.uiList.back();
@@ -224,7 +226,9 @@ void openLastLayer() {
 }
 
 void closeAllUILayer() {
-    for (auto it = g.uiList.rbegin(); it != g.uiList.rend(); ++it) removeLayerByTag(it->layerId);
+    // From a copy: a removed screen's exit handling may change the stack.
+    const auto entries = g.uiList;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) removeLayerByTag(it->layerId);
     g.uiList.clear();
     setTopMenuVisible(false);
     endOfVisit();
