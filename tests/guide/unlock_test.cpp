@@ -1,7 +1,12 @@
 // Function unlocks: the level gate, the unlocked list, the announcement and the unlock pop-up.
 #include "fixture.h"
+
+#include <algorithm>
+
+#include "game/data/DBModules.h"
 #include "game/define/UILayerDefine.h"
 #include "game/ui/PopEffect/UnlockPopLayer.h"
+#include "host/FileUtils.h"
 #include "host/LayerColor.h"
 
 namespace {
@@ -195,6 +200,71 @@ TEST_F(GuideUnlock, OnlyThePlayersCloseShowsTheNextStep) {
     smgr::OpenUILayer(g_common_ui_unlockFunc, {g_Func_Arena_Id});
     tap({500, 300});
     EXPECT_EQ(team->guided, 1);
+}
+
+// A small unlock table in place of the shipped one: a row that also needs a cleared stage, and a gap
+// after row 4 that every walk stops at (rows 6 and 7 would qualify at any level).
+class GuideUnlockTable : public GuideUnlock {
+protected:
+    void SetUp() override {
+        GuideUnlock::SetUp();
+        auto data = dir / "qmCache" / "Scripts" / "data";
+        std::filesystem::create_directories(data);
+        host::FileUtils::writeStringToFile(
+            R"({"keys":["id","func_id","name","lvl_limit","section_limit","other_limit_2","title_img","is_need_pop","guide_id_start"],
+"rows":[
+[1,1,"一",0,0,0,"nil",0,0],
+[2,2,"二",3,105,0,"nil",1,40],
+[3,3,"三",3,0,0,"nil",1,170],
+[4,4,"四",2,0,0,"nil",1,0],
+[6,6,"六",0,0,0,"nil",1,80],
+[7,7,"七",9,0,0,"nil",1,180]]})",
+            (data / "DB_unlock.json").string());
+        DB_unlock::release();
+    }
+    void TearDown() override {
+        DB_unlock::release();  // the next test reads the shipped table again
+        dungeonMgr::setMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal, 0);
+        GuideUnlock::TearDown();
+    }
+    void clearStage(int stage) { dungeonMgr::setMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal, stage); }
+    int announced() const { return popup() ? popup()->getFuncId() : 0; }
+};
+
+TEST_F(GuideUnlockTable, TheStageLimitHoldsBackTheListAndTheAnnouncementButNotTheGate) {
+    clearStage(104);
+    enterAt(1);
+    EXPECT_EQ(guideMgr::getUnlockedIdList(), Funcs{1});  // rows past the gap never count
+
+    player::setLevel(3);
+    EXPECT_TRUE(guideMgr::checkIsUnlock(2));  // the gate reads the level alone
+    guideMgr::checkUnlock(true);
+    pump();
+    EXPECT_EQ(recordsSent(), std::vector<int>{170});  // row 3 only: row 2 waits for its stage, row 4 has no guide start
+
+    std::vector<int> order;
+    for (int i = 0; i < 3; ++i) {
+        guideMgr::checkUnlock();
+        order.push_back(announced());
+        smgr::removeLayerByTag(g_common_ui_unlockFunc);
+    }
+    EXPECT_EQ(order, (std::vector<int>{4, 3, 0}));  // the highest row first
+
+    clearStage(105);
+    guideMgr::checkUnlock();
+    EXPECT_EQ(announced(), 2);
+    EXPECT_EQ(guideMgr::getCurGuideId(), 40);
+
+    enterAt(3);
+    auto list = guideMgr::getUnlockedIdList();
+    std::sort(list.begin(), list.end());
+    EXPECT_EQ(list, (Funcs{1, 2, 3, 4}));
+}
+
+TEST_F(GuideUnlockTable, TheNextUnlockLineLooksNoFurtherThanTheGap) {
+    ASSERT_TRUE(std::make_shared<unlockLayer>(4)->getNextUnlockLabel());
+    EXPECT_EQ(std::make_shared<unlockLayer>(4)->getNextUnlockLabel()->getString(), "二将在3级开启");
+    EXPECT_EQ(std::make_shared<unlockLayer>(3)->getNextUnlockLabel(), nullptr);  // row 7 stands past the gap
 }
 
 }  // namespace

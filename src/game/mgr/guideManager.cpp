@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "game/base/player.h"
@@ -61,10 +62,12 @@ State& st() {
     return g;
 }
 
+// A cell as an int; a damaged cell (not a number, or out of the int range) reads as 0.
 int cellInt(const tables::RowPtr& row, const char* column) {
     if (!row) return 0;
     auto n = (*row)[column].toNumber();
-    return n ? static_cast<int>(*n) : 0;
+    if (!n || !(*n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max())) return 0;
+    return static_cast<int>(*n);
 }
 
 std::string cellText(const tables::RowPtr& row, const char* column) {

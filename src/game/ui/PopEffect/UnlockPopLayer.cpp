@@ -1,5 +1,7 @@
 #include "game/ui/PopEffect/UnlockPopLayer.h"
 
+#include <limits>
+
 #include "game/data/DBModules.h"
 #include "game/define/UILayerDefine.h"
 #include "game/mgr/guideManager.h"
@@ -10,10 +12,12 @@
 
 namespace {
 
+// A cell as an int; a damaged cell (not a number, or out of the int range) reads as 0.
 int cellInt(const tables::RowPtr& row, const char* column) {
     if (!row) return 0;
     auto n = (*row)[column].toNumber();
-    return n ? static_cast<int>(*n) : 0;
+    if (!n || !(*n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max())) return 0;
+    return static_cast<int>(*n);
 }
 
 // The row with the smallest level limit above `level`; the lowest id among equal levels.
