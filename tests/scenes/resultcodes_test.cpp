@@ -140,4 +140,27 @@ TEST_F(ResultCodes, ExpiredSessionReconnectsAndSendsTheRequestAgainOnce) {
     gmgr::stopScheduler();
 }
 
+TEST_F(ResultCodes, ExpiredSessionWithNoRequestYetStillReconnects) {
+    smgr::processErrorMsg(103);
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_waiting));
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_reconnect));
+    ASSERT_EQ(net.sent.size(), 1u);
+    EXPECT_NE(net.sent[0].url.find("100002"), std::string::npos);
+    EXPECT_TRUE(eventmgr::GetReconnectFlag());
+}
+
+TEST_F(ResultCodes, ExpiredSessionAgainAfterTheReconnectIsAFailedReconnect) {
+    gmgr::startScheduler();
+    queueRequest("120002");
+    step();
+    net.reply(0, R"({"result":103})");
+    ASSERT_EQ(net.sent.size(), 2u);
+    net.reply(1, R"({"result":103})");  // the reconnect itself expires
+    EXPECT_EQ(reconnectKind(), g_Reconnect_Failed);
+    EXPECT_FALSE(eventmgr::GetReconnectFlag());
+    step(30);
+    EXPECT_EQ(net.sent.size(), 2u) << "no reconnect loop";
+    gmgr::stopScheduler();
+}
+
 }  // namespace

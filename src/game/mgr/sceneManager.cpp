@@ -520,7 +520,7 @@ std::string errorText(int code) {
 }
 
 void processErrorMsg(int code) {
-    if (code == 103 && !eventmgr::canReconnectCurrent()) {
+    if (code == 103 && eventmgr::hasCurrentRequest() && !eventmgr::canReconnectCurrent()) {
         // The reconnect itself, or a request already sent again after one, drew 103: the session
         // cannot be restored, as when the reconnect fails.
         Log::warn("reconnect drew 103 again; treated as a failed reconnect");
