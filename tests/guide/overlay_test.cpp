@@ -1,7 +1,9 @@
 // Routing a step to its screen, and the guide overlay: panel, finger and touch rules.
 #include "fixture.h"
 #include "game/common/tool.h"
+#include "game/data/DBModules.h"
 #include "game/define/UILayerDefine.h"
+#include "host/FileUtils.h"
 #include "host/ui/Widget.h"
 
 namespace {
@@ -258,6 +260,65 @@ TEST_F(GuidePanel, TheFingerPulsesForEverAtTheRectanglesCentre) {
     frames(42 * 10);
     EXPECT_EQ(layer->hand()->getNumberOfRunningActions(), 1u);
     EXPECT_EQ(layer->ring()->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(GuidePanel, ANewOverlayShowsPanelDimmingAndFingerByTheStepsFlags) {
+    struct Case {
+        int step;
+        bool panel;   // guider_show
+        bool finger;  // arrow_show
+    };
+    const Case cases[] = {{1, true, false}, {3, false, true}, {41, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        smgr::addGuideLayer(guideMgr::createMaskLayer(c.step, kTarget, [] {}));
+        auto layer = overlay();
+        ASSERT_TRUE(layer && layer->panel() && layer->dimming());
+        EXPECT_EQ(layer->panel()->isVisible(), c.panel);
+        EXPECT_EQ(layer->dimming()->isVisible(), c.panel);
+        EXPECT_EQ(layer->finger()->isVisible(), c.finger);
+        EXPECT_EQ(layer->finger()->getPosition().x, kTarget.getMidX());
+    }
+}
+
+// A small guide table in place of the shipped one, with a step whose speaker has no row.
+class GuideSpeaker : public GuideTest {
+protected:
+    void SetUp() override {
+        GuideTest::SetUp();
+        auto data = dir / "qmCache" / "Scripts" / "data";
+        std::filesystem::create_directories(data);
+        host::FileUtils::writeStringToFile(
+            R"({"keys":["id","step_id","for_record","guider_text","guider_posx","guider_posy","guider_dir","arrow_dir","guider_show","arrow_show","widget_tag","bg_tag","bg_class","widget_reset_pos","guider_career_id","guide_jump"],
+"rows":[
+[1,1,0,"第一句",-5000,-5000,1,1,1,1,0,200,"homeLayer",0,9999,0],
+[2,2,0,"第二句",-5000,-5000,1,1,1,1,0,200,"homeLayer",0,123,0],
+[3,3,0,"第三句",-5000,-5000,1,1,1,1,0,200,"homeLayer",0,9999,0]]})",
+            (data / "DB_guide.json").string());
+        DB_guide::release();
+    }
+    void TearDown() override {
+        DB_guide::release();  // the next test reads the shipped table again
+        GuideTest::TearDown();
+    }
+};
+
+TEST_F(GuideSpeaker, ASpeakerWithoutARowShowsTheDefaultNameOnlyOnTheFirstBuild) {
+    smgr::addGuideLayer(guideMgr::createMaskLayer(1, kTarget, [] {}));
+    auto layer = overlay();
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->speakerName()->getString(), GuideMaskLayer::kDefaultSpeakerName);
+    EXPECT_EQ(layer->portrait(), nullptr);
+
+    guideMgr::resetMaskLayer(2, kTarget, [] {});
+    EXPECT_EQ(layer->speakerName()->getString(), "伙伴一二三");
+    ASSERT_TRUE(layer->portrait());
+
+    // An update to a speaker without a row keeps the one shown, with the new line.
+    guideMgr::resetMaskLayer(3, kTarget, [] {});
+    EXPECT_EQ(layer->speakerName()->getString(), "伙伴一二三");
+    EXPECT_TRUE(layer->portrait());
+    EXPECT_EQ(layer->speakerText()->getString(), "第三句");
 }
 
 }  // namespace
