@@ -2,6 +2,7 @@
 
 #include "fixture.h"
 #include "game/conf.h"
+#include "game/define/GlobalDefine.h"
 #include "game/fight/fightManager.h"
 #include "game/mgr/audioManager.h"
 #include "game/mgr/dungeonManager.h"
@@ -66,13 +67,15 @@ TEST_F(Scenes, LoginSceneByBuild) {
     }
 }
 
-TEST_F(Scenes, MainSceneStandsItsThreePartsAndHidesTheButtons) {
+TEST_F(Scenes, MainSceneStandsItsThreePartsHidesTheButtonsAndRunsTheTutorialStep) {
+    guideMgr::setCurGuideId(20);  // a step on the main menu's line-up button
     smgr::setNextSceneId(g_scene_type_main);
     smgr::changeScene();
     EXPECT_TRUE(smgr::checkLayerExist(g_main_ui_homeLayer));
     EXPECT_TRUE(smgr::checkLayerExist(g_main_ui_menu));
     EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_topmenu));
     EXPECT_FALSE(topMenu::getBtnShowState());
+    EXPECT_TRUE(smgr::checkGuiderLayerExist());
     // Types other than 1 to 4 do nothing.
     auto* before = smgr::getCurScene();
     smgr::setNextSceneId(7);
@@ -140,6 +143,40 @@ TEST_F(Scenes, ASkipWhileTheBattleWaitsGoesToTheMainSceneWithoutTheBattle) {
     step(120);
     EXPECT_FALSE(smgr::checkLayerExist(g_fight_bg_layer));
     EXPECT_EQ(fightMgr::battlesBuilt(), built);
+}
+
+TEST_F(Scenes, AccountSwitchDuringABattleRemovesEveryLayerWithoutEndingTheBattle) {
+    smgr::setNextSceneId(g_scene_type_main);
+    smgr::changeScene();
+    smgr::OpenUILayer(g_common_ui_bag);
+    smgr::OpenUILayer(g_menu_ui_Server_List);
+    dungeonMgr::setDungeonType(1);
+    fightMgr::InitFightInfo();
+    smgr::setNextSceneId(g_scene_type_fight);
+    smgr::changeScene();
+    amgr::playMusic("Audio/battle.mp3", true);
+    smgr::playWaveTxt(host::Layer::create());
+    smgr::playWaveTxt(host::Layer::create());
+    smgr::removeLoadingLayer();
+    int closed = 0;
+    eventmgr::registerEvent(g_Event_CloseFightLayer, &closed, [&closed](const EventArgs&) { ++closed; });
+
+    smgr::switchCount();
+    for (auto& child : scene()->getChildren()) {
+        int tag = child->getTag();
+        EXPECT_TRUE(tag < g_main_ui_homeLayer || tag == g_common_ui_loading) << "layer " << tag << " stayed";
+    }
+    EXPECT_TRUE(smgr::checkLayerExist(g_menu_ui_Server_List)) << "login screens stay until the scene goes";
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_loading));
+    EXPECT_TRUE(smgr::getUIList().empty());
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(amgr::curMusic().value_or(""), "Audio/battle.mp3");
+    EXPECT_EQ(smgr::getNextSceneId(), g_scene_type_login);
+
+    // The next visit records a fresh baseline.
+    player::setBattleList(g_Formation_Type_Normal, {std::make_shared<fellow>(101, 70)});
+    smgr::OpenUILayer(g_common_ui_bag);
+    EXPECT_EQ(smgr::getFormerFightValue(), 70);
 }
 
 TEST_F(Scenes, TxLoginResultReachesTheLoginScreens) {
