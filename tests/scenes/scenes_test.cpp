@@ -95,10 +95,12 @@ TEST_F(Scenes, ABattleLaysItsLayersOverTheSceneAndLeavesTheStackAsItWas) {
         EXPECT_TRUE(smgr::checkLayerExist(id)) << id;
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_drama)) << "only the opening battle has its dialogue";
 
+    smgr::changeScene();  // started again before the first one ended
+    smgr::OpenUILayer(g_fight_resultWin_layer);
     int closed = 0;
     eventmgr::registerEvent(g_Event_CloseFightLayer, &closed, [&closed](const EventArgs&) { ++closed; });
     smgr::removeFightLayer();
-    for (int id : {g_fight_bg_layer, g_fight_blackScreen_layer, g_fight_menu_layer})
+    for (int id : {g_fight_bg_layer, g_fight_blackScreen_layer, g_fight_menu_layer, g_fight_resultWin_layer})
         EXPECT_FALSE(smgr::checkLayerExist(id)) << id;
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(amgr::curMusic().value_or(""), "Audio/Pavine.mp3");

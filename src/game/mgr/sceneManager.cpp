@@ -358,7 +358,7 @@ void initDramaFight() {
 void removeFightLayer() {
     for (int id : {g_fight_bg_layer, g_fight_blackScreen_layer, g_fight_menu_layer, g_fight_resultWin_layer,
                    g_fight_resultLose_layer})
-        removeLayerByTag(id);
+        removeAllWithTag(id);  // a battle started twice over (a double tap) leaves nothing behind
     amgr::playMusic(kMainMusic, true);
     eventmgr::dispatchEvent(g_Event_CloseFightLayer, 0);
 }
