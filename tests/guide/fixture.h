@@ -28,29 +28,7 @@
 #include "game/ui/UIPopBar.h"
 #include "host/Director.h"
 #include "host/FileUtils.h"
-
-// Like the native side, it clears the in-flight flag just before it calls the callback.
-class FakeNet : public HttpTransport {
-public:
-    struct Sent {
-        HttpCallback cb;
-        std::string url, method, body;
-        bool encrypt;
-    };
-    void send(HttpCallback cb, const std::string& url, const std::string& method, const std::string& body,
-              bool encrypt) override {
-        sent.push_back({std::move(cb), url, method, body, encrypt});
-    }
-    bool inFlight() const override { return flag; }
-    void setInFlight(bool f) override { flag = f; }
-    void reply(std::size_t i, const std::string& text) {
-        flag = false;
-        auto cb = sent.at(i).cb;
-        cb(text);
-    }
-    std::vector<Sent> sent;
-    bool flag = false;
-};
+#include "support/FakeNet.h"
 
 // A screen of the current scene that counts the steps routed to it.
 class CountingScreen : public host::Layer, public GuideAware {
