@@ -33,6 +33,7 @@
 // A screen of the current scene that counts the steps routed to it.
 class CountingScreen : public host::Layer, public GuideAware {
 public:
+    explicit CountingScreen(const std::string& className = "teamConfigLayer") { setName(className); }
     void doGuide() override { ++guided; }
     int guided = 0;
 };

@@ -30,6 +30,12 @@ TEST_F(GuideRouting, AStepReachesTheScreenStandingAtItsLayerId) {
     guideMgr::doLayerGuide(3);     // bg_tag 3503
     guideMgr::doLayerGuide(4);     // bg_tag 3698, not open
     EXPECT_EQ(team->guided, 1);
+
+    // Another screen standing at the step's id is not the step's screen.
+    auto other = std::make_shared<CountingScreen>("shopGoodsLayer");
+    scene()->addChild(other, g_common_ui_confirm_item_dialog, g_common_ui_confirm_item_dialog);
+    guideMgr::doLayerGuide(4);
+    EXPECT_EQ(other->guided, 0);
 }
 
 TEST_F(GuideRouting, AScreenNotOpenChangesNothing) {

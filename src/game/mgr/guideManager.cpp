@@ -288,7 +288,9 @@ void doLayerGuide(int step) {
         case g_main_ui_menu: mainmenuLayer::doGuide(); break;
         case g_common_ui_topmenu: topMenu::doGuide(); break;
         default:
-            if (auto screen = smgr::getUILayerByLayerId(tag)) {
+            // The screen standing at the id must be the step's screen: another screen of that id
+            // would place the overlay over a widget the step does not mean.
+            if (auto screen = smgr::getUILayerByLayerId(tag); screen && screen->getName() == cellText(row, "bg_class")) {
                 if (auto* aware = dynamic_cast<GuideAware*>(screen.get())) aware->doGuide();
             }
     }
