@@ -28,7 +28,7 @@
 #include "game/ui/UIPopBar.h"
 #include "host/Director.h"
 #include "host/FileUtils.h"
-#include "support/FakeNet.h"
+#include "frame/fixture.h"
 
 // A screen of the current scene that counts the steps routed to it.
 class CountingScreen : public host::Layer, public GuideAware {
@@ -53,28 +53,13 @@ public:
     int began = 0;
 };
 
-class GuideTest : public ::testing::Test {
+class GuideTest : public FrameTest {
 protected:
     static constexpr const char* kServer = "http://10.0.0.1:8000/";
 
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("guide_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        host::Director::getInstance().reset();
-        host::FileUtils::getInstance().reset();
-        host::FileUtils::getInstance().setWritablePath(dir.string());
-        setConfBaseFile("");
-        loadConf();
-        setHttpTransport(&net);
+        FrameTest::SetUp();
         Log::setLevel(Log::INFO);
-        Log::setSink([this](const std::string& line) { lines.push_back(line); });
-        smgr::reset();
-        gmgr::setTickProbe({});
-        gmgr::restartAccountManagers();
-        gmgr::stopScheduler();
         player::release();
         mainmenuLayer::release();
         topMenu::release();
@@ -95,16 +80,12 @@ protected:
         smgr::enterGame();
     }
     void TearDown() override {
-        Log::setSink({});
         Log::setLevel(Log::WARN);
-        setHttpTransport(nullptr);
-        gmgr::stopScheduler();
         mainmenuLayer::release();
         topMenu::release();
         homeLayer::release();
         smgr::reset();
-        host::Director::getInstance().reset();
-        std::filesystem::remove_all(dir);
+        FrameTest::TearDown();
     }
 
     host::Scene* scene() { return smgr::getCurScene(); }
@@ -136,17 +117,7 @@ protected:
         auto bar = std::dynamic_pointer_cast<UIPopBar>(smgr::getUILayerByLayerId(g_common_ui_popbar));
         return bar && bar->checkSameText(text);
     }
-    bool logged(const std::string& piece) const {
-        for (auto& l : lines)
-            if (l.find(piece) != std::string::npos) return true;
-        return false;
-    }
-
     std::shared_ptr<GuideMaskLayer> overlay() const {
         return std::dynamic_pointer_cast<GuideMaskLayer>(smgr::getUILayerByLayerId(g_common_ui_guide));
     }
-
-    std::filesystem::path dir;
-    FakeNet net;
-    std::vector<std::string> lines;
 };
