@@ -330,6 +330,13 @@ void resetMaskLayer(int step, const host::Rect& rect, GuideCallback callback) {
     doRecordCurGuideId(row);
 }
 
+void showMaskLayer(int step, const host::Rect& rect, GuideCallback callback) {
+    if (smgr::checkGuiderLayerExist())
+        resetMaskLayer(step, rect, std::move(callback));
+    else
+        smgr::addGuideLayer(createMaskLayer(step, rect, std::move(callback)));
+}
+
 host::LayerPtr createNormalMaskLayer(const host::Rect& rect, GuideCallback callback, bool showFinger) {
     st();
     rmgr::loadSpriteFramesWithFile(kGuideSheet, false);

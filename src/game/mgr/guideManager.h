@@ -97,6 +97,9 @@ void doTopMenuGuide();
 // A new overlay for the step; the caller adds it with smgr::addGuideLayer.
 host::LayerPtr createMaskLayer(int step, const host::Rect& rect, GuideCallback callback);
 void resetMaskLayer(int step, const host::Rect& rect, GuideCallback callback);
+// What a screen's doGuide does with its target: moves the standing overlay to the step (resetMaskLayer),
+// or makes one (createMaskLayer) and adds it to the scene.
+void showMaskLayer(int step, const host::Rect& rect, GuideCallback callback);
 host::LayerPtr createNormalMaskLayer(const host::Rect& rect, GuideCallback callback, bool showFinger);
 void doRecordCurGuideId(const tables::RowPtr& row);
 void requestUpdateGuideId(std::function<void(const std::string&)> callback, int guideId);

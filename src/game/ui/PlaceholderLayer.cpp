@@ -68,10 +68,5 @@ void PlaceholderLayer::doGuide() {
     if (!guideMgr::getGuideInfoById(step)) return;
     auto& director = host::Director::getInstance();
     host::Rect screen{director.getVisibleOrigin(), director.getVisibleSize()};
-    auto removeOverlay = [] { smgr::removeGuideLayer(); };
-    if (smgr::checkGuiderLayerExist()) {
-        guideMgr::resetMaskLayer(step, screen, removeOverlay);
-    } else {
-        smgr::addGuideLayer(guideMgr::createMaskLayer(step, screen, removeOverlay));
-    }
+    guideMgr::showMaskLayer(step, screen, [] { smgr::removeGuideLayer(); });
 }

@@ -19,11 +19,7 @@ bool showOnWidget(const host::Node* root, std::function<void(int widgetTag)> onT
         smgr::removeGuideLayer();
         if (onTap) onTap(tag);
     };
-    if (smgr::checkGuiderLayerExist()) {
-        guideMgr::resetMaskLayer(step, rect, callback);
-    } else {
-        smgr::addGuideLayer(guideMgr::createMaskLayer(step, rect, callback));
-    }
+    guideMgr::showMaskLayer(step, rect, std::move(callback));
     return true;
 }
 

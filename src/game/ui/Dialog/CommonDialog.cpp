@@ -127,10 +127,7 @@ void commonDialog::doGuide() {
     auto tag = static_cast<int>((*row)["widget_tag"].integer());
     if (auto widget = host::ui::seekWidgetByTag(group_->getRootWidget(), tag))
         target = tool::getBoundingBoxInScreen(widget.get(), false);
-    if (smgr::checkGuiderLayerExist())
-        guideMgr::resetMaskLayer(step, target, moveGuideOn);
-    else
-        smgr::addGuideLayer(guideMgr::createMaskLayer(step, target, moveGuideOn));
+    guideMgr::showMaskLayer(step, target, moveGuideOn);
 }
 
 void commonDialog::guideCallback() { moveGuideOn(); }
