@@ -33,14 +33,10 @@ State g;
 inline void step(const char* name) {
     if (g.probe) g.probe(name);
 }
-}  // namespace
 
-void init() {
-    eventmgr::init();
-    smgr::init();
-    amgr::init();
-    rmgr::init();
-    netmgr::init();
+// The managers that start afresh with each account, in the order they are initialised at start and
+// after an account switch.
+void initAccountManagers() {
     msgDispatcher::init();
     rolemgr::init();
     fightMgr::init();
@@ -52,6 +48,16 @@ void init() {
     detentionHouseMgr::init();
     guideMgr::init();
     mainLayerMgr::init();
+}
+}  // namespace
+
+void init() {
+    eventmgr::init();
+    smgr::init();
+    amgr::init();
+    rmgr::init();
+    netmgr::init();
+    initAccountManagers();
     rankmgr::init();
     familyMgr::init();
     fateMgr::init();
@@ -114,17 +120,7 @@ void restartAccountManagers() {
     detentionHouseMgr::reload();
 
     eventmgr::init();
-    msgDispatcher::init();
-    rolemgr::init();
-    fightMgr::init();
-    dungeonMgr::init();
-    arenaMgr::init();
-    shopMgr::init();
-    activityMgr::init();
-    vipMgr::init();
-    detentionHouseMgr::init();
-    guideMgr::init();
-    mainLayerMgr::init();
+    initAccountManagers();
 }
 
 }  // namespace gmgr
