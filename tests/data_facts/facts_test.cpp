@@ -1139,3 +1139,76 @@ TEST(DataFacts, MonstersFightWithSkillsTheirGradeAllows) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// What the screens and managers that read the tables rely on, each fact named after its reader.
+
+struct ReaderCell {
+    const char* module;
+    long long id;
+    const char* column;
+    const char* value;  // JSON
+    const char* reader;
+};
+
+const ReaderCell kReaderCells[] = {
+    {"DB_exp_ranks", 3, "exp", "15", "the account level bar fills at 5, 10, 15, 29 and 35 experience"},
+    {"DB_exp_ranks", 4, "exp", "29", "the account level bar fills at 5, 10, 15, 29 and 35 experience"},
+    {"DB_exp_ranks", 5, "exp", "35", "the account level bar fills at 5, 10, 15, 29 and 35 experience"},
+    {"DB_activity_res", 1, "name", R"("登陆奖励")", "the hub builds the login reward page under the name 登陆奖励"},
+    {"DB_activity_res", 1, "panel", R"("Scripts/ui/Activitys/LoginReward")", "the hub builds the login reward page"},
+    {"DB_activity_res", 1, "class", R"("loginRewardPanel")", "the hub builds the login reward page"},
+    {"DB_vip_description", 7, "description", R"("可开启终极召唤功能。")",
+     "the recharge screen's top-summon privilege line shows no allowance"},
+};
+
+// Records of the hand-written list modules, by JSON pointer into the module.
+struct ReaderRecord {
+    const char* module;
+    const char* pointer;
+    const char* value;  // JSON
+    const char* reader;
+};
+
+const ReaderRecord kReaderRecords[] = {
+    {"DB_MainSceneNPC", "/NPCInfo/0/NPC_Ani/tag", "101", "the home scene plays an idle animation by its entrance's tag"},
+    {"DB_MainSceneNPC", "/NPCInfo/1/NPC_Ani/tag", "102", "the home scene plays an idle animation by its entrance's tag"},
+    {"DB_MainSceneNPC", "/NPCInfo/3/NPC_Ani/tag", "103", "the home scene plays an idle animation by its entrance's tag"},
+    {"DB_MainMenu", "/HeadMenu/0/ZOrder", "10", "the main menu draws the head frame above the VIP badge and name plate"},
+    {"DB_MainMenu", "/HeadMenu/1/ZOrder", "-10", "the main menu draws the VIP badge beneath the head frame"},
+    {"DB_MainMenu", "/HeadMenu/2/ZOrder", "-9", "the main menu draws the name plate beneath the head frame"},
+};
+
+TEST(ReadersOfTheTables, CellsHoldWhatTheirReadersRelyOn) {
+    for (const auto& c : kReaderCells)
+        EXPECT_EQ(table(c.module).cell(c.id, c.column), json::parse(c.value))
+            << c.reader << " (" << c.module << " row " << c.id << " " << c.column << ")";
+    for (const auto& r : kReaderRecords) {
+        const json doc = readModule(r.module);
+        const json::json_pointer at(r.pointer);
+        ASSERT_TRUE(doc.contains(at)) << r.reader << " (" << r.module << r.pointer << ")";
+        EXPECT_EQ(doc[at], json::parse(r.value)) << r.reader << " (" << r.module << r.pointer << ")";
+    }
+}
+
+TEST(ReadersOfTheTables, TopBarPlatesCarryTheTagsItFindsThemBy) {
+    // The top bar finds each plate's icon at 301 and amount label at 300, and its "+" button
+    // carries the plate's own tag.
+    const json plates = readModule("DB_MainMenu")["RoleDataMenu"];
+    ASSERT_EQ(plates.size(), 3u);
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        const json& p = plates[i];
+        EXPECT_EQ(p["Id"], 200 + static_cast<int>(i)) << "the top bar's plates stand in the order 200, 201, 202";
+        EXPECT_EQ(p["icon"]["Id"], 301) << "the top bar finds a plate's icon at tag 301";
+        EXPECT_EQ(p["label"]["Id"], 300) << "the top bar finds a plate's amount label at tag 300";
+        EXPECT_EQ(p["label"]["class"], 3) << "the top bar rewrites only bitmap-font amount labels";
+        EXPECT_EQ(p["btn"]["Id"], p["Id"]) << "the top bar's \"+\" button carries its plate's tag";
+    }
+}
+
+TEST(ReadersOfTheTables, LoginRewardNameMatchesItsActivity) {
+    // The presentation row names its activity as the activity table does.
+    for (const auto& r : table("DB_activity_res").rows)
+        EXPECT_EQ(table("DB_activity_res").cell(r, "name"), table("DB_activity").cell(r[0].get<long long>(), "name"))
+            << "the activity hub's tab of activity " << r[0];
+}

@@ -5,7 +5,7 @@ from data_heroes import HERO_IDS
 from data_items import ITEM_IDS
 
 ACTIVITIES = [  # id: name, ratio, order, word, btn_img, title_img, panel, class
-    ("登录奖励", 100, 1, "0", "ui_dljl_btwz_dljl.png", "ui_dljl_wzbt_dljl.png", "LoginReward", "loginRewardPanel"),
+    ("登陆奖励", 100, 1, "0", "ui_dljl_btwz_dljl.png", "ui_dljl_wzbt_dljl.png", "LoginReward", "loginRewardPanel"),
     ("返利公告", 100, 99, "0", "hd_hdjl_bt_wz.png", "hd_flhd_bt_flhd.png", "RebateReward", "rebateRewardPanel"),
     ("双倍经验", 200, 98, "0", "ui_hdsbhd_an_fbjy.png", "ui_hdsbhd_wz_fbsbjy.png", "ActivityDungeonExp",
      "dungeonExpPanel"),

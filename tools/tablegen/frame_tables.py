@@ -211,23 +211,24 @@ def main_menu():
         return {"Id": i, "ImgPath": "ui_zjm_btn_%s.png" % name, "ImgPathPressed": "ui_zjm_btn_%s_an.png" % name}
 
     head = [
-        dict(btn(100, "touxiang"), PosX=70, PosY=60, ZOrder=2,
+        dict(btn(100, "touxiang"), PosX=70, PosY=60, ZOrder=10,
              label={"class": 2, "Id": 1000, "PosX": 30, "PosY": -38, "FontSize": 0,
                     "AtlasFont": "fonts/normal_number_w15_h20.png", "AtlasW": 15, "AtlasH": 20}),
-        dict(btn(101, "vip"), PosX=150, PosY=40, ZOrder=1,
+        dict(btn(101, "vip"), PosX=150, PosY=40, ZOrder=-10,
              label={"class": 2, "Id": 1010, "PosX": 20, "PosY": 0, "FontSize": 0,
                     "AtlasFont": "fonts/vip_number_w31_h39.png", "AtlasW": 31, "AtlasH": 39}),
-        dict(btn(102, "mingzi"), PosX=200, PosY=80, ZOrder=1,
+        dict(btn(102, "mingzi"), PosX=200, PosY=80, ZOrder=-9,
              label={"class": 1, "Id": 1020, "PosX": 0, "PosY": 0, "FontSize": 25, "AtlasFont": "0", "AtlasW": 0,
                     "AtlasH": 0}),
     ]
     role = []
     for n, (i, name) in enumerate([(200, "chaopiao"), (201, "zuanshi"), (202, "tili")]):
         role.append({"Id": i, "ImgPath": "ui_zjm_di_huobi.png", "PosX": 420 + 190 * n, "PosY": 30,
-                     "icon": {"Id": i * 10 + 1, "ImgPath": "ui_zjm_icon_%s.png" % name, "PosX": -70, "PosY": 0},
-                     "label": {"class": 3, "Id": i * 10 + 2, "AtlasFont": "fonts/res_num_bmfont.fnt", "Scale": 1.1,
-                               "PosX": 0, "PosY": 0},
-                     "btn": {"Id": i * 10 + 3, "ImgPath": "ui_zjm_btn_jia.png", "ImgPathPressed": "ui_zjm_btn_jia_an.png",
+                     # Icon 301 and label 300 inside each plate; the "+" button carries the plate's tag.
+                     "icon": {"Id": 301, "ImgPath": "ui_zjm_icon_%s.png" % name, "PosX": -70, "PosY": 0},
+                     "label": {"class": 3, "Id": 300, "AtlasFont": "fonts/res_num_bmfont.fnt", "AtlasW": 0, "AtlasH": 0,
+                               "Scale": 1.1, "PosX": 0, "PosY": 0},
+                     "btn": {"Id": i, "ImgPath": "ui_zjm_btn_jia.png", "ImgPathPressed": "ui_zjm_btn_jia_an.png",
                              "PosX": 70, "PosY": 0}})
     top = [dict(btn(i, name), PosX=320 + 90 * n, PosY=130)
            for n, (i, name) in enumerate([(300, "chongzhi"), (301, "qiandao"), (302, "youjian"), (303, "shouchong")])]
@@ -258,7 +259,7 @@ def main_scene_npc():
                "ImgPathPressed": "Image/Game/Home/npc_%s_press.png" % name, "PosX": x, "PosY": y}
         if role:
             rec["NPC_Ani"] = {"json": "Ani/Home/npc_%s.json" % name, "atlas": "Ani/Home/npc_%s.atlas" % name,
-                              "normalAniName": "normal", "tag": tag * 10, "PosX": 0, "PosY": -20}
+                              "normalAniName": "normal", "tag": tag, "PosX": 0, "PosY": -20}
             rec.update(BubbleImg="Image/Game/Home/bubble.png", BubblePosX=60, BubblePosY=180, BubbleTag=tag * 10 + 1,
                        BubbleFlip=0, BubbleScale=1)
         rec.update(TitleImg="Image/Game/Home/title_%s.png" % name, TitlePosX=0, TitlePosY=160, Name=names[i][0],
