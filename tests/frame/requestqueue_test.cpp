@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "game/common/replyDecoder.h"
 #include "host/Node.h"
 #include "native/wire/transport.h"
 

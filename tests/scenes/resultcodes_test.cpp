@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "game/common/replyDecoder.h"
 #include "game/define/GlobalDefine.h"
 #include "game/ui/UIReconnect.h"
 

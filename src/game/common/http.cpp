@@ -1,7 +1,6 @@
 #include "game/common/http.h"
 
 #include "game/common/log.h"
-#include "game/common/tool.h"
 #include "game/mgr/eventManager.h"
 #include "native/CNetDataManager.h"
 #include "native/wire/transport.h"
@@ -76,13 +75,4 @@ void sendHttpInfo(const HttpRequestRecord& record) {
     };
     transport->send(std::move(onReply), record.strUrl, record.nMethod, record.strParam.value_or(""),
                     record.bEncrpty);
-}
-
-nlohmann::json decodeReply(const std::string& text) {
-    if (auto j = tool::jsonToTable(text); j && j->is_object()) {
-        auto it = j->find("result");
-        if (it != j->end() && it->is_number_integer()) return std::move(*j);
-    }
-    Log::warn("reply is not a JSON object with a result");
-    return nlohmann::json::parse(wire::transportFailure("malformed"));
 }

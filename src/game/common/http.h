@@ -3,7 +3,7 @@
 //
 // Replies. The callback gets the reply text as the net manager delivers it: the body, or, when the
 // request failed in transport, the failure form {"result":-1,"transport":"<reason>"}. Process functions
-// read every reply through decodeReply, which turns a text that is not a JSON object with an integer
+// read every reply through decodeReply (replyDecoder.h), which turns a text that is not a JSON object with an integer
 // `result` into that same form (reason "malformed"), so one road handles every failed reply.
 //
 // Attempts. Each hand-over of a record is one attempt; only the reply of the record's latest attempt
@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -44,9 +43,6 @@ void requesHttp(HttpCallback callback, const std::string& url, const std::string
                 std::optional<std::string> body = std::nullopt, bool encrypt = true, bool queued = true);
 // Hands one record to the net manager (one new attempt).
 void sendHttpInfo(const HttpRequestRecord& record);
-
-// The reply as a JSON object that always holds an integer `result`.
-nlohmann::json decodeReply(const std::string& text);
 
 // What performs the requests: the native net manager unless a test installs its own.
 class HttpTransport {

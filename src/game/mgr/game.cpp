@@ -1,5 +1,9 @@
 #include "game/mgr/game.h"
 
+#include <algorithm>
+#include <array>
+
+#include "game/base/player.h"
 #include "game/fight/fightManager.h"
 #include "game/mgr/DetentionHouseManager.h"
 #include "game/mgr/activityManager.h"
@@ -16,70 +20,102 @@
 #include "game/mgr/resourceManager.h"
 #include "game/mgr/roleManager.h"
 #include "game/mgr/sceneManager.h"
+#include "game/mgr/sceneRegistry.h"
 #include "game/mgr/shopManager.h"
 #include "game/mgr/vipManager.h"
+#include "game/mgr/waveTextManager.h"
 #include "game/state/messageDispatcher.h"
 #include "host/Director.h"
 #include "native/CAppSdkManager.h"
 
 namespace gmgr {
 namespace {
+
+using S = Scope;
+
+// Every manager once. Columns: name, scope, init, re-make, update, tick step name, then the orders:
+// start-up, tick, account-switch re-make, account-switch init; last the tests' reset.
+//
+// The account switch forgets the standing parts of the main scene and the player model first, then
+// makes the managers afresh from the event bus on; the battle engine and its message dispatcher are
+// not made afresh, only initialised again.
+constexpr auto kTable = std::to_array<ManagerRow>({
+    // name                 scope       init                       re-make                   update                                tick step                  st tk rm si reset
+    {"eventmgr",            S::Account, eventmgr::init,            eventmgr::reload,         eventmgr::update,                     "eventmgr.update",          1, 2, 3, 1, nullptr},
+    {"smgr",                S::Process, smgr::init,                nullptr,                  nullptr,                              nullptr,                    2, 0, 0, 0, smgr::reset},
+    {"amgr",                S::Process, amgr::init,                nullptr,                  nullptr,                              nullptr,                    3, 0, 0, 0, nullptr},
+    {"rmgr",                S::Process, rmgr::init,                nullptr,                  nullptr,                              nullptr,                    4, 0, 0, 0, nullptr},
+    {"netmgr",              S::Process, netmgr::init,              nullptr,                  netmgr::update,                       "netmgr.update",            5, 1, 0, 0, nullptr},
+    {"msgDispatcher",       S::Process, msgDispatcher::init,       nullptr,                  [](float) { msgDispatcher::updateMsg(); }, "msgDispatcher.updateMsg", 6, 3, 0, 2, nullptr},
+    {"rolemgr",             S::Account, rolemgr::init,             rolemgr::reload,          nullptr,                              nullptr,                    7, 0, 9, 3, nullptr},
+    {"fightMgr",            S::Process, fightMgr::init,            nullptr,                  fightMgr::update,                     "fightMgr.update",          8, 5, 0, 4, nullptr},
+    {"dungeonMgr",          S::Account, dungeonMgr::init,          dungeonMgr::reload,       nullptr,                              nullptr,                    9, 0, 4, 5, nullptr},
+    {"arenaMgr",            S::Account, arenaMgr::init,            arenaMgr::reload,         arenaMgr::update,                     "arenaMgr.update",         10, 7, 5, 6, nullptr},
+    {"shopMgr",             S::Account, shopMgr::init,             shopMgr::reload,          nullptr,                              nullptr,                   11, 0, 6, 7, nullptr},
+    {"activityMgr",         S::Account, activityMgr::init,         activityMgr::reload,      activityMgr::update,                  "activityMgr.update",      12, 6, 7, 8, nullptr},
+    {"vipMgr",              S::Account, vipMgr::init,              vipMgr::reload,           nullptr,                              nullptr,                   13, 0, 11, 9, nullptr},
+    {"detentionHouseMgr",   S::Account, detentionHouseMgr::init,   detentionHouseMgr::reload, nullptr,                             nullptr,                   14, 0, 13, 10, nullptr},
+    {"guideMgr",            S::Account, guideMgr::init,            guideMgr::reload,         nullptr,                              nullptr,                   15, 0, 10, 11, nullptr},
+    {"mainLayerMgr",        S::Account, mainLayerMgr::init,        mainLayerMgr::reload,     mainLayerMgr::update,                 "mainLayerMgr.update",     16, 4, 8, 12, nullptr},
+    {"rankmgr",             S::Process, rankmgr::init,             nullptr,                  nullptr,                              nullptr,                   17, 0, 0, 0, nullptr},
+    {"familyMgr",           S::Process, familyMgr::init,           nullptr,                  nullptr,                              nullptr,                   18, 0, 0, 0, nullptr},
+    {"fateMgr",             S::Process, fateMgr::init,             nullptr,                  nullptr,                              nullptr,                   19, 0, 0, 0, nullptr},
+    {"waveTextMgr",         S::Account, nullptr,                   waveTextMgr::release,     nullptr,                              nullptr,                    0, 0, 12, 0, nullptr},
+    {"player",              S::Account, nullptr,                   player::release,          nullptr,                              nullptr,                    0, 0, 2, 0, nullptr},
+    // The module layers (main menu, top bar, home scene and the later ones) register their release
+    // with their screens; this row forgets them all.
+    {"screen modules",      S::Account, nullptr,                   smgr::registry::releaseModules, nullptr,                        nullptr,                    0, 0, 1, 0, nullptr},
+});
+
+// The table's rows that take part in a column, in that column's order.
+template <class Order>
+std::vector<const ManagerRow*> column(Order order) {
+    std::vector<const ManagerRow*> rows;
+    for (const auto& r : kTable)
+        if (order(r) > 0) rows.push_back(&r);
+    std::sort(rows.begin(), rows.end(), [&](const ManagerRow* a, const ManagerRow* b) { return order(*a) < order(*b); });
+    return rows;
+}
+
+constexpr int byStart(const ManagerRow& r) { return r.startOrder; }
+constexpr int byTick(const ManagerRow& r) { return r.tickOrder; }
+constexpr int byRemake(const ManagerRow& r) { return r.remakeOrder; }
+constexpr int bySwitchInit(const ManagerRow& r) { return r.switchInitOrder; }
+
+template <class Order>
+std::vector<std::string> names(Order order) {
+    std::vector<std::string> out;
+    for (const ManagerRow* r : column(order)) out.emplace_back(r->name);
+    return out;
+}
+
 struct State {
     host::Scheduler::Handle tick = 0;  // 0 while no tick is installed
     std::function<void(const char*)> probe;
 };
 State g;
 
-inline void step(const char* name) {
-    if (g.probe) g.probe(name);
-}
-
-// The managers that start afresh with each account, in the order they are initialised at start and
-// after an account switch.
-void initAccountManagers() {
-    msgDispatcher::init();
-    rolemgr::init();
-    fightMgr::init();
-    dungeonMgr::init();
-    arenaMgr::init();
-    shopMgr::init();
-    activityMgr::init();
-    vipMgr::init();
-    detentionHouseMgr::init();
-    guideMgr::init();
-    mainLayerMgr::init();
-}
 }  // namespace
 
+std::span<const ManagerRow> managerTable() { return kTable; }
+std::vector<std::string> startOrder() { return names(byStart); }
+std::vector<std::string> tickOrder() { return names(byTick); }
+std::vector<std::string> remakeOrder() { return names(byRemake); }
+std::vector<std::string> switchInitOrder() { return names(bySwitchInit); }
+
 void init() {
-    eventmgr::init();
-    smgr::init();
-    amgr::init();
-    rmgr::init();
-    netmgr::init();
-    initAccountManagers();
-    rankmgr::init();
-    familyMgr::init();
-    fateMgr::init();
+    for (const ManagerRow* r : column(byStart))
+        if (r->init) r->init();
     startScheduler();
     smgr::enterGame();
 }
 
 void tick(float dt) {
-    netmgr::update(dt);
-    step("netmgr.update");
-    eventmgr::update(dt);
-    step("eventmgr.update");
-    msgDispatcher::updateMsg();
-    step("msgDispatcher.updateMsg");
-    mainLayerMgr::update(dt);
-    step("mainLayerMgr.update");
-    fightMgr::update(dt);
-    step("fightMgr.update");
-    activityMgr::update(dt);
-    step("activityMgr.update");
-    arenaMgr::update(dt);
-    step("arenaMgr.update");
+    static const auto steps = column(byTick);
+    for (const ManagerRow* r : steps) {
+        r->update(dt);
+        if (g.probe) g.probe(r->tickName);
+    }
 }
 
 void startScheduler() {
@@ -108,19 +144,18 @@ void release() { stopScheduler(); }
 void setTickProbe(std::function<void(const char*)> probe) { g.probe = std::move(probe); }
 
 void restartAccountManagers() {
-    eventmgr::reload();
-    dungeonMgr::reload();
-    arenaMgr::reload();
-    shopMgr::reload();
-    activityMgr::reload();
-    mainLayerMgr::reload();
-    rolemgr::reload();
-    guideMgr::reload();
-    vipMgr::reload();
-    detentionHouseMgr::reload();
+    for (const ManagerRow* r : column(byRemake)) r->remake();
+    for (const ManagerRow* r : column(bySwitchInit))
+        if (r->init) r->init();
+}
 
-    eventmgr::init();
-    initAccountManagers();
+void resetAllManagers() {
+    restartAccountManagers();
+    for (const auto& r : kTable) {
+        if (r.scope != Scope::Process) continue;
+        if (r.reset) r.reset();
+        if (r.init && r.switchInitOrder == 0) r.init();
+    }
 }
 
 }  // namespace gmgr

@@ -1,16 +1,46 @@
-// The application object: initialises the managers in order, installs the per-frame tick once for the
-// life of the process and enters the first scene.
+// The application object: every manager once in one table, with its init, its re-make at an account
+// switch, its per-frame update and its scope. The start-up order, the tick order and the account
+// switch's orders are columns of that table; start-up, the tick, the account switch and the tests'
+// reset all walk it.
 //
-// Every manager keeps its state in one struct private to its file; `reload` throws it away and makes it
-// afresh, `init` then prepares it. The account switch restarts its managers that way, under the same
-// tick.
+// Every manager keeps its state in one struct private to its file. An account-scope manager is made
+// afresh by the switch (its re-make throws the state away; a module layer forgets its layer), a
+// process-scope manager keeps its state for the life of the process.
 #pragma once
 
 #include <functional>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace gmgr {
 
-// Initialises the nineteen managers, installs the tick and enters the first scene.
+enum class Scope { Process, Account };
+
+// One manager. An order is the manager's position in that column, from 1; 0 means the manager takes no
+// part in it.
+struct ManagerRow {
+    const char* name;
+    Scope scope;
+    void (*init)();         // null: nothing to initialise
+    void (*remake)();       // the switch's fresh start of an account-scope manager
+    void (*update)(float);  // the manager's tick step
+    const char* tickName;   // the tick step's name, as the tick probe reports it
+    int startOrder;         // initialised at start, in this order
+    int tickOrder;          // updated every frame, in this order
+    int remakeOrder;        // made afresh by the account switch, in this order
+    int switchInitOrder;    // initialised again after the switch's re-make, in this order
+    void (*reset)();        // tests: makes a process-scope manager fresh (null: its init does)
+};
+
+std::span<const ManagerRow> managerTable();
+// The names of one column's managers, in that column's order (diagnostics and tests).
+std::vector<std::string> startOrder();
+std::vector<std::string> tickOrder();
+std::vector<std::string> remakeOrder();
+std::vector<std::string> switchInitOrder();
+
+// Initialises the managers in start order, installs the tick and enters the first scene.
 void init();
 // Installs the tick unless one is installed.
 void startScheduler();
@@ -21,13 +51,16 @@ void exit();
 // Stops the tick.
 void release();
 
-// The tick: the seven updates in order, with the frame's unscaled elapsed seconds.
+// The tick: the managers' updates in tick order, with the frame's unscaled elapsed seconds.
 void tick(float dt);
 // Called with each update's name after it ran (diagnostics and tests); empty to stop.
 void setTickProbe(std::function<void(const char* step)> probe);
 
-// The account switch's fresh start: the managers it forgets are made afresh and initialised in its
-// order (the event bus first, with an empty, running queue).
+// The account switch's fresh start: the account-scope managers made afresh in re-make order, then the
+// switch's inits in their order (the event bus first, with an empty, running queue).
 void restartAccountManagers();
+// Tests: every manager fresh, as after a start without its first scene: the switch's fresh start, then
+// the process-scope managers' resets and inits.
+void resetAllManagers();
 
 }  // namespace gmgr

@@ -7,6 +7,8 @@
 
 #include "game/base/player.h"
 #include "game/common/http.h"
+#include "game/common/replyDecoder.h"
+#include "game/define/requestCodes.h"
 #include "game/common/log.h"
 #include "game/common/tool.h"
 #include "game/data/DBModules.h"

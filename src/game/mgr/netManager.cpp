@@ -3,6 +3,8 @@
 #include "game/mgr/netManager.h"
 
 #include "game/common/http.h"
+#include "game/common/replyDecoder.h"
+#include "game/define/requestCodes.h"
 #include "game/common/tool.h"
 #include "game/mgr/sceneManager.h"
 #include "native/CNetDataManager.h"

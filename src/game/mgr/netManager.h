@@ -6,8 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-inline constexpr const char* g_C2G_REQ_RECONNECT_GAME = "100002";
-
 struct UserInfoRecord {
     nlohmann::json third_user_id = "wdvirf";
     nlohmann::json third_session = "";

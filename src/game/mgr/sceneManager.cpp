@@ -368,11 +368,6 @@ void switchCount() {
     clearUIList();
     // Replies still out belong to the account that is leaving.
     dropRepliesInFlight();
-    mainmenuLayer::release();
-    topMenu::release();
-    homeLayer::release();
-    player::release();
-    waveTextMgr::release();
     gmgr::restartAccountManagers();
     host::Director::getInstance().getScheduler().setTimeScale(1);
     netmgr::setSystemTime(0);

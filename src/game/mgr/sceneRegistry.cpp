@@ -57,7 +57,9 @@
 #include "game/ui/Fellow/FellowLayer.h"
 #include "game/ui/Friend/UIFriend.h"
 #include "game/ui/Friend/UIFriendTips.h"
+#include "game/ui/GameMain/MainMenu.h"
 #include "game/ui/GameMain/TopMenu.h"
+#include "game/ui/Home/HomeLayer.h"
 #include "game/ui/Guide/DramaLayer.h"
 #include "game/ui/Loading/LoadingLayer.h"
 #include "game/ui/Login/AccountUI.h"
@@ -269,6 +271,12 @@ bool has(int layerId) { return find(layerId) != nullptr; }
 host::NodePtr build(int layerId, const EventArgs& args) {
     const Entry* e = find(layerId);
     return e ? e->build(args) : nullptr;
+}
+
+void releaseModules() {
+    mainmenuLayer::release();
+    topMenu::release();
+    homeLayer::release();
 }
 
 }  // namespace smgr::registry

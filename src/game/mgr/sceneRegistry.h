@@ -11,4 +11,8 @@ bool has(int layerId);
 // Builds the id's screen from the caller's arguments; null for an id without an entry.
 host::NodePtr build(int layerId, const EventArgs& args);
 
+// Forgets every module layer (a screen module whose value is its one layer), so that the next use
+// builds it afresh (the account switch).
+void releaseModules();
+
 }  // namespace smgr::registry
