@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "game/common/log.h"
 #include "game/conf.h"
 #include "game/start.h"
 #include "host/Director.h"
@@ -70,7 +71,7 @@ std::unique_ptr<host::RenderBackend> pickBackend(const std::string& choice, bool
         o.width = static_cast<int>(frame.width);
         o.height = static_cast<int>(frame.height);
         if (!host::sdl::parseRunArgs(desktopFlags, o, g_run, &why)) {
-            std::fprintf(stderr, "client: %s; running headless\n", why.c_str());
+            Log::warn("client: " + why + "; running headless");
         } else if (auto sdl = host::sdl::SdlBackend::create(o, &why)) {
             // Sound through the mixer; music the start-up already began carries on there.
             auto& audio = host::AudioEngine::getInstance();
@@ -79,11 +80,11 @@ std::unique_ptr<host::RenderBackend> pickBackend(const std::string& choice, bool
             if (!music.empty()) audio.playMusic(music);
             return sdl;
         } else {
-            std::fprintf(stderr, "client: no window (%s); running headless\n", why.c_str());
+            Log::warn("client: no window (" + why + "); running headless");
         }
         return std::make_unique<host::NullBackend>();
 #endif
-        std::fprintf(stderr, "client: no window backend in this build; running headless\n");
+        Log::warn("client: no window backend in this build; running headless");
     }
     return std::make_unique<host::NullBackend>();
 }
@@ -159,7 +160,7 @@ int main(int argc, char** argv) {
     } teardown;
     director.setBackend(pickBackend(flags.window ? "sdl" : conf.backend, flags.headless, flags.desktop));
     if (!started) {
-        std::fprintf(stderr, "client: start-up failed\n");
+        Log::error("client: start-up failed");
         return 1;
     }
     std::printf("client: %s backend, frame %.0fx%.0f, design %.0fx%.0f\n", director.getBackend()->name(),
@@ -178,7 +179,7 @@ int main(int argc, char** argv) {
 #endif
     bool wantedShot = std::find(flags.desktop.begin(), flags.desktop.end(), "--screenshot") != flags.desktop.end();
     if (wantedShot && std::string(director.getBackend()->name()) != "sdl") {
-        std::fprintf(stderr, "client: --screenshot needs the window backend\n");
+        Log::error("client: --screenshot needs the window backend");
         return 1;
     }
     const float dt = 1.0f / 60;

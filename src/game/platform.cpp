@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "game/common/log.h"
+#include "game/common/toolNode.h"
 #include "game/conf.h"
 #include "native/CAppSdkManager.h"
 
@@ -23,6 +24,7 @@ TargetPlatform parseTargetPlatform(const std::string& text) {
 
 void Init() {
     g_target = parseTargetPlatform(conf.targetPlatform);
+    tool::setAndroidTextLines(g_target == TargetPlatform::Android);
     // The desktop build keeps the configured partner id even when an SDK is there.
     auto& sdk = CAppSdkManager::getInstance();
     if (g_target != TargetPlatform::Desktop && sdk.isSdkPresent()) conf.partnerId = sdk.getPartnerID();

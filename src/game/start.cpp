@@ -1,6 +1,5 @@
 #include "game/start.h"
 
-#include <cstdio>
 
 #include "game/ResetScreenSize.h"
 #include "game/common/log.h"
@@ -8,6 +7,7 @@
 #include "game/conf.h"
 #include "game/mgr/errorManager.h"
 #include "game/mgr/game.h"
+#include "game/mgr/netManager.h"
 #include "game/platform.h"
 #include "host/Director.h"
 #include "host/ErrorBoundary.h"
@@ -19,12 +19,10 @@ namespace {
 std::function<void(const std::string&)> g_console;
 
 void console(const std::string& text) {
-    if (g_console) {
+    if (g_console)
         g_console(text);
-    } else {
-        std::fputs(text.c_str(), stderr);
-        std::fflush(stderr);
-    }
+    else
+        logging::write(logging::Record{logging::Level::Error, logging::Origin::Game, text, true});
 }
 }  // namespace
 
@@ -47,6 +45,7 @@ bool run(std::optional<host::Size> frameSize) {
     emgr::init();
     resetScreenSize();
     tool::load();
+    tool::setServerClock(&netmgr::getSystemTime);
     host::setErrorHandler(onScriptError);
     // The native managers deliver their completions once a frame, before the tick.
     host::Director::getInstance().addFramePump([] {

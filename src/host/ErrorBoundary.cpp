@@ -1,6 +1,6 @@
 #include "host/ErrorBoundary.h"
 
-#include <cstdio>
+#include "log/Logger.h"
 #include <vector>
 
 namespace host {
@@ -29,7 +29,7 @@ void reportError(const std::string& message, const std::string& traceback) {
         if (handler())
             handler()(message, traceback);
         else
-            std::fprintf(stderr, "error: %s\n%s", message.c_str(), traceback.c_str());
+            logging::write(logging::Level::Error, logging::Origin::Host, message + "\n" + traceback);
     } catch (...) {
     }
     reporting() = false;

@@ -1,11 +1,12 @@
 #include "host/HostLog.h"
 
-#include <cstdio>
 #include <unordered_set>
+
+#include "log/Logger.h"
 
 namespace host {
 
-void warn(const std::string& message) { std::fprintf(stderr, "warning: %s\n", message.c_str()); }
+void warn(const std::string& message) { logging::write(logging::Level::Warn, logging::Origin::Host, message); }
 
 void warnOnce(const std::string& message) {
     static std::unordered_set<std::string> seen;

@@ -1,5 +1,6 @@
-// Warnings of the host layer: one line "warning: <message>" on standard error. warnOnce reports each
-// distinct message once per process, so that a missing file asked for every frame is reported once.
+// Warnings of the host layer, written through the process logger (log/Logger.h) as host records.
+// warnOnce reports each distinct message once per process, so that a missing file asked for every
+// frame is reported once.
 #pragma once
 
 #include <string>

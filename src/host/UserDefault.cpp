@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "host/FileUtils.h"
+#include "host/HostLog.h"
 
 namespace host {
 
@@ -38,7 +39,7 @@ void UserDefault::load() {
     ss << in.rdbuf();
     auto j = nlohmann::json::parse(ss.str(), nullptr, false);
     if (!j.is_object()) {
-        std::fprintf(stderr, "UserDefault: %s is damaged; starting empty\n", path.c_str());
+        warn("UserDefault: " + path + " is damaged; starting empty");
         return;
     }
     // Entries that are not integers an int holds are skipped, not wrapped into other values.
@@ -55,8 +56,7 @@ void UserDefault::save() {
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : values_) j[k] = v;
     if (!FileUtils::writeStringToFile(j.dump(1), storePath(), 0600))
-        std::fprintf(stderr, "UserDefault: cannot write %s; the change lasts until the client quits\n",
-                     storePath().c_str());
+        warn("UserDefault: cannot write " + storePath() + "; the change lasts until the client quits");
 }
 
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {

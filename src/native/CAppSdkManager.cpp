@@ -2,8 +2,12 @@
 
 #include <utility>
 
-#include "game/common/log.h"
+#include "log/Logger.h"
 #include "host/ErrorBoundary.h"
+
+namespace {
+using Log = logging::Channel<logging::Origin::Native>;
+}  // namespace
 
 namespace {
 inline constexpr int kNoSdkPartnerId = 1;

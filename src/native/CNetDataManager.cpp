@@ -16,13 +16,17 @@
 #include <utility>
 #include <vector>
 
-#include "game/common/log.h"
+#include "log/Logger.h"
 #include "host/ErrorBoundary.h"
 #include "host/FileUtils.h"
 #include "native/PackageUnpacker.h"
 #include "native/wire/cipher.h"
 #include "native/wire/digest.h"
 #include "native/wire/transport.h"
+
+namespace {
+using Log = logging::Channel<logging::Origin::Native>;
+}  // namespace
 
 namespace fs = std::filesystem;
 

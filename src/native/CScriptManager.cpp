@@ -1,9 +1,13 @@
 #include "native/CScriptManager.h"
 
-#include "game/common/log.h"
+#include "log/Logger.h"
 #include "host/ErrorBoundary.h"
 #include "host/Sprite.h"
 #include "host/TextureCache.h"
+
+namespace {
+using Log = logging::Channel<logging::Origin::Native>;
+}  // namespace
 
 CScriptManager& CScriptManager::getInstance() {
     static CScriptManager instance;

@@ -3,6 +3,7 @@
 #include "fixture.h"
 #include "game/ResetScreenSize.h"
 #include "game/common/tool.h"
+#include "game/reloadModules.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/UILayerDefine.h"
 #include "game/mgr/errorManager.h"

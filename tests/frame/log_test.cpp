@@ -5,6 +5,8 @@
 #include "fixture.h"
 #include "game/mgr/errorManager.h"
 #include "game/platform.h"
+#include "host/HostLog.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -70,6 +72,36 @@ TEST_F(Logger, PrintfStyleOnlyWhenItCanBeAppliedSafely) {
         c.call();
         EXPECT_EQ(message(), c.want);
     }
+}
+
+// Host, native and game lines meet in the one logger: one level filters them all, a capture sees each
+// with its origin, and the game's sink gets the game's and the native managers' lines in its format.
+TEST_F(Logger, OneLoggerForEveryLayer) {
+    using logging::Origin;
+    {
+        testsupport::LogCapture capture;
+        host::warn("image not found: a.png");
+        logging::Channel<Origin::Native>::warn("http: request failed", 7);
+        Log::warn("game", 1);
+        logging::Channel<Origin::Native>::info("below the level");
+        ASSERT_EQ(capture.entries().size(), 3u) << capture.text();
+        EXPECT_EQ(capture.entries()[0].origin, Origin::Host);
+        EXPECT_EQ(capture.entries()[0].message, "image not found: a.png");
+        EXPECT_EQ(capture.count(Origin::Native, "http: request failed\t7"), 1u);
+        EXPECT_EQ(capture.count(Origin::Game, "game\t1"), 1u);
+        Log::setLevel(Log::ERROR);
+        host::warn("dropped");
+        EXPECT_EQ(capture.count("dropped"), 0u);
+        Log::setLevel(Log::WARN);
+    }
+    EXPECT_TRUE(lines.empty()) << "the capture stood in for the game's sink";
+    logging::Channel<Origin::Native>::error("native line");
+    ::testing::internal::CaptureStderr();
+    host::warn("host line");
+    std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("[ERROR]native line"), std::string::npos) << lines[0];
+    EXPECT_NE(err.find("[WARN]host line"), std::string::npos) << "host lines stay on the console: " << err;
 }
 
 class Reporter : public FrameTest {};

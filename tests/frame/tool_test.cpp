@@ -3,6 +3,7 @@
 
 #include "fixture.h"
 #include "game/common/tool.h"
+#include "game/reloadModules.h"
 #include "game/data/DBModules.h"
 #include "host/Node.h"
 
@@ -118,6 +119,7 @@ TEST(Tool, DurationsThatAreNoNumberOfSecondsStayInRange) {
     } cases[] = {{-5, "00:00:00"}, {nan, "00:00:00"}, {inf, "00:00:00"}, {1e300, "277777777777:46:40"}};
     for (auto& c : cases) EXPECT_EQ(tool::getElectronicNum(c.seconds), c.want) << c.seconds;
 
+    tool::setServerClock(&netmgr::getSystemTime);
     netmgr::setSystemTime(1700000000);
     EXPECT_EQ(tool::getRelativeTime(nan), "");
     EXPECT_EQ(tool::getRelativeTime(-1e300), "7天前");
@@ -133,13 +135,17 @@ TEST(Tool, DurationsThatAreNoNumberOfSecondsStayInRange) {
 
 TEST(Tool, RelativeAndDateTextsUseTheServerClock) {
     const double now = 1700000000;
+    tool::setServerClock(&netmgr::getSystemTime);
     netmgr::setSystemTime(now);
     struct Case {
         double ago;
         const char* want;
     } cases[] = {{30 * 86400, "7天前"}, {2 * 86400 + 5, "2天前"}, {90 * 60, "1小时前"},
                  {125, "2分钟前"},      {9, "9秒前"},            {0, ""}};
-    for (auto& c : cases) EXPECT_EQ(tool::getRelativeTime(now - c.ago), c.want) << c.ago;
+    for (auto& c : cases) {
+        EXPECT_EQ(tool::getRelativeTime(now - c.ago), c.want) << c.ago;
+        EXPECT_EQ(tool::getRelativeTime(now - c.ago, now), c.want) << "the clock as an argument: " << c.ago;
+    }
     ::setenv("TZ", "CST-8", 1);
     ::tzset();
     EXPECT_EQ(tool::getCurDateTimeTable(), (std::array<int, 6>{2023, 11, 15, 6, 13, 20}));

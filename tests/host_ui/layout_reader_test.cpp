@@ -15,6 +15,7 @@
 #include "host/ui/ScrollView.h"
 #include "host/ui/Text.h"
 #include "host/ui/TextField.h"
+#include "support/LogCapture.h"
 #include "support/harness.h"
 
 using namespace host;
@@ -124,11 +125,10 @@ class LayoutReaderBadInput : public LayoutReaderTest, public ::testing::WithPara
 TEST_P(LayoutReaderBadInput, IsLoggedAndToleratedAndNeverCrashes) {
     const auto& c = GetParam();
     if (c.text) write(c.text);
-    ::testing::internal::CaptureStderr();
+    testsupport::LogCapture log;
     WidgetPtr root = LayoutReader::load(kPath);
-    std::string log = ::testing::internal::GetCapturedStderr();
     ASSERT_NE(root, nullptr);
-    EXPECT_NE(log.find("warning: layout"), std::string::npos) << c.what;
+    EXPECT_GE(log.count(logging::Origin::Host, std::string("layout ") + kPath), 1u) << c.what << "\n" << log.text();
     // The widgets that are left are counted; the panel's own renderers are not widgets.
     std::size_t widgets = 0;
     for (auto& ch : root->getChildren()) widgets += std::dynamic_pointer_cast<Widget>(ch) != nullptr;

@@ -1,174 +1,56 @@
 #include "game/common/log.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <ctime>
-#include <optional>
 
 #include "host/Clock.h"
 
 namespace Log {
 
 namespace {
-int g_level = WARN;
-Sink g_sink;
-
-const char* tag(int lvl) {
+const char* tag(logging::Level lvl) {
     switch (lvl) {
-        case DEBUG: return "[DEBUG]";
-        case INFO: return "[INFO]";
-        case WARN: return "[WARN]";
-        case ERROR: return "[ERROR]";
+        case logging::Level::Debug: return "[DEBUG]";
+        case logging::Level::Info: return "[INFO]";
+        case logging::Level::Warn: return "[WARN]";
+        case logging::Level::Error: return "[ERROR]";
         default: return "[FATAL]";
     }
 }
 
-bool asNumber(const Value& v, double& out) {
-    if (auto i = std::get_if<std::int64_t>(&v)) return out = static_cast<double>(*i), true;
-    if (auto d = std::get_if<double>(&v)) return out = *d, true;
-    if (auto b = std::get_if<bool>(&v)) return out = *b ? 1 : 0, true;
-    if (auto s = std::get_if<std::string>(&v)) {
-        char* end = nullptr;
-        out = std::strtod(s->c_str(), &end);
-        return end && end != s->c_str() && *end == '\0';
-    }
-    return false;
-}
-
-// An integer for the integer conversions: integers as they are (no detour through a real, which would
-// lose digits past 2^53), reals truncated when they fit in 64 bits; none for NaN, infinities and reals
-// out of range, whose conversion would be undefined.
-bool asInteger(const Value& v, long long& out) {
-    if (auto i = std::get_if<std::int64_t>(&v)) return out = *i, true;
-    double num = 0;
-    if (!asNumber(v, num) || !(num >= -9223372036854775808.0 && num < 9223372036854775808.0)) return false;
-    out = static_cast<long long>(num);
-    return true;
-}
-
-// Formats one conversion (directive holds "%", flags, width, precision; conv is the conversion letter).
-bool formatOne(const std::string& directive, char conv, const Value& v, std::string& out) {
-    char buf[512];
-    int n = -1;
-    double num = 0;
-    long long whole = 0;
-    switch (conv) {
-        case 'd': case 'i': {
-            if (!asInteger(v, whole)) return false;
-            n = std::snprintf(buf, sizeof buf, (directive + "lld").c_str(), whole);
-            break;
-        }
-        case 'u': case 'x': case 'X': case 'o': {
-            if (!asInteger(v, whole)) return false;
-            n = std::snprintf(buf, sizeof buf, (directive + "ll" + conv).c_str(), static_cast<unsigned long long>(whole));
-            break;
-        }
-        case 'c': {
-            if (!asInteger(v, whole)) return false;
-            n = std::snprintf(buf, sizeof buf, (directive + "c").c_str(), static_cast<int>(static_cast<unsigned char>(whole)));
-            break;
-        }
-        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A': {
-            if (!asNumber(v, num)) return false;
-            n = std::snprintf(buf, sizeof buf, (directive + conv).c_str(), num);
-            break;
-        }
-        case 's': case 'q': {
-            std::string text = toText(v);
-            n = std::snprintf(buf, sizeof buf, (directive + "s").c_str(), text.c_str());
-            if (n >= static_cast<int>(sizeof buf)) {  // long texts: no truncation
-                out += text;
-                return true;
-            }
-            break;
-        }
-        default: return false;
-    }
-    if (n < 0) return false;
-    out.append(buf, static_cast<size_t>(std::min<int>(n, sizeof buf - 1)));
-    return true;
-}
-
-// printf-style formatting over typed values; nothing when a conversion cannot be applied. Values left
-// over are ignored, as printf does.
-std::optional<std::string> formatPrintf(const std::string& fmt, const std::vector<Value>& args, size_t first) {
-    std::string out;
-    size_t argi = first;
-    for (size_t i = 0; i < fmt.size();) {
-        char ch = fmt[i];
-        if (ch != '%') {
-            out += ch;
-            ++i;
-            continue;
-        }
-        if (i + 1 < fmt.size() && fmt[i + 1] == '%') {
-            out += '%';
-            i += 2;
-            continue;
-        }
-        size_t j = i + 1;
-        while (j < fmt.size() && std::string_view("-+ #0").find(fmt[j]) != std::string_view::npos) ++j;
-        while (j < fmt.size() && fmt[j] >= '0' && fmt[j] <= '9') ++j;
-        if (j < fmt.size() && fmt[j] == '.') {
-            ++j;
-            while (j < fmt.size() && fmt[j] >= '0' && fmt[j] <= '9') ++j;
-        }
-        if (j >= fmt.size() || j - i > 20) return std::nullopt;
-        std::string directive = fmt.substr(i, j - i);
-        char conv = fmt[j];
-        if (argi >= args.size() || !formatOne(directive, conv, args[argi], out)) return std::nullopt;
-        ++argi;
-        i = j + 1;
-    }
-    return out;
-}
+// The console writes every line in the game's form once the client's logger is linked in.
+const bool g_formatInstalled = (logging::setLineFormat(&lineOf), true);
 }  // namespace
 
-int level() { return g_level; }
-void setLevel(int lvl) { g_level = lvl; }
-void setSink(Sink sink) { g_sink = std::move(sink); }
+int level() { return static_cast<int>(logging::threshold()); }
+void setLevel(int lvl) { logging::setThreshold(static_cast<logging::Level>(lvl)); }
 
-std::string toText(const Value& v) {
-    struct V {
-        std::string operator()(std::monostate) const { return "nil"; }
-        std::string operator()(bool b) const { return b ? "true" : "false"; }
-        std::string operator()(std::int64_t i) const { return std::to_string(i); }
-        std::string operator()(double d) const {
-            char buf[64];
-            std::snprintf(buf, sizeof buf, "%.14g", d);
-            return buf;
-        }
-        std::string operator()(const std::string& s) const { return s; }
-    };
-    return std::visit(V{}, v);
-}
-
-std::string formatMessage(const std::vector<Value>& values) {
-    if (values.empty()) return "";
-    if (auto s = std::get_if<std::string>(&values[0]); s && s->find('%') != std::string::npos) {
-        if (auto formatted = formatPrintf(*s, values, 1)) return *formatted;
-    }
-    std::string out = toText(values[0]);
-    for (size_t i = 1; i < values.size(); ++i) out += "\t" + toText(values[i]);
-    return out;
-}
-
-void write(int lvl, const std::vector<Value>& values) {
-    if (g_level > lvl) return;
+std::string lineOf(const logging::Record& record) {
     std::time_t t = static_cast<std::time_t>(host::clock::wallSeconds());
     std::tm tm{};
     localtime_r(&t, &tm);
     char when[32];
     std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &tm);
-    std::string line = std::string(when) + tag(lvl) + formatMessage(values);
-    if (g_sink) {
-        g_sink(line);
-    } else {
-        std::fputs(line.c_str(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
+    return std::string(when) + tag(record.level) + std::string(record.message);
+}
+
+void setSink(Sink sink) {
+    (void)g_formatInstalled;
+    if (!sink) {
+        logging::setSink({});
+        return;
     }
+    logging::setSink([sink = std::move(sink)](const logging::Record& r) {
+        if (r.origin == logging::Origin::Host || r.raw)
+            logging::console(r);
+        else
+            sink(lineOf(r));
+    });
+}
+
+void write(int lvl, const std::vector<Value>& values) {
+    if (level() > lvl) return;
+    const std::string message = formatMessage(values);
+    logging::write(logging::Record{static_cast<logging::Level>(lvl), logging::Origin::Game, message});
 }
 
 }  // namespace Log

@@ -2,7 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+
+#include "game/common/toolText.h"
 
 namespace tables {
 
@@ -54,12 +55,7 @@ std::optional<std::int64_t> wholeNumber(double v) {
     return static_cast<std::int64_t>(v);
 }
 
-std::string numberText(double v) {
-    if (auto w = wholeNumber(v)) return std::to_string(*w);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.14g", v);
-    return buf;
-}
+std::string numberText(double v) { return tool::numberText(v); }
 
 std::optional<std::int64_t> parseCanonicalInteger(std::string_view s) {
     std::string_view digits = s;

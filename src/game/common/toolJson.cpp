@@ -1,0 +1,126 @@
+#include "game/common/toolJson.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "game/common/toolText.h"
+
+namespace tool {
+namespace {
+constexpr int kMaxDepth = 512;
+
+using json = nlohmann::json;
+
+// Folds the "__hash" and "__array" members back; false when nested too deep.
+bool fold(json& v, int depth) {
+    if (depth > kMaxDepth) return false;
+    if (v.is_array()) {
+        for (auto& e : v)
+            if (!fold(e, depth + 1)) return false;
+        return true;
+    }
+    if (!v.is_object()) return true;
+    for (auto& [k, e] : v.items())
+        if (!fold(e, depth + 1)) return false;
+    auto hash = v.find("__hash");
+    if (hash != v.end() && hash->is_array()) {
+        json rest = json::array();
+        for (std::size_t i = 0; i + 1 < hash->size(); i += 2) {
+            const json& key = (*hash)[i];
+            if (key.is_string() && !v.contains(key.get<std::string>()))
+                v[key.get<std::string>()] = (*hash)[i + 1];
+            else if (!key.is_string()) {
+                rest.push_back(key);
+                rest.push_back((*hash)[i + 1]);
+            }
+        }
+        if (rest.empty())
+            v.erase("__hash");
+        else
+            v["__hash"] = std::move(rest);
+    }
+    if (v.size() == 1 && v.contains("__array") && v["__array"].is_array()) {
+        json list = std::move(v["__array"]);
+        v = std::move(list);
+    }
+    return true;
+}
+
+void writeString(const std::string& s, std::string& out) {
+    out += '"';
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    out += '"';
+}
+
+void writeNumber(double d, std::string& out) { out += std::isfinite(d) ? numberText(d) : "null"; }
+
+void write(const json& v, std::string& out, int depth) {
+    if (depth > kMaxDepth) {
+        out += "null";
+        return;
+    }
+    switch (v.type()) {
+        case json::value_t::object:
+        case json::value_t::array: {
+            if (v.empty()) {
+                out += "{}";
+                return;
+            }
+            bool obj = v.is_object();
+            out += obj ? '{' : '[';
+            bool first = true;
+            for (auto it = v.begin(); it != v.end(); ++it) {
+                if (!first) out += ',';
+                first = false;
+                if (obj) {
+                    writeString(it.key(), out);
+                    out += ':';
+                }
+                write(*it, out, depth + 1);
+            }
+            out += obj ? '}' : ']';
+            return;
+        }
+        case json::value_t::string: writeString(v.get_ref<const std::string&>(), out); return;
+        case json::value_t::boolean: out += v.get<bool>() ? "true" : "false"; return;
+        case json::value_t::number_integer: out += std::to_string(v.get<std::int64_t>()); return;
+        case json::value_t::number_unsigned: out += std::to_string(v.get<std::uint64_t>()); return;
+        case json::value_t::number_float: writeNumber(v.get<double>(), out); return;
+        default: out += "null"; return;
+    }
+}
+
+}  // namespace
+
+std::optional<json> jsonToTable(const std::string& text) {
+    json v = json::parse(text, nullptr, false);
+    if (v.is_discarded()) return std::nullopt;
+    if (!fold(v, 0)) return std::nullopt;
+    return v;
+}
+
+std::string tableToJson(const json& value) {
+    std::string out;
+    write(value, out, 0);
+    return out;
+}
+
+}  // namespace tool

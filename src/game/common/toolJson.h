@@ -1,0 +1,23 @@
+// JSON helpers of `tool`, with the client's conventions.
+//
+// A value is an nlohmann::json: an array is a list, an object a record with text keys, JSON null a
+// null marker distinct from an absent member. A record that also holds list entries carries them in a
+// member "__array" (and entries under other keys as alternating key and value in "__hash"); reading
+// folds "__hash" text keys back into members and turns a record holding nothing but "__array" into
+// that list. Writing: numbers as the shortest decimal text (whole numbers without a fraction, others
+// with up to 14 significant digits; NaN and infinities as null), an empty list or record as "{}", texts
+// escaped for the quotation mark, the backslash, \b \f \n \r \t and other control characters as
+// \u00XX, every other byte unchanged (UTF-8 passes through).
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace tool {
+
+inline nlohmann::json deepcopy(const nlohmann::json& v) { return v; }
+std::optional<nlohmann::json> jsonToTable(const std::string& text);
+std::string tableToJson(const nlohmann::json& value);
+
+}  // namespace tool
