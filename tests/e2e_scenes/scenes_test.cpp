@@ -160,7 +160,7 @@ TEST_F(ClientScenes, AccountSwitchFromTheMainSceneLeavesNothingOfTheFirstAccount
     EXPECT_EQ(host::Director::getInstance().getScheduler().getTimeScale(), 1.0f);
     EXPECT_FALSE(topMenu::isLoaded());
     EXPECT_EQ(homeLayer::getForeLayer(), nullptr);
-    EXPECT_EQ(player::getLevel(), 1);
+    EXPECT_EQ(player::getLevel(), 0) << "a fresh model reads 0 until the base information arrives";
     EXPECT_EQ(smgr::getNextSceneId(), g_scene_type_login);
     EXPECT_TRUE(has(g_common_ui_loading));
 

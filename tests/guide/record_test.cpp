@@ -176,8 +176,9 @@ TEST_F(GuideRecord, SmartResetSkipsBattlesAlreadyFoughtAndRecordsNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved);
+        player::setLevel(g_Max_Player_Level);  // the experience raises no level
         player::setExp(c.exp);
-        player::setBattleList(1, std::vector<FellowPtr>(static_cast<std::size_t>(c.heroes), std::make_shared<fellow>()));
+        *player::getBattleIdListByType(1) = IdList(static_cast<std::size_t>(c.heroes), 101);  // normal type
         guideMgr::setCurGuideId(c.saved);
         guideMgr::smartResetGuideId();
         EXPECT_EQ(guideMgr::getCurGuideId(), c.expected);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "fixture.h"
+#include "game/mgr/attrManager.h"
 #include "game/define/GlobalDefine.h"
 #include "host/Label.h"
 
@@ -16,11 +17,22 @@ protected:
         topMenu::SetTopMenuVisible(false);
     }
     bool buttonsShown() const { return topMenu::getBtnShowState(); }
-    void setFormation(std::vector<int> fightValues) {
-        std::vector<FellowPtr> heroes;
-        for (int v : fightValues) heroes.push_back(std::make_shared<fellow>(101, v));
-        player::setBattleList(g_Formation_Type_Normal, heroes);
+    // A normal team of one star-1 hero per level given (careers 101, 102, ...); returns its fight value.
+    int setFormation(std::vector<int> levels) {
+        player::release();
+        int sum = 0;
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            auto id = std::int64_t(101 + i);
+            auto hero = fellow::make(id);
+            hero->setStarLevel(1);
+            hero->setLevel(levels[i]);
+            player::addFellow(id, hero);
+            player::getBattleIdListByType(g_Formation_Type_Normal)->push_back(id);
+            sum += attrMgr::getFightValueByFellow(hero);
+        }
+        return sum;
     }
+    static std::string signedText(int d) { return (d > 0 ? "+" : "") + std::to_string(d); }
     // The text of the fight-value float standing at 4010, or "" when none stands.
     std::string floatText() const {
         auto host = smgr::getUILayerByLayerId(g_common_ui_fvWaveTxt);
@@ -174,27 +186,28 @@ TEST_F(BackStack, TheTaskScreenIsNotPushedTwiceOnTopButOtherIdsAre) {
 }
 
 TEST_F(BackStack, FightValueBaselineAndFloat) {
-    setFormation({100, 50});
+    int baseline = setFormation({10, 5});
     smgr::OpenUILayer(g_common_ui_bag);
-    EXPECT_EQ(smgr::getFormerFightValue(), 150);
-    setFormation({100, 90});
+    EXPECT_EQ(smgr::getFormerFightValue(), baseline);
+    int stronger = setFormation({10, 9});
+    ASSERT_GT(stronger, baseline);
     smgr::OpenUILayer(g_common_ui_fellow);
-    EXPECT_EQ(smgr::getFormerFightValue(), 150) << "only the first screen of a visit records the baseline";
+    EXPECT_EQ(smgr::getFormerFightValue(), baseline) << "only the first screen of a visit records the baseline";
 
     smgr::closeAllUILayer();
-    EXPECT_EQ(smgr::getCurFightValue(), 190);
-    EXPECT_EQ(floatText(), "+40");
+    EXPECT_EQ(smgr::getCurFightValue(), stronger);
+    EXPECT_EQ(floatText(), signedText(stronger - baseline));
     smgr::removeLayerByTag(g_common_ui_fvWaveTxt);
     waveTextMgr::release();
 
     // Close-all on an empty stack compares with the same baseline again.
-    setFormation({100});
+    int weaker = setFormation({10});
     smgr::closeAllUILayer();
-    EXPECT_EQ(floatText(), "-50");
+    EXPECT_EQ(floatText(), signedText(weaker - baseline));
     smgr::removeLayerByTag(g_common_ui_fvWaveTxt);
     waveTextMgr::release();
 
-    setFormation({150});
+    setFormation({10, 5});
     smgr::closeAllUILayer();
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_fvWaveTxt)) << "no change, no float";
 }

@@ -2,6 +2,7 @@
 
 #include "fixture.h"
 #include "game/conf.h"
+#include "game/mgr/attrManager.h"
 #include "game/define/GlobalDefine.h"
 #include "game/fight/fightManager.h"
 #include "game/mgr/audioManager.h"
@@ -176,9 +177,13 @@ TEST_F(Scenes, AccountSwitchDuringABattleRemovesEveryLayerWithoutEndingTheBattle
     EXPECT_EQ(smgr::getNextSceneId(), g_scene_type_login);
 
     // The next visit records a fresh baseline.
-    player::setBattleList(g_Formation_Type_Normal, {std::make_shared<fellow>(101, 70)});
+    auto hero = fellow::make(101);
+    hero->setStarLevel(1);
+    hero->setLevel(3);
+    player::addFellow(101, hero);
+    player::getBattleIdListByType(g_Formation_Type_Normal)->push_back(101);
     smgr::OpenUILayer(g_common_ui_bag);
-    EXPECT_EQ(smgr::getFormerFightValue(), 70);
+    EXPECT_EQ(smgr::getFormerFightValue(), attrMgr::getFightValueByFellow(hero));
 }
 
 TEST_F(Scenes, TxLoginResultReachesTheLoginScreens) {

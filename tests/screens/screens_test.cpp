@@ -126,7 +126,7 @@ TEST_F(ScreensTest, EveryStandInIdBuildsItsClassWithTheCallersArguments) {
     auto count = [this] { ++calls; };
     std::function<void()> cb = count;
     auto row = DB_guide::getDataById(1);
-    auto hero = std::make_shared<fellow>(105);
+    auto hero = fellow::make(105);
     const std::vector<StandIn> cases = {
         {101, "ServerListLayer", {}, {}},
         {102, "DownLoadUI", {}, {}},

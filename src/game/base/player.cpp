@@ -1,44 +1,231 @@
+// The account record, currencies, account level-up, head icons and rename time.
 #include "game/base/player.h"
 
-#include <map>
+#include <algorithm>
 
-#include "game/define/GlobalDefine.h"
+#include "game/base/gameRequest.h"
+#include "game/base/playerState.h"
+#include "game/common/log.h"
+#include "game/conf.h"
+#include "game/data/DBModules.h"
+#include "game/define/requestCodes.h"
+#include "game/mgr/dungeonManager.h"
+#include "game/mgr/eventManager.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/mgr/taskManager.h"
+#include "game/platform.h"
+#include "native/CAppSdkManager.h"
 
 namespace player {
+namespace detail {
+State& st() {
+    static State s;
+    return s;
+}
+
+int indexOf(const IdList& ids, std::int64_t id) {
+    auto it = std::find(ids.begin(), ids.end(), id);
+    return it == ids.end() ? 0 : int(it - ids.begin()) + 1;
+}
+
+void eraseAll(IdList& ids, std::int64_t id) { std::erase(ids, id); }
+}  // namespace detail
+
+using detail::st;
+
 namespace {
-struct State {
-    int level = 1;
-    int exp = 0;
-    bool levelUpOwed = false;
-    int evolutionChecks = 0;
-    std::map<int, std::vector<FellowPtr>> battleLists;
-};
-State g;
+PlayerRecord& rec() { return st().record; }
+
+// The amount after a change; a negative balance means the client's mirror went wrong somewhere.
+void store(std::int64_t& field, std::int64_t value, const char* what) {
+    field = value;
+    if (value < 0) Log::warn("player: %s balance is negative: %d", what, value);
+}
+
+bool publisherMobileBuild() {
+    auto p = platform::getTargetPlatform();
+    return conf.gameId == g_Game_ID_Velmora &&
+           (p == TargetPlatform::Android || p == TargetPlatform::IPhone || p == TargetPlatform::IPad);
+}
+
+void onLevelUpReply(int target, bool silent, const std::string& reply) {
+    auto& s = st();
+    if (--s.levelUpsOut <= 0) {
+        s.levelUpsOut = 0;
+        s.levelUpTarget = 0;
+    }
+    nlohmann::json j = decodeReply(reply);
+    int result = j["result"].get<int>();
+    if (result != 0) {
+        smgr::processErrorMsg(result);
+        return;
+    }
+    s.formerLevel = int(rec().virtual_level);
+    s.formerStrength = rec().virtual_strength;
+    s.levelUpPending = true;
+    rec().virtual_level = std::max<std::int64_t>(rec().virtual_level, target);
+    modifyStrength(serverRows::field(j.value("data", nlohmann::json()), "energy_get"));
+    if (!silent)
+        smgr::OpenLevelUpLayer();
+    else
+        s.levelUpPending = false;
+    taskMgr::modifyMainTaskProgress(g_MainTask_Type_Team_Level, 1);
+    eventmgr::dispatchEvent(g_Event_MainMenu_PlayerLvl, 0);
+    guideMgr::checkUnlock(true);
+    CheckFellowCanOnFormation();
+}
+
+// The level of the stored experience; a level-up is asked when it lies above the current level and
+// above any level-up already out.
+void levelCheck(bool silent) {
+    int target = int(rec().virtual_level);
+    for (int id = 1; id <= g_Max_Player_Level; ++id) {
+        auto row = DB_exp_ranks::getDataById(id);
+        if (row && (*row)["exp"].integer() >= rec().virtual_exp) {
+            target = id;
+            break;
+        }
+    }
+    auto& s = st();
+    if (target <= rec().virtual_level || target <= s.levelUpTarget) return;
+    ++s.levelUpsOut;
+    s.levelUpTarget = target;
+    requestCharacterLevelUp([target, silent](const std::string& reply) { onLevelUpReply(target, silent, reply); },
+                            target);
+    if (publisherMobileBuild()) CAppSdkManager::getInstance().doPlayerLevelUp(target);
+}
 }  // namespace
 
-int getLevel() { return g.level; }
-int getExp() { return g.exp; }
+void release() { st() = detail::State{}; }
 
-int getBattleListCountByType(int formationType) {
-    auto it = g.battleLists.find(formationType);
-    return it == g.battleLists.end() ? 0 : static_cast<int>(it->second.size());
+PlayerRecord& getPlayerData() { return rec(); }
+
+std::int64_t getMoney() { return rec().virtual_money; }
+void setMoney(std::int64_t v) {
+    store(rec().virtual_money, v, "diamond");
+    smgr::refrashRoleData();
+}
+void modifyMoney(std::int64_t delta) { setMoney(rec().virtual_money + delta); }
+
+std::int64_t getCoin() { return rec().virtual_coin; }
+void setCoin(std::int64_t v) {
+    store(rec().virtual_coin, v, "coin");
+    smgr::refrashRoleData();
+    dungeonMgr::getIsStarCanLevelUp();
+}
+void modifyCoin(std::int64_t delta) { setCoin(rec().virtual_coin + delta); }
+
+std::int64_t getStrength() { return rec().virtual_strength; }
+void setStrength(std::int64_t v) {
+    store(rec().virtual_strength, v, "strength");
+    smgr::refrashRoleData();
+}
+void modifyStrength(std::int64_t delta) { setStrength(rec().virtual_strength + delta); }
+
+std::int64_t getExp() { return rec().virtual_exp; }
+void setExp(std::int64_t exp, bool silent) {
+    rec().virtual_exp = exp;
+    if (auto last = DB_exp_ranks::getDataById(g_Max_Player_Level); last && exp > (*last)["exp"].integer())
+        rec().virtual_exp = (*last)["exp"].integer();
+    levelCheck(silent);
+}
+void modifyExp(std::int64_t delta) { setExp(rec().virtual_exp + delta, false); }
+
+std::int64_t getArenaCoin() { return rec().virtual_arenaCoin; }
+void setArenaCoin(std::int64_t v) { store(rec().virtual_arenaCoin, v, "arena point"); }
+void modifyArenaCoin(std::int64_t delta) { setArenaCoin(rec().virtual_arenaCoin + delta); }
+std::int64_t getSkelvar() { return rec().virtual_skelvar; }
+void setSkelvar(std::int64_t v) { store(rec().virtual_skelvar, v, "detention"); }
+void modifySkelvar(std::int64_t delta) { setSkelvar(rec().virtual_skelvar + delta); }
+std::int64_t getFamilyCoin() { return rec().virtual_familyCoin; }
+void setFamilyCoin(std::int64_t v) { store(rec().virtual_familyCoin, v, "family coin"); }
+void modifyFamilyCoin(std::int64_t delta) { setFamilyCoin(rec().virtual_familyCoin + delta); }
+
+std::int64_t getVirtualItemCount(int kind) {
+    switch (kind) {
+        case g_Virtual_Item_Money: return getMoney();
+        case g_Virtual_Item_Coin: return getCoin();
+        case g_Virtual_Item_Strength: return getStrength();
+        case g_Virtual_Item_Exp: return getExp();
+        case g_Virtual_Item_ArenaMoney: return getArenaCoin();
+        case g_Virtual_Item_Skelvar: return getSkelvar();
+        case g_Virtual_Item_FamilyCoin: return getFamilyCoin();
+        default: return 0;
+    }
 }
 
-FellowPtr getNormalFellowByIndex(int position) {
-    auto it = g.battleLists.find(g_Formation_Type_Normal);
-    if (it == g.battleLists.end() || position < 1 || position > static_cast<int>(it->second.size())) return nullptr;
-    return it->second[static_cast<std::size_t>(position - 1)];
+bool compareVirtualItem(int kind, std::int64_t needed) { return needed <= getVirtualItemCount(kind); }
+
+void modifyVirtualItem(int kind, std::int64_t delta) {
+    switch (kind) {
+        case g_Virtual_Item_Money: modifyMoney(delta); break;
+        case g_Virtual_Item_Coin: modifyCoin(delta); break;
+        case g_Virtual_Item_Strength: modifyStrength(delta); break;
+        case g_Virtual_Item_Exp: modifyExp(delta); break;
+        case g_Virtual_Item_ArenaMoney: modifyArenaCoin(delta); break;
+        case g_Virtual_Item_Skelvar: modifySkelvar(delta); break;
+        case g_Virtual_Item_FamilyCoin: modifyFamilyCoin(delta); break;
+        default: break;
+    }
 }
 
-void setLevelUpStart(bool owed) { g.levelUpOwed = owed; }
-bool getLevelUpStart() { return g.levelUpOwed; }
-void CheckFellowCanEvolution() { ++g.evolutionChecks; }
-int evolutionCheckCount() { return g.evolutionChecks; }
+void getVirtualItem(const std::vector<std::vector<std::int64_t>>& rows) {
+    for (const auto& r : rows)
+        if (r.size() >= 2 && r[0] >= 1 && r[0] <= 8 && r[0] != g_Virtual_Item_DungeonStar)
+            modifyVirtualItem(int(r[0]), r[1]);
+}
 
-void setLevel(int level) { g.level = level; }
-void setExp(int exp) { g.exp = exp; }
-void setBattleList(int formationType, std::vector<FellowPtr> heroes) { g.battleLists[formationType] = std::move(heroes); }
+void getVirtualItem(const nlohmann::json& moneyList) {
+    getVirtualItem(serverRows::integerRows(moneyList, 2, "money_list"));
+}
 
-void release() { g = State{}; }
+int getLevel() { return int(rec().virtual_level); }
+void setLevel(int level) { rec().virtual_level = level; }
+void modifyLevel(int delta) { rec().virtual_level += delta; }
+int getFormerLevel() { return st().formerLevel; }
+std::int64_t getFormerStrength() { return st().formerStrength; }
+std::int64_t getMaxStrength() { return rec().virtual_level + g_Init_Strength; }
+bool getLevelUpStart() { return st().levelUpPending; }
+void setLevelUpStart(bool pending) { st().levelUpPending = pending; }
+int getVipLvl() { return int(rec().virtual_vipLvl); }
+void setVipLvl(int level) { rec().virtual_vipLvl = level; }
+void modifyVipLvl(int delta) { rec().virtual_vipLvl += delta; }
+int getLevelUpTargetInFlight() { return st().levelUpTarget; }
+
+void requestCharacterLevelUp(HttpCallback callback, int level) {
+    gameRequest::post(std::move(callback), g_C2G_REQ_CHARACTER_LEVEL_UP, {{"up_level", level}});
+}
+
+void setIconId(std::int64_t iconId) { rec().icon_id = iconId; }
+std::int64_t getIconId() { return rec().icon_id; }
+
+std::string getHeadIconPathByIconId(std::int64_t iconId) {
+    static const std::string fallback = "icon_head_dorin_01.png";
+    auto head = DB_head::getDataById(iconId);
+    if (!head) return fallback;
+    auto res = DB_career_resouse::getDataById((*head)["career_id"].integer());
+    if (!res) return fallback;
+    return (*res)[(*head)["is_change"].integer() == 0 ? "icon_path" : "change_icon_path"].toText();
+}
+
+namespace {
+std::vector<std::int64_t> headWalk(bool available) {
+    std::vector<std::int64_t> out;
+    for (std::int64_t id = 101; id <= 299; ++id) {
+        auto head = DB_head::getDataById(id);
+        if (!head) break;
+        auto hero = getFellowByFellowId((*head)["career_id"].integer());
+        if (!hero) continue;
+        bool reached = hero->starLevel >= (*head)["star"].integer();
+        if (reached == available) out.push_back(id);
+    }
+    return out;
+}
+}  // namespace
+
+std::vector<std::int64_t> getAvaillableHeadTable() { return headWalk(true); }
+std::vector<std::int64_t> getUnAvaillableHeadTable() { return headWalk(false); }
+std::int64_t getResetNameTime() { return st().renameTime; }
 
 }  // namespace player

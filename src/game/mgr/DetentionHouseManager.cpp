@@ -9,5 +9,7 @@ State g;
 
 void init() { g = State{}; }
 void reload() { g = State{}; }
+// Stand-in: the floors' used-hero lists come with the detention house.
+int checkCareerIdIsInList(long long) { return 3; }
 
 }  // namespace detentionHouseMgr

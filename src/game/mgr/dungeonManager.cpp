@@ -7,6 +7,7 @@
 #include "game/common/tool.h"
 #include "game/data/Cell.h"
 #include "game/data/DBModules.h"
+#include "game/base/player.h"
 
 namespace dungeonMgr {
 namespace {
@@ -17,6 +18,7 @@ struct State {
     int type = 0;
     int stage = 0;
     int maxNormal = 0, maxHard = 0;
+    int starLevel = 0, leftStars = 0;
 };
 State g;
 
@@ -66,5 +68,24 @@ int getMaxSectionIdByChapterType(int difficulty) {
 void setMaxSectionIdByChapterType(int difficulty, int stageId) {
     (difficulty == g_Dungeon_Difficulty_Normal ? g.maxNormal : g.maxHard) = stageId;
 }
+
+void setChallengedMaxSectionId(int chapterType, int sectionId) {
+    if (chapterType == g_Dungeon_Difficulty_Normal || chapterType == g_Dungeon_Difficulty_Hard)
+        setMaxSectionIdByChapterType(chapterType, sectionId);
+}
+void setCurDungeonStarLevel(int level) { g.starLevel = level; }
+int getCurDungeonStarLevel() { return g.starLevel; }
+void setLeftDungeonStar(int stars) { g.leftStars = stars; }
+int getLeftDungeonStar() { return g.leftStars; }
+
+int getCurTeamconfigEmptySeatCount() {
+    int seats = 1;
+    for (int level : {2, 3, 9, 16, 25})
+        if (player::getLevel() >= level) ++seats;
+    return seats;
+}
+
+// Stand-in: the star-mark dot comes with the game modes.
+void getIsStarCanLevelUp() {}
 
 }  // namespace dungeonMgr

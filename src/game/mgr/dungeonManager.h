@@ -27,5 +27,16 @@ int CheckHasBeginDrama(bool opening);
 // The highest cleared stage id of the difficulty as last reported; 0 when none is known.
 int getMaxSectionIdByChapterType(int difficulty);
 void setMaxSectionIdByChapterType(int difficulty, int stageId);
+// The highest cleared section of that difficulty (0 normal, 1 hard), from the base information.
+void setChallengedMaxSectionId(int chapterType, int sectionId);
+// The star-mark track level (0 until set) and the spare stage stars.
+void setCurDungeonStarLevel(int level);
+int getCurDungeonStarLevel();
+void setLeftDungeonStar(int stars);
+int getLeftDungeonStar();
+// The open battle seats: 1 plus the number of the account levels 2, 3, 9, 16 and 25 reached.
+int getCurTeamconfigEmptySeatCount();
+// Recomputes the star-mark dot; the player model calls it after every change of the coin.
+void getIsStarCanLevelUp();
 
 }  // namespace dungeonMgr

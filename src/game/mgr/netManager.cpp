@@ -38,6 +38,8 @@ void setSystemTime(double seconds) { g.clock = seconds; }
 int getSystemRefreshTime() { return 5; }
 
 UserInfoRecord& getCurUserInfo() { return g.user; }
+void setUserCID(const std::string& characterId) { g.user.character_ID = characterId; }
+void setUserName(const std::string& name) { g.user.character_Name = name; }
 SelectedServerRecord& getSelectServerInfo() { return g.server; }
 
 std::string getHttpRequestUrl() {

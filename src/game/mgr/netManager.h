@@ -35,6 +35,9 @@ void setSystemTime(double seconds);
 int getSystemRefreshTime();
 
 UserInfoRecord& getCurUserInfo();
+// Set character_ID and character_Name of the session record.
+void setUserCID(const std::string& characterId);
+void setUserName(const std::string& name);
 SelectedServerRecord& getSelectServerInfo();
 // "http://" ip ":" port "/"
 std::string getHttpRequestUrl();

@@ -1,0 +1,83 @@
+#include "game/base/equipment.h"
+
+#include <cmath>
+
+#include "game/base/fellow.h"
+#include "game/data/DBModules.h"
+
+namespace {
+std::optional<AttrGainList> g_gainList;  // the class's current gain list
+
+int code(const tables::ConfigTableRow& row, const char* column) { return int(row[column].integer()); }
+}  // namespace
+
+equipment::equipment(int slot, int enhance, int evo) : pos(slot), enhanceLevel(enhance), evoLevel(evo) {
+    initEquipInfo();
+}
+
+void equipment::initEquipInfo() {
+    ResetEnhanceData();
+    ResetEvolutionData();
+}
+
+void equipment::SetEvolutionLevel(int level) {
+    evoLevel = level;
+    ResetEvolutionData();
+}
+
+tables::RowPtr equipment::getEvolutionData(int level) const {
+    // The shipped rows sit at (slot - 1) x 9 + level; any other layout is found by its columns.
+    auto matches = [&](const tables::RowPtr& r) {
+        return r && (*r)["equip_type"].integer() == pos && (*r)["evo_level"].integer() == level;
+    };
+    if (level >= 1 && level <= 9) {
+        auto guess = DB_equip_evolution::getDataById((pos - 1) * 9 + level);
+        if (matches(guess)) return guess;
+    }
+    for (const auto& r : DB_equip_evolution::getArrDataByField("evo_level", level))
+        if (matches(r)) return r;
+    return nullptr;
+}
+
+void equipment::ResetEvolutionData() {
+    if (auto row = getEvolutionData(evoLevel)) evolutionData = row;
+}
+
+void equipment::SetEnhanceLevel(int level) {
+    enhanceLevel = level;
+    ResetEnhanceData();
+}
+
+bool equipment::canEvolution() const {
+    if (!evolutionData) return false;
+    auto next = getEvolutionData(int((*evolutionData)["evo_level"].integer()) + 1);
+    return next && materialsInBag((*next)["material"]);
+}
+
+std::optional<AttrGainList> equipment::enhanceAttrImprove(const fellow& hero) {
+    auto row = DB_equip_strengthen::getDataById(pos);
+    if (!row) return std::nullopt;
+    int c = code(*row, "attr_1");
+    double grow = (*row)["attr_1_grow"].number();
+    int value = int(std::ceil(grow * enhanceLevel / 1000.0 * hero.ratio(c)));
+    g_gainList = AttrGainList{{c, value}};
+    return g_gainList;
+}
+
+std::optional<AttrGainList> equipment::evolutionAttrImprove(const fellow& hero) {
+    auto cur = getEvolutionData(evoLevel);
+    auto next = getEvolutionData(evoLevel + 1);
+    if (!cur || !next) return std::nullopt;
+    AttrGainList list;
+    for (const char* k : {"attribute_1", "attribute_2"}) {
+        int c = code(*cur, k);
+        std::string valueKey = std::string(k) + "_value";
+        double diff = (*next)[valueKey].number() - (*cur)[valueKey].number();
+        list.push_back({c, int(std::floor(diff / 100.0 * hero.ratio(c)))});
+    }
+    g_gainList = list;
+    return g_gainList;
+}
+
+void equipment::releaseWaveTxtTable() { g_gainList.reset(); }
+const std::optional<AttrGainList>& equipment::currentGainList() { return g_gainList; }

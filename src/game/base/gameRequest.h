@@ -1,0 +1,17 @@
+// The frame of a game-server request of the player model and the bag: a POST to the selected server's
+// address followed by the six-digit code, with a JSON body that carries the session and the character
+// id of the session record besides the request's own keys.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "game/common/http.h"
+
+namespace gameRequest {
+
+// {session, character_id} of the session record, with the keys of extra added.
+nlohmann::json body(const nlohmann::json& extra = nlohmann::json::object());
+// Queues the request; the callback later receives the reply text.
+void post(HttpCallback callback, const char* code, const nlohmann::json& extra = nlohmann::json::object());
+
+}  // namespace gameRequest

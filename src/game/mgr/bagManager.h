@@ -1,0 +1,59 @@
+// bagMgr: the player's bag. Loading it asks the server for the bag; the reply builds the one bag (type
+// 0). Features hand granted item rows to addItemToBag and call consumeItem after the server accepted a
+// spending; lookups by item id serve the readiness tests, tiles and screens. The manager also counts
+// the entries per item type for the bag screen's pages and sends the sale and gift-pack requests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/base/bag.h"
+#include "game/base/serverRows.h"
+#include "game/common/http.h"
+
+inline constexpr int g_bagGrid_itemIcon_tag = 1;
+inline constexpr int g_bagGrid_itemName_tag = 2;
+inline constexpr int g_bagGrid_itemDes_tag = 3;
+inline constexpr int g_bagGrid_itemCount_tag = 4;
+inline constexpr int g_bagGrid_touch_base_tag = 10000;
+inline constexpr int g_Bag_All = 0;
+inline constexpr int g_Bag_Gift = 11;
+inline constexpr int g_Bag_Consume = 12;
+inline constexpr int g_Bag_SoulStone = 13;
+inline constexpr int g_Bag_Sell_Item = 1;
+inline constexpr int g_Bag_Abandon_Item = 0;
+
+namespace bagMgr {
+
+// Throws the state away (no bag, counts 0, nothing asked); the account switch runs it.
+void reload();
+// Starts afresh and queues the bag request with the manager's own handler.
+void load();
+// The bag handler: on result 0 builds the bag from item_list; otherwise hands the code to the error
+// table and asks again when a reader next needs the bag.
+void processBagInfo(const std::string& reply);
+// Whether the bag reply has built the bag.
+bool hasBag();
+
+BagPtr getBagByType(int bagType);
+void addBag(const BagPtr& b);
+// Adds the rows to that bag, then re-raises the equipment and hero dots. A row for an item not yet in
+// the bag with a count of 0 or less is skipped.
+void addItemToBag(int bagType, const std::vector<serverRows::ItemServerRow>& rows);
+// The same for a reply's item list, decoded at the boundary (bad rows skipped and logged).
+void addItemToBag(int bagType, const nlohmann::json& itemList);
+void updateItemCountList(int itemType, int delta);
+int getItemCountByBagType(int itemType);
+ItemPtr getItemWithBagTypeAndItemId(int bagType, std::int64_t itemId);
+void consumeItem(std::int64_t itemId, std::int64_t count);
+void createNewBag(const std::vector<serverRows::ItemServerRow>& rows);
+
+void requestBagInfo(HttpCallback callback);
+void requestSellBagItem(HttpCallback callback, int flag, const ItemPtr& entry, std::int64_t count);
+void requestUseGiftItem(HttpCallback callback, std::int64_t itemPos, std::int64_t itemId, std::int64_t count);
+bool processUseGiftItemData(const std::string& reply);
+
+}  // namespace bagMgr

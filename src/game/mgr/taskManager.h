@@ -1,0 +1,25 @@
+// taskMgr: main and daily tasks.
+// Stand-in: the tasks come with the activities subsystem; the reports of other features are kept so
+// that their callers can be followed.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+inline constexpr int g_MainTask_Type_Fellow_RisingStar = 2;
+inline constexpr int g_MainTask_Type_Fellow_Evolution = 3;
+inline constexpr int g_MainTask_Type_Equip_Enhance = 4;
+inline constexpr int g_MainTask_Type_Equip_Evolution = 6;
+inline constexpr int g_MainTask_Type_Team_Level = 7;
+inline constexpr int g_DailyTask_Type_Skill_LevelUp = 7;
+inline constexpr int g_DailyTask_Type_Equip_Enhance = 10;
+
+namespace taskMgr {
+
+void reload();
+void modifyMainTaskProgress(int taskType, int n);
+void modifyDailyTaskProgress(int dailyTaskType, int n);
+// The reports since the last reload, as [type, n] (diagnostics and tests).
+const std::vector<std::pair<int, int>>& mainTaskReports();
+
+}  // namespace taskMgr
