@@ -6,6 +6,7 @@
 #include "game/base/gameRequest.h"
 #include "game/base/playerState.h"
 #include "game/common/log.h"
+#include "game/common/replyDecoder.h"
 #include "game/conf.h"
 #include "game/data/DBModules.h"
 #include "game/define/requestCodes.h"
