@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "game/data/DBModules.h"
@@ -181,13 +182,19 @@ TEST(FrameTables, GuideSteps) {
     EXPECT_EQ(num(DB_guide::getDataById(20), "widget_tag"), 507);
     EXPECT_EQ(num(DB_guide::getDataById(20), "bg_tag"), 206);
 
-    // The steps that the screens and the login correction name.
-    for (int step : {25, 29, 34, 38, 48, 53, 57, 62, 67, 61, 80, 81, 83, 100, 130, 131, 132, 140, 141, 170, 180,
-                     185, 200, 210, 222, 230, 240, 250, 252, 253, 254, 260, 300, 310, 320, 400})
+    // Some of the steps that the screens name.
+    for (int step : {57, 62, 61, 80, 81, 83, 100, 140, 141, 151, 170, 180, 185, 200, 210, 222, 230, 240, 250, 252,
+                     253, 254, 260, 300, 310, 320})
         EXPECT_NE(DB_guide::getDataById(step), nullptr) << step;
 
-    const std::set<std::string> classes = {"homeLayer", "mainMenu", "topMenu", "winLayer", "confirmItemDialog",
-                                           "dungeonSecondaryLayer", "teamConfigLayer", "layer"};
+    // Each step names its screen by layer id and class alike (0: a screen that guides itself).
+    const std::map<std::int64_t, std::string> classes = {
+        {200, "homeLayer"}, {206, "mainMenu"}, {3000, "topMenu"}, {3503, "winLayer"}, {3698, "confirmItemDialog"},
+        {1010, "dungeonLayer"}, {1011, "dungeonSecondaryLayer"}, {1052, "teamConfigLayer"}, {0, "layer"},
+        {1001, "fellowLayer"}, {1003, "equipLayer"}, {1004, "fellowAtlasLayer"}, {1005, "friendLayer"},
+        {1012, "SDungenEntryLayer"}, {1013, "SDungenSelectLayer"}, {1014, "SDungenDifficultyLayer"},
+        {1015, "sweepResultLayer"}, {1020, "arenaLayer"}, {1030, "summonLayer"}, {1053, "taskLayer"},
+        {3603, "itemGainPathLayer"}, {3605, "characterInfoLayer"}, {3606, "jewelExchangeLayer"}};
     const bool haveLooks = !fileOf("DB_career_resouse").empty();
     std::set<std::int64_t> earlyJumps;
     for (auto& r : tables::findTable("DB_guide")->rows()) {
@@ -196,7 +203,9 @@ TEST(FrameTables, GuideSteps) {
         for (const char* col : {"for_record", "guide_jump"})
             if (num(r, col) != 0) { EXPECT_NE(DB_guide::getDataById((*r)[col]), nullptr) << col; }
         if (r->id() <= 21 && num(r, "guide_jump")) earlyJumps.insert(num(r, "guide_jump"));
-        EXPECT_TRUE(classes.count(txt(r, "bg_class")));
+        auto screen = classes.find(num(r, "bg_tag"));
+        ASSERT_NE(screen, classes.end()) << num(r, "bg_tag");
+        EXPECT_EQ(txt(r, "bg_class"), screen->second);
         EXPECT_TRUE((*r)["guider_text"].isText());
         for (const char* col : {"guider_show", "arrow_show", "widget_reset_pos"})
             EXPECT_TRUE(num(r, col) == 0 || num(r, col) == 1) << col;

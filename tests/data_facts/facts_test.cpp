@@ -1212,3 +1212,110 @@ TEST(ReadersOfTheTables, LoginRewardNameMatchesItsActivity) {
         EXPECT_EQ(table("DB_activity_res").cell(r, "name"), table("DB_activity").cell(r[0].get<long long>(), "name"))
             << "the activity hub's tab of activity " << r[0];
 }
+
+// Tutorial steps: the screen each step is routed to, and what the screens' guide hooks do with it.
+const ReaderCell kGuideCells[] = {
+    {"DB_guide", 6, "guide_jump", "7", "the battle's end moves the tutorial from step 6 to step 7"},
+    {"DB_guide", 7, "bg_tag", "3503", "the first guided battle ends on the victory screen at step 7"},
+    {"DB_guide", 7, "bg_class", R"("winLayer")", "the first guided battle ends on the victory screen at step 7"},
+    {"DB_guide", 7, "widget_tag", "101", "the victory screen points step 7 at its continue button"},
+    {"DB_guide", 7, "for_record", "10", "a player who leaves after the first battle resumes at step 10"},
+    {"DB_guide", 7, "guide_jump", "12", "the victory screen's tap at step 7 leads to step 12"},
+    {"DB_guide", 12, "bg_tag", "200", "step 12 is a step of the home scene"},
+    {"DB_guide", 13, "bg_tag", "1011", "step 13 points at the chest of the story-stage screen"},
+    {"DB_guide", 13, "widget_tag", "100", "step 13 points at the chest of the story-stage screen"},
+    {"DB_guide", 14, "bg_tag", "3698", "the reward dialog shows step 14"},
+    {"DB_guide", 14, "bg_class", R"("confirmItemDialog")", "the reward dialog shows step 14"},
+    {"DB_guide", 14, "widget_tag", "100", "the reward dialog highlights its confirm button at step 14"},
+    {"DB_guide", 14, "for_record", "20", "a player who leaves after the chest resumes at step 20"},
+    {"DB_guide", 14, "guide_jump", "15", "confirming the reward dialog moves the tutorial to step 15"},
+    {"DB_guide", 15, "bg_tag", "200", "step 15 is a step of the home scene"},
+    {"DB_guide", 20, "bg_tag", "206", "step 20 points at the main menu's team configuration button"},
+    {"DB_guide", 20, "widget_tag", "507", "step 20 points at the main menu's team configuration button"},
+    {"DB_guide", 21, "bg_tag", "0", "team configuration guides step 21 itself, not through its layer id"},
+    {"DB_guide", 151, "bg_tag", "1010", "the chapter map scrolls to the highest open chapter at step 151"},
+    {"DB_guide", 300, "bg_tag", "3605", "the profile card shows its first-opening steps 300 and 301"},
+    {"DB_guide", 301, "bg_tag", "3605", "the profile card shows its first-opening steps 300 and 301"},
+};
+
+// The steps each guide hook acts on, and the layer id the hook's screen stands at.
+struct HookSteps {
+    const char* reader;
+    long long screen;
+    std::vector<long long> steps;
+};
+
+const HookSteps kHookSteps[] = {
+    {"the home scene's guide hook", 200,
+     {1, 2, 3, 10, 12, 15, 30, 40, 41, 57, 60, 90, 110, 120, 124, 150, 187, 191, 200, 208, 210, 226, 230, 262}},
+    {"the main menu's guide hook", 206, {20, 50, 61, 80, 100, 140, 170, 180, 188, 222, 240, 250}},
+    {"the top bar's guide hook", 3000, {11, 16, 44, 64, 84, 94, 104, 125, 182, 186, 190, 221, 225, 255, 259, 261}},
+    {"the victory screen's guide hook", 3503, {7, 24, 28, 37, 56, 66, 93, 113, 207, 220, 233}},
+    {"the reward dialog's guide hook", 3698, {14}},
+    {"the chapter map's guide hook", 1010, {151, 201}},
+    {"the story-stage screen's guide hook", 1011, {5, 6, 13, 32, 92, 112, 122, 152, 203, 204, 205, 206, 254, 257}},
+    {"team configuration's guide hook", 1052, {22, 51, 52, 215, 216, 217, 218, 219}},
+    {"the hero screen's guide hook", 1001, {62, 63, 81, 82, 83, 101, 102, 103, 223, 224, 310}},
+    {"the equipment screen's guide hook", 1003, {181, 185, 251, 252, 260, 320, 321}},
+    {"the hero atlas's guide hook", 1004, {141}},
+    {"the friends screen's guide hook", 1005, {121}},
+    {"the mode hub's guide hook", 1012, {211, 212, 231}},
+    {"the special dungeon screen's guide hook", 1013, {213}},
+    {"the special stage choice's guide hook", 1014, {214}},
+    {"the sweep result's guide hook", 1015, {258}},
+    {"the arena screen's guide hook", 1020, {232, 234, 235, 236, 237}},
+    {"the summon screen's guide hook", 1030, {42, 43}},
+    {"the task screen's guide hook", 1053, {171, 172, 173, 189, 241, 242, 243}},
+    {"the gain-path pop-up's guide hook", 3603, {253}},
+    {"the profile card's guide hook", 3605, {300, 301}},
+    {"the currency exchange pop-up's guide hook", 3606, {183, 184, 256}},
+};
+
+TEST(ReadersOfTheTables, TutorialStepsStandWhereTheirScreensLookForThem) {
+    for (const auto& c : kGuideCells)
+        EXPECT_EQ(table(c.module).cell(c.id, c.column), json::parse(c.value))
+            << c.reader << " (row " << c.id << " " << c.column << ")";
+
+    const Table& guide = table("DB_guide");
+    for (const auto& h : kHookSteps)
+        for (long long step : h.steps) {
+            ASSERT_NE(guide.row(step), nullptr) << h.reader << " acts on step " << step;
+            EXPECT_EQ(guide.cell(step, "bg_tag"), h.screen) << h.reader << " acts on step " << step;
+        }
+    // The victory screen answers only a tap on its continue button.
+    for (const auto& r : guide.rows) {
+        if (guide.cell(r, "bg_tag") == 3503) {
+            EXPECT_EQ(guide.cell(r, "widget_tag"), 101) << "the victory screen taps only tag 101, step " << r[0];
+        }
+    }
+    // The profile card points its steps at its own buttons.
+    for (long long step : {300, 301})
+        EXPECT_TRUE(std::set<long long>({1, 2, 3}).count(guide.cell(step, "widget_tag"))) << "the profile card's step " << step;
+}
+
+TEST(ReadersOfTheTables, TutorialJumpsLeadToAStep) {
+    // Hooks that jump: the battle's end, the victory screen, the top bar's closing steps, the
+    // reward dialog and the team configuration's save.
+    const Table& guide = table("DB_guide");
+    const std::pair<const char*, std::vector<long long>> jumping[] = {
+        {"the battle's end", {6, 32, 92, 112, 206, 219}},
+        {"the victory screen's guide tap", {7, 24, 28, 66, 93, 113, 207, 220, 233}},
+        {"the top bar's closing guide steps", {11, 16, 44, 64, 84, 94, 104, 125, 186, 190, 221, 225, 259, 261}},
+        {"the reward dialog's guide tap", {14}},
+        {"team configuration's guided save", {22, 52}},
+    };
+    for (const auto& [reader, steps] : jumping)
+        for (long long step : steps) {
+            const json& jump = guide.cell(step, "guide_jump");
+            ASSERT_TRUE(jump.is_number_integer()) << reader << " at step " << step;
+            EXPECT_NE(guide.row(jump.get<long long>()), nullptr)
+                << reader << " at step " << step << " jumps to " << jump;
+        }
+    // Every first step of a function's tutorial is a step.
+    for (const auto& r : table("DB_unlock").rows) {
+        long long start = table("DB_unlock").cell(r, "guide_id_start");
+        if (start) {
+            EXPECT_NE(guide.row(start), nullptr) << "the unlock pop-up makes step " << start << " current";
+        }
+    }
+}

@@ -20,32 +20,32 @@ class GuideRouting : public GuideTest {};
 TEST_F(GuideRouting, AStepReachesTheScreenStandingAtItsLayerId) {
     auto team = std::make_shared<CountingScreen>();
     scene()->addChild(team, g_common_ui_team_config, g_common_ui_team_config);
-    guideMgr::setCurGuideId(11);  // bg_tag 1052
-    guideMgr::doLayerGuide(11);
+    guideMgr::setCurGuideId(22);  // bg_tag 1052
+    guideMgr::doLayerGuide(22);
     EXPECT_EQ(team->guided, 1);
 
     // A layer that is not guide-aware, or no layer at all, is passed over.
     auto plain = host::Layer::create();
     scene()->addChild(plain, g_fight_resultWin_layer, g_fight_resultWin_layer);
-    guideMgr::doLayerGuide(3);     // bg_tag 3503
-    guideMgr::doLayerGuide(4);     // bg_tag 3698, not open
+    guideMgr::doLayerGuide(7);   // bg_tag 3503
+    guideMgr::doLayerGuide(14);  // bg_tag 3698, not open
     EXPECT_EQ(team->guided, 1);
 
     // Another screen standing at the step's id is not the step's screen.
     auto other = std::make_shared<CountingScreen>("shopGoodsLayer");
     scene()->addChild(other, g_common_ui_confirm_item_dialog, g_common_ui_confirm_item_dialog);
-    guideMgr::doLayerGuide(4);
+    guideMgr::doLayerGuide(14);
     EXPECT_EQ(other->guided, 0);
 }
 
 TEST_F(GuideRouting, AScreenNotOpenChangesNothing) {
     auto standing = guideMgr::createNormalMaskLayer(kTarget, [] {}, true);
     smgr::addGuideLayer(standing);
-    guideMgr::setCurGuideId(11);
-    guideMgr::doLayerGuide(11);  // teamConfigLayer (1052) is not open
+    guideMgr::setCurGuideId(22);
+    guideMgr::doLayerGuide(22);  // teamConfigLayer (1052) is not open
     pump();
     EXPECT_EQ(smgr::getUILayerByLayerId(g_common_ui_guide), standing);
-    EXPECT_EQ(guideMgr::getCurGuideId(), 11);
+    EXPECT_EQ(guideMgr::getCurGuideId(), 22);
     EXPECT_TRUE(net.sent.empty());
 }
 
@@ -72,9 +72,9 @@ TEST_F(GuideRouting, HomeMainMenuAndTopBarStepsReachTheirScreens) {
         host::NodePtr root;
     };
     const Case cases[] = {
-        {22, homeLayer::getForeLayer()},  // bg_tag 200
-        {20, mainmenuLayer::get()},       // bg_tag 206
-        {81, topMenu::get()},             // bg_tag 3000
+        {3, homeLayer::getForeLayer()},  // bg_tag 200
+        {20, mainmenuLayer::get()},      // bg_tag 206
+        {16, topMenu::get()},            // bg_tag 3000
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
@@ -234,13 +234,13 @@ TEST_F(GuidePanel, ANewPanelStandsAtTheDefaultAndAnUpdateMovesItToTheStepsPositi
     EXPECT_EQ(layer->panel()->getPosition().x, 300);
     EXPECT_EQ(layer->panel()->getPosition().y, 400);
 
-    // Step 31: default position (-5000), another speaker, finger shown.
-    guideMgr::resetMaskLayer(31, kTarget, [] {});
+    // Step 30: default position (-5000), another speaker, finger shown.
+    guideMgr::resetMaskLayer(30, kTarget, [] {});
     EXPECT_EQ(layer->panel()->getPosition().x, defaultX);
     EXPECT_EQ(layer->panel()->getPosition().y, GuideMaskLayer::kPanelHeight / 2);
     EXPECT_EQ(layer->speakerName()->getString(), "伙伴一零八");
     EXPECT_EQ(layer->portrait()->getResourceName(), "Image/Game/Guide/half_108.png");
-    EXPECT_EQ(layer->speakerText()->getString(), "这里可以查看你的伙伴。");
+    EXPECT_EQ(layer->speakerText()->getString(), "做得好！继续前进。");
     EXPECT_TRUE(layer->finger()->isVisible());
 
     // Step 3 hides the panel and the dimming.
@@ -274,7 +274,7 @@ TEST_F(GuidePanel, ANewOverlayShowsPanelDimmingAndFingerByTheStepsFlags) {
         bool panel;   // guider_show
         bool finger;  // arrow_show
     };
-    const Case cases[] = {{1, true, false}, {3, false, true}, {41, true, true}};
+    const Case cases[] = {{1, true, false}, {3, false, true}, {30, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
         smgr::addGuideLayer(guideMgr::createMaskLayer(c.step, kTarget, [] {}));

@@ -144,7 +144,7 @@ TEST_F(GuideRecord, JumpFollowsGuideJumpOnly) {
     };
     const Case cases[] = {
         {40, 40, {}},    // guide_jump 0
-        {5, 7, {10}},    // jumps to 7, which records 10
+        {6, 7, {10}},    // jumps to 7, which records 10
         {9999, 9999, {}},  // no row
     };
     for (const auto& c : cases) {

@@ -190,7 +190,7 @@ TEST_F(GuideUnlock, ClosingTheStarMarkPopUpLeavesNoStepAndRemovesTheOverlay) {
 TEST_F(GuideUnlock, OnlyThePlayersCloseShowsTheNextStep) {
     auto team = std::make_shared<CountingScreen>();
     scene()->addChild(team, g_common_ui_team_config, g_common_ui_team_config);
-    guideMgr::setCurGuideId(11);  // shown on 1052
+    guideMgr::setCurGuideId(22);  // shown on 1052
 
     smgr::OpenUILayer(g_common_ui_unlockFunc, {g_Func_Arena_Id});
     ASSERT_TRUE(popup());

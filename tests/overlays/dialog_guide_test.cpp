@@ -12,10 +12,10 @@ namespace {
 
 using host::ui::Button;
 
-// Steps of the guide table: step 2 guides widget 101 (the dialog's cancel button); step 5 guides
+// Steps of the guide table: step 42 guides widget 101 (the dialog's cancel button); step 6 guides
 // widget 104, which the dialog lacks, and jumps to step 7 when done.
-constexpr int kStepOnCancel = 2;
-constexpr int kStepElsewhere = 5;
+constexpr int kStepOnCancel = 42;
+constexpr int kStepElsewhere = 6;
 constexpr int kJumpTarget = 7;
 
 class OverlayDialogGuide : public OverlayTest {

@@ -458,11 +458,11 @@ TEST_F(ScreensTest, StandingPartsGuideTheirOwnWidgetOnly) {
     scene()->addChild(homeLayer::getForeLayer(), g_main_ui_homeLayer, g_main_ui_homeLayer);
     openTopBar();
 
-    guideMgr::setCurGuideId(81);  // a top-bar step naming a widget the bar does not have
+    guideMgr::setCurGuideId(182);  // a top-bar step naming a widget the bar does not have
     topMenu::doGuide();
     EXPECT_FALSE(smgr::checkGuiderLayerExist());
 
-    guideMgr::setCurGuideId(22);  // home step on entrance 102
+    guideMgr::setCurGuideId(210);  // home step on entrance 102
     homeLayer::doGuide();
     ASSERT_TRUE(smgr::checkGuiderLayerExist());
     h.step();
@@ -482,7 +482,7 @@ TEST_F(ScreensTest, ClosingTheLevelUpPopUpRunsTheStepThenAnnouncesTheUnlock) {
     auto before = guideMgr::getUnlockedIdList();
     player::setLevel(3);  // reaches the summon, which is announced
     smgr::OpenUILayer(g_common_ui_dungeon_secondray);
-    guideMgr::setCurGuideId(2);  // a step on the chapter-stages screen
+    guideMgr::setCurGuideId(5);  // a step on the chapter-stages screen
     smgr::OpenUILayer(g_common_ui_levelUp);
     h.step();
 

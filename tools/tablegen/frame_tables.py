@@ -104,40 +104,81 @@ def unlock_rows():
     return keys, rows
 
 
-# Tutorial steps in runs of consecutive ids; each run is shown on one sequence of screens.
-# (first id, last id, screens as (bg_tag, bg_class) cycled over the run, speaker)
-GUIDE_RUNS = [
-    (1, 7, [(200, "homeLayer"), (1011, "dungeonSecondaryLayer"), (3503, "winLayer"), (3698, "confirmItemDialog")], 123),
-    (10, 16, [(206, "mainMenu"), (1052, "teamConfigLayer")], 123),
-    (20, 29, [(206, "mainMenu"), (1052, "teamConfigLayer"), (200, "homeLayer")], 123),
-    (30, 38, [(200, "homeLayer"), (1011, "dungeonSecondaryLayer"), (3503, "winLayer")], 108),
-    (40, 57, [(206, "mainMenu"), (200, "homeLayer"), (3698, "confirmItemDialog"), (1011, "dungeonSecondaryLayer")], 123),
-    (60, 67, [(206, "mainMenu"), (1011, "dungeonSecondaryLayer"), (3503, "winLayer")], 108),
-    (80, 83, [(206, "mainMenu"), (3000, "topMenu")], 123),
-    (92, 92, [(1011, "dungeonSecondaryLayer")], 123),
-    (100, 103, [(206, "mainMenu"), (3000, "topMenu")], 123),
-    (112, 112, [(1011, "dungeonSecondaryLayer")], 123),
-    (121, 121, [(200, "homeLayer")], 108),
-    (130, 132, [(206, "mainMenu"), (3698, "confirmItemDialog")], 123),
-    (140, 143, [(206, "mainMenu"), (3698, "confirmItemDialog")], 123),
-    (170, 173, [(206, "mainMenu"), (3000, "topMenu")], 108),
-    (180, 190, [(206, "mainMenu"), (3000, "topMenu")], 123),
-    (200, 203, [(200, "homeLayer"), (1011, "dungeonSecondaryLayer")], 123),
-    (210, 214, [(200, "homeLayer"), (3698, "confirmItemDialog")], 108),
-    (222, 224, [(206, "mainMenu"), (3000, "topMenu")], 123),
-    (230, 237, [(200, "homeLayer"), (1052, "teamConfigLayer")], 108),
-    (240, 243, [(206, "mainMenu"), (3000, "topMenu")], 123),
-    (250, 260, [(206, "mainMenu"), (3000, "topMenu")], 123),
-    (300, 301, [(206, "mainMenu")], 123),
-    (310, 312, [(206, "mainMenu")], 123),
-    (320, 321, [(206, "mainMenu")], 123),
-    (350, 350, [(206, "mainMenu")], 123),
-    (400, 405, [(200, "homeLayer"), (206, "mainMenu")], 108),
+# Tutorial steps. Each step is shown by the screen whose hook acts on it, at that screen's layer id
+# and class; a hook that jumps or hands a step over leads to a step of a screen that is open then.
+SCREENS = {
+    "home": (200, "homeLayer"), "menu": (206, "mainMenu"), "top": (3000, "topMenu"),
+    "win": (3503, "winLayer"), "reward": (3698, "confirmItemDialog"), "map": (1010, "dungeonLayer"),
+    "stage": (1011, "dungeonSecondaryLayer"), "team": (1052, "teamConfigLayer"),
+    "team0": (0, "layer"),  # team configuration guides itself after a delay, not by its layer id
+    "hero": (1001, "fellowLayer"), "equip": (1003, "equipLayer"), "atlas": (1004, "fellowAtlasLayer"),
+    "friend": (1005, "friendLayer"), "hub": (1012, "SDungenEntryLayer"), "special": (1013, "SDungenSelectLayer"),
+    "specialStage": (1014, "SDungenDifficultyLayer"), "sweep": (1015, "sweepResultLayer"),
+    "arena": (1020, "arenaLayer"), "summon": (1030, "summonLayer"), "task": (1053, "taskLayer"),
+    "gainPath": (3603, "itemGainPathLayer"), "profile": (3605, "characterInfoLayer"),
+    "exchange": (3606, "jewelExchangeLayer"),
+}
+
+# (step, screen, widget tag, jump, resume point recorded). Widget 0 is a step that only talks.
+GUIDE_STEPS = [
+    # The opening: the first battle, the chapter chest and the first team.
+    (1, "home", 0, 0, 0), (2, "home", 0, 0, 0), (3, "home", 100, 0, 0), (4, "map", 401, 0, 0),
+    (5, "stage", 501, 0, 0), (6, "stage", 104, 7, 0), (7, "win", 101, 12, 10),
+    (10, "home", 100, 0, 0), (11, "top", 800, 12, 0), (12, "home", 0, 0, 0), (13, "stage", 100, 0, 0),
+    (14, "reward", 100, 15, 20), (15, "home", 0, 0, 0), (16, "top", 801, 20, 0),
+    (20, "menu", 507, 21, 0), (21, "team0", 20001, 0, 0), (22, "team", 205, 30, 30),
+    (24, "win", 101, 30, 0), (28, "win", 101, 30, 0),
+    (30, "home", 100, 0, 0), (31, "map", 401, 0, 0), (32, "stage", 104, 37, 0), (37, "win", 101, 0, 0),
+    # Summons (function 11), then the new hero joins the team.
+    (40, "home", 0, 0, 40), (41, "home", 103, 0, 0), (42, "summon", 101, 0, 0), (43, "summon", 301, 0, 0),
+    (44, "top", 801, 50, 0), (50, "menu", 507, 0, 0), (51, "team", 20001, 0, 0), (52, "team", 205, 57, 0),
+    (56, "win", 101, 0, 0), (57, "home", 0, 0, 60),
+    # Levelling a hero with experience items.
+    (60, "home", 0, 0, 0), (61, "menu", 501, 0, 0), (62, "hero", 35, 0, 0), (63, "hero", 75, 0, 0),
+    (64, "top", 801, 80, 0), (66, "win", 101, 80, 0),
+    # Skill level-up (function 21): the first skill, then a transformation in battle, then the second skill.
+    (80, "menu", 501, 0, 80), (81, "hero", 34, 0, 0), (82, "hero", 74, 0, 0), (83, "hero", 74, 0, 0),
+    (84, "top", 801, 90, 0),
+    (90, "home", 100, 0, 0), (91, "map", 401, 0, 0), (92, "stage", 104, 93, 0), (93, "win", 101, 94, 0),
+    (94, "top", 801, 100, 0),
+    (100, "menu", 501, 0, 100), (101, "hero", 34, 0, 0), (102, "hero", 74, 0, 0), (103, "hero", 74, 0, 0),
+    (104, "top", 801, 110, 0),
+    (110, "home", 100, 0, 0), (111, "map", 401, 0, 0), (112, "stage", 104, 113, 0), (113, "win", 101, 120, 0),
+    (120, "home", 100, 0, 0), (121, "friend", 202, 0, 0), (122, "stage", 100, 0, 0), (123, "reward", 100, 124, 0),
+    (124, "home", 0, 0, 0), (125, "top", 801, 150, 0),
+    (140, "menu", 504, 0, 0), (141, "atlas", 10001, 0, 0),
+    (150, "home", 100, 0, 0), (151, "map", 402, 0, 0), (152, "stage", 501, 0, 0),
+    # Tasks (function 12).
+    (170, "menu", 400, 0, 170), (171, "task", 1001, 0, 0), (172, "task", 1001, 0, 0), (173, "task", 1002, 0, 0),
+    # Equipment enhancement (function 22) with a banknote exchange, then a task claim.
+    (180, "menu", 502, 0, 180), (181, "equip", 40, 0, 0), (182, "top", 200, 0, 0), (183, "exchange", 100, 0, 0),
+    (184, "exchange", 101, 0, 0), (185, "equip", 43, 0, 0), (186, "top", 801, 187, 0), (187, "home", 0, 0, 0),
+    (188, "menu", 400, 0, 0), (189, "task", 1001, 0, 0), (190, "top", 801, 191, 0), (191, "home", 0, 0, 0),
+    # Hard stages (function 13).
+    (200, "home", 100, 0, 200), (201, "map", 101, 0, 0), (202, "map", 401, 0, 0), (203, "stage", 501, 0, 0),
+    (204, "stage", 451, 0, 0), (205, "stage", 451, 0, 0), (206, "stage", 104, 207, 0), (207, "win", 101, 208, 0),
+    (208, "home", 0, 0, 0),
+    # Special dungeons (function 14), then hero evolution.
+    (210, "home", 102, 0, 210), (211, "hub", 0, 0, 0), (212, "hub", 101, 0, 0), (213, "special", 0, 0, 0),
+    (214, "specialStage", 104, 0, 0), (215, "team", 20001, 0, 0), (216, "team", 20001, 0, 0),
+    (217, "team", 20001, 0, 0), (218, "team", 20001, 0, 0), (219, "team", 202, 220, 0), (220, "win", 101, 221, 0),
+    (221, "top", 801, 222, 0), (222, "menu", 501, 0, 0), (223, "hero", 32, 0, 0), (224, "hero", 72, 0, 0),
+    (225, "top", 801, 226, 0), (226, "home", 0, 0, 0),
+    # The arena (function 15).
+    (230, "home", 102, 0, 230), (231, "hub", 100, 0, 0), (232, "arena", 108, 0, 0), (233, "win", 101, 235, 0),
+    (234, "arena", 0, 0, 0), (235, "arena", 300, 0, 0), (236, "arena", 304, 0, 0), (237, "arena", 100, 0, 0),
+    # Daily tasks (function 23).
+    (240, "menu", 400, 0, 240), (241, "task", 11, 0, 0), (242, "task", 1001, 0, 0), (243, "task", 0, 0, 0),
+    # Equipment evolution (function 24): a material's gain path, a strength exchange and a sweep.
+    (250, "menu", 502, 0, 250), (251, "equip", 41, 0, 0), (252, "equip", 560, 0, 0), (253, "gainPath", 1001, 0, 0),
+    (254, "stage", 0, 0, 0), (255, "top", 202, 0, 0), (256, "exchange", 100, 0, 0), (257, "stage", 103, 0, 0),
+    (258, "sweep", 1, 0, 0), (259, "top", 800, 260, 0), (260, "equip", 502, 0, 0), (261, "top", 801, 262, 0),
+    (262, "home", 0, 0, 0),
+    # The first openings of the profile card, the hero screen and the equipment screen.
+    (300, "profile", 1, 0, 0), (301, "profile", 2, 0, 0), (310, "hero", 31, 0, 0), (320, "equip", 40, 0, 0),
+    (321, "equip", 41, 0, 0),
 ]
 GUIDE_STARTS = [40, 80, 170, 180, 200, 210, 230, 240, 250]  # guide_id_start of the unlock table
-GUIDE_RECORDS = {7: 10, 14: 20}  # resume points of the opening steps
-GUIDE_JUMPS = {5: 7, 10: 12, 13: 15, 16: 20, 20: 21}
-GUIDE_TAGS = {20: 507}  # the team-configuration button of the main menu
 
 TALK = ["欢迎来到这座城市，跟着我熟悉一下吧。", "点击这里，开始你的第一场战斗。", "做得好！继续前进。",
         "这里可以查看你的伙伴。", "把新伙伴放进队伍里吧。", "领取你的奖励。", "新的功能已经开启，快去看看。"]
@@ -147,20 +188,23 @@ def guide_rows():
     keys = ["id", "step_id", "for_record", "guider_text", "guider_posx", "guider_posy", "guider_dir", "arrow_dir",
             "guider_show", "arrow_show", "widget_tag", "bg_tag", "bg_class", "widget_reset_pos",
             "guider_career_id", "guide_jump"]
+    ids = [s[0] for s in GUIDE_STEPS]
+    assert len(ids) == 141 and ids == sorted(ids) and len(set(ids)) == 141, len(ids)
     rows = []
-    for first, last, screens, speaker in GUIDE_RUNS:
-        for n, step in enumerate(range(first, last + 1)):
-            bg_tag, bg_class = screens[n % len(screens)]
-            talk = n == 0 and step not in GUIDE_TAGS  # a run opens with a talking step
-            show = 1 if talk or n % 3 == 1 else 0
-            widget = 0 if talk else GUIDE_TAGS.get(step, (20000 + n) if bg_class == "teamConfigLayer" else 100 + n)
-            text = TALK[step % len(TALK)] if show else "指引：点击目标 %d" % widget
-            record = GUIDE_RECORDS.get(step, step if step in GUIDE_STARTS else 0)
-            rows.append([step, step, record, text, -5000 if n % 4 else 300, -5000 if n % 4 else 400, 1, 1, show,
-                         0 if talk else 1, widget, bg_tag, bg_class, 1 if bg_tag == 200 and not talk else 0, speaker,
-                         GUIDE_JUMPS.get(step, 0)])
-    ids = [r[0] for r in rows]
-    assert len(rows) == 141 and ids == sorted(ids) and len(set(ids)) == 141
+    for step, screen, widget, jump, record in GUIDE_STEPS:
+        assert jump == 0 or jump in ids, step
+        assert record == 0 or record in ids, step
+        bg_tag, bg_class = SCREENS[screen]
+        talk = widget == 0
+        first = step - 1 not in ids  # the first step of a sequence introduces it
+        show = 1 if talk or first else 0
+        text = TALK[step % len(TALK)] if show else "指引：点击目标 %d" % widget
+        speaker = 108 if (step // 10) % 2 else 123
+        pos = (300, 400) if step == 1 else (-5000, -5000)
+        rows.append([step, step, record, text, pos[0], pos[1], 1, 1, show, 0 if talk else 1, widget, bg_tag,
+                     bg_class, 1 if bg_tag == 200 and not talk else 0, speaker, jump])
+    for start in GUIDE_STARTS:
+        assert start in ids, start
     return keys, rows
 
 
