@@ -299,7 +299,7 @@ const GivenRow kGivenRows[] = {
     {"DB_task", R"([1,1,1,"普通副本","通关第一章","105","1|50",2,"Iconitems_ptfb.png",2])"},
     {"DB_task", R"([15,15,1,"普通副本","通关第十五章","1515","1|125",16,"Iconitems_ptfb.png",2])"},
     {"DB_task", R"([18,3,2,"伙伴升星","拥有4个2星伙伴","2|4","1|50",4,"Iconitems_jssx.png",4])"},
-    {"DB_task_daily", R"([13,12,"贵宾福利","VIP%d用户每天可领取扫荡券%s张","0","0","Iconitems_ckp.png",4])"},
+    {"DB_task_daily", R"([13,12,"VIP扫荡券领取","VIP%d用户每天可领取扫荡券%s张","0","0","Iconitems_ckp.png",4])"},
 };
 
 TEST(DataFacts, GivenRowsShipAsStated) {
@@ -1160,6 +1160,24 @@ const ReaderCell kReaderCells[] = {
     {"DB_activity_res", 1, "class", R"("loginRewardPanel")", "the hub builds the login reward page"},
     {"DB_vip_description", 7, "description", R"("可开启终极召唤功能。")",
      "the recharge screen's top-summon privilege line shows no allowance"},
+    {"DB_task_daily", 1, "task_name", R"("豪华午餐")", "the task screen lists the lunch meal as 豪华午餐"},
+    {"DB_task_daily", 1, "task_description", R"("每日12：00至14：00可领取120点体力")", "the task screen's lunch line"},
+    {"DB_task_daily", 2, "task_name", R"("豪华晚餐")", "the task screen lists the dinner meal as 豪华晚餐"},
+    {"DB_task_daily", 3, "task_name", R"("豪华夜宵")", "the task screen lists the late meal as 豪华夜宵"},
+    {"DB_task_daily", 4, "task_name", R"("副本杀手")", "the task screen's daily stage task"},
+    {"DB_task_daily", 4, "task_description", R"("通关任意普通副本10次")", "the task screen's daily stage task"},
+    {"DB_task_daily", 5, "task_name", R"("精英副本杀手")", "the task screen's daily hard stage task"},
+    {"DB_task_daily", 6, "task_name", R"("竞技达人")", "the task screen's daily arena task"},
+    {"DB_task_daily", 7, "task_name", R"("技能升级")", "the task screen's daily skill task"},
+    {"DB_task_daily", 8, "task_name", R"("钞票召唤")", "the task screen's daily coin summon task"},
+    {"DB_task_daily", 9, "task_name", R"("钻石召唤")", "the task screen's daily diamond summon task"},
+    {"DB_task_daily", 10, "task_name", R"("装备强化")", "the task screen's daily enhancement task"},
+    {"DB_task_daily", 11, "task_name", R"("30元月卡福利")", "the task screen's first month card task"},
+    {"DB_task_daily", 12, "task_name", R"("68元月卡福利")", "the task screen's second month card task"},
+    {"DB_task_daily", 13, "task_name", R"("VIP扫荡券领取")", "the task screen's VIP sweep ticket task"},
+    {"DB_task_daily", 13, "task_description", R"("VIP%d用户每天可领取扫荡券%s张")", "the task screen fills the VIP line"},
+    {"DB_task_daily", 14, "task_name", R"("勇者试炼")", "the task screen's daily special dungeon task"},
+    {"DB_task_daily", 16, "task_name", R"("钞票兑换")", "the task screen's daily coin exchange task"},
 };
 
 // Records of the hand-written list modules, by JSON pointer into the module.
@@ -1204,6 +1222,17 @@ TEST(ReadersOfTheTables, TopBarPlatesCarryTheTagsItFindsThemBy) {
         EXPECT_EQ(p["label"]["class"], 3) << "the top bar rewrites only bitmap-font amount labels";
         EXPECT_EQ(p["btn"]["Id"], p["Id"]) << "the top bar's \"+\" button carries its plate's tag";
     }
+}
+
+TEST(ReadersOfTheTables, TheFirstEquipmentMaterialLeadsToAStage) {
+    // The equipment tutorial opens the gain paths of the weapon's first evolution material and follows
+    // its first path to the story-stage screen.
+    const std::string first = table("DB_equip_evolution").cell(1, "material");
+    const long long material = num(split(split(first, '*')[0], '|')[0]);
+    const auto entry = split(split(table("DB_item").cell(material, "path"), '*')[0], '|');
+    ASSERT_EQ(entry.size(), 2u) << "the gain-path pop-up's first row of item " << material;
+    EXPECT_EQ(entry[0], "1") << "the gain-path pop-up's first row of item " << material << " is a normal stage";
+    EXPECT_EQ(table("DB_dungeon").cell(num(entry[1]), "is_hard"), 0) << "the gain-path pop-up's stage row";
 }
 
 TEST(ReadersOfTheTables, LoginRewardNameMatchesItsActivity) {

@@ -3,6 +3,7 @@ growth and cost, and the fixed and random gift-box contents."""
 
 from data_common import cn_digits, items, round_half_up, strictly_rising, write_table
 from data_heroes import HERO_IDS, HERO_NAME
+from data_monsters import NORMAL_STAGES
 
 ITEM_KEYS = ["id", "type", "sub_type", "name", "icon", "use_level", "description", "quality",
              "sell_price", "max_overlying_count", "is_use", "is_compose", "path"]
@@ -44,6 +45,22 @@ def equip_quality(grade):
     return 1 if grade == 1 else 2 if grade <= 3 else 3 if grade <= 6 else 4
 
 
+# The stages of the first two chapters that drop the first equipment materials: (stage, first of the
+# four materials of one slot's block).
+FIRST_DROPS = [(101, 2001), (102, 2005), (103, 2017), (104, 2021), (105, 2009), (106, 2013),
+               (201, 2001), (202, 2005), (203, 2017), (204, 2021)]
+
+
+def material_path(i):
+    """A material that an early normal stage drops leads first to that stage (by its DB_dungeon row), so
+    the equipment tutorial's gain path opens the stage screen; then the shop and the special dungeons."""
+    for stage, first in FIRST_DROPS:
+        chapter, n = divmod(stage, 100)
+        if first <= i < first + 4 and n <= NORMAL_STAGES[chapter]:  # normal chapter 1 has no stage 106
+            return f"1|{sum(NORMAL_STAGES[c] for c in range(1, chapter)) + n}*5|0*8|0"
+    return "5|0*8|0"
+
+
 def soul_path(h):
     if h == 101:
         return "11|0*4|0"
@@ -73,7 +90,7 @@ def item_rows():
         g, s = material_grade(i), material_slot(i)
         rows.append([i, 12, 0, GRADE_NAME[g - 1] + SLOT_WORD[s] + "材料" + str((i - 2001) % 4 + 1),
                      f"iconitems_{i}.png", 0, "装备进化所需的材料", equip_quality(g), 100 * g, 999999, 0,
-                     1 if g >= 7 else 0, "5|0*8|0"])
+                     1 if g >= 7 else 0, material_path(i)])
     for i in BOXES:
         q = 4 if i in BIG_BOXES else 3 if i in RANDOM_BOXES else 2
         rows.append([i, 11, 0, "礼盒" + cn_digits(i), f"iconitems_{i}.png", 0, "打开后可获得物品||内容见礼盒说明",

@@ -3,7 +3,7 @@ the old chapter layout) and the special-dungeon and star-mark tables."""
 
 from data_common import cn_number, items, kind_items, write_table
 from data_heroes import HERO_IDS, HERO_NAME
-from data_items import ITEM_IDS, ITEM_NAME, material_id
+from data_items import FIRST_DROPS, ITEM_IDS, ITEM_NAME, material_id
 from data_monsters import HARD_STAGES, NORMAL_STAGES, SPECIAL_WAVE, STAGE_WAVES, campaign
 
 CHAPTER_LEVEL = [1, 1, 5] + [15 + 5 * k for k in range(12)]
@@ -134,10 +134,6 @@ def chest_rows():
                     reward = kind_items(*entries)
                 rows.append([len(rows) + 1, hard, 100 + c, k, target, reward])
     return rows
-
-
-FIRST_DROPS = [(101, 2001), (102, 2005), (103, 2017), (104, 2021), (105, 2009), (106, 2013),
-               (201, 2001), (202, 2005), (203, 2017), (204, 2021)]
 
 
 def drop_rows():
