@@ -1197,10 +1197,15 @@ const ReaderRecord kReaderRecords[] = {
     {"DB_MainMenu", "/HeadMenu/2/ZOrder", "-9", "the main menu draws the name plate beneath the head frame"},
 };
 
-TEST(ReadersOfTheTables, CellsHoldWhatTheirReadersRelyOn) {
-    for (const auto& c : kReaderCells)
+template <std::size_t N>
+void expectCells(const ReaderCell (&cells)[N]) {
+    for (const auto& c : cells)
         EXPECT_EQ(table(c.module).cell(c.id, c.column), json::parse(c.value))
             << c.reader << " (" << c.module << " row " << c.id << " " << c.column << ")";
+}
+
+TEST(ReadersOfTheTables, CellsHoldWhatTheirReadersRelyOn) {
+    expectCells(kReaderCells);
     for (const auto& r : kReaderRecords) {
         const json doc = readModule(r.module);
         const json::json_pointer at(r.pointer);
@@ -1301,9 +1306,7 @@ const HookSteps kHookSteps[] = {
 };
 
 TEST(ReadersOfTheTables, TutorialStepsStandWhereTheirScreensLookForThem) {
-    for (const auto& c : kGuideCells)
-        EXPECT_EQ(table(c.module).cell(c.id, c.column), json::parse(c.value))
-            << c.reader << " (row " << c.id << " " << c.column << ")";
+    expectCells(kGuideCells);
 
     const Table& guide = table("DB_guide");
     for (const auto& h : kHookSteps)
