@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/DBModules.h"
+#include "game/fight/fightManager.h"
 #include "game/ui/Drama/DungeonDramaLayer.h"
 #include "host/Director.h"
 #include "host/LayerColor.h"
@@ -36,20 +38,22 @@ struct TouchProbe {
 
 // The opening battle's textures in loading order: the animations 1001 and 1037, then each fighter's
 // normal and transformed sheets.
+// The opening battle's sheets: every animation of the battle (the two every battle plays first, then
+// the effects of its fighters' skills), then each fighter's two sheets in position order.
 std::vector<std::string> openingBattleTextures() {
     std::vector<std::string> out;
-    for (int i = 1; i <= 26; ++i) {
-        char name[64];
-        std::snprintf(name, sizeof name, "Ani/effect/effect1001/effect1001_%02d.png", i);
-        out.push_back(name);
-    }
-    out.push_back("Ani/effect/effect1037.plist");
-    for (int look : {102, 110, 114, 117}) {
+    for (int aniId : fightMgr::GetFightResList())
+        if (auto row = DB_AnimationList::getDataById(aniId))
+            for (const auto& path : (*row)["resPath"].list()) out.push_back(path);
+    for (int look : {101, 104, 107, 110, 113}) {
         std::string id = std::to_string(look);
         out.push_back("Ani/Role/role" + id + "/role" + id + ".png");
         out.push_back("Ani/Role/role" + id + "t/role" + id + "t.png");
     }
-    out.push_back("Ani/Role/monster501/monster501.png");  // its transformed sheet is "nil"
+    for (int look : {506, 507, 508, 509, 510}) {  // their transformed sheets are "nil"
+        std::string id = std::to_string(look);
+        out.push_back("Ani/Role/monster" + id + "/monster" + id + ".png");
+    }
     return out;
 }
 
@@ -111,10 +115,12 @@ TEST_F(LoadingTest, BattleTexturesAreListedAnimationsFirstThenEachFightersTwoShe
     ASSERT_TRUE(layer);
     EXPECT_TRUE(layer->isFightVariant());
 
-    EXPECT_EQ(layer->getResTab(), openingBattleTextures());
+    auto textures = openingBattleTextures();
+    EXPECT_EQ(textures.front(), "Ani/effect/effect1001/effect1001_01.png");
+    EXPECT_EQ(layer->getResTab(), textures);
 
     // None of these images ship: every load fails, is logged, and the battle still starts.
-    EXPECT_EQ(layer->getPercent(), 2);  // 1 of 36
+    EXPECT_EQ(layer->getPercent(), int(100 / textures.size()));  // 1 of them
     runToHold(layer);
     step(31);
     EXPECT_FALSE(shown());

@@ -1,93 +1,825 @@
-// Stand-in battle engine: it builds the fighters the loading screen preloads (the normal formation, or
-// the fixed line-up of the opening battle) and the animation set every battle plays; the fight itself
-// comes with the battle subsystem.
 #include "game/fight/fightManager.h"
 
 #include <algorithm>
+#include <array>
+#include <set>
 
-#include "game/base/player.h"
+#include "game/common/log.h"
 #include "game/data/DBModules.h"
 #include "game/define/GlobalDefine.h"
+#include "game/fight/battleRandom.h"
+#include "game/fight/fightPresenter.h"
+#include "game/fight/fightReport.h"
+#include "game/fight/fightSetup.h"
+#include "game/fight/fightTables.h"
+#include "game/fight/hitCalculation.h"
+#include "game/fight/targeting.h"
+#include "game/mgr/dungeonManager.h"
 #include "game/mgr/eventManager.h"
-#include "game/mgr/roleManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/state/stateDefine.h"
+#include "host/Director.h"
 
 namespace fightMgr {
 namespace {
 
-// The animations of every battle (the hit and the entrance effects).
+// The opening battle's line-up, one DB_monster_battle id per position 1..12 (0 leaves it empty).
+constexpr std::int64_t kDramaLineUp[12] = {90001, 90002, 90003, 90004, 90005, 0, 90006, 90007, 90008, 0, 90009, 90010};
+// The animations of every battle: the transformation burst and the change of wave.
 constexpr int kBattleAnimations[] = {1001, 1037};
-// The opening battle's line-up: the story's heroes against one monster.
-constexpr int kDramaLooks[] = {102, 110, 114, 117, 501};
 
 struct State {
-    bool autoFight = false;
+    bool held = false;  // a battle is built
+    int fightKind = 0;
+    BattleSetup setup;
+    std::vector<RolePtr> leftTeam, rightTeam;
+    std::array<RolePtr, 13> byPos{};
+    std::vector<int> waveList, turnOrder, transformQueue;
+    int turnPointer = 0;
+    AttackInfo cur;
+    bool hasCur = false;
+    int waveIndex = 0, totalWaves = 0, round = 0;
+    int seq = g_Fight_Seq_None;
+    int stars = 0;
+    bool isWin = false;
+    bool autoFight = false, keptAutoFight = false;
+    std::set<int> resList, roleResList;
+    int dramaIndex = 0;
+    BattleRandom rng;
+    std::uint64_t seed = 0;
+    std::optional<std::uint64_t> nextSeed;
+    std::uint64_t digest = 0;
+    int records = 0;
+    std::shared_ptr<FightPresenter> presenter = std::make_shared<NullFightPresenter>();
     int built = 0;
-    std::vector<RolePtr> fighters;
-    std::vector<int> resList;
-    std::vector<int> roleResList;
 };
 State g;
 
-// Key of the start-of-battle listener on the event bus.
 const int kListenerKey = 0;
 
-void resetBattle() {
-    g.fighters.clear();
-    g.resList.clear();
-    g.roleResList.clear();
+// --- Record digest (FNV-1a, 64 bits) ---
+
+constexpr std::uint64_t kFnvBasis = 0xcbf29ce484222325ULL;
+void fold(std::int64_t v) {
+    auto u = static_cast<std::uint64_t>(v);
+    for (int i = 0; i < 8; ++i) {
+        g.digest ^= (u >> (8 * i)) & 0xffu;
+        g.digest *= 0x100000001b3ULL;
+    }
+}
+void foldRecord(const AttackInfo& r) {
+    fold(r.attackRolePos);
+    fold(r.attackType);
+    fold(std::int64_t(r.beAttackRolePosList.size()));
+    for (int p : r.beAttackRolePosList) fold(p);
+    for (const auto& list : r.hurtInfoList) {
+        fold(std::int64_t(list.size()));
+        for (const auto& h : list) {
+            fold(h.nPos);
+            fold(h.nHp);
+            fold(h.type);
+        }
+    }
+    ++g.records;
+}
+
+// --- Teams ---
+
+Role* at(int pos) { return pos >= 1 && pos <= 12 ? g.byPos[std::size_t(pos)].get() : nullptr; }
+
+void indexPositions() {
+    g.byPos.fill(nullptr);
+    for (auto* team : {&g.rightTeam, &g.leftTeam})
+        for (auto it = team->rbegin(); it != team->rend(); ++it) g.byPos[std::size_t((*it)->getCurPos())] = *it;
+}
+
+fightTarget::Field field() {
+    fightTarget::Field f{};
+    for (int p = 1; p <= 12; ++p) f[std::size_t(p)] = at(p);
+    return f;
+}
+
+void forEachFighter(const std::function<void(Role&)>& fn) {
+    for (auto& r : g.leftTeam) fn(*r);
+    for (auto& r : g.rightTeam) fn(*r);
+}
+
+// Notes once, at set-up, a fighter whose attacks must fall back for want of rows.
+void checkRows(const Role& r) {
+    auto usable = [&](int slot, bool skill) {
+        const auto* s = r.getRoleSkillByPos(slot);
+        if (!s) return false;
+        const auto& info = fightTables::skill(s->id);
+        return skill ? info.hasRow && info.hasSkillShow : info.hasAttackShow;
+    };
+    if (!usable(g_Skill_NormalSkillPos, false))
+        Log::warn("battle: fighter without a usable plain attack passes its turns", r.fightData.nId);
+    else if (!usable(g_Skill_NormalSkillPos, true))
+        Log::warn("battle: fighter without a usable skill makes plain attacks", r.fightData.nId);
+}
+
+RolePtr buildMonster(std::int64_t monsterId, bool left, int pos) {
+    if (monsterId <= 0) return nullptr;
+    auto row = DB_monster_battle::getDataById(monsterId);
+    if (!row) return nullptr;
+    auto look = DB_career_resouse::getDataById((*row)["resouse_id"]);
+    if (!look) return nullptr;
+    auto r = std::make_shared<Role>(look, left, pos);
+    r->setMonsterFightData(*row);
+    checkRows(*r);
+    return r;
+}
+
+RolePtr buildHero(const FighterDesc& d, bool left, int pos) {
+    if (!d.resouseData) return nullptr;
+    auto r = std::make_shared<Role>(d.resouseData, left, pos);
+    r->setFellowFightData(d);
+    checkRows(*r);
+    return r;
+}
+
+void addFighter(std::vector<RolePtr>& team, RolePtr r) {
+    if (!r) return;
+    g.waveList.push_back(r->getID());
+    team.push_back(std::move(r));
+}
+
+void buildRightTeam() {
+    g.rightTeam.clear();
+    if (g.setup.remote) {
+        for (std::size_t i = 0; i < g.setup.remoteHeroes.size() && i < 6; ++i)
+            if (const auto& d = g.setup.remoteHeroes[i]) addFighter(g.rightTeam, buildHero(*d, false, int(i) + 7));
+    } else if (g.waveIndex >= 1 && std::size_t(g.waveIndex) <= g.setup.monsterWaves.size()) {
+        const auto& wave = g.setup.monsterWaves[std::size_t(g.waveIndex) - 1];
+        for (std::size_t i = 0; i < wave.size() && i < 6; ++i)
+            addFighter(g.rightTeam, buildMonster(wave[i], false, int(i) + 7));
+    }
+    indexPositions();
+}
+
+// A battle that could never end is refused: no waves, or a wave without a single buildable enemy.
+bool refused(const BattleSetup& s) {
+    if (s.remote) {
+        for (std::size_t i = 0; i < s.remoteHeroes.size() && i < 6; ++i)
+            if (s.remoteHeroes[i] && s.remoteHeroes[i]->resouseData) return false;
+        Log::warn("battle refused: the opponent has no buildable hero");
+        return true;
+    }
+    if (s.monsterWaves.empty()) {
+        Log::warn("battle refused: the stage has no waves", s.fightKind);
+        return true;
+    }
+    for (std::size_t w = 0; w < s.monsterWaves.size(); ++w) {
+        bool any = false;
+        for (std::size_t i = 0; i < s.monsterWaves[w].size() && i < 6 && !any; ++i) {
+            std::int64_t id = s.monsterWaves[w][i];
+            auto row = id > 0 ? DB_monster_battle::getDataById(id) : nullptr;
+            any = row && DB_career_resouse::getDataById((*row)["resouse_id"]);
+        }
+        if (!any) {
+            Log::warn("battle refused: a wave has no buildable enemy", s.fightKind, int(w + 1));
+            return true;
+        }
+    }
+    return false;
+}
+
+void resetBattle(int kind) {
+    g.transformQueue.clear();
+    g.waveList.clear();
+    g.turnOrder.clear();
+    g.cur = AttackInfo{};
+    g.hasCur = false;
+    g.waveIndex = 1;
+    g.round = 1;
+    g.turnPointer = 0;
+    g.totalWaves = 0;
+    g.fightKind = kind;
+    g.leftTeam.clear();
+    g.rightTeam.clear();
+    g.byPos.fill(nullptr);
+    g.seed = g.nextSeed ? *g.nextSeed : BattleRandom::randomSeed();
+    g.nextSeed.reset();
+    g.rng.reseed(g.seed);
+    g.digest = kFnvBasis;
+    g.records = 0;
+    fightTables::refresh();
+    g.held = true;
     ++g.built;
 }
 
-void addFighter(int lookId) {
-    auto row = DB_career_resouse::getDataById(lookId);
-    if (!row) return;
-    g.fighters.push_back(std::make_shared<Role>(rolemgr::getEntityID(), row));
+// --- Buffs in numbers ---
+
+// The attributes of a fighter for the hit calculation: its own plus its buffs at the casters' levels.
+fightHit::Attrs hitAttrs(const Role& r) {
+    fightHit::Attrs a{};
+    for (int c = 1; c <= 7; ++c) a[std::size_t(c)] = r.fightData.attr(c);
+    for (const auto& rec : r.fightData.buffList) {
+        Role* caster = at(rec.attackerPos);
+        const auto* row = fightTables::buff(rec.buffId);
+        const FighterSkill* s = caster ? caster->getRoleSkillBySkillId(rec.skillId) : nullptr;
+        if (!row || !s) continue;
+        double sign = row->isDebuff == 1 ? -1 : 1;
+        if (row->code1 >= 1 && row->code1 <= 7)
+            a[std::size_t(row->code1)] += sign * (row->init1 / 100 + row->grow1 / 100 * s->level);
+        if (row->code2 >= 1 && row->code2 <= 7)
+            a[std::size_t(row->code2)] += sign * (row->init2 / 100 + row->grow2 / 100 * s->level);
+    }
+    return a;
 }
+
+// Speed for the turn order: the speed effects count at the level of the fighter's own skill.
+double orderSpeed(const Role& r) {
+    double v = double(r.fightData.nSpeed);
+    for (const auto& rec : r.fightData.buffList) {
+        const auto* row = fightTables::buff(rec.buffId);
+        const FighterSkill* s = r.getRoleSkillBySkillId(rec.skillId);
+        if (!row || !s) continue;
+        double sign = row->isDebuff == 1 ? -1 : 1;
+        if (row->code1 == g_Attr_Speed) v += sign * (row->init1 / 100 + row->grow1 / 100 * s->level);
+        if (row->code2 == g_Attr_Speed) v += sign * (row->init2 / 100 + row->grow2 / 100 * s->level);
+    }
+    return v;
+}
+
+void applyBuff(std::int64_t buffId, std::int64_t skillId, Role& attacker, const std::vector<int>& targets) {
+    const auto* row = fightTables::buff(buffId);
+    if (!row) return;
+    int pos = attacker.getCurPos();
+    switch (row->buffType) {
+        case g_Fight_Buff_AddTo_Self: attacker.addBuffByBuffId(buffId, skillId, pos); break;
+        case g_Fight_Buff_AddTo_BeAttacker:
+            for (int t : targets)
+                if (Role* r = at(t)) r->addBuffByBuffId(buffId, skillId, pos);
+            break;
+        case g_Fight_Buff_AddTo_Partners:
+        case g_Fight_Buff_AddTo_AllBeAttackers: {
+            bool own = row->buffType == g_Fight_Buff_AddTo_Partners;
+            auto& team = (attacker.getIsLeft() == own) ? g.leftTeam : g.rightTeam;
+            for (auto& r : team)
+                if (r->isStanding()) r->addBuffByBuffId(buffId, skillId, pos);
+            break;
+        }
+        default: break;
+    }
+}
+
+// --- Turn order ---
+
+void sortTurnOrder() {
+    struct Entry {
+        int id, pos;
+        double speed;
+    };
+    std::vector<Entry> list;
+    list.reserve(g.waveList.size());
+    for (int id : g.waveList)
+        if (auto r = GetFightRoleByRoleId(id)) list.push_back({id, r->getCurPos(), orderSpeed(*r)});
+    std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
+        if (a.speed != b.speed) return a.speed > b.speed;
+        if (sidePos(a.pos) != sidePos(b.pos)) return sidePos(a.pos) < sidePos(b.pos);
+        return a.pos < b.pos;
+    });
+    g.turnOrder.clear();
+    for (const auto& e : list)
+        if (at(e.pos)->getCurRoleState() < g_State_Death) g.turnOrder.push_back(e.id);
+}
+
+// --- Producing attacks ---
+
+int slotOf(int kind) {
+    return kind == g_Fight_AttackType_TransNormalAtk || kind == g_Fight_AttackType_TransSkillAtk ? g_Skill_TransformSkillPos
+                                                                                                  : g_Skill_NormalSkillPos;
+}
+bool isSkillKind(int kind) { return kind == g_Fight_AttackType_SkillAtk || kind == g_Fight_AttackType_TransSkillAtk; }
+
+// The slot skill of a kind when its rows let the attack be produced and played.
+const FighterSkill* usableSkill(const Role& r, int kind) {
+    const auto* s = r.getRoleSkillByPos(slotOf(kind));
+    if (!s) return nullptr;
+    const auto& info = fightTables::skill(s->id);
+    bool ok = isSkillKind(kind) ? info.hasRow && info.hasSkillShow : info.hasAttackShow;
+    return ok ? s : nullptr;
+}
+
+// The kind actually made: a skill without its rows falls back to the plain attack of its form, then
+// to the untransformed plain attack; 0 when nothing can be made (the fighter passes its turn).
+int usableKind(const Role& r, int kind) {
+    static constexpr int kFallback[6][3] = {{0},
+                                            {g_Fight_AttackType_NormalAtk},
+                                            {g_Fight_AttackType_SkillAtk, g_Fight_AttackType_NormalAtk},
+                                            {g_Fight_AttackType_TransNormalAtk, g_Fight_AttackType_NormalAtk},
+                                            {g_Fight_AttackType_TransSkillAtk, g_Fight_AttackType_TransNormalAtk,
+                                             g_Fight_AttackType_NormalAtk},
+                                            {0}};
+    if (kind < 1 || kind > 4) return 0;
+    for (int k : kFallback[kind])
+        if (k && usableSkill(r, k)) return k;
+    return 0;
+}
+
+void hurtList(AttackInfo& rec, Role& attacker) {
+    const fightTables::SkillInfo* skill = nullptr;
+    static const std::vector<double> kWhole{1.0};
+    const std::vector<double>* shares = &kWhole;
+    fightHit::SkillFormula formula;
+    const fightHit::SkillFormula* f = nullptr;
+    if (isSkillKind(rec.attackType)) {
+        skill = &fightTables::skill(attacker.fightData.skillID);
+        shares = &skill->shares;
+        const auto* star = fightTables::risingStar(attacker.fightData.nStarLevel);
+        const auto* slot = attacker.getRoleSkillByPos(slotOf(rec.attackType));
+        if (skill->hasRow && star && slot) {
+            bool trans = rec.attackType == g_Fight_AttackType_TransSkillAtk;
+            formula = {rec.attackType, skill->percentPar, skill->growPar, skill->damageInit,
+                       trans ? star->skillGrow2 : star->skillGrow1, double(slot->level), attacker.fightData.attrPrmArr[1]};
+            f = &formula;
+        }
+    }
+    fightHit::Attrs A = hitAttrs(attacker);
+    for (int pos : rec.beAttackRolePosList) {
+        Role* target = at(pos);
+        if (!target) continue;
+        fightHit::Attrs T = hitAttrs(*target);
+        std::vector<hpInfo> list;
+        list.reserve(shares->size());
+        for (double share : *shares) list.push_back(fightHit::subHit(pos, A, T, f, share, g.rng.draw100()));
+        rec.hurtInfoList.push_back(std::move(list));
+    }
+}
+
+// A fighter's attack (not a transformation); false when it has nothing it can attack with.
+bool produceAttack(Role& r, AttackInfo& rec) {
+    int kind;
+    if (r.getCurRoleState() == g_State_Transform_Atk)
+        kind = r.fightData.transformAttack > 0 ? g_Fight_AttackType_TransNormalAtk : g_Fight_AttackType_TransSkillAtk;
+    else
+        kind = g.round % 2 == 1 ? g_Fight_AttackType_NormalAtk : g_Fight_AttackType_SkillAtk;
+    kind = usableKind(r, kind);
+    if (!kind) return false;
+    const FighterSkill* skill = usableSkill(r, kind);
+    const auto& info = fightTables::skill(skill->id);
+    rec = AttackInfo{};
+    rec.attackRolePos = r.getCurPos();
+    rec.attackType = kind;
+    r.fightData.skillID = skill->id;
+    int range = isSkillKind(kind) ? info.skillRange : info.attackRange;
+    rec.beAttackRolePosList = fightTarget::choose(field(), r.getCurPos(), range, g.rng);
+    if (isSkillKind(kind) && r.getRoleSkillByPos(g_Skill_BuffSkillPos)) {
+        if (info.buff > 0) applyBuff(info.buff, skill->id, r, rec.beAttackRolePosList);
+        if (info.relationId > 0) {
+            const auto& related = fightTables::skill(info.relationId);
+            if (related.buff > 0) applyBuff(related.buff, skill->id, r, rec.beAttackRolePosList);
+        }
+    }
+    hurtList(rec, r);
+    return true;
+}
+
+// The transformation record of a queued fighter: it eats the first corpse of the other faction on
+// the other side.
+void produceTransform(Role& r, AttackInfo& rec) {
+    rec = AttackInfo{};
+    rec.attackRolePos = r.getCurPos();
+    rec.attackType = g_Fight_AttackType_Transform;
+    int base = r.getIsLeft() ? 7 : 1;
+    for (int p = base; p < base + 6; ++p) {
+        Role* c = at(p);
+        if (c && c->getCurRoleState() == g_State_Death && c->fightData.nCareerType != r.fightData.nCareerType) {
+            c->setCurRoleState(g_State_beEat);
+            rec.beAttackRolePosList.push_back(p);
+            break;
+        }
+    }
+}
+
+// Makes the record current and plays it; false when it has no attacker.
+bool play(AttackInfo&& rec) {
+    g.cur = std::move(rec);
+    g.hasCur = true;
+    foldRecord(g.cur);
+    Role* a = at(g.cur.attackRolePos);
+    if (!a) return false;
+    auto& f = a->fightData;
+    for (const auto& list : g.cur.hurtInfoList) f.reduceHpList.push_back(list);
+    for (int p : g.cur.beAttackRolePosList)
+        if (Role* t = at(p)) {
+            t->fightData.attackId = a->getID();
+            a->addEnemyId(t->getID());
+        }
+    f.attackType = g.cur.attackType;
+    f.skillID = 0;
+    bool left = a->getIsLeft();
+    switch (g.cur.attackType) {
+        case g_Fight_AttackType_Transform:
+            eventmgr::dispatchEvent(g_Event_SetFightRoleZorder, 0, left);
+            eventmgr::dispatchEvent(g_Event_Transform_BlackScreen, 0, g.cur.attackRolePos, g.cur.beAttackRolePosList);
+            break;
+        case g_Fight_AttackType_SkillAtk:
+        case g_Fight_AttackType_TransSkillAtk: {
+            const auto* s = a->getRoleSkillByPos(slotOf(g.cur.attackType));
+            const auto& info = fightTables::skill(s ? s->id : 0);
+            f.skillID = s ? s->id : 0;
+            a->countTargetPos(info.skillAttackPos, info.skillOffsetX, info.skillOffsetY);
+            eventmgr::dispatchEvent(g_Event_SetFightRoleZorder, 0, left);
+            if (g.cur.attackType == g_Fight_AttackType_TransSkillAtk)
+                eventmgr::dispatchEvent(g_Event_SkillAtk_ResetZorder, 0, g.byPos[std::size_t(g.cur.attackRolePos)]);
+            break;
+        }
+        default: {
+            const auto* s = a->getRoleSkillByPos(slotOf(g.cur.attackType));
+            const auto& info = fightTables::skill(s ? s->id : 0);
+            a->countTargetPos(g_Attack_Pos_Normal, info.attackOffsetX, info.attackOffsetY);
+            eventmgr::dispatchEvent(g_Event_SetFightRoleZorder, 0, left);
+            break;
+        }
+    }
+    g.seq = g_Fight_Seq_Playing;
+    g.presenter->playRecord(g.cur, *a);
+    return true;
+}
+
+bool anyStanding(const std::vector<RolePtr>& team) {
+    return std::any_of(team.begin(), team.end(), [](const RolePtr& r) { return r->isStanding(); });
+}
+
+// Produces and plays the next attack, or ends the wave or the battle.
+void produceNext() {
+    // Each pass either plays a record, ends, or moves the turn pointer on; the round limit bounds it.
+    for (;;) {
+        forEachFighter([](Role& r) { r.resetFightState(); });
+        if (!anyStanding(g.leftTeam)) {
+            SetFightResult(false);
+            return;
+        }
+        if (!anyStanding(g.rightTeam)) {
+            if (g.waveIndex >= g.totalWaves)
+                SetFightResult(true);
+            else
+                EnterToNextFight();
+            return;
+        }
+        while (!g.transformQueue.empty()) {
+            int id = g.transformQueue.front();
+            g.transformQueue.erase(g.transformQueue.begin());
+            auto r = GetFightRoleByRoleId(id);
+            if (!r || !r->isStanding()) {
+                Log::warn("battle: dropped a stale entry of the transform queue", id);
+                continue;
+            }
+            AttackInfo rec;
+            produceTransform(*r, rec);
+            play(std::move(rec));
+            return;
+        }
+        ++g.turnPointer;
+        if (g.turnPointer > int(g.turnOrder.size())) {
+            if (g.round >= g_Max_Fight_Round_Count) {
+                SetFightResult(false);
+                return;
+            }
+            g.turnPointer = 1;
+            ++g.round;
+            for (auto& r : g.leftTeam) r->updateBuffList();
+            for (auto& r : g.rightTeam) r->updateBuffList();
+            sortTurnOrder();
+            eventmgr::dispatchEvent(g_Event_Modify_Next_RoundUI, 0, g.round);
+            if (g.turnOrder.empty()) continue;
+        }
+        auto r = GetFightRoleByRoleId(g.turnOrder[std::size_t(g.turnPointer) - 1]);
+        if (!r || r->getCurRoleState() >= g_State_Dizzy) continue;
+        AttackInfo rec;
+        if (!produceAttack(*r, rec)) continue;
+        play(std::move(rec));
+        return;
+    }
+}
+
+// --- Transformations ---
+
+bool queued(int id) { return std::find(g.transformQueue.begin(), g.transformQueue.end(), id) != g.transformQueue.end(); }
+
+void recount() {
+    auto corpses = [](bool leftSide, int faction) {
+        int n = 0;
+        for (auto& r : leftSide ? g.leftTeam : g.rightTeam)
+            if (r->getCurRoleState() == g_State_Death && r->fightData.nCareerType != faction) ++n;
+        return n;
+    };
+    auto queuedOf = [](bool leftSide, int faction) {
+        int n = 0;
+        for (int id : g.transformQueue)
+            if (auto r = GetFightRoleByRoleId(id); r && r->getIsLeft() == leftSide && r->fightData.nCareerType == faction) ++n;
+        return n;
+    };
+    for (int id : std::vector<int>(g.turnOrder)) {
+        auto r = GetFightRoleByRoleId(id);
+        if (!r || queued(id) || r->getCurRoleState() > g_State_Can_Transform ||
+            !r->getRoleSkillByPos(g_Skill_TransformSkillPos))
+            continue;
+        bool left = r->getIsLeft();
+        int faction = r->fightData.nCareerType;
+        if (queuedOf(left, faction) < corpses(!left, faction)) {
+            if (!left || g.autoFight) {
+                r->setCurRoleState(g_State_Transform_Pre);
+                g.transformQueue.push_back(id);
+            }
+        } else {
+            r->setCurRoleState(g_State_Normal);
+        }
+    }
+}
+
+// --- Opening battle script ---
+
+void dramaStep() {
+    auto layer = smgr::getUILayerByLayerId(g_common_ui_drama);
+    auto* screen = dynamic_cast<DramaScriptScreen*>(layer.get());
+    if (!screen) return;
+    ++g.dramaIndex;
+    auto row = DB_story::getDataById(g.dramaIndex);
+    int type = row ? int((*row)["type"].integer(-1)) : -1;
+    if (type == g_Fight_Drama_Type_Talk)
+        screen->resetTalkView(row);
+    else if (type == g_Fight_Drama_Type_Transform || type == g_Fight_Drama_Type_Attack)
+        screen->judgeNextDrama(g.dramaIndex);
+}
+
+void setTimeScale(float s) { host::Director::getInstance().getScheduler().setTimeScale(s); }
 
 }  // namespace
 
+// --- Set-up ---
+
 void init() {
-    // Once per event bus: an init on a bus that still has the listener replaces it.
     eventmgr::unregisterEvent(g_Event_Start_Fight, &kListenerKey);
-    eventmgr::registerEvent(g_Event_Start_Fight, &kListenerKey, [](const EventArgs&) {});
+    eventmgr::registerEvent(g_Event_Start_Fight, &kListenerKey, [](const EventArgs&) { startWave(); });
 }
 
-void update(float) {}
+void Release() { eventmgr::unregisterEvent(g_Event_Start_Fight, &kListenerKey); }
 
-void InitFightInfo() {
-    resetBattle();
-    int count = player::getBattleListCountByType(g_Formation_Type_Normal);
-    for (int i = 1; i <= count; ++i)
-        if (auto hero = player::getNormalFellowByIndex(i)) addFighter(hero->getCareerId());
+bool InitFightInfo() { return InitFightInfo(fightSetup::currentBattleSetup()); }
+
+bool InitFightInfo(const BattleSetup& setup) {
+    if (refused(setup)) {
+        ReleaseFightInfo();
+        return false;
+    }
+    resetBattle(setup.fightKind);
+    g.setup = setup;
+    g.autoFight = g.keptAutoFight;
+    g.totalWaves = setup.remote ? 1 : int(setup.monsterWaves.size());
+    for (std::size_t i = 0; i < setup.left.size() && i < 6; ++i)
+        if (const auto& d = setup.left[i]) addFighter(g.leftTeam, buildHero(*d, true, int(i) + 1));
+    buildRightTeam();
+    return true;
+}
+
+void initNextFightInfo() {
+    if (!g.held) return;
+    g.transformQueue.clear();
+    g.waveList.clear();
+    g.turnOrder.clear();
+    ++g.waveIndex;
+    g.round = 1;
+    g.turnPointer = 0;
+    for (auto& r : g.leftTeam) {
+        r->resetFightInfo(false);
+        g.waveList.push_back(r->getID());
+    }
+    buildRightTeam();
 }
 
 void initDramInfo() {
-    resetBattle();
-    for (int look : kDramaLooks) addFighter(look);
+    resetBattle(g_Dungeon_Type_Drama);
+    g.setup = BattleSetup{};
+    g.setup.fightKind = g_Dungeon_Type_Drama;
+    g.dramaIndex = 1;
+    for (int pos = 1; pos <= 12; ++pos) {
+        bool left = pos <= 6;
+        addFighter(left ? g.leftTeam : g.rightTeam, buildMonster(kDramaLineUp[pos - 1], left, pos));
+    }
+    indexPositions();
+}
+
+void ReleaseFightInfo() {
+    g.waveIndex = g.round = g.turnPointer = 0;
+    g.cur = AttackInfo{};
+    g.hasCur = false;
+    g.leftTeam.clear();
+    g.rightTeam.clear();
+    g.byPos.fill(nullptr);
+    g.resList.clear();
+    g.roleResList.clear();
+    g.held = false;
 }
 
 void LoadFightNeedRes() {
-    g.resList.assign(std::begin(kBattleAnimations), std::end(kBattleAnimations));
+    g.resList = {std::begin(kBattleAnimations), std::end(kBattleAnimations)};
     g.roleResList.clear();
-    for (auto& f : g.fighters) g.roleResList.push_back(f->getEntityId());
+    forEachFighter([](Role& r) {
+        for (const auto& s : r.fightData.skillList)
+            for (int ani : fightTables::skill(s.id).effectAniIds)
+                if (ani > 0) g.resList.insert(ani);
+        g.roleResList.insert(r.getID());
+    });
 }
 
-std::vector<int> GetFightResList() { return g.resList; }
-std::vector<int> getRoleResList() { return g.roleResList; }
-
-RolePtr GetFightRoleByRoleId(int entityId) {
-    auto it = std::find_if(g.fighters.begin(), g.fighters.end(),
-                           [entityId](const RolePtr& f) { return f->getEntityId() == entityId; });
-    return it == g.fighters.end() ? nullptr : *it;
-}
-
+std::vector<int> GetFightResList() { return {g.resList.begin(), g.resList.end()}; }
+std::vector<int> getRoleResList() { return {g.roleResList.begin(), g.roleResList.end()}; }
 void ReleaseFightNeedRes() {
     g.resList.clear();
     g.roleResList.clear();
 }
 
-bool getGlobalAutoFight() { return g.autoFight; }
-void setGlobalAutoFight(bool on) { g.autoFight = on; }
+RolePtr GetFightRoleByRoleId(int entityId) {
+    for (auto* team : {&g.leftTeam, &g.rightTeam})
+        for (auto& r : *team)
+            if (r->getID() == entityId) return r;
+    return nullptr;
+}
+
+RolePtr GetFightRoleByRolePos(int pos) { return pos >= 1 && pos <= 12 ? g.byPos[std::size_t(pos)] : nullptr; }
+int GetLeftOrRightRoleCount(bool left) { return int((left ? g.leftTeam : g.rightTeam).size()); }
+int GetCurFightWaveIndex() { return g.waveIndex; }
+int GetCurTotalWave() { return g.totalWaves; }
+int GetCurRound() { return g.round; }
+int getSequenceState() { return g.seq; }
+const AttackInfo* getCurAttackInfo() { return g.hasCur ? &g.cur : nullptr; }
+bool isBattleHeld() { return g.held; }
+
+// --- Turn loop ---
+
+void startWave() {
+    if (!g.held) return;
+    sortTurnOrder();
+    eventmgr::dispatchEvent(g_Event_Modify_Next_RoundUI, 0, g.round);
+    g.presenter->waveStarted();
+    produceNext();
+}
+
+void update(float) {
+    if (g.seq != g_Fight_Seq_Playing) return;
+    if (!g.held) {
+        if (g.fightKind == g_Dungeon_Type_Drama) g.seq = g_Fight_Seq_Over;
+        return;
+    }
+    bool done = true;
+    if (Role* a = at(g.cur.attackRolePos); a && !a->getCurFightActionEnd()) {
+        g.presenter->tick(*a);
+        done = false;
+    }
+    for (int p : g.cur.beAttackRolePosList) {
+        Role* t = at(p);
+        if (!t || t->getCurFightActionEnd()) continue;
+        g.presenter->tick(*t);
+        done = false;
+    }
+    if (!done) return;
+    g.seq = g_Fight_Seq_Waiting;
+    if (g.fightKind == g_Dungeon_Type_Drama)
+        dramaStep();
+    else
+        GoOnProduceSequence(g.cur);
+}
+
+void GoOnProduceSequence(const AttackInfo& record) {
+    if (!g.held) return;
+    if (record.attackType != g_Fight_AttackType_Transform) {
+        produceNext();
+        return;
+    }
+    int pos = record.attackRolePos;
+    forEachFighter([](Role& r) { r.resetFightState(); });
+    Role* r = at(pos);
+    if (!r) {
+        produceNext();
+        return;
+    }
+    r->setCurRoleState(g_State_Transform_Atk);
+    AttackInfo rec;
+    bool made = produceAttack(*r, rec);
+    ++r->fightData.transformAttack;
+    if (!made || !play(std::move(rec))) produceNext();
+}
+
+void EnterToNextFight() {
+    eventmgr::dispatchEvent(g_Event_SetFightRoleZorder, 0, true);
+    eventmgr::dispatchEvent(g_Event_Review_Fight, 0);
+    eventmgr::dispatchEvent(g_Event_Run_To_Next_Fight, 0.5);
+    g.presenter->nextWave();
+}
+
+void StopFightSeq() { g.seq = g_Fight_Seq_Stopped; }
+void ContinueFightSeq() { g.seq = g_Fight_Seq_Playing; }
+
+void setIsAutoFight(bool on) {
+    g.autoFight = g.keptAutoFight = on;
+    setTimeScale(on ? 2.0f : 1.0f);
+    if (on && g.held) recount();
+}
+bool getIsAutoFight() { return g.autoFight; }
+bool getGlobalAutoFight() { return g.keptAutoFight; }
+void setGlobalAutoFight(bool on) { g.keptAutoFight = on; }
+bool getIsReview() { return false; }
+
+void UpdateCanTransformList(int entityId) {
+    std::erase(g.transformQueue, entityId);
+    auto fallen = GetFightRoleByRoleId(entityId);
+    if (!fallen) return;
+    std::vector<int> marked;
+    for (auto& r : fallen->getIsLeft() ? g.rightTeam : g.leftTeam) {
+        if (r->fightData.nCareerType != fallen->fightData.nCareerType && r->getCurRoleState() < g_State_Can_Transform &&
+            r->getRoleSkillByPos(g_Skill_TransformSkillPos)) {
+            r->setCurRoleState(g_State_Can_Transform);
+            marked.push_back(r->getCurPos());
+        }
+    }
+    if (marked.empty()) return;
+    if (g.autoFight || fallen->getIsLeft())
+        recount();
+    else
+        eventmgr::dispatchEvent(g_Event_ActiveTransform, 0, marked);
+}
+
+void ActiveRoleTransformState(const RolePtr& role) {
+    if (!role || queued(role->getID())) return;
+    role->setCurRoleState(g_State_Transform_Pre);
+    g.transformQueue.push_back(role->getID());
+    recount();
+}
+
+const std::vector<int>& getTransformQueue() { return g.transformQueue; }
+
+// --- Battle end ---
+
+void SetFightResult(bool won) {
+    g.seq = g_Fight_Seq_Over;
+    g.isWin = won;
+    g.autoFight = false;
+    setTimeScale(1.0f);
+    int endTalk = dungeonMgr::CheckHasBeginDrama(false);
+    if (endTalk > 0 && won)
+        smgr::OpenUILayer(g_common_ui_dungeonDrama, {endTalk, false});
+    else
+        openResultMenu();
+}
+
+void openResultMenu() {
+    int built = GetLeftOrRightRoleCount(true);
+    int standing = int(std::count_if(g.leftTeam.begin(), g.leftTeam.end(), [](const RolePtr& r) { return r->isStanding(); }));
+    g.stars = standing >= built ? 3 : standing == 1 ? 1 : 2;
+    fightReport::report(g.fightKind, g.isWin, g.stars);
+}
+
+int GetFightStar() { return g.stars; }
+bool getIsWin() { return g.isWin; }
+
+std::vector<std::int64_t> getDeadRoleIdList(bool left) {
+    std::vector<std::int64_t> out;
+    for (auto& r : left ? g.leftTeam : g.rightTeam)
+        if (r->getCurRoleState() >= g_State_Death) out.push_back(r->fightData.nId);
+    return out;
+}
+
+int GetDramaIndex() { return g.dramaIndex; }
+void SetDramaIndex(int index) { g.dramaIndex = index; }
+void ProduceDramaFightSeq() {
+    if (g.hasCur) GoOnProduceSequence(AttackInfo(g.cur));
+}
+void SkipDrama() { g.seq = g_Fight_Seq_Over; }
+
+// --- Determinism and presentation ---
+
+void setNextBattleSeed(std::uint64_t seed) { g.nextSeed = seed; }
+std::uint64_t getBattleSeed() { return g.seed; }
+std::uint64_t getRecordDigest() { return g.digest; }
+int getRecordCount() { return g.records; }
+
+void setPresenter(std::shared_ptr<FightPresenter> presenter) {
+    g.presenter = presenter ? std::move(presenter) : std::make_shared<NullFightPresenter>();
+}
+
 int battlesBuilt() { return g.built; }
 
 }  // namespace fightMgr
+
+// --- The null presenter ---
+
+void NullFightPresenter::playRecord(const AttackInfo& record, Role& attacker) {
+    for (int pos : record.beAttackRolePosList) {
+        auto target = fightMgr::GetFightRoleByRolePos(pos);
+        if (!target) continue;
+        if (record.attackType != g_Fight_AttackType_Transform)
+            for (int n = 1; const hpInfo* hit = attacker.getHpInfoByBeAttackerPos(pos, n); ++n) target->modifyHp(*hit);
+        target->setCurFightActionEnd(true);
+    }
+    attacker.setCurFightActionEnd(true);
+}
+
+void NullFightPresenter::tick(Role& fighter) { fighter.setCurFightActionEnd(true); }
+
+void NullFightPresenter::nextWave() {
+    fightMgr::initNextFightInfo();
+    fightMgr::startWave();
+}

@@ -1,49 +1,129 @@
-// fightMgr: the battle engine.
-// Stand-in: what the frame and the loading screen call; the battle itself comes with its subsystem.
+// fightMgr: the battle engine. It holds the one battle in progress: the two teams on the twelve
+// positions, the waves, the turn order, the transform queue, the attack being played, the sequence
+// state, the stars and the automatic-fighting switch. Every outcome of an attack (targets, sub-hits,
+// criticals, misses, buffs) is fixed when its record is produced, from the battle's own seeded
+// generator; a presenter (fightPresenter.h) plays the records.
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <string>
+#include <optional>
 #include <vector>
 
-#include "game/data/ConfigTableRow.h"
+#include "game/base/role.h"
+#include "game/fight/fightDefine.h"
+#include "game/fight/fighterDesc.h"
 
-// A fighter of the battle. Stand-in: its entity id and its resource row (DB_career_resouse).
-class Role {
-public:
-    Role(int entityId, tables::RowPtr resouseData) : entityId_(entityId), resouseData(std::move(resouseData)) {}
-    int getEntityId() const { return entityId_; }
+class FightPresenter;
 
-private:
-    int entityId_;
-
-public:
-    tables::RowPtr resouseData;
+// What a battle is built from: the fight kind, the player's team by place and the enemy source.
+struct BattleSetup {
+    int fightKind = 0;
+    // The player's heroes in formation order: place i stands on position i (at most six).
+    std::vector<std::optional<FighterDesc>> left;
+    // Monster enemies: one list of DB_monster_battle ids per wave, slot i on position 6 + i, 0 empty.
+    std::vector<std::vector<std::int64_t>> monsterWaves;
+    // Another player's heroes: the single wave, entry i on position 6 + i.
+    std::vector<std::optional<FighterDesc>> remoteHeroes;
+    bool remote = false;
 };
-using RolePtr = std::shared_ptr<Role>;
 
 namespace fightMgr {
 
-// Registers the start-of-battle listener on the event bus, once however often it runs.
+// Registers the wave start on g_Event_Start_Fight (once however often it runs).
 void init();
+void Release();
+// The per-frame step: ticks the current record's fighters and goes on when all are done.
 void update(float dt);
 
-// Resets the battle and builds it from the current fight kind and formation.
-void InitFightInfo();
-// Resets the battle and builds the fixed opening battle.
+// Builds a new battle from the current fight kind, the player's formation and the mode's enemies.
+// False, with a log line and no battle, when the set-up cannot give a battle that can end.
+bool InitFightInfo();
+// Builds a new battle from a given set-up (replays, tests, benchmarks).
+bool InitFightInfo(const BattleSetup& setup);
+// Builds the next wave: the player's survivors reset, new enemies.
+void initNextFightInfo();
+// Builds the scripted opening battle.
 void initDramInfo();
-// Collects the battle's animation set (here the ids 1001 and 1037) and the entity ids of its fighters.
+// Drops the battle.
+void ReleaseFightInfo();
+
+// The loading screen's lists: animation ids (DB_AnimationList) and fighters' entity ids.
 void LoadFightNeedRes();
-// The animation ids (DB_AnimationList) the battle needs.
 std::vector<int> GetFightResList();
-// The entity ids of the fighters whose textures the battle needs.
 std::vector<int> getRoleResList();
-// The fighter with that entity id on either side, or null.
-RolePtr GetFightRoleByRoleId(int entityId);
 void ReleaseFightNeedRes();
+
+RolePtr GetFightRoleByRoleId(int entityId);
+RolePtr GetFightRoleByRolePos(int pos);
+// The fighters built on a side for the current wave, fallen ones included.
+int GetLeftOrRightRoleCount(bool left);
+int GetCurFightWaveIndex();
+int GetCurTotalWave();
+int GetCurRound();
+// 0 none, 1 waiting, 2 playing, 3 over, 4 stopped, 5 error.
+int getSequenceState();
+// The record being played or last played; null before the first.
+const AttackInfo* getCurAttackInfo();
+bool isBattleHeld();
+
+// Starts the wave (the g_Event_Start_Fight handler).
+void startWave();
+// Continues after a played record.
+void GoOnProduceSequence(const AttackInfo& record);
+// Leads into the next wave.
+void EnterToNextFight();
+void StopFightSeq();
+void ContinueFightSeq();
+
+// Automatic fighting: this battle's flag and the player's kept choice.
+void setIsAutoFight(bool on);
+bool getIsAutoFight();
 bool getGlobalAutoFight();
+// Sets the kept choice alone (the account switch clears it for the next character).
 void setGlobalAutoFight(bool on);
+bool getIsReview();
+
+// A fighter has just fallen: its transform mark goes, enemies of the other faction may transform.
+void UpdateCanTransformList(int entityId);
+// The player chose to transform this fighter.
+void ActiveRoleTransformState(const RolePtr& role);
+// Entity ids waiting to transform, oldest first.
+const std::vector<int>& getTransformQueue();
+
+// Ends the battle with its outcome.
+void SetFightResult(bool won);
+// Stars, tutorial jump and the report through the game mode.
+void openResultMenu();
+int GetFightStar();
+bool getIsWin();
+// The ids (career id or monster id) of a side's fallen fighters, in team order.
+std::vector<std::int64_t> getDeadRoleIdList(bool left);
+
+int GetDramaIndex();
+void SetDramaIndex(int index);
+void ProduceDramaFightSeq();
+void SkipDrama();
+
+// Determinism: the seed of the next battle built (otherwise a fresh random one), the current battle's
+// seed, and a digest of every record produced in it.
+void setNextBattleSeed(std::uint64_t seed);
+std::uint64_t getBattleSeed();
+std::uint64_t getRecordDigest();
+int getRecordCount();
+
+// The presenter that plays the records; null restores the null presenter.
+void setPresenter(std::shared_ptr<FightPresenter> presenter);
+
 // How many battles have been built since start (diagnostics and tests).
 int battlesBuilt();
 
 }  // namespace fightMgr
+
+// The opening battle's story dialogue, as the engine drives it after each scripted attack.
+class DramaScriptScreen {
+public:
+    virtual ~DramaScriptScreen() = default;
+    virtual void resetTalkView(const tables::RowPtr& storyRow) = 0;
+    virtual void judgeNextDrama(int index) = 0;
+};

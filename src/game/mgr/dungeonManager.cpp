@@ -48,6 +48,8 @@ int getCurDungeonSceneId() {
     return scene ? static_cast<int>(*scene) : kDefaultBattleBackground;
 }
 
+tables::RowPtr getCurDungeonInfo() { return currentStageRow(); }
+
 void setCurDungeonId(int stageId) { g.stage = stageId; }
 
 int CheckHasBeginDrama(bool opening) {

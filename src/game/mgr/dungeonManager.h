@@ -2,7 +2,13 @@
 // Stand-in: what the frame reads; the rest comes with the game modes.
 #pragma once
 
+#include "game/data/ConfigTableRow.h"
+
 inline constexpr int g_Dungeon_Type_Normal = 1;   // a campaign stage
+inline constexpr int g_Dungeon_Type_Special = 2;  // a special dungeon
+inline constexpr int g_Dungeon_Type_Arena = 3;
+inline constexpr int g_Dungeon_Type_Detention = 4;
+inline constexpr int g_Dungeon_Type_Friend = 5;
 inline constexpr int g_Dungeon_Type_Drama = 100;  // the opening battle
 inline constexpr int g_Dungeon_Difficulty_Normal = 0;
 inline constexpr int g_Dungeon_Difficulty_Hard = 1;
@@ -18,6 +24,8 @@ int getDungeonType();  // 0 before the first set
 // The battle background of the current stage (dungeon_scene of its normal-difficulty DB_dungeon row);
 // 120 when there is none.
 int getCurDungeonSceneId();
+// The DB_dungeon row of the current stage (normal difficulty), or none.
+tables::RowPtr getCurDungeonInfo();
 // The current stage: chapter * 100 + stage number.
 void setCurDungeonId(int stageId);
 // For a campaign fight, the id of the current stage's opening (true) or closing (false) dialogue

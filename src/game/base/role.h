@@ -1,0 +1,105 @@
+// Role: one fighter on the battlefield. It carries its fight numbers, its place, its battle state, its
+// buffs and the bookkeeping of the attack it takes part in; the battle engine (fightMgr) builds and
+// drives it. What is drawn of a fighter belongs to its presentation, not to this class.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/data/ConfigTableRow.h"
+#include "game/fight/fightDefine.h"
+#include "game/fight/fighterDesc.h"
+#include "host/Geometry.h"
+
+// One active buff on a fighter.
+struct RoleBuffRecord {
+    std::int64_t buffId = 0;
+    std::int64_t skillId = 0;  // the skill whose use applied it; its level on the caster sets the amount
+    int attackerPos = 0;       // the caster's position
+    int existRound = 0;        // age, raised at each round start
+};
+
+// The fight numbers of one fighter.
+struct RoleFightData {
+    std::int64_t nId = 0;  // a hero's career id or a monster row's id
+    int nCareerType = 0;
+    int nEvoLevel = 0;
+    int nStarLevel = 0;
+    // The seven attributes in attribute-code order; fixed for the battle.
+    std::int64_t nMaxHp = 0, nAttack = 0, nDefense = 0, nSpeed = 0, nAccurate = 0, nMiss = 0, nCrit = 0;
+    std::int64_t nHp = 0;  // kept within 0..nMaxHp
+    std::vector<FighterSkill> skillList;
+    std::array<double, 7> attrPrmArr{1, 1, 1, 1, 1, 1, 1};
+    bool bLeft = true;
+    host::Vec2 beginPos, enterPos, targetPos, skillPos;
+    int attackType = 0;
+    std::int64_t skillID = 0;
+    int attackId = 0;  // entity id of the fighter attacking this one in the current attack
+    std::vector<int> enemyIdList;
+    std::vector<std::vector<hpInfo>> reduceHpList;
+    bool curFightActionEnd = false;
+    int transformAttack = 0;
+    std::vector<RoleBuffRecord> buffList;
+
+    // The attribute of a code 1..7 as a real number; 0 for any other code.
+    double attr(int code) const;
+};
+
+class Role {
+public:
+    // resouseData: the fighter's DB_career_resouse row; pos: 1..12.
+    Role(tables::RowPtr resouseData, bool left, int pos);
+    virtual ~Role() = default;
+
+    // Fills the fight data from a hero descriptor or a DB_monster_battle row.
+    void setFellowFightData(const FighterDesc& hero);
+    void setMonsterFightData(const tables::ConfigTableRow& monster);
+
+    int getID() const { return entityID; }
+    bool getIsLeft() const { return fightData.bLeft; }
+    int getCurPos() const { return curPos; }
+    int getCurRoleState() const { return curRoleState; }
+    void setCurRoleState(int state) { curRoleState = state; }
+    int getCurSequenceType() const { return curSequenceType; }
+    void setCurSequenceType(int type) { curSequenceType = type; }
+    bool getCurFightActionEnd() const { return fightData.curFightActionEnd; }
+    void setCurFightActionEnd(bool done) { fightData.curFightActionEnd = done; }
+    // Below g_State_Death.
+    bool isStanding() const;
+
+    const FighterSkill* getRoleSkillByPos(int slot) const;
+    const FighterSkill* getRoleSkillBySkillId(std::int64_t skillId) const;
+    void addEnemyId(int entityId) { fightData.enemyIdList.push_back(entityId); }
+
+    // Sets targetPos (and skillPos for g_Attack_Pos_MidAttacter) from a position kind and an x offset.
+    void countTargetPos(int kind, double offsetX, double offsetY);
+    // The n-th (from 1) sub-hit this attacker deals to the target at pos in the current attack.
+    const hpInfo* getHpInfoByBeAttackerPos(int pos, int n) const;
+    // Applies one hit or heal: hit points stay within 0..nMaxHp; the first fall to 0 makes the
+    // fighter fallen and tells the battle.
+    void modifyHp(const hpInfo& hit);
+
+    void addBuffByBuffId(std::int64_t buffId, std::int64_t skillId, int casterPos);
+    void removeBuffByBuffId(std::int64_t buffId);
+    bool checkBuffExist(std::int64_t buffId) const;
+    void clearBuff() { fightData.buffList.clear(); }
+    void updateBuffList();
+
+    // Clears the per-attack bookkeeping.
+    void resetFightState();
+    // The reset between waves: full hit points, no buffs, normal form; a fallen fighter stays out.
+    void resetFightInfo(bool revive);
+
+    // Ticks the fighter's part in the current attack (its state machine, when it has one).
+    virtual void update(float dt);
+
+    int entityID = 0;
+    tables::RowPtr resouseData;
+    int curPos = 0;
+    int curSequenceType = 0;
+    int curRoleState = 0;
+    RoleFightData fightData;
+};
+using RolePtr = std::shared_ptr<Role>;

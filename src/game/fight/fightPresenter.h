@@ -1,0 +1,36 @@
+// The seam between the battle's numbers and what shows them. The engine fixes every outcome when it
+// produces a record; a presenter plays the record and reports each fighter's part as done by setting
+// its action-done flag. The null presenter shows nothing: it applies a record's hits at once, so a
+// battle runs to its end headless, one record a frame.
+#pragma once
+
+#include <memory>
+
+#include "game/fight/fightDefine.h"
+
+class Role;
+
+class FightPresenter {
+public:
+    virtual ~FightPresenter() = default;
+    // A wave starts: its fighters get ready to attack.
+    virtual void waveStarted() = 0;
+    // The engine has made the record current and set the attacker's bookkeeping (hit lists, targets,
+    // kind, skill, target point): the attacker starts its part.
+    virtual void playRecord(const AttackInfo& record, Role& attacker) = 0;
+    // Once a frame for the attacker and each target whose part is not done yet.
+    virtual void tick(Role& fighter) = 0;
+    // A wave other than the last is won: bring in the next one, then call fightMgr::initNextFightInfo
+    // and fightMgr::startWave.
+    virtual void nextWave() = 0;
+};
+
+class NullFightPresenter : public FightPresenter {
+public:
+    void waveStarted() override {}
+    // Applies every sub-hit once, in target and sub-hit order, and marks the attacker and the targets done.
+    void playRecord(const AttackInfo& record, Role& attacker) override;
+    void tick(Role& fighter) override;
+    // Builds the next wave and starts it at once.
+    void nextWave() override;
+};

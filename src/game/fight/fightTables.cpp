@@ -1,0 +1,137 @@
+#include "game/fight/fightTables.h"
+
+#include <cmath>
+#include <string>
+#include <unordered_map>
+
+#include "game/common/log.h"
+#include "game/data/DBModules.h"
+
+namespace fightTables {
+namespace {
+
+// Converted rows are kept with the rows they came from, so a table read again (after a package
+// update) is noticed and converted afresh.
+struct State {
+    std::unordered_map<std::int64_t, std::pair<tables::RowPtr, SkillInfo>> skills;
+    std::unordered_map<std::int64_t, std::pair<tables::RowPtr, BuffInfo>> buffs;
+    std::unordered_map<int, std::pair<tables::RowPtr, StarInfo>> stars;
+    tables::RecordPtr attackShowDoc, skillShowDoc;
+};
+State g;
+
+// A finite number of a cell, else 0.
+double num(const tables::Cell& c) {
+    auto v = c.toNumber();
+    return v && std::isfinite(*v) ? *v : 0.0;
+}
+
+// A finite number of a record field, else def.
+double num(const tables::Record& rec, const char* name, double def = 0) {
+    const auto& f = tables::field(rec, name);
+    if (!f.is_number()) return def;
+    double v = f.get<double>();
+    return std::isfinite(v) ? v : def;
+}
+
+int whole(double v) { return v > -2e9 && v < 2e9 ? static_cast<int>(v) : 0; }
+
+std::vector<double> parseShares(const std::string& text) {
+    std::vector<double> out;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('|', start);
+        if (end == std::string::npos) end = text.size();
+        if (auto v = tables::Cell(text.substr(start, end - start)).toNumber(); v && std::isfinite(*v))
+            out.push_back(*v / 100.0);
+        start = end + 1;
+    }
+    return out;
+}
+
+BuffInfo convertBuff(const tables::ConfigTableRow& row) {
+    BuffInfo b;
+    b.buffType = whole(num(row["buff_type"]));
+    b.isDebuff = whole(num(row["is_debuff"]));
+    b.timing = whole(num(row["timing"]));
+    b.survivalTime = whole(num(row["survival_time"]));
+    b.code1 = whole(num(row["effect_attr1"]));
+    b.init1 = num(row["attr1_init"]);
+    b.grow1 = num(row["attr1_grow"]);
+    b.code2 = whole(num(row["effect_attr2"]));
+    b.init2 = num(row["attr2_init"]);
+    b.grow2 = num(row["attr2_grow"]);
+    return b;
+}
+
+SkillInfo load(std::int64_t id) {
+    SkillInfo s;
+    if (auto row = DB_skill::getDataById(id)) {
+        s.shares = parseShares((*row)["sub_percent"].toText());
+        s.hasRow = !s.shares.empty();
+        if (!s.hasRow) Log::warn("battle: skill row without a usable share list", id);
+        s.percentPar = num((*row)["percent_par"]);
+        s.growPar = num((*row)["grow_par"]);
+        s.damageInit = num((*row)["damage_init"]);
+        s.buff = static_cast<std::int64_t>(num((*row)["buff"]));
+        s.relationId = static_cast<std::int64_t>(num((*row)["relation_id"]));
+    }
+    if (auto rec = DB_attackShowEffect::getDataById(id)) {
+        s.hasAttackShow = true;
+        s.attackRange = whole(num(*rec, "attackRange", 1));
+        s.attackOffsetX = num(*rec, "offsetX");
+        s.attackOffsetY = num(*rec, "offsetY");
+    }
+    if (auto rec = DB_skillShowEffect::getDataById(id)) {
+        s.hasSkillShow = true;
+        s.skillRange = whole(num(*rec, "attackRange", 1));
+        s.skillAttackPos = whole(num(*rec, "attackPos", 1));
+        s.skillOffsetX = num(*rec, "offsetX");
+        s.skillOffsetY = num(*rec, "offsetY");
+        const auto& list = tables::field(*rec, "effectList");
+        if (list.is_array())
+            for (const auto& e : list) s.effectAniIds.push_back(whole(num(e, "aniId")));
+    }
+    return s;
+}
+
+}  // namespace
+
+const SkillInfo& skill(std::int64_t id) {
+    auto it = g.skills.find(id);
+    if (it == g.skills.end()) it = g.skills.emplace(id, std::pair{DB_skill::getDataById(id), load(id)}).first;
+    return it->second.second;
+}
+
+const BuffInfo* buff(std::int64_t id) {
+    auto it = g.buffs.find(id);
+    if (it == g.buffs.end()) {
+        auto row = DB_buff::getDataById(id);
+        it = g.buffs.emplace(id, std::pair{row, row ? convertBuff(*row) : BuffInfo{}}).first;
+    }
+    return it->second.first ? &it->second.second : nullptr;
+}
+
+const StarInfo* risingStar(int starLevel) {
+    auto it = g.stars.find(starLevel);
+    if (it == g.stars.end()) {
+        auto row = DB_rising_star::getDataById(starLevel);
+        StarInfo s = row ? StarInfo{num((*row)["skilldamage1_grow"]), num((*row)["skilldamage2_grow"])} : StarInfo{};
+        it = g.stars.emplace(starLevel, std::pair{row, s}).first;
+    }
+    return it->second.first ? &it->second.second : nullptr;
+}
+
+void refresh() {
+    bool stale = DB_attackShowEffect::module().document() != g.attackShowDoc ||
+                 DB_skillShowEffect::module().document() != g.skillShowDoc;
+    for (auto& [id, e] : g.skills) stale = stale || DB_skill::getDataById(id) != e.first;
+    for (auto& [id, e] : g.buffs) stale = stale || DB_buff::getDataById(id) != e.first;
+    for (auto& [id, e] : g.stars) stale = stale || DB_rising_star::getDataById(id) != e.first;
+    if (!stale) return;
+    g = State{};
+    g.attackShowDoc = DB_attackShowEffect::module().document();
+    g.skillShowDoc = DB_skillShowEffect::module().document();
+}
+
+}  // namespace fightTables

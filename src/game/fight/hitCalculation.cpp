@@ -1,0 +1,58 @@
+#include "game/fight/hitCalculation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fightHit {
+
+double missChance(double hit, double dodge, double factor) {
+    if (hit >= dodge) return 0;
+    return std::min((dodge - hit) * factor, kChanceCap);
+}
+
+double critChance(double crit, double factor) { return std::min(crit * factor, kChanceCap); }
+
+double plainDamage(double attack, double defence) {
+    if (defence == 0) return attack > 0 ? attack : 0;
+    if (attack / defence > 1.05) return attack - defence;
+    return 0.05 * defence;
+}
+
+Band band(int draw, double critChance, double missChance) {
+    if (draw <= critChance) return Band::Critical;
+    if (draw <= missChance) return Band::Miss;
+    return Band::Ordinary;
+}
+
+hpInfo subHit(int targetPos, Attrs A, Attrs T, const SkillFormula* f, double share, int draw, double missFactor,
+              double critFactor) {
+    for (auto* arr : {&A, &T})
+        for (double& v : *arr)
+            if (!(v >= 0)) v = 0;
+    double M = missChance(A[g_Attr_Hit], T[g_Attr_Dodge], missFactor);
+    double C = critChance(A[g_Attr_Crit], critFactor);
+    double P = plainDamage(A[g_Attr_Attack], T[g_Attr_Defence]);
+    Band b = band(draw, C, M);
+    double D = b == Band::Critical ? 1.5 * P : b == Band::Miss ? 0 : P;
+    if (f && f->kind == g_Fight_AttackType_SkillAtk) {
+        D = D * f->percentPar / 100 + f->starGrow / 100 * f->level * f->k * f->growPar / 100 + f->damageInit / 100;
+    } else if (f && f->kind == g_Fight_AttackType_TransSkillAtk) {
+        D = D * f->percentPar / 100 +
+            ((f->starGrow / 100 * g_Max_Player_Level * f->growPar / 100 - f->damageInit / 100) / g_Max_Player_Level) *
+                f->level * f->k +
+            f->damageInit / 100;
+    }
+    double hit = std::floor(D * share);
+    if (std::isnan(hit)) hit = 0;
+    // Table values far outside the game's range must not overflow the record.
+    constexpr double kLimit = 1e15;
+    if (!(hit > -kLimit)) hit = -kLimit;
+    if (hit > kLimit) hit = kLimit;
+    hpInfo h;
+    h.nPos = targetPos;
+    h.nHp = -static_cast<std::int64_t>(hit);
+    h.type = h.nHp > 0 ? g_Blood_Up : b == Band::Critical ? g_Blood_Crit : g_Blood_Down;
+    return h;
+}
+
+}  // namespace fightHit

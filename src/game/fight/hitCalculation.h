@@ -1,0 +1,44 @@
+// The hit roll shared by the battle and the duel simulator, and the battle's full sub-hit: miss and
+// critical chances with their caps, the draw's bands (critical first), plain damage, the skill
+// formulas and the share. Pure functions: the caller supplies the draw.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/fight/fightDefine.h"
+
+namespace fightHit {
+
+inline constexpr double kChanceCap = 50;
+
+// Attributes by code: [1] hit points .. [7] critical; [0] unused.
+using Attrs = std::array<double, 8>;
+
+// Miss chance in percent: 0 when hit reaches dodge, else the excess times the factor, at most 50.
+double missChance(double hit, double dodge, double factor);
+// Critical chance in percent: critical times the factor, at most 50.
+double critChance(double crit, double factor);
+// Plain damage: attack - defence when attack / defence is above 1.05, else 5 % of the defence. A
+// defence of 0 takes the whole attack (none for an attack of 0), without dividing by it.
+double plainDamage(double attack, double defence);
+
+enum class Band { Critical, Miss, Ordinary };
+// Where a draw 0..100 falls: critical up to the critical chance, then miss up to the miss chance.
+Band band(int draw, double critChance, double missChance);
+
+// The skill part of a skill sub-hit.
+struct SkillFormula {
+    int kind = 0;  // g_Fight_AttackType_SkillAtk or g_Fight_AttackType_TransSkillAtk
+    double percentPar = 0, growPar = 0, damageInit = 0;
+    double starGrow = 0;  // skilldamage1_grow for a skill, skilldamage2_grow for a transform skill
+    double level = 0;     // the slot skill's level
+    double k = 1;         // the attacker's attack multiplier
+};
+
+// One sub-hit of the battle on the target at targetPos. A and T already hold the buffs; entries below
+// 0 count as 0. formula is null for a normal kind or when a row is missing.
+hpInfo subHit(int targetPos, Attrs A, Attrs T, const SkillFormula* formula, double share, int draw,
+              double missFactor = 0.01, double critFactor = 0.01);
+
+}  // namespace fightHit
