@@ -3,6 +3,7 @@
 
 #include "fight/fixture.h"
 #include "game/fight/fightSetup.h"
+#include "game/mgr/game.h"
 
 namespace {
 
@@ -296,6 +297,15 @@ TEST_F(FightTest, TheOpeningBattleEndsWhenItsEnemiesFallInsteadOfLookingForAnoth
     EXPECT_TRUE(fightMgr::getIsWin());
 }
 
+TEST_F(FightTest, AnAccountSwitchClearsTheKeptChoiceOfAutomaticFighting) {
+    fightMgr::setIsAutoFight(true);
+    EXPECT_TRUE(fightMgr::getGlobalAutoFight());
+    gmgr::restartAccountManagers();
+    EXPECT_FALSE(fightMgr::getGlobalAutoFight());
+    ASSERT_TRUE(fightMgr::InitFightInfo(duel({fighter(1, 100, 0, 10)}, {fighter(2, 100, 0, 5)})));
+    EXPECT_FALSE(fightMgr::getIsAutoFight());
+}
+
 // --- Whole battles ---
 
 BattleSetup storyStage(int stageId) {
@@ -352,6 +362,31 @@ TEST_F(FightTest, TheSameSeedGivesTheSameRecordsAndOtherSeedsDiffer) {
         digests.insert(first);
     }
     EXPECT_EQ(digests.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FightTest, AHeroFightsWithTheNumbersTheAttributeManagerGivesIt) {
+    auto h = fellow::make(102);
+    ASSERT_TRUE(h);
+    h->setStarLevel(2);
+    h->setLevel(20);
+    h->initSkillList({{1, 5}, {2, 3}});
+    auto d = fightSetup::heroDescriptor(h);
+    EXPECT_EQ(d.careerId, 102);
+    EXPECT_EQ(d.careerType, 1);
+    EXPECT_EQ(d.starLevel, 2);
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(d.attrs[i], std::int64_t(std::floor(h->baseAttr[i])));
+        EXPECT_DOUBLE_EQ(d.attrPrm[i], h->attrPrmArr[i]);
+    }
+    EXPECT_GT(d.attrs[0], 0);
+    ASSERT_EQ(d.skills.size(), 2u);
+    EXPECT_EQ(d.skills[0].id, 10011);
+    EXPECT_EQ(d.skills[1].level, 3);
+    EXPECT_EQ(d.resouseData, h->resouseData);
 }
 
 }  // namespace

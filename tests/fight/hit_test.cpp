@@ -12,11 +12,11 @@ using fightHit::SkillFormula;
 // An attacker's or a target's numbers: attack, defence, hit, dodge, critical.
 Attrs attrs(double attack, double defence, double hit = 0, double dodge = 0, double crit = 0) {
     Attrs a{};
-    a[g_Attr_Hp] = 1000;
+    a[g_Attr_Life] = 1000;
     a[g_Attr_Attack] = attack;
-    a[g_Attr_Defence] = defence;
-    a[g_Attr_Hit] = hit;
-    a[g_Attr_Dodge] = dodge;
+    a[g_Attr_Defense] = defence;
+    a[g_Attr_Accurate] = hit;
+    a[g_Attr_Miss] = dodge;
     a[g_Attr_Crit] = crit;
     return a;
 }

@@ -30,12 +30,12 @@ std::int64_t wholeOf(const tables::Cell& c) {
 
 double RoleFightData::attr(int code) const {
     switch (code) {
-        case g_Attr_Hp: return double(nMaxHp);
+        case g_Attr_Life: return double(nMaxHp);
         case g_Attr_Attack: return double(nAttack);
-        case g_Attr_Defence: return double(nDefense);
+        case g_Attr_Defense: return double(nDefense);
         case g_Attr_Speed: return double(nSpeed);
-        case g_Attr_Hit: return double(nAccurate);
-        case g_Attr_Dodge: return double(nMiss);
+        case g_Attr_Accurate: return double(nAccurate);
+        case g_Attr_Miss: return double(nMiss);
         case g_Attr_Crit: return double(nCrit);
         default: return 0;
     }

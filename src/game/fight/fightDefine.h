@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/common/tool.h"  // g_Blood_Up, g_Blood_Down, g_Blood_Crit
+#include "game/base/heroTypes.h"  // attribute codes
+#include "game/common/tool.h"     // g_Blood_Up, g_Blood_Down, g_Blood_Crit
 
 inline constexpr int g_Max_Fight_Role_Count = 12;
 inline constexpr int g_Max_Fight_Round_Count = 10;
 inline constexpr int g_Max_Fight_Wave = 3;
-inline constexpr int g_Max_Player_Level = 80;
 
 inline constexpr int g_Fight_AttackType_NormalAtk = 1;
 inline constexpr int g_Fight_AttackType_SkillAtk = 2;
@@ -24,9 +24,6 @@ inline constexpr int g_Attack_Pos_SelfPos = 3;
 inline constexpr int g_Attack_Pos_FrontBeAttacker = 4;
 inline constexpr int g_Attack_Pos_MidFrontBeAttacker = 5;
 inline constexpr int g_Attack_Pos_SecAttacker = 6;
-
-inline constexpr int g_Career_Grell_Type = 1;
-inline constexpr int g_Career_Kaltor_Type = 2;
 
 inline constexpr int g_Fight_Buff_AddTo_Self = 1;
 inline constexpr int g_Fight_Buff_AddTo_BeAttacker = 2;
@@ -50,15 +47,6 @@ inline constexpr int g_Fight_Seq_Playing = 2;
 inline constexpr int g_Fight_Seq_Over = 3;
 inline constexpr int g_Fight_Seq_Stopped = 4;
 inline constexpr int g_Fight_Seq_Error = 5;
-
-// Attribute codes 1..7, the order of every attribute array.
-inline constexpr int g_Attr_Hp = 1;
-inline constexpr int g_Attr_Attack = 2;
-inline constexpr int g_Attr_Defence = 3;
-inline constexpr int g_Attr_Speed = 4;
-inline constexpr int g_Attr_Hit = 5;
-inline constexpr int g_Attr_Dodge = 6;
-inline constexpr int g_Attr_Crit = 7;
 
 // One sub-hit on one target.
 struct hpInfo {

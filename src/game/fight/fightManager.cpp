@@ -552,6 +552,8 @@ void setTimeScale(float s) { host::Director::getInstance().getScheduler().setTim
 // --- Set-up ---
 
 void init() {
+    // A new character starts without the last one's choice of automatic fighting.
+    g.keptAutoFight = false;
     eventmgr::unregisterEvent(g_Event_Start_Fight, &kListenerKey);
     eventmgr::registerEvent(g_Event_Start_Fight, &kListenerKey, [](const EventArgs&) { startWave(); });
 }

@@ -1,12 +1,12 @@
-// The formation and heroes come from the player model's stand-in until the heroes subsystem lands:
-// it knows each hero's career only, so a hero fights with its career's faction, look and skills at
-// level 1 and attributes of 0.
 #include "game/fight/fightSetup.h"
+
+#include <cmath>
 
 #include "game/base/fellow.h"
 #include "game/base/player.h"
 #include "game/common/tool.h"
 #include "game/data/DBModules.h"
+#include "game/mgr/attrManager.h"
 #include "game/define/GlobalDefine.h"
 #include "game/mgr/dungeonManager.h"
 
@@ -26,26 +26,35 @@ std::vector<std::vector<std::int64_t>> parseMonsterWaves(const std::string& cell
     return waves;
 }
 
-FighterDesc heroDescriptor(const fellow& hero) {
+FighterDesc heroDescriptor(const FellowPtr& hero) {
     FighterDesc d;
-    d.careerId = hero.getCareerId();
-    auto career = DB_career::getDataById(d.careerId);
-    if (!career) return d;
-    d.careerType = int((*career)["careertype"].integer());
-    d.resouseData = DB_career_resouse::getDataById((*career)["resouse_id"]);
-    auto ids = tool::split((*career)["skill_positon"].toText(), "|");
-    for (std::size_t i = 0; i < ids.size() && i < 3; ++i)
-        if (auto id = tables::Cell(ids[i]).toNumber()) d.skills.push_back({int(i + 1), std::int64_t(*id), 1});
+    if (!hero) return d;
+    attrMgr::countFellowAttr(hero);
+    d.careerId = hero->fellowId;
+    d.careerType = hero->roleData ? int((*hero->roleData)["careertype"].integer()) : 0;
+    d.level = hero->level;
+    d.starLevel = hero->starLevel;
+    d.evoLevel = hero->evoLevel;
+    for (std::size_t i = 0; i < d.attrs.size(); ++i) {
+        double v = hero->baseAttr[i];
+        d.attrs[i] = std::isfinite(v) && v > -9e15 && v < 9e15 ? std::int64_t(std::floor(v)) : 0;
+        d.attrPrm[i] = std::isfinite(hero->attrPrmArr[i]) ? hero->attrPrmArr[i] : 0;
+    }
+    for (const auto& s : hero->skillList) {
+        auto id = s.id.toNumber();
+        if (id && *id > 0 && *id < 9e15) d.skills.push_back({s.pos, std::int64_t(*id), s.level});
+    }
+    d.resouseData = hero->resouseData;
     return d;
 }
 
 BattleSetup currentBattleSetup() {
     BattleSetup s;
     s.fightKind = dungeonMgr::getDungeonType();
-    int count = player::getBattleListCountByType(g_Formation_Type_Normal);
+    int count = player::getFellowBattleListCount();
     for (int i = 1; i <= count; ++i) {
-        auto hero = player::getNormalFellowByIndex(i);
-        s.left.push_back(hero ? std::optional<FighterDesc>(heroDescriptor(*hero)) : std::nullopt);
+        auto hero = player::getBallteFellowByIndex(i);
+        s.left.push_back(hero ? std::optional<FighterDesc>(heroDescriptor(hero)) : std::nullopt);
     }
     if (s.fightKind == g_Dungeon_Type_Normal || s.fightKind == g_Dungeon_Type_Special) {
         if (auto row = dungeonMgr::getCurDungeonInfo()) s.monsterWaves = parseMonsterWaves((*row)["monster_dungeon"].toText());

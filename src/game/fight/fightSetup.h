@@ -2,9 +2,8 @@
 // player's formation and the heroes' numbers.
 #pragma once
 
+#include "game/base/fellow.h"
 #include "game/fight/fightManager.h"
-
-class fellow;
 
 namespace fightSetup {
 
@@ -13,6 +12,7 @@ BattleSetup currentBattleSetup();
 // A stage's monster waves from its MonsterWaveList cell: waves joined by "*", six ids joined by "|".
 std::vector<std::vector<std::int64_t>> parseMonsterWaves(const std::string& cell);
 // A hero's fight descriptor.
-FighterDesc heroDescriptor(const fellow& hero);
+// A hero's fight descriptor: its attributes as the attribute manager computes them now.
+FighterDesc heroDescriptor(const FellowPtr& hero);
 
 }  // namespace fightSetup

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/base/player.h"  // g_Max_Player_Level
+
 namespace fightHit {
 
 double missChance(double hit, double dodge, double factor) {
@@ -29,9 +31,9 @@ hpInfo subHit(int targetPos, Attrs A, Attrs T, const SkillFormula* f, double sha
     for (auto* arr : {&A, &T})
         for (double& v : *arr)
             if (!(v >= 0)) v = 0;
-    double M = missChance(A[g_Attr_Hit], T[g_Attr_Dodge], missFactor);
+    double M = missChance(A[g_Attr_Accurate], T[g_Attr_Miss], missFactor);
     double C = critChance(A[g_Attr_Crit], critFactor);
-    double P = plainDamage(A[g_Attr_Attack], T[g_Attr_Defence]);
+    double P = plainDamage(A[g_Attr_Attack], T[g_Attr_Defense]);
     Band b = band(draw, C, M);
     double D = b == Band::Critical ? 1.5 * P : b == Band::Miss ? 0 : P;
     if (f && f->kind == g_Fight_AttackType_SkillAtk) {
