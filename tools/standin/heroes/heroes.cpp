@@ -1,0 +1,726 @@
+#include "standin/heroes/heroes.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+
+#include "standin/heroes/tables.h"
+
+namespace standin::heroes {
+
+namespace {
+
+using nlohmann::json;
+
+// Result codes of the game server's code table.
+constexpr int kParameter = 102;
+constexpr int kNameInvalid = 105;
+constexpr int kNameLength = 111;
+constexpr int kNameTaken = 121;
+constexpr int kNoHead = 140;
+constexpr int kNoHero = 143;
+constexpr int kNoSkill = 144;
+constexpr int kNoEquip = 145;
+constexpr int kNoGift = 146;
+constexpr int kHeroOwned = 148;
+constexpr int kNoCoin = 181;
+constexpr int kNoDiamond = 182;
+constexpr int kStarTooLow = 189;
+constexpr int kMaterial = 200;
+constexpr int kCoinMismatch = 201;
+constexpr int kCostMismatch = 204;
+constexpr int kCountMismatch = 205;
+constexpr int kLevelCap = 220;
+constexpr int kGradeCap = 221;
+constexpr int kHeroLevel = 240;
+constexpr int kTeamLevel = 241;
+constexpr int kRenameWait = 322;
+constexpr int kArenaTeamEmpty = 361;
+constexpr int kHeroCannotFight = 400;
+constexpr int kNoCdkey = 420;
+constexpr int kCdkeyUsed = 421;
+
+constexpr std::int64_t kRenameWaitSeconds = 604800;
+constexpr std::int64_t kRenameCost = 998;
+
+struct Refusal {
+    int code;
+};
+
+json fail(int code) { return json{{"result", code}}; }
+
+// A body value as a whole number: a JSON integer or its decimal text.
+std::optional<std::int64_t> bodyInt(const json& body, const char* key) {
+    auto it = body.find(key);
+    if (it == body.end()) return std::nullopt;
+    if (it->is_number_integer()) return it->get<std::int64_t>();
+    if (it->is_string()) {
+        const auto& s = it->get_ref<const std::string&>();
+        if (s.empty() || s.size() > 18) return std::nullopt;
+        std::size_t i = s[0] == '-' ? 1 : 0;
+        if (i == s.size()) return std::nullopt;
+        for (std::size_t k = i; k < s.size(); ++k)
+            if (s[k] < '0' || s[k] > '9') return std::nullopt;
+        return std::stoll(s);
+    }
+    return std::nullopt;
+}
+std::int64_t need(const json& body, const char* key) {
+    auto v = bodyInt(body, key);
+    if (!v) throw Refusal{kParameter};
+    return *v;
+}
+std::string needText(const json& body, const char* key) {
+    auto it = body.find(key);
+    if (it == body.end() || !it->is_string()) throw Refusal{kParameter};
+    return it->get<std::string>();
+}
+
+std::vector<std::int64_t> parseIds(const std::string& text, char sep) {
+    std::vector<std::int64_t> out;
+    std::size_t start = 0;
+    if (text.empty()) return out;
+    while (start <= text.size()) {
+        auto end = text.find(sep, start);
+        if (end == std::string::npos) end = text.size();
+        std::string piece = text.substr(start, end - start);
+        if (piece.empty() || piece.size() > 18 || piece.find_first_not_of("0123456789") != std::string::npos)
+            throw Refusal{kParameter};
+        out.push_back(std::stoll(piece));
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string joinIds(const std::vector<std::int64_t>& ids) {
+    std::string s;
+    for (auto id : ids) s += (s.empty() ? "" : ",") + std::to_string(id);
+    return s;
+}
+
+// "2001|3*2005|1" as (item, count) pairs.
+std::vector<std::pair<std::int64_t, std::int64_t>> parseItemCounts(const std::string& text) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find('*', start);
+        if (end == std::string::npos) end = text.size();
+        std::string entry = text.substr(start, end - start);
+        auto bar = entry.find('|');
+        if (bar != std::string::npos) {
+            try {
+                out.emplace_back(std::stoll(entry.substr(0, bar)), std::stoll(entry.substr(bar + 1)));
+            } catch (...) {
+            }
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+struct Account {
+    std::int64_t money = 0, trueMoney = 0, exp = 0, vip = 0, arena = 0, skelvar = 0, familyCoin = 0, iconId = 0,
+                 guideId = 0, starCount = 0, dungeonStars = 0, renameTime = 0, nextPos = 1;
+    std::string team, partners, arenaTeam, arenaPartners;
+};
+
+struct Hero {
+    std::int64_t id = 0;
+    int star = 0, level = 0, evo = 0;
+    std::int64_t exp = 0;
+    std::map<int, int> skills;                  // pos -> level
+    std::map<int, std::pair<int, int>> equips;  // slot -> (enhance, evo)
+};
+
+class Session {
+public:
+    Session(Store& store, Character& ch, std::int64_t now) : s_(store), ch_(ch), now_(now) {
+        ensure();
+        load();
+    }
+
+    json handle(int code, const json& body);
+
+private:
+    Store& s_;
+    Character& ch_;
+    std::int64_t now_;
+    Account a_;
+
+    // ---- state ----
+    void ensure() {
+        if (!s_.query("SELECT 1 FROM hero_accounts WHERE character_id = ?1", {ch_.id}).empty()) return;
+        Store::Transaction t(s_);
+        s_.exec("INSERT INTO hero_accounts (character_id, money, true_money, char_exp, vip_level, arena_point, "
+                "detetion_pice, family_coin, icon_id, guide_id, star_count, dungeon_stars, rename_time, team_list, "
+                "partner_list, arena_team, arena_partner, next_pos) VALUES (?1, 20000, 200, 0, 0, 0, 0, 0, 102, 0, 0, "
+                "0, 0, '102,105', '', '', '', 1)",
+                {ch_.id});
+        a_.nextPos = 1;
+        for (std::int64_t career : {102, 105, 108}) saveHero(newHero(career));
+        loadAccountOnly();
+        for (auto [item, count] : std::vector<std::pair<std::int64_t, std::int64_t>>{
+                 {1001, 20}, {1002, 5}, {1010, 10}, {2001, 2}, {2002, 2}, {2003, 2}, {2004, 2}, {102, 30}, {111, 10},
+                 {5001, 2}})
+            addItem(item, count);
+        saveAccount();
+        t.commit();
+    }
+    void loadAccountOnly() {
+        auto rows = s_.query(
+            "SELECT money, true_money, char_exp, vip_level, arena_point, detetion_pice, family_coin, icon_id, guide_id, "
+            "star_count, dungeon_stars, rename_time, team_list, partner_list, arena_team, arena_partner, next_pos "
+            "FROM hero_accounts WHERE character_id = ?1",
+            {ch_.id});
+        const Row& r = rows.at(0);
+        a_ = Account{r.integer(0), r.integer(1), r.integer(2),  r.integer(3),  r.integer(4),  r.integer(5),
+                     r.integer(6), r.integer(7), r.integer(8),  r.integer(9),  r.integer(10), r.integer(11),
+                     r.integer(16), r.text(12),   r.text(13),    r.text(14),    r.text(15)};
+    }
+    void load() { loadAccountOnly(); }
+    void saveAccount() {
+        s_.exec("UPDATE hero_accounts SET money = ?2, true_money = ?3, char_exp = ?4, vip_level = ?5, arena_point = ?6, "
+                "detetion_pice = ?7, family_coin = ?8, icon_id = ?9, guide_id = ?10, star_count = ?11, "
+                "dungeon_stars = ?12, rename_time = ?13, team_list = ?14, partner_list = ?15, arena_team = ?16, "
+                "arena_partner = ?17, next_pos = ?18 WHERE character_id = ?1",
+                {ch_.id, a_.money, a_.trueMoney, a_.exp, a_.vip, a_.arena, a_.skelvar, a_.familyCoin, a_.iconId,
+                 a_.guideId, a_.starCount, a_.dungeonStars, a_.renameTime, a_.team, a_.partners, a_.arenaTeam,
+                 a_.arenaPartners, a_.nextPos});
+    }
+
+    Hero newHero(std::int64_t career) {
+        Hero h;
+        h.id = career;
+        h.star = int(num(table("DB_career").row(career), "init_star"));
+        h.level = 1;
+        h.evo = 1;
+        h.skills = {{1, 1}, {2, 1}};
+        for (int slot = 1; slot <= 6; ++slot) h.equips[slot] = {0, 1};
+        return h;
+    }
+    std::vector<Hero> heroes() {
+        std::vector<Hero> out;
+        for (const auto& r : s_.query("SELECT career_id FROM hero_fellows WHERE character_id = ?1 ORDER BY rowid", {ch_.id}))
+            out.push_back(*hero(r.integer(0)));
+        return out;
+    }
+    std::optional<Hero> hero(std::int64_t career) {
+        auto rows = s_.query("SELECT star, exp, level, evo FROM hero_fellows WHERE character_id = ?1 AND career_id = ?2",
+                             {ch_.id, career});
+        if (rows.empty()) return std::nullopt;
+        Hero h{career, int(rows[0].integer(0)), int(rows[0].integer(2)), int(rows[0].integer(3)), rows[0].integer(1), {}, {}};
+        for (const auto& r : s_.query("SELECT pos, level FROM hero_skills WHERE character_id = ?1 AND career_id = ?2",
+                                      {ch_.id, career}))
+            h.skills[int(r.integer(0))] = int(r.integer(1));
+        for (const auto& r : s_.query(
+                 "SELECT slot, enhance, evo FROM hero_equips WHERE character_id = ?1 AND career_id = ?2", {ch_.id, career}))
+            h.equips[int(r.integer(0))] = {int(r.integer(1)), int(r.integer(2))};
+        return h;
+    }
+    Hero needHero(const json& body) {
+        auto h = hero(need(body, "career_id"));
+        if (!h) throw Refusal{kNoHero};
+        return *h;
+    }
+    void saveHero(const Hero& h) {
+        s_.exec("INSERT INTO hero_fellows (character_id, career_id, star, exp, level, evo) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
+                "ON CONFLICT(character_id, career_id) DO UPDATE SET star = ?3, exp = ?4, level = ?5, evo = ?6",
+                {ch_.id, h.id, std::int64_t(h.star), h.exp, std::int64_t(h.level), std::int64_t(h.evo)});
+        for (auto [pos, lv] : h.skills)
+            s_.exec("INSERT INTO hero_skills (character_id, career_id, pos, level) VALUES (?1, ?2, ?3, ?4) "
+                    "ON CONFLICT(character_id, career_id, pos) DO UPDATE SET level = ?4",
+                    {ch_.id, h.id, std::int64_t(pos), std::int64_t(lv)});
+        for (auto [slot, e] : h.equips)
+            s_.exec("INSERT INTO hero_equips (character_id, career_id, slot, enhance, evo) VALUES (?1, ?2, ?3, ?4, ?5) "
+                    "ON CONFLICT(character_id, career_id, slot) DO UPDATE SET enhance = ?4, evo = ?5",
+                    {ch_.id, h.id, std::int64_t(slot), std::int64_t(e.first), std::int64_t(e.second)});
+    }
+    static json heroRow(const Hero& h) {
+        json skills = json::array(), equips = json::array();
+        for (auto [pos, lv] : h.skills) skills.push_back({pos, lv});
+        for (auto [slot, e] : h.equips) equips.push_back({slot, e.first, e.second});
+        return json::array({h.id, h.star, h.exp, h.level, h.evo, skills, equips});
+    }
+
+    struct Entry {
+        std::int64_t pos = 0, itemId = 0, count = 0;
+    };
+    std::optional<Entry> itemById(std::int64_t itemId) {
+        auto rows = s_.query("SELECT pos, count FROM hero_items WHERE character_id = ?1 AND item_id = ?2", {ch_.id, itemId});
+        if (rows.empty()) return std::nullopt;
+        return Entry{rows[0].integer(0), itemId, rows[0].integer(1)};
+    }
+    // The entry named by position and id, both as the client's bag holds them.
+    Entry needItem(const json& body, const char* posKey = "item_pos") {
+        auto e = itemById(need(body, "item_id"));
+        if (!e || e->pos != need(body, posKey)) throw Refusal{kMaterial};
+        return *e;
+    }
+    // Adds count (positive) to the item's entry, making it at the next bag position; the entry.
+    Entry addItem(std::int64_t itemId, std::int64_t count) {
+        if (auto e = itemById(itemId)) {
+            s_.exec("UPDATE hero_items SET count = count + ?3 WHERE character_id = ?1 AND item_id = ?2", {ch_.id, itemId, count});
+            return Entry{e->pos, itemId, e->count + count};
+        }
+        std::int64_t pos = a_.nextPos++;
+        s_.exec("INSERT INTO hero_items (character_id, pos, item_id, count) VALUES (?1, ?2, ?3, ?4)", {ch_.id, pos, itemId, count});
+        return Entry{pos, itemId, count};
+    }
+    void takeItem(std::int64_t itemId, std::int64_t count) {
+        auto e = itemById(itemId);
+        if (!e || e->count < count) throw Refusal{kMaterial};
+        if (e->count == count)
+            s_.exec("DELETE FROM hero_items WHERE character_id = ?1 AND item_id = ?2", {ch_.id, itemId});
+        else
+            s_.exec("UPDATE hero_items SET count = count - ?3 WHERE character_id = ?1 AND item_id = ?2", {ch_.id, itemId, count});
+    }
+    // Every (item, count) of a materials cell is in the bag; then they are taken.
+    void spendMaterials(const std::string& cell) {
+        auto mats = parseItemCounts(cell);
+        for (auto [id, n] : mats) {
+            auto e = itemById(id);
+            if (!e || e->count < n) throw Refusal{kMaterial};
+        }
+        for (auto [id, n] : mats)
+            if (n > 0) takeItem(id, n);
+    }
+    // The client's materials text "pos,id,count|..." must name the same materials as the table.
+    void checkItemUse(const json& body, const std::string& cell) {
+        std::string use = needText(body, "item_use");
+        std::multiset<std::pair<std::int64_t, std::int64_t>> given, wanted;
+        std::size_t start = 0;
+        while (start <= use.size() && !use.empty()) {
+            auto end = use.find('|', start);
+            if (end == std::string::npos) end = use.size();
+            auto parts = parseIds(use.substr(start, end - start), ',');
+            if (parts.size() != 3) throw Refusal{kParameter};
+            given.insert({parts[1], parts[2]});
+            start = end + 1;
+        }
+        for (auto m : parseItemCounts(cell)) wanted.insert(m);
+        if (given != wanted) throw Refusal{kCountMismatch};
+    }
+
+    void spendCoin(std::int64_t cost) {
+        if (a_.money < cost) throw Refusal{kNoCoin};
+        a_.money -= cost;
+    }
+    // Account level for the stored experience (never below the current level).
+    int expLevel() {
+        const auto& t = table("DB_exp_ranks");
+        for (int lv = 1; lv <= 80; ++lv)
+            if (auto r = t.row(lv); r && num(r, "exp") >= a_.exp) return std::max(lv, ch_.level);
+        return std::max(80, ch_.level);
+    }
+    static int heroLevel(std::int64_t exp, int current) {
+        const auto& t = table("DB_exp_career");
+        for (int lv = 1; lv <= 80; ++lv)
+            if (auto r = t.row(lv); r && exp <= num(r, "exp")) return std::max(lv, current);
+        return current;
+    }
+    void grantVirtual(std::int64_t kind, std::int64_t amount) {
+        switch (kind) {
+            case 1: a_.trueMoney += amount; break;
+            case 2: a_.money += amount; break;
+            case 3: ch_.energy += int(amount); break;
+            case 4: a_.exp = std::min<std::int64_t>(a_.exp + amount, num(table("DB_exp_ranks").row(80), "exp")); break;
+            case 5: a_.arena += amount; break;
+            case 6: a_.skelvar += amount; break;
+            case 8: a_.familyCoin += amount; break;
+            default: break;
+        }
+    }
+    // Grants (item, count) pairs: currencies into money_list, items into item_list.
+    void grant(const std::vector<std::pair<std::int64_t, std::int64_t>>& rewards, json& money, json& items) {
+        for (auto [id, n] : rewards) {
+            if (n <= 0) continue;
+            if (id >= 1 && id <= 8) {
+                grantVirtual(id, n);
+                money.push_back({id, n});
+            } else if (table("DB_item").row(id)) {
+                auto e = addItem(id, n);
+                items.push_back({e.pos, id, n});
+            }
+        }
+    }
+
+    // ---- requests ----
+    json baseInfo() {
+        json team = json::array(), partners = json::array();
+        for (auto id : parseIds(a_.team, ',')) team.push_back(id);
+        for (auto id : parseIds(a_.partners, ',')) partners.push_back(id);
+        return json{{"result", 0},
+                    {"data",
+                     {{"money", a_.money},           {"true_money", a_.trueMoney},   {"energy", ch_.energy},
+                      {"char_level", ch_.level},     {"char_exp", a_.exp},            {"vip_level", a_.vip},
+                      {"arena_point", a_.arena},     {"detetion_pice", a_.skelvar},   {"family_coin", a_.familyCoin},
+                      {"icon_id", a_.iconId},        {"char_id", ch_.id},             {"char_name", ch_.name},
+                      {"guide_id", a_.guideId},      {"star_count", a_.starCount},    {"dungeon_stars", a_.dungeonStars},
+                      {"dungeon_list", json::array()}, {"team_list", team},           {"partner_list", partners},
+                      {"rename_time", a_.renameTime}}}};
+    }
+
+    json levelUp(const json& body) {
+        std::int64_t target = need(body, "up_level");
+        if (target <= ch_.level || target > expLevel()) throw Refusal{kTeamLevel};
+        std::int64_t grant = 0;
+        for (std::int64_t lv = ch_.level + 1; lv <= target; ++lv) grant += num(table("DB_exp_ranks").row(lv), "energy_get");
+        ch_.level = int(target);
+        ch_.energy += int(grant);
+        return json{{"result", 0}, {"data", {{"energy_get", grant}}}};
+    }
+
+    json heroList() {
+        json list = json::array();
+        for (const auto& h : heroes()) list.push_back(heroRow(h));
+        return json{{"result", 0}, {"career_list", list}};
+    }
+
+    json bagInfo() {
+        json list = json::array();
+        for (const auto& r : s_.query("SELECT pos, item_id, count FROM hero_items WHERE character_id = ?1 ORDER BY pos", {ch_.id}))
+            list.push_back({r.integer(0), r.integer(1), r.integer(2)});
+        return json{{"result", 0}, {"item_list", list}};
+    }
+
+    json sell(const json& body) {
+        std::int64_t flag = need(body, "flag"), n = need(body, "item_num");
+        if ((flag != 0 && flag != 1) || n <= 0) throw Refusal{kParameter};
+        auto e = needItem(body);
+        if (e.count < n) throw Refusal{kCountMismatch};
+        std::int64_t gain = flag == 1 ? num(table("DB_item").row(e.itemId), "sell_price") * n : 0;
+        takeItem(e.itemId, n);
+        a_.money += gain;
+        return json{{"result", 0}, {"get_money", gain}};
+    }
+
+    json resetHead(const json& body) {
+        std::int64_t icon = need(body, "icon_id");
+        const auto* head = table("DB_head").row(icon);
+        if (!head) throw Refusal{kNoHead};
+        auto h = hero(num(head, "career_id"));
+        if (!h || h->star < num(head, "star")) throw Refusal{kStarTooLow};
+        a_.iconId = icon;
+        return json{{"result", 0}};
+    }
+
+    json rename(const json& body) {
+        std::string name = needText(body, "character_name");
+        std::int64_t cost = need(body, "cost");
+        std::size_t len = 0;
+        for (unsigned char c : name)
+            if ((c & 0xC0) != 0x80) ++len;
+        if (len < 1 || len > 6) throw Refusal{kNameLength};
+        if (name.find_first_of(" \t\r\n|") != std::string::npos) throw Refusal{kNameInvalid};
+        if (a_.renameTime != 0 && now_ - a_.renameTime < kRenameWaitSeconds) throw Refusal{kRenameWait};
+        if (name != ch_.name && ch_.nameTaken && ch_.nameTaken(name)) throw Refusal{kNameTaken};
+        std::int64_t price = a_.renameTime == 0 ? 0 : kRenameCost;
+        if (cost != price) throw Refusal{kCostMismatch};
+        if (a_.trueMoney < price) throw Refusal{kNoDiamond};
+        a_.trueMoney -= price;
+        a_.renameTime = now_;
+        ch_.name = name;
+        return json{{"result", 0}};
+    }
+
+    std::int64_t summonCost(std::int64_t career) {
+        std::int64_t initStar = num(table("DB_career").row(career), "init_star"), cost = 0;
+        for (int star = 1; star <= 5; ++star)
+            if (auto r = table("DB_rising_star").row(star); r && num(r, "star") <= initStar) cost += num(r, "material_num");
+        return cost;
+    }
+
+    json callFellow(const json& body) {
+        auto e = needItem(body);
+        const nlohmann::json* career = nullptr;
+        for (const auto* r : table("DB_career").where("material_id", e.itemId)) career = r;
+        if (!career) throw Refusal{kMaterial};
+        std::int64_t id = num(career, "id");
+        if (hero(id)) throw Refusal{kHeroOwned};
+        std::int64_t cost = summonCost(id);
+        if (need(body, "use_num") != cost) throw Refusal{kCountMismatch};
+        takeItem(e.itemId, cost);
+        Hero h = newHero(id);
+        saveHero(h);
+        return json{{"result", 0}, {"data", heroRow(h)}};
+    }
+
+    json heroLevelUp(const json& body) {
+        Hero h = needHero(body);
+        auto e = needItem(body);
+        std::int64_t n = need(body, "use_num");
+        const nlohmann::json* expRow = nullptr;
+        for (const auto* r : table("DB_item_exp").where("item_id", e.itemId)) expRow = r;
+        if (!expRow) throw Refusal{kMaterial};
+        if (n <= 0 || e.count < n) throw Refusal{kCountMismatch};
+        if (h.level >= ch_.level) throw Refusal{kHeroLevel};
+        std::int64_t cap = num(table("DB_exp_career").row(ch_.level), "exp");
+        takeItem(e.itemId, n);
+        h.exp = std::min(h.exp + num(expRow, "exp_value") * n, cap);
+        h.level = heroLevel(h.exp, h.level);
+        saveHero(h);
+        return json{{"result", 0}};
+    }
+
+    json starUp(const json& body) {
+        Hero h = needHero(body);
+        const auto* next = table("DB_rising_star").row(h.star + 1);
+        if (!next) throw Refusal{kGradeCap};
+        auto e = needItem(body);
+        if (e.itemId != num(table("DB_career").row(h.id), "material_id")) throw Refusal{kMaterial};
+        if (need(body, "use_num") != num(next, "material_num")) throw Refusal{kCountMismatch};
+        takeItem(e.itemId, num(next, "material_num"));
+        h.star += 1;
+        saveHero(h);
+        return json{{"result", 0}};
+    }
+
+    json evolution(const json& body) {
+        Hero h = needHero(body);
+        const auto* next = table("DB_evolution").row(h.evo + 1);
+        if (!next) throw Refusal{kGradeCap};
+        if (h.level < num(next, "level_limit")) throw Refusal{kHeroLevel};
+        checkItemUse(body, text(next, "material"));
+        spendMaterials(text(next, "material"));
+        h.evo += 1;
+        int pos = int(num(next, "unlock_skill"));
+        if (pos >= 1 && pos <= 3 && !h.skills.count(pos)) h.skills[pos] = 1;
+        saveHero(h);
+        return json{{"result", 0}};
+    }
+
+    json skillLevelUp(const json& body) {
+        Hero h = needHero(body);
+        int pos = int(need(body, "skill_id"));
+        std::int64_t levels = need(body, "level_count"), money = need(body, "money");
+        auto it = h.skills.find(pos);
+        if (it == h.skills.end()) throw Refusal{kNoSkill};
+        if (levels < 1) throw Refusal{kParameter};
+        std::int64_t cost = 0;
+        for (std::int64_t lv = it->second + 1; lv <= it->second + levels; ++lv) {
+            const auto* row = table("DB_skill_cost").row(lv);
+            if (!row) throw Refusal{kLevelCap};
+            if (lv > h.level) throw Refusal{kHeroLevel};
+            cost += num(row, "cost");
+        }
+        if (money != cost) throw Refusal{kCoinMismatch};
+        spendCoin(cost);
+        it->second += int(levels);
+        saveHero(h);
+        return json{{"result", 0}, {"data", {{"skill_level", it->second}, {"money_left", a_.money}}}};
+    }
+
+    json enhance(const json& body) {
+        Hero h = needHero(body);
+        int slot = int(need(body, "equip_type"));
+        auto it = h.equips.find(slot);
+        if (it == h.equips.end()) throw Refusal{kNoEquip};
+        int n = it->second.first;
+        const auto* cost = table("DB_equip_strengthen_cost").row(n + 1);
+        if (n >= 80 || !cost) throw Refusal{kLevelCap};
+        if (ch_.level <= n) throw Refusal{kTeamLevel};
+        if (need(body, "money") != num(cost, "strengthen_cost")) throw Refusal{kCoinMismatch};
+        spendCoin(num(cost, "strengthen_cost"));
+        it->second.first = n + 1;
+        saveHero(h);
+        return json{{"result", 0}};
+    }
+
+    json autoEnhance(const json& body) {
+        Hero h = needHero(body);
+        std::map<int, int> raised;
+        bool shortOfCoin = false;
+        for (bool more = true; more;) {
+            more = false;
+            for (auto& [slot, e] : h.equips) {
+                const auto* cost = table("DB_equip_strengthen_cost").row(e.first + 1);
+                if (e.first >= 80 || !cost || e.first >= ch_.level) continue;
+                if (a_.money < num(cost, "strengthen_cost")) {
+                    shortOfCoin = true;
+                    continue;
+                }
+                a_.money -= num(cost, "strengthen_cost");
+                raised[slot] = ++e.first;
+                more = true;
+            }
+        }
+        if (raised.empty()) throw Refusal{shortOfCoin ? kNoCoin : kTeamLevel};
+        saveHero(h);
+        json list = json::array();
+        for (auto [slot, lv] : raised) list.push_back({slot, lv});
+        return json{{"result", 0}, {"data", {{"money_left", a_.money}, {"equip_list", list}}}};
+    }
+
+    json equipEvolution(const json& body) {
+        Hero h = needHero(body);
+        int slot = int(need(body, "equip_type"));
+        auto it = h.equips.find(slot);
+        if (it == h.equips.end()) throw Refusal{kNoEquip};
+        const nlohmann::json* next = nullptr;
+        for (const auto* r : table("DB_equip_evolution").where("equip_type", slot))
+            if (num(r, "evo_level") == it->second.second + 1) next = r;
+        if (!next) throw Refusal{kGradeCap};
+        checkItemUse(body, text(next, "material"));
+        spendMaterials(text(next, "material"));
+        it->second.second += 1;
+        saveHero(h);
+        return json{{"result", 0}};
+    }
+
+    json adjustTeam(const json& body) {
+        std::int64_t flag = need(body, "team_flag");
+        auto team = parseIds(needText(body, "team_list"), ',');
+        auto partners = parseIds(needText(body, "partner_list"), ',');
+        if (flag != 1 && flag != 2) throw Refusal{kParameter};
+        if (team.empty()) throw Refusal{kArenaTeamEmpty};
+        std::set<std::int64_t> seen;
+        int seats = 1;
+        for (int lv : {2, 3, 9, 16, 25})
+            if (ch_.level >= lv) ++seats;
+        if (int(team.size()) > seats || team.size() > 6) throw Refusal{kHeroCannotFight};
+        for (const auto* list : {&team, &partners})
+            for (auto id : *list)
+                if (!hero(id) || !seen.insert(id).second) throw Refusal{kHeroCannotFight};
+        int cheerSeats = 0;
+        for (int pos = 1; pos <= 6; ++pos)
+            if (auto r = table("DB_cheer_unlock").row(pos); r && ch_.level >= num(r, "level")) ++cheerSeats;
+        if (int(partners.size()) > cheerSeats) throw Refusal{kHeroCannotFight};
+        (flag == 1 ? a_.team : a_.arenaTeam) = joinIds(team);
+        (flag == 1 ? a_.partners : a_.arenaPartners) = joinIds(partners);
+        return json{{"result", 0}};
+    }
+
+    std::vector<std::pair<std::int64_t, std::int64_t>> boxContents(std::int64_t boxId) {
+        std::vector<std::pair<std::int64_t, std::int64_t>> out;
+        for (const auto* r : table("DB_box").where("box_id", boxId)) out.emplace_back(num(r, "item_id"), num(r, "amount"));
+        if (!out.empty()) return out;
+        auto rows = table("DB_box_random").where("box_id", boxId);
+        std::int64_t total = 0;
+        for (const auto* r : rows) total += std::max<std::int64_t>(0, num(r, "rate"));
+        if (total <= 0) return out;
+        static std::mt19937_64 rng{std::random_device{}()};
+        std::int64_t pick = std::int64_t(rng() % std::uint64_t(total));
+        for (const auto* r : rows) {
+            pick -= std::max<std::int64_t>(0, num(r, "rate"));
+            if (pick < 0) {
+                out.emplace_back(num(r, "item_id"), num(r, "amount"));
+                break;
+            }
+        }
+        return out;
+    }
+
+    json useGift(const json& body) {
+        auto e = needItem(body);
+        std::int64_t n = need(body, "use_num");
+        if (num(table("DB_item").row(e.itemId), "type") != 11) throw Refusal{kNoGift};
+        if (n <= 0 || e.count < n) throw Refusal{kCountMismatch};
+        takeItem(e.itemId, n);
+        std::map<std::int64_t, std::int64_t> sum;  // item -> amount, in id order
+        std::vector<std::int64_t> order;
+        for (std::int64_t k = 0; k < n; ++k)
+            for (auto [id, amount] : boxContents(e.itemId)) {
+                if (!sum.count(id)) order.push_back(id);
+                sum[id] += amount;
+            }
+        std::vector<std::pair<std::int64_t, std::int64_t>> rewards;
+        for (auto id : order) rewards.emplace_back(id, sum[id]);
+        json money = json::array(), items = json::array();
+        grant(rewards, money, items);
+        return json{{"result", 0}, {"data", {{"money_list", money}, {"item_list", items}}}};
+    }
+
+    json cdkey(const json& body) {
+        std::string code = needText(body, "cdkey");
+        if (code.size() != 10 || code.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") !=
+                                     std::string::npos)
+            throw Refusal{kNoCdkey};
+        auto rows = s_.query("SELECT items, used_by FROM hero_cdkeys WHERE cdkey = ?1", {code});
+        if (rows.empty()) throw Refusal{kNoCdkey};
+        if (!rows[0].isNull(1)) throw Refusal{kCdkeyUsed};
+        s_.exec("UPDATE hero_cdkeys SET used_by = ?2 WHERE cdkey = ?1", {code, ch_.id});
+        json money = json::array(), items = json::array();
+        std::vector<std::pair<std::int64_t, std::int64_t>> bagOnly;
+        for (auto m : parseItemCounts(rows[0].text(0)))
+            if (m.first > 8) bagOnly.push_back(m);
+        grant(bagOnly, money, items);
+        return json{{"result", 0}, {"data", {{"item_list", items}}}};
+    }
+
+public:
+    json dispatch(int code, const json& body) {
+        switch (code) {
+            case 110002: return baseInfo();
+            case 110003: return bagInfo();
+            case 110004: return sell(body);
+            case 110007: return resetHead(body);
+            case 110008: return rename(body);
+            case 110009: return callFellow(body);
+            case 120001: return levelUp(body);
+            case 120002: return heroList();
+            case 120003: return heroLevelUp(body);
+            case 120004: return starUp(body);
+            case 120005: return evolution(body);
+            case 120006: return skillLevelUp(body);
+            case 120007: return enhance(body);
+            case 120008: return autoEnhance(body);
+            case 120009: return equipEvolution(body);
+            case 170002: return adjustTeam(body);
+            case 210001: return useGift(body);
+            case 270001: return cdkey(body);
+            default: return fail(kParameter);
+        }
+    }
+    void save() { saveAccount(); }
+};
+
+json Session::handle(int code, const json& body) { return dispatch(code, body); }
+
+}  // namespace
+
+bool migrate(Store& store, std::string& error) {
+    return store.migrate(
+        "heroes",
+        {"CREATE TABLE hero_accounts (character_id TEXT PRIMARY KEY, money INTEGER NOT NULL, true_money INTEGER NOT NULL, "
+         "char_exp INTEGER NOT NULL, vip_level INTEGER NOT NULL, arena_point INTEGER NOT NULL, detetion_pice INTEGER NOT "
+         "NULL, family_coin INTEGER NOT NULL, icon_id INTEGER NOT NULL, guide_id INTEGER NOT NULL, star_count INTEGER NOT "
+         "NULL, dungeon_stars INTEGER NOT NULL, rename_time INTEGER NOT NULL, team_list TEXT NOT NULL, partner_list TEXT "
+         "NOT NULL, arena_team TEXT NOT NULL, arena_partner TEXT NOT NULL, next_pos INTEGER NOT NULL);"
+         "CREATE TABLE hero_fellows (character_id TEXT NOT NULL, career_id INTEGER NOT NULL, star INTEGER NOT NULL, "
+         "exp INTEGER NOT NULL, level INTEGER NOT NULL, evo INTEGER NOT NULL, PRIMARY KEY (character_id, career_id));"
+         "CREATE TABLE hero_skills (character_id TEXT NOT NULL, career_id INTEGER NOT NULL, pos INTEGER NOT NULL, "
+         "level INTEGER NOT NULL, PRIMARY KEY (character_id, career_id, pos));"
+         "CREATE TABLE hero_equips (character_id TEXT NOT NULL, career_id INTEGER NOT NULL, slot INTEGER NOT NULL, "
+         "enhance INTEGER NOT NULL, evo INTEGER NOT NULL, PRIMARY KEY (character_id, career_id, slot));"
+         "CREATE TABLE hero_items (character_id TEXT NOT NULL, pos INTEGER NOT NULL, item_id INTEGER NOT NULL, "
+         "count INTEGER NOT NULL, PRIMARY KEY (character_id, pos), UNIQUE (character_id, item_id));"
+         "CREATE TABLE hero_cdkeys (cdkey TEXT PRIMARY KEY, items TEXT NOT NULL, used_by TEXT);"
+         "INSERT INTO hero_cdkeys (cdkey, items) VALUES ('QXGIFT0001', '1001|5*1010|3'), ('QXGIFT0002', '1001|5*1010|3'), "
+         "('QXGIFT0003', '1002|3*2001|1'), ('QXGIFT0004', '1002|3*2001|1'), ('QXGIFT0005', '1003|1*5001|1');"},
+        error);
+}
+
+const std::vector<int>& codes() {
+    static const std::vector<int> list = {110002, 110003, 110004, 110007, 110008, 110009, 120001, 120002, 120003,
+                                          120004, 120005, 120006, 120007, 120008, 120009, 170002, 210001, 270001};
+    return list;
+}
+
+json handle(int code, Store& store, Character& character, const json& body, std::int64_t now) {
+    Character before = character;
+    try {
+        Store::Transaction t(store);
+        Session session(store, character, now);
+        json reply = session.handle(code, body);
+        session.save();
+        t.commit();
+        return reply;
+    } catch (const Refusal& r) {
+        character = before;  // a refused request changes nothing
+        return fail(r.code);
+    }
+}
+
+}  // namespace standin::heroes

@@ -1,0 +1,52 @@
+// The game server's heroes and items: the character's currencies, heroes, skills, equipment, bag and
+// normal team, kept per character in the store (schema feature "heroes"), and the requests that read
+// and develop them. Every change is computed here from the tables and the stored state; a request
+// that the state does not allow is refused with the server's code, never echoed.
+//
+// Tables:
+//   hero_accounts (character_id, money, true_money, char_exp, vip_level, arena_point, detetion_pice,
+//                  family_coin, icon_id, guide_id, star_count, dungeon_stars, rename_time, team_list,
+//                  partner_list, next_pos)
+//   hero_fellows  (character_id, career_id, star, exp, level, evo)
+//   hero_skills   (character_id, career_id, pos, level)
+//   hero_equips   (character_id, career_id, slot, enhance, evo)
+//   hero_items    (character_id, pos, item_id, count): one entry per item id, pos the bag position
+//   hero_cdkeys   (cdkey, box_id, used_by): gift codes and who redeemed them
+//
+// A new character starts with 20000 coin, 200 diamonds, heroes 102, 105 and 108 (star 1, level 1,
+// evolution grade 1, skills 1 and 2 at level 1, six pieces at enhance 0 and evolution 1), 102 and 105
+// in the normal team, and in the bag: experience items 1001 x 20 and 1002 x 5, evolution stones 1010 x
+// 10, the weapon materials 2001..2004 x 2, 30 soul stones of 102, 10 of 111 (enough to summon it) and
+// two gift packs 5001.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "standin/store.h"
+
+namespace standin::heroes {
+
+// What the heroes keep of the character that the game server's players own.
+struct Character {
+    std::string id;
+    std::string name;
+    int level = 1;   // account level
+    int energy = 0;  // strength
+    // Whether another character of this server has the name.
+    std::function<bool(const std::string&)> nameTaken;
+    // Rename done: the caller stores the new name with the character.
+};
+
+bool migrate(Store& store, std::string& error);
+// The request codes answered here.
+const std::vector<int>& codes();
+// Answers one request of the character (the caller holds the store's lock and saves the Character's
+// level, energy and name afterwards).
+nlohmann::json handle(int code, Store& store, Character& character, const nlohmann::json& body, std::int64_t now);
+
+}  // namespace standin::heroes
