@@ -59,9 +59,14 @@ protected:
     }
     // Answers the oldest request of that code not yet answered.
     bool answer(const std::string& code, const nlohmann::json& reply) { return answerText(code, reply.dump()); }
-    // Requests go one at a time: the one out is the oldest not yet answered.
+    // Requests go one at a time: the one out is the oldest not yet answered. Requests of other codes
+    // ahead of it (guide records and the like) are answered with success.
     bool answerText(const std::string& code, const std::string& text) {
         pumpAll();
+        for (int skip = 0; skip < 20 && answered < net.sent.size() && !endsWith(net.sent[answered].url, code); ++skip) {
+            net.reply(answered++, R"({"result":0})");
+            pumpAll();
+        }
         if (answered >= net.sent.size() || !endsWith(net.sent[answered].url, code)) return false;
         net.reply(answered++, text);
         pumpAll();

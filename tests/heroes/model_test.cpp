@@ -1,0 +1,267 @@
+// Reply decoding, the bag, the readiness checks and the request roads of the player model.
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "game/mgr/dungeonManager.h"
+#include "game/mgr/taskManager.h"
+
+namespace {
+
+using nlohmann::json;
+
+class Model : public HeroTest {
+protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        eventmgr::registerEvent(g_Event_MainMenu_Notify, this, [this](const EventArgs& a) {
+            dots[eventArg<int>(a, 0)] = eventArg<int>(a, 1);
+        });
+    }
+    void TearDown() override {
+        eventmgr::unregisterEvent(g_Event_MainMenu_Notify, this);
+        HeroTest::TearDown();
+    }
+    std::map<int, int> dots;
+};
+
+TEST_F(Model, PositionalRowsAreCheckedAndIdsTurnedIntoIntegersOnce) {
+    auto items = serverRows::itemRows(json::parse(R"([[1, 1001, 3], ["2", "1010", "4"], [3, 1002], [4, "x", 1],
+                                                      [5, 1.5, 1], "junk", [6, 2001, 2.0], [7, "07", 1]])"),
+                                      "test");
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[1].pos, 2);
+    EXPECT_EQ(items[1].itemId, 1010);
+    EXPECT_EQ(items[1].count, 4);
+    EXPECT_EQ(items[2].count, 2) << "a whole-valued real is its integer";
+    EXPECT_TRUE(logged("row 3 skipped")) << "each bad row is logged with its place";
+
+    auto heroes = serverRows::fellowRows(json::parse(R"([
+        [101, 2, 30, 3, 1, [[1, 2], [2, 1]], [[1, 0, 1], [6, "4", "2"]]],
+        ["102", "1", "0", "1", "0"],
+        [103, 1, 0, 1, 0, [[1]], []],
+        [104, 1, 0, 1, 0, [], [[7, 0, 1]]],
+        [105, 1, 0, 1],
+        {"id": 106}])"), "test");
+    ASSERT_EQ(heroes.size(), 2u);
+    EXPECT_EQ(heroes[0].equipment.size(), 2u);
+    EXPECT_EQ(heroes[0].equipment[1].enhanceLevel, 4);
+    EXPECT_EQ(heroes[1].careerId, 102);
+    EXPECT_TRUE(heroes[1].skills.empty());
+
+    EXPECT_EQ(serverRows::idList(json::parse(R"([101, "102", null, "1x"])"), "test"), (IdList{101, 102}));
+    EXPECT_TRUE(serverRows::integerRows(json::parse("{}"), 2, "test").empty());
+}
+
+TEST_F(Model, BagEntriesCountsAndRemoval) {
+    bagOf(json::parse(R"([[1, 1010, 3], [2, 5001, 1], [3, 101, 5], [4, 999999, 2], [5, 1011, 0]])"));
+    auto b = bagMgr::getBagByType(g_Bag_All);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->getItemIDListLen(), 3u) << "unknown item and zero count skipped";
+    EXPECT_EQ(bagMgr::getItemCountByBagType(g_Bag_Consume), 1);
+    EXPECT_EQ(bagMgr::getItemCountByBagType(g_Bag_Gift), 1);
+    EXPECT_EQ(bagMgr::getItemCountByBagType(g_Bag_SoulStone), 1);
+    EXPECT_EQ(bagMgr::getItemCountByBagType(g_Bag_All), 0);
+    EXPECT_EQ(b->getBagItemByItemIndex(0), nullptr);
+    EXPECT_EQ(b->getBagItemByItemIndex(4), nullptr);
+
+    // A reward for a held item adds to it at its position.
+    bagMgr::addItemToBag(g_Bag_All, json::parse(R"([[9, 1010, 2], [10, 1012, 1]])"));
+    auto stones = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 1010);
+    EXPECT_EQ(stones->getItemBaseInfo().itemCount, 5);
+    EXPECT_EQ(stones->getItemBaseInfo().itemPos, 1);
+    EXPECT_EQ(bagMgr::getItemCountByBagType(g_Bag_Consume), 2);
+
+    bagMgr::consumeItem(1010, 9);
+    EXPECT_EQ(bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 1010), nullptr);
+    EXPECT_EQ(bagMgr::getItemCountByBagType(g_Bag_Consume), 1);
+    bagMgr::consumeItem(1012, 1);
+    EXPECT_EQ(bagMgr::getItemCountByBagType(g_Bag_Consume), 0);
+}
+
+TEST_F(Model, AFailedBagReplyIsAskedAgainWhenAReaderNeedsTheBag) {
+    bagMgr::load();
+    ASSERT_TRUE(answer("110003", {{"result", 999}}));
+    EXPECT_FALSE(bagMgr::hasBag());
+    EXPECT_EQ(sentCount("110003"), 1) << "nothing asks until the bag is needed";
+    EXPECT_EQ(bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 1010), nullptr);
+    ASSERT_TRUE(answer("110003", json::parse(R"({"result": 0, "item_list": [[1, 1010, 2]]})")));
+    EXPECT_EQ(bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 1010)->getItemBaseInfo().itemCount, 2);
+}
+
+TEST_F(Model, ReadinessDots) {
+    player::setLevel(6);  // hero evolution (level 10) still locked
+    auto h = own(hero(102, 1, 5, 1), true);
+    own(hero(103));
+    player::CheckFellowCanOnFormation();
+    EXPECT_EQ(dots[g_FORMATION_TAG], 1) << "level 6 opens three seats, one taken";
+    player::setLevel(1);
+    player::CheckFellowCanOnFormation();
+    EXPECT_EQ(dots[g_FORMATION_TAG], 0);
+    player::setLevel(6);
+
+    bagOf(json::parse(R"([[1, 1010, 10], [2, 102, 19], [3, 111, 9]])"));
+    player::CheckFellowCanEvolution();
+    EXPECT_EQ(dots[g_ROLE_TAG], 0) << "it could evolve, but evolution is locked; 19 stones are short of 20";
+    bagMgr::addItemToBag(g_Bag_All, json::parse("[[2, 102, 1]]"));
+    EXPECT_EQ(dots[g_ROLE_TAG], 1) << "the bag re-checks when items arrive";
+    bagMgr::consumeItem(102, 20);
+    bagMgr::addItemToBag(g_Bag_All, json::parse("[[5, 1001, 1]]"));
+    EXPECT_EQ(dots[g_ROLE_TAG], 1) << "an experience item and a hero below the account level";
+    h->setLevel(6);
+    player::CheckFellowCanEvolution();
+    EXPECT_EQ(dots[g_ROLE_TAG], 0);
+
+    dots.clear();
+    EXPECT_FALSE(player::CheckCanEquip().has_value()) << "equipment evolution locked";
+    EXPECT_EQ(dots.count(g_EQUIPMENT_TAG), 0u);
+
+    // Soul stones up to the summon cost raise the atlas dot at once; the walk clears it.
+    EXPECT_FALSE(player::JudgeFellowCanCallByFellowId(111));
+    bagMgr::addItemToBag(g_Bag_All, json::parse("[[3, 111, 1]]"));
+    EXPECT_EQ(dots[g_LIBRARY_TAG], 1);
+    bagMgr::consumeItem(111, 5);
+    EXPECT_EQ(dots[g_LIBRARY_TAG], 1) << "falling short does not clear it";
+    player::countMinAndMaxCareerId();
+    EXPECT_EQ(player::getMinAndMaxCareerId(), (std::pair<std::int64_t, std::int64_t>{101, 134}));
+    player::CheckCanCallFellow();
+    EXPECT_EQ(dots[g_LIBRARY_TAG], 0);
+}
+
+TEST_F(Model, CharacterLoadingRoad) {
+    guideMgr::setIsNewRole(false);
+    player::load();
+    EXPECT_EQ(lastBody("110002"), (json{{"session", "sess"}, {"character_id", "10001"}, {"user_id", "77"}}));
+    ASSERT_TRUE(answer("110002", json::parse(R"({"result": 0, "data": {"money": 500, "true_money": 20, "energy": 30,
+        "char_level": 2, "char_exp": 16, "vip_level": 1, "icon_id": 101, "char_id": "10001", "char_name": "玩家",
+        "guide_id": "7", "star_count": 0, "dungeon_stars": 0, "dungeon_list": [[0, 102], ["x"]],
+        "team_list": ["101"], "partner_list": [], "rename_time": 0}})")));
+    EXPECT_EQ(player::getCoin(), 500);
+    EXPECT_EQ(guideMgr::getCurGuideId(), 7);
+    EXPECT_EQ(dungeonMgr::getMaxSectionIdByChapterType(0), 102);
+    EXPECT_EQ(smgr::getNextSceneId(), g_scene_type_main);
+    // Experience 16 lies in level 4: the silent level-up goes first, then the bag and the hero list.
+    ASSERT_TRUE(answer("120001", json::parse(R"({"result": 0, "data": {"energy_get": 30}})")));
+    EXPECT_EQ(player::getLevel(), 4);
+    EXPECT_EQ(player::getStrength(), 60);
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_levelUp)) << "silent at login";
+    ASSERT_TRUE(answer("110003", json::parse(R"({"result": 0, "item_list": [[1, 1001, 2]]})")));
+    ASSERT_TRUE(answer("120002", json::parse(R"({"result": 0, "career_list": [[101, 3, 40, 3, 1, [[1, 1]], []],
+        [999, 1, 0, 1, 0, [], []], [102, 1, 500, 1, 0, [], []]]})")));
+    EXPECT_EQ(player::getBattleFellowIdList(), (IdList{101}));
+    EXPECT_EQ(player::getRestIdListByType(g_Formation_Type_Normal)->size(), 1u) << "999 has no career row";
+    EXPECT_EQ(player::getFellowByFellowId(102)->exp, 70) << "capped at the level-4 row";
+    EXPECT_EQ(player::getFellowByFellowId(102)->level, 4);
+}
+
+TEST_F(Model, AccountLevelUpsAreNotDuplicated) {
+    player::setLevel(1);
+    player::setExp(6);   // level 2
+    player::setExp(11);  // level 3: above the target out
+    player::setExp(12);  // still level 3: nothing new
+    EXPECT_EQ(lastBody("120001")["up_level"], 2);
+    ASSERT_TRUE(answer("120001", json::parse(R"({"result": 0, "data": {"energy_get": 15}})")));
+    EXPECT_EQ(lastBody("120001")["up_level"], 3);
+    EXPECT_EQ(player::getLevel(), 2);
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_levelUp));
+    EXPECT_FALSE(player::getLevelUpStart());
+    ASSERT_TRUE(answer("120001", json::parse(R"({"result": 0, "data": {"energy_get": 15}})")));
+    EXPECT_EQ(player::getLevel(), 3);
+    EXPECT_EQ(player::getFormerLevel(), 2);
+    EXPECT_EQ(player::getStrength(), 30);
+    EXPECT_EQ(player::getLevelUpTargetInFlight(), 0);
+    EXPECT_EQ(sentCount("120001"), 2);
+    int reports = int(std::count(taskMgr::mainTaskReports().begin(), taskMgr::mainTaskReports().end(),
+                                 std::pair<int, int>{g_MainTask_Type_Team_Level, 1}));
+    EXPECT_EQ(reports, 2);
+
+    // A refusal keeps the experience, so the next change asks again.
+    player::setExp(16);
+    ASSERT_TRUE(answer("120001", {{"result", 999}}));
+    EXPECT_EQ(player::getLevel(), 3);
+    player::modifyExp(1);
+    EXPECT_EQ(lastBody("120001")["up_level"], 4);
+}
+
+TEST_F(Model, CurrenciesAndVirtualItems) {
+    player::getVirtualItem(json::parse("[[1, 50], [2, 1000], [7, 3], [9, 1], [\"2\", \"5\"]]"));
+    EXPECT_EQ(player::getMoney(), 50);
+    EXPECT_EQ(player::getCoin(), 1005);
+    EXPECT_TRUE(player::compareVirtualItem(7, 0));
+    EXPECT_FALSE(player::compareVirtualItem(7, 1));
+    player::modifyCoin(-2000);
+    EXPECT_TRUE(logged("coin balance is negative"));
+    player::setLevel(10);
+    EXPECT_EQ(player::getMaxStrength(), 99);
+    EXPECT_EQ(player::getHeadIconPathByIconId(999), "icon_head_dorin_01.png");
+    own(hero(101, 3));  // head 101 needs star 4
+    EXPECT_TRUE(player::getAvaillableHeadTable().empty());
+    EXPECT_EQ(player::getUnAvaillableHeadTable(), (std::vector<std::int64_t>{101, 117})) << "both portraits of 101";
+}
+
+TEST_F(Model, ProcessRepliesRemoveTheSpinnerFirstAndChangeNothingOnFailure) {
+    netmgr::setSystemTime(0);
+    EXPECT_FALSE(player::requestResetName([](const std::string&) {}, "名字", 0)) << "no clock, no rename";
+    EXPECT_EQ(sentCount("110008"), 0);
+    netmgr::setSystemTime(5000);
+    EXPECT_TRUE(player::requestResetName([](const std::string& r) { player::processResetName(r); }, "名字", 0));
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_waiting));
+    ASSERT_TRUE(answer("110008", {{"result", 0}}));
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_waiting));
+    EXPECT_EQ(player::getResetNameTime(), 5000);
+    EXPECT_FALSE(player::canResetName(5000 + 604799));
+    EXPECT_TRUE(player::canResetName(5000 + 604800));
+
+    // A 103 keeps the spinner that its reconnect opens.
+    player::requestAdjustTeam([](const std::string& r) { player::processAdjustTeam(r); }, 1, "101,103", "");
+    EXPECT_EQ(lastBody("170002")["team_list"], "101,103");
+    EXPECT_EQ(lastBody("170002")["partner_list"], "");
+    ASSERT_TRUE(answer("170002", {{"result", 103}}));
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_waiting));
+
+    // The gift code's rewards reach the bag and the dialog; a non-JSON reply changes nothing.
+    bagOf(json::array());
+    EXPECT_FALSE(player::processGetCDKeyReward("not json"));
+    EXPECT_TRUE(player::processGetCDKeyReward(R"({"result": 0, "data": {"item_list": [[1, 1001, 5]]}})"));
+    EXPECT_EQ(bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 1001)->getItemBaseInfo().itemCount, 5);
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_confirm_item_dialog));
+}
+
+TEST_F(Model, NewHeroesOfAReplyAreKeptAsASet) {
+    own(hero(101));
+    player::addNewFellowList(json::parse(R"([[101, 1, 0, 1, 0, [], []], [102, 1, 0, 1, 0, [], []],
+                                            [103, 1, 0, 1, 0, [], []]])"));
+    EXPECT_TRUE(player::getIsAddNewFellow());
+    EXPECT_EQ(player::getAddedFellowIds(), (std::set<std::int64_t>{102, 103}));
+    EXPECT_TRUE(player::processAddNewFellow(R"({"result": 0, "data": [101, 1, 0, 1, 0, [], []]})"));
+    EXPECT_FALSE(player::getIsAddNewFellow()) << "already owned: soul stones instead";
+    EXPECT_TRUE(player::getAddedFellowIds().empty());
+}
+
+TEST_F(Model, DevelopmentRequestBodies) {
+    player::requestFellowSkillLevelUp([](const std::string&) {}, 101, 2, 370, 3);
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_waiting));
+    EXPECT_EQ(lastBody("120006"), (json{{"session", "sess"}, {"character_id", "10001"}, {"career_id", 101},
+                                        {"skill_id", 2}, {"level_count", 3}, {"money", 370}}));
+    ASSERT_TRUE(answer("120006", {{"result", 0}}));
+    smgr::removeWaitingLayer();
+    player::requestFellowLevelUp([](const std::string&) {}, 101, 4, 1001, 2);
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_waiting)) << "the hero screen opens its own";
+    ASSERT_TRUE(answer("120003", {{"result", 0}}));
+    player::requestFellowAutoEnhance([](const std::string&) {}, 101);
+    EXPECT_EQ(lastBody("120008"), (json{{"session", "sess"}, {"character_id", "10001"}, {"career_id", 101}}));
+
+    // Skill records are found by position, whatever their order in the list.
+    auto h = hero(101);
+    h->initSkillList({{2, 4}, {1, 7}});
+    EXPECT_EQ(h->getSkillDataByPos(1)->level, 7);
+    EXPECT_TRUE(h->checkSkillIsUnlock(tables::Cell("10001")));
+    EXPECT_FALSE(h->checkSkillIsUnlock(tables::Cell(10001)));
+    h->addSkill(9, 1);
+    EXPECT_EQ(h->skillList.back().id, tables::Cell(0));
+    h->setEvoLevel(5, true);  // grade 5 unlocks position 3
+    EXPECT_TRUE(h->checkSkillIsUnlock(tables::Cell("10003")));
+    h->setEvoLevel(6, true);
+    EXPECT_EQ(std::count_if(h->skillList.begin(), h->skillList.end(), [](auto& s) { return s.pos == 3; }), 1);
+}
+
+}  // namespace
