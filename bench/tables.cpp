@@ -1,38 +1,86 @@
-// Configuration tables: cold loading of every module, of the largest table, and lookups by id.
+// Configuration tables: every module's cold load beside a bare simdjson DOM parse of its own file
+// (read from disk, one parser kept warm), all 85 together, and lookups by id. After the runs a table
+// prints, per module, the loader's time, the bare parse's time and their ratio.
 #include <benchmark/benchmark.h>
 
+#include <simdjson.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "game/common/log.h"
 #include "game/data/DBModules.h"
 #include "game/data/tableRegistry.h"
+#include "host/FileUtils.h"
 
 namespace {
 
-void BM_LoadAllModulesCold(benchmark::State& state) {
-    Log::setLevel(Log::OFF);  // a module without its file would log on every round
+std::string fileOf(const tables::TableModule& m) {
+    return host::FileUtils::getInstance().fullPathForFilename(m.path() + ".json");
+}
+
+// Bare parse: the file's bytes read and parsed into simdjson's DOM, nothing built from it.
+void BM_BareParse(benchmark::State& state, std::string name) {
+    const std::string file = fileOf(*tables::findModule(name));
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::padded_string text;
+        if (simdjson::padded_string::load(file).get(text)) state.SkipWithError("cannot read");
+        simdjson::dom::element root;
+        if (parser.parse(text).get(root)) state.SkipWithError("not JSON");
+        benchmark::DoNotOptimize(root);
+    }
+}
+
+// The loader: forget the module, read it again.
+void BM_Load(benchmark::State& state, std::string name) {
+    tables::TableModule* m = tables::findModule(name);
+    for (auto _ : state) {
+        m->release();
+        if (!m->load()) state.SkipWithError("load failed");
+    }
+}
+
+void BM_BareParseAll(benchmark::State& state) {
+    std::vector<std::string> files;
+    for (auto& name : tables::moduleNames()) files.push_back(fileOf(*tables::findModule(name)));
+    simdjson::dom::parser parser;
+    for (auto _ : state)
+        for (auto& file : files) {
+            simdjson::padded_string text;
+            if (simdjson::padded_string::load(file).get(text)) state.SkipWithError("cannot read");
+            simdjson::dom::element root;
+            if (parser.parse(text).get(root)) state.SkipWithError("not JSON");
+            benchmark::DoNotOptimize(root);
+        }
+}
+
+void BM_LoadAll(benchmark::State& state) {
     std::size_t rows = 0;
     for (auto _ : state) {
         for (auto& name : tables::moduleNames()) tables::findModule(name)->release();
         rows = 0;
         for (auto& name : tables::moduleNames()) {
-            auto* m = tables::findModule(name);
-            m->load();
+            tables::findModule(name)->load();
             if (auto* t = tables::findTable(name)) rows += t->getdatalen();
         }
     }
     state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_LoadAllModulesCold)->Unit(benchmark::kMillisecond);
 
-void BM_LoadMonsterTableCold(benchmark::State& state) {
+// Releasing all 85 loaded modules.
+void BM_ReleaseAll(benchmark::State& state) {
     for (auto _ : state) {
-        DB_monster_battle::release();
-        DB_monster_battle::load();
+        state.PauseTiming();
+        for (auto& name : tables::moduleNames()) tables::findModule(name)->load();
+        state.ResumeTiming();
+        for (auto& name : tables::moduleNames()) tables::findModule(name)->release();
     }
-    state.counters["rows"] = static_cast<double>(DB_monster_battle::getdatalen());
 }
-BENCHMARK(BM_LoadMonsterTableCold)->Unit(benchmark::kMillisecond);
 
 // 100,000 lookups spread over the monster table's ids (hits and misses alike).
 void BM_LookupById100k(benchmark::State& state) {
@@ -51,7 +99,6 @@ void BM_LookupById100k(benchmark::State& state) {
     }
     state.counters["found"] = static_cast<double>(found);
 }
-BENCHMARK(BM_LookupById100k)->Unit(benchmark::kMillisecond);
 
 // The same by decimal text, as readers pass ids taken from list cells.
 void BM_LookupByText100k(benchmark::State& state) {
@@ -62,6 +109,55 @@ void BM_LookupByText100k(benchmark::State& state) {
         for (int i = 0; i < 100000; ++i)
             benchmark::DoNotOptimize(DB_monster_battle::getDataById(ids[(static_cast<std::size_t>(i) * 7919) % ids.size()]));
 }
-BENCHMARK(BM_LookupByText100k)->Unit(benchmark::kMillisecond);
+
+// Collects the mean time of each run for the table printed at the end.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> ns;  // run name -> ns per iteration
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (auto& r : runs)
+            if (!r.error_occurred && r.iterations > 0) ns[r.benchmark_name()] = r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+void printRatios(const Collector& c) {
+    auto get = [&](const std::string& n) {
+        auto it = c.ns.find(n);
+        return it == c.ns.end() ? -1.0 : it->second;
+    };
+    std::printf("\n%-28s %12s %12s %7s\n", "module", "load us", "parse us", "ratio");
+    double worst = 0;
+    std::string worstName;
+    auto line = [&](const std::string& label, double load, double parse) {
+        if (load < 0 || parse <= 0) return;
+        double ratio = load / parse;
+        std::printf("%-28s %12.2f %12.2f %7.2f%s\n", label.c_str(), load / 1000, parse / 1000, ratio, ratio > 2 ? "  over 2x" : "");
+        if (ratio > worst && label != "all 85") worst = ratio, worstName = label;
+    };
+    for (auto& name : tables::moduleNames()) line(name, get("Load/" + name), get("BareParse/" + name));
+    line("all 85", get("BM_LoadAll"), get("BM_BareParseAll"));
+    std::printf("worst single module: %s at %.2fx\n", worstName.c_str(), worst);
+}
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    Log::setLevel(Log::ERROR);
+    for (auto& name : tables::moduleNames()) {
+        benchmark::RegisterBenchmark(("BareParse/" + name).c_str(), BM_BareParse, name)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Load/" + name).c_str(), BM_Load, name)->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RegisterBenchmark("BM_BareParseAll", BM_BareParseAll)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_LoadAll", BM_LoadAll)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ReleaseAll", BM_ReleaseAll)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_LookupById100k", BM_LookupById100k)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_LookupByText100k", BM_LookupByText100k)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    printRatios(collector);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,8 @@
 // Row access of generated tables and the getters of the list modules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/data/DBModules.h"
 #include "game/data/tableRegistry.h"
 #include "tableFixture.h"
@@ -178,6 +180,48 @@ TEST_F(TableFixture, DamagedOrMissingFilesLeaveTheTableEmptyAndAreLogged) {
     ConfigTable missing("DB_missing", "missing");
     EXPECT_EQ(missing.getDataById(1), nullptr);
     EXPECT_TRUE(logged("DB_missing"));
+}
+
+// A name that is no column reads as empty and is logged once per table and name, with the table's
+// file; a copy of a row reports through the same table.
+TEST_F(LookupTest, AMissingColumnIsLoggedOnceWithTheTablesFile) {
+    auto row = table_.getDataById(5);
+    auto countOf = [&](const std::string& part) {
+        return std::count_if(logLines_.begin(), logLines_.end(), [&](auto& l) { return l.find(part) != std::string::npos; });
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE((*row)["cuont"].isEmpty());
+    tables::ConfigTableRow copy = *row;
+    EXPECT_TRUE(copy["cuont"].isEmpty());
+    table_.getArrDataByField("cuont", 5);
+    EXPECT_EQ(countOf("Scripts/data/DB_sample.json: no column \"cuont\""), 1) << ::testing::PrintToString(logLines_);
+    EXPECT_TRUE((*row)["nope"].isEmpty());
+    EXPECT_EQ(countOf("no column \"nope\""), 1);
+    EXPECT_EQ(countOf("no column"), 2);
+}
+
+// A damaged table names its file and the JSON pointer of the bad part.
+TEST_F(TableFixture, DamageIsReportedWithTheFileAndTheJsonPointer) {
+    struct Case {
+        const char *text, *where;
+    } cases[] = {
+        {R"({"keys": ["id", 5], "rows": []})", "/keys/1"},
+        {R"({"keys": ["id"], "rows": [[1], 5]})", "/rows/1: not a list"},
+        {R"({"keys": ["id", "x"], "rows": [[1, 2], [2, {"a": 1}]]})", "/rows/1/1: cell is neither"},
+        {R"({"keys": ["id", "x"], "rows": [[1, ["a", 2]]]})", "/rows/0/1: list cell entry is not a text"},
+        {R"({"keys": ["id"]})", "/rows: missing"},
+    };
+    for (auto& c : cases) {
+        writeShipped("DB_broken", c.text);
+        ConfigTable t("DB_broken", "broken");
+        logLines_.clear();
+        EXPECT_FALSE(t.load());
+        EXPECT_TRUE(logged("Scripts/data/DB_broken.json (" + std::string(c.where))) << c.text << "\n"
+                                                                                    << ::testing::PrintToString(logLines_);
+    }
+    writeShipped("DB_rows", R"({"keys": ["id", "a"], "rows": [[1, 2], ["x", 1]]})");
+    ConfigTable rows("DB_rows", "rows");
+    EXPECT_EQ(rows.getdatalen(), 1u);
+    EXPECT_TRUE(logged("Scripts/data/DB_rows.json: /rows/1/0 is no whole-number id"));
 }
 
 TEST_F(TableFixture, RowsWithoutWholeIdAreSkippedAndShortRowsReadEmpty) {

@@ -13,27 +13,33 @@ namespace dom = simdjson::dom;
 
 namespace {
 
-// One cell from the file: numbers, texts and null map to their cells; an array of texts is a list cell.
-bool readCell(dom::element v, Cell& out, std::string& error) {
+// Appends one cell from the file: numbers, texts and null map to their cells; an array of texts is a
+// list cell. Returns what is wrong (nullptr when nothing is), so that no text is built for good cells.
+const char* appendCell(dom::element v, std::vector<Cell>& out) {
     switch (v.type()) {
-        case dom::element_type::INT64: out = Cell(v.get_int64().value_unsafe()); return true;
-        case dom::element_type::UINT64: out = Cell(v.get_uint64().value_unsafe()); return true;
-        case dom::element_type::DOUBLE: out = Cell(v.get_double().value_unsafe()); return true;
-        case dom::element_type::STRING: out = Cell(v.get_string().value_unsafe()); return true;
-        case dom::element_type::NULL_VALUE: out = Cell(); return true;
+        case dom::element_type::INT64: out.emplace_back(v.get_int64().value_unsafe()); return nullptr;
+        case dom::element_type::UINT64: out.emplace_back(v.get_uint64().value_unsafe()); return nullptr;
+        case dom::element_type::DOUBLE: out.emplace_back(v.get_double().value_unsafe()); return nullptr;
+        case dom::element_type::STRING: out.emplace_back(v.get_string().value_unsafe()); return nullptr;
+        case dom::element_type::NULL_VALUE: out.emplace_back(); return nullptr;
         case dom::element_type::ARRAY: {
             Cell::List list;
-            dom::array arr;
-            if (v.get_array().get(arr)) return (error = "bad list cell", false);
+            dom::array arr = v.get_array().value_unsafe();
             for (auto item : arr) {
-                if (item.type() != dom::element_type::STRING) return (error = "list cell entry is not a text", false);
+                if (item.type() != dom::element_type::STRING) return "list cell entry is not a text";
                 list.emplace_back(item.get_string().value_unsafe());
             }
-            out = Cell(std::move(list));
-            return true;
+            out.emplace_back(std::move(list));
+            return nullptr;
         }
-        default: return (error = "cell is neither number, text, null nor list of texts", false);
+        default: return "cell is neither number, text, null nor list of texts";
     }
+}
+
+std::string pointer(std::size_t row, std::optional<std::size_t> cell = std::nullopt) {
+    std::string p = "/rows/" + std::to_string(row);
+    if (cell) p += "/" + std::to_string(*cell);
+    return p;
 }
 
 }  // namespace
@@ -41,80 +47,82 @@ bool readCell(dom::element v, Cell& out, std::string& error) {
 ConfigTable::ConfigTable(std::string moduleName, std::string dataName)
     : TableModule(moduleName, moduleName), dataName_(std::move(dataName)) {}
 
-bool ConfigTable::parseFile(const std::string& fullPath, std::string& error) {
-    simdjson::padded_string text;
-    if (simdjson::padded_string::load(fullPath).get(text)) return (error = "cannot read the file", false);
-
-    // One parser for the process: tables load on the one game thread, and its buffers are reused.
-    static dom::parser parser;
-    dom::element root;
-    if (parser.parse(text).get(root)) return (error = "not JSON", false);
-    if (root.type() != dom::element_type::OBJECT) return (error = "not a JSON object", false);
+bool ConfigTable::parse(const dom::element& root, const std::string& file, std::string& error) {
+    if (root.type() != dom::element_type::OBJECT) return (error = "/: not a JSON object", false);
+    dom::array keyArr, rowArr;
+    if (root["keys"].get_array().get(keyArr)) return (error = "/keys: missing or not a list", false);
+    if (root["rows"].get_array().get(rowArr)) return (error = "/rows: missing or not a list", false);
 
     std::vector<std::string> keyNames;
-    std::vector<std::vector<Cell>> rawRows;
-    dom::array keyArr, rowArr;
-    bool haveKeys = !root["keys"].get_array().get(keyArr);
-    bool haveRows = !root["rows"].get_array().get(rowArr);
-    if (haveKeys)
-        for (auto k : keyArr) {
-            if (k.type() != dom::element_type::STRING) return (error = "a column name is not a text", false);
-            keyNames.emplace_back(k.get_string().value_unsafe());
-        }
-    if (haveRows) {
-        rawRows.reserve(rowArr.size());
-        for (auto r : rowArr) {
-            const std::string where = " in row " + std::to_string(rawRows.size() + 1);
-            if (r.type() != dom::element_type::ARRAY) return (error = "not a list" + where, false);
-            dom::array cells;
-            if (r.get_array().get(cells)) return (error = "not a list" + where, false);
-            std::vector<Cell> row;
-            row.reserve(cells.size());
-            for (auto c : cells) {
-                Cell cell;
-                if (!readCell(c, cell, error)) return (error += where, false);
-                row.push_back(std::move(cell));
-            }
-            rawRows.push_back(std::move(row));
-        }
+    keyNames.reserve(keyArr.size());
+    for (auto k : keyArr) {
+        if (k.type() != dom::element_type::STRING)
+            return (error = "/keys/" + std::to_string(keyNames.size()) + ": a column name is not a text", false);
+        keyNames.emplace_back(k.get_string().value_unsafe());
     }
-    if (!haveKeys || !haveRows) return (error = "\"keys\" or \"rows\" missing", false);
-    if (keyNames.empty() || keyNames.front() != "id") return (error = "column 1 is not \"id\"", false);
+    if (keyNames.empty() || keyNames.front() != "id") return (error = "/keys/0: column 1 is not \"id\"", false);
 
-    auto keys = std::make_shared<const TableKeys>(std::move(keyNames));
-    const std::size_t width = keys->names().size();
-    std::vector<std::pair<std::int64_t, RowPtr>> byId;
-    byId.reserve(rawRows.size());
-    for (std::size_t i = 0; i < rawRows.size(); ++i) {
-        auto& cells = rawRows[i];
-        std::optional<std::int64_t> id;
-        if (!cells.empty() && cells.front().isNumber()) id = wholeNumber(cells.front().number());
-        if (!id) {
-            Log::warn("config table " + name() + ": row " + std::to_string(i + 1) + " has no whole-number id; skipped");
-            continue;
-        }
-        if (cells.size() != width)
-            Log::warn("config table " + name() + ": row id " + std::to_string(*id) + " has " + std::to_string(cells.size()) +
-                      " cells for " + std::to_string(width) + " columns");
-        byId.emplace_back(*id, std::make_shared<const ConfigTableRow>(keys, std::move(cells)));
-    }
-    std::stable_sort(byId.begin(), byId.end(), [](auto& a, auto& b) { return a.first < b.first; });
-
-    RowList rows;
+    auto data = std::make_shared<Data>();
+    data->keys = std::make_shared<const TableKeys>(std::move(keyNames), file);
+    const std::size_t width = data->keys->names().size();
+    const std::size_t count = rowArr.size();
+    std::vector<Cell>& cells = data->cells;
+    cells.reserve(count * width);
     std::vector<std::int64_t> ids;
-    rows.reserve(byId.size());
-    ids.reserve(byId.size());
-    for (auto& [id, row] : byId) {
-        if (!ids.empty() && ids.back() == id) {
-            Log::warn("config table " + name() + ": id " + std::to_string(id) + " appears twice; the first row is kept");
+    ids.reserve(count);
+
+    std::size_t r = 0;
+    for (auto rowValue : rowArr) {
+        const std::size_t rowIndex = r++;
+        dom::array row;
+        if (rowValue.get_array().get(row)) return (error = pointer(rowIndex) + ": not a list", false);
+        const std::size_t first = cells.size();
+        std::size_t n = 0;
+        for (auto c : row) {
+            if (n < width) {
+                if (const char* bad = appendCell(c, cells)) return (error = pointer(rowIndex, n) + ": " + bad, false);
+            }
+            ++n;
+        }
+        if (n < width) cells.resize(first + width);
+        std::optional<std::int64_t> id;
+        if (cells[first].isNumber()) id = wholeNumber(cells[first].number());
+        if (!id) {
+            Log::warn("config table " + file + ": " + pointer(rowIndex, 0) + " is no whole-number id; row skipped");
+            cells.resize(first);
             continue;
         }
-        ids.push_back(id);
-        rows.push_back(std::move(row));
+        if (n != width)
+            Log::warn("config table " + file + ": " + pointer(rowIndex) + " (id " + std::to_string(*id) + ") has " +
+                      std::to_string(n) + " cells for " + std::to_string(width) + " columns");
+        ids.push_back(*id);
     }
 
-    keys_ = std::move(keys);
-    rows_ = std::move(rows);
+    // Shipped tables are in ascending id order; anything else is sorted here (duplicates: first kept).
+    if (!std::is_sorted(ids.begin(), ids.end()) || std::adjacent_find(ids.begin(), ids.end()) != ids.end()) {
+        std::vector<std::size_t> order(ids.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return ids[a] < ids[b]; });
+        std::vector<Cell> sorted;
+        std::vector<std::int64_t> sortedIds;
+        sorted.reserve(cells.size());
+        for (std::size_t i : order) {
+            if (!sortedIds.empty() && sortedIds.back() == ids[i]) {
+                Log::warn("config table " + file + ": id " + std::to_string(ids[i]) + " appears twice; the first row is kept");
+                continue;
+            }
+            sortedIds.push_back(ids[i]);
+            std::move(cells.begin() + static_cast<std::ptrdiff_t>(i * width),
+                      cells.begin() + static_cast<std::ptrdiff_t>((i + 1) * width), std::back_inserter(sorted));
+        }
+        cells = std::move(sorted);
+        ids = std::move(sortedIds);
+    }
+
+    data->rows.reserve(ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) data->rows.emplace_back(data->keys.get(), cells.data() + i * width);
+
+    data_ = std::move(data);
     ids_ = std::move(ids);
     dense_.clear();
     sparse_.clear();
@@ -131,8 +139,7 @@ bool ConfigTable::parseFile(const std::string& fullPath, std::string& error) {
 }
 
 void ConfigTable::clearData() {
-    keys_.reset();
-    rows_.clear();
+    data_.reset();
     ids_.clear();
     dense_.clear();
     sparse_.clear();
@@ -154,38 +161,40 @@ RowPtr ConfigTable::getDataById(const Cell& id) {
     } else if (auto it = sparse_.find(*key); it != sparse_.end()) {
         slot = it->second;
     }
-    return slot ? rows_[slot - 1] : nullptr;
+    return slot ? rowAt(slot - 1) : nullptr;
 }
 
 RowList ConfigTable::getArrDataByField(std::string_view column, const Cell& value) {
     ensureLoaded();
     RowList out;
-    if (!keys_) return out;
+    if (!data_) return out;
     std::size_t col = 0;
-    if (auto found = keys_->find(column)) {
+    if (auto found = data_->keys->find(column))
         col = *found;
-    } else {
-        Log::warn("config table " + name() + ": getArrDataByField on \"" + std::string(column) +
-                  "\", which is no column; comparing the id column");
-    }
-    for (auto& row : rows_)
-        if (row->cells()[col] == value) out.push_back(row);
+    else
+        data_->keys->reportMissing(column);  // and the id column is compared instead
+    for (std::size_t i = 0; i < data_->rows.size(); ++i)
+        if (data_->rows[i].cells()[col] == value) out.push_back(rowAt(i));
     return out;
 }
 
 std::size_t ConfigTable::getdatalen() {
     ensureLoaded();
-    return rows_.size();
+    return ids_.size();
 }
 
 std::vector<std::string> ConfigTable::keys() {
     ensureLoaded();
-    return keys_ ? keys_->names() : std::vector<std::string>{};
+    return data_ ? data_->keys->names() : std::vector<std::string>{};
 }
 
 RowList ConfigTable::rows() {
     ensureLoaded();
-    return rows_;
+    RowList out;
+    if (!data_) return out;
+    out.reserve(data_->rows.size());
+    for (std::size_t i = 0; i < data_->rows.size(); ++i) out.push_back(rowAt(i));
+    return out;
 }
 
 }  // namespace tables

@@ -38,14 +38,22 @@ public:
     RowList rows();
 
 protected:
-    bool parseFile(const std::string& fullPath, std::string& error) override;
+    bool parse(const simdjson::dom::element& root, const std::string& file, std::string& error) override;
     void clearData() override;
 
 private:
+    // What one read of the file made: the keys, every row's cells in one block, the rows over them.
+    // Rows handed out share this block, so they outlive a reload.
+    struct Data {
+        std::shared_ptr<const TableKeys> keys;
+        std::vector<Cell> cells;
+        std::vector<ConfigTableRow> rows;  // ascending id
+    };
+    RowPtr rowAt(std::size_t i) const { return RowPtr(data_, &data_->rows[i]); }
+
     std::string dataName_;
-    std::shared_ptr<const TableKeys> keys_;
-    RowList rows_;                      // ascending id
-    std::vector<std::int64_t> ids_;     // ids_[i] is rows_[i]'s id
+    std::shared_ptr<const Data> data_;
+    std::vector<std::int64_t> ids_;     // ids_[i] is row i's id
     // Keyed access: a dense slot table over the id span when it is not much wider than the row count
     // (slot id - minId_ holds the row's index + 1, 0 for no row), else a hash index.
     std::int64_t minId_ = 0;

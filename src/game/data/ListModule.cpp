@@ -53,17 +53,12 @@ const Record& field(const Record& record, std::string_view name) {
 
 ListModule::ListModule(std::string moduleName, std::string fileStem) : TableModule(std::move(moduleName), std::move(fileStem)) {}
 
-bool ListModule::parseFile(const std::string& fullPath, std::string& error) {
-    simdjson::padded_string text;
-    if (simdjson::padded_string::load(fullPath).get(text)) return (error = "cannot read the file", false);
-    simdjson::dom::parser parser;
-    simdjson::dom::element root;
-    if (parser.parse(text).get(root)) return (error = "not JSON", false);
-    if (root.type() != simdjson::dom::element_type::OBJECT) return (error = "not a JSON object of lists", false);
+bool ListModule::parse(const simdjson::dom::element& root, const std::string&, std::string& error) {
+    if (root.type() != simdjson::dom::element_type::OBJECT) return (error = "/: not a JSON object of lists", false);
     auto doc = std::make_shared<Record>();
     if (!convert(root, *doc, 0)) return (error = "nested too deeply", false);
     for (auto& [name, value] : doc->items())
-        if (!value.is_array()) return (error = "\"" + name + "\" is not a list of records", false);
+        if (!value.is_array()) return (error = "/" + name + ": not a list of records", false);
     doc_ = std::move(doc);
     return true;
 }

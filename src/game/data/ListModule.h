@@ -40,7 +40,7 @@ public:
     RecordPtr document();
 
 protected:
-    bool parseFile(const std::string& fullPath, std::string& error) override;
+    bool parse(const simdjson::dom::element& root, const std::string& file, std::string& error) override;
     void clearData() override;
 
 private:

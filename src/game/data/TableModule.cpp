@@ -1,11 +1,63 @@
 #include "game/data/TableModule.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <exception>
+#include <vector>
+
+#include <simdjson.h>
 
 #include "game/common/log.h"
 #include "host/FileUtils.h"
 
 namespace tables {
+
+namespace {
+
+// The parser and the padded byte buffer every module reads through.
+struct Reader {
+    simdjson::dom::parser parser;
+    std::vector<char> buffer;
+    std::size_t size = 0;
+
+    // Reads the first file of that name along the search paths: one open per directory tried, no
+    // separate look-up. False when no directory has it or it cannot be read.
+    bool read(const std::string& name, std::string& error) {
+        for (const std::string& dir : host::FileUtils::getInstance().getSearchPaths()) {
+            const std::string full = dir + name;
+            int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) continue;
+            struct stat st{};
+            bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+            if (ok) {
+                size = static_cast<std::size_t>(st.st_size);
+                if (buffer.size() < size + simdjson::SIMDJSON_PADDING) buffer.resize(size + simdjson::SIMDJSON_PADDING);
+                std::size_t got = 0;
+                while (got < size) {
+                    ssize_t n = ::read(fd, buffer.data() + got, size - got);
+                    if (n <= 0) break;
+                    got += static_cast<std::size_t>(n);
+                }
+                ok = got == size;
+                if (!ok) error = "cannot read the file";
+            }
+            ::close(fd);
+            if (ok) return true;
+            if (!error.empty()) return false;
+        }
+        error = "file not found";
+        return false;
+    }
+};
+
+Reader& reader() {
+    static Reader r;
+    return r;
+}
+
+}  // namespace
 
 TableModule::TableModule(std::string moduleName, std::string fileStem)
     : name_(std::move(moduleName)), path_("Scripts/data/" + fileStem) {}
@@ -26,18 +78,21 @@ void TableModule::release() {
 bool TableModule::readFile(bool keepOldOnFailure) {
     loaded_ = true;
     const std::string file = path_ + ".json";
-    std::string full = host::FileUtils::getInstance().fullPathForFilename(file);
     std::string error;
     bool ok = false;
-    if (full.empty()) {
-        error = "file not found";
-    } else {
-        try {
-            ok = parseFile(full, error);
-        } catch (const std::exception& e) {
-            error = e.what();
-        } catch (...) {
-            error = "unknown failure";
+    Reader& r = reader();
+    if (r.read(file, error)) {
+        simdjson::dom::element root;
+        if (auto e = r.parser.parse(r.buffer.data(), r.size, false).get(root)) {
+            error = std::string("not JSON: ") + simdjson::error_message(e);
+        } else {
+            try {
+                ok = parse(root, file, error);
+            } catch (const std::exception& e) {
+                error = e.what();
+            } catch (...) {
+                error = "unknown failure";
+            }
         }
     }
     if (ok) {

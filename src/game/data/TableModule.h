@@ -5,10 +5,15 @@
 // Loading is idempotent and happens on first use at the latest. A missing or damaged file is logged
 // and leaves the module empty (still counted as loaded, so it is not read again on every lookup);
 // reading again after a package update keeps the old data when the new file cannot be read.
+// Every module reads through one parser and one buffer kept for the process (the game thread loads).
 #pragma once
 
 #include <string>
 #include <string_view>
+
+namespace simdjson::dom {
+class element;
+}
 
 namespace tables {
 
@@ -39,9 +44,10 @@ protected:
     void ensureLoaded() {
         if (!loaded_) load();
     }
-    // Replaces the data from the file's text (padded path given for parsers that read it directly).
-    // Returns false with error set when the text is not a valid table; the data then stays as it was.
-    virtual bool parseFile(const std::string& fullPath, std::string& error) = 0;
+    // Replaces the data from the parsed file (file: its name along the search paths, for messages).
+    // Returns false with error set (the JSON pointer of the bad part and what is wrong with it) when
+    // the document is not a valid module; the data then stays as it was.
+    virtual bool parse(const simdjson::dom::element& root, const std::string& file, std::string& error) = 0;
     virtual void clearData() = 0;
 
 private:
