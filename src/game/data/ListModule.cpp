@@ -7,28 +7,26 @@ namespace tables {
 namespace {
 
 // simdjson's DOM into a JSON value the readers can walk; numbers keep their integer or real kind.
+// Children are converted in place, so no value is copied or moved after it is built.
 bool convert(simdjson::dom::element e, Record& out, int depth) {
     if (depth > 64) return false;
     switch (e.type()) {
         case simdjson::dom::element_type::ARRAY: {
+            simdjson::dom::array arr = e.get_array().value_unsafe();
             out = Record::array();
-            simdjson::dom::array arr;
-            if (e.get_array().get(arr)) return false;
-            for (auto child : arr) {
-                Record r;
-                if (!convert(child, r, depth + 1)) return false;
-                out.push_back(std::move(r));
-            }
+            auto& list = out.get_ref<Record::array_t&>();
+            list.reserve(arr.size());
+            for (auto child : arr)
+                if (!convert(child, list.emplace_back(), depth + 1)) return false;
             return true;
         }
         case simdjson::dom::element_type::OBJECT: {
+            simdjson::dom::object obj = e.get_object().value_unsafe();
             out = Record::object();
-            simdjson::dom::object obj;
-            if (e.get_object().get(obj)) return false;
+            auto& fields = out.get_ref<Record::object_t&>();
             for (auto field : obj) {
-                Record r;
-                if (!convert(field.value, r, depth + 1)) return false;
-                out[std::string(field.key)] = std::move(r);
+                auto [it, fresh] = fields.try_emplace(std::string(field.key));
+                if (!convert(field.value, it->second, depth + 1)) return false;
             }
             return true;
         }
