@@ -335,10 +335,10 @@ TEST_F(FightTest, SeededWholeBattlesRunToTheirEndWithPinnedDigests) {
         int records;
         bool won;
     } cases[] = {
-        {"three-wave story stage, automatic", storyStage(701), true, 17911019629691143722ULL, 128, true},
-        {"three-wave story stage, manual", storyStage(701), false, 4467764901650622577ULL, 129, true},
-        {"arena robot team, automatic", arenaRobot(), true, 8593161291682584857ULL, 87, true},
-        {"arena robot team, manual", arenaRobot(), false, 10911705409771933302ULL, 99, false},
+        {"three-wave story stage, automatic", storyStage(701), true, 13127943852754524743ULL, 128, true},
+        {"three-wave story stage, manual", storyStage(701), false, 6745728812904481820ULL, 129, true},
+        {"arena robot team, automatic", arenaRobot(), true, 16292559580586082369ULL, 87, true},
+        {"arena robot team, manual", arenaRobot(), false, 6039900170949060671ULL, 99, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -57,15 +57,12 @@ State g;
 
 const int kListenerKey = 0;
 
-// --- Record digest (FNV-1a, 64 bits) ---
+// --- Record digest: every field folded in as a 64-bit word ---
 
-constexpr std::uint64_t kFnvBasis = 0xcbf29ce484222325ULL;
+constexpr std::uint64_t kDigestBasis = 0xcbf29ce484222325ULL;
 void fold(std::int64_t v) {
-    auto u = static_cast<std::uint64_t>(v);
-    for (int i = 0; i < 8; ++i) {
-        g.digest ^= (u >> (8 * i)) & 0xffu;
-        g.digest *= 0x100000001b3ULL;
-    }
+    std::uint64_t h = (g.digest ^ static_cast<std::uint64_t>(v)) * 0x9e3779b97f4a7c15ULL;
+    g.digest = h ^ (h >> 29);
 }
 void foldRecord(const AttackInfo& r) {
     fold(r.attackRolePos);
@@ -99,7 +96,8 @@ fightTarget::Field field() {
     return f;
 }
 
-void forEachFighter(const std::function<void(Role&)>& fn) {
+template <class Fn>
+void forEachFighter(Fn&& fn) {
     for (auto& r : g.leftTeam) fn(*r);
     for (auto& r : g.rightTeam) fn(*r);
 }
@@ -201,7 +199,7 @@ void resetBattle(int kind) {
     g.seed = g.nextSeed ? *g.nextSeed : BattleRandom::randomSeed();
     g.nextSeed.reset();
     g.rng.reseed(g.seed);
-    g.digest = kFnvBasis;
+    g.digest = kDigestBasis;
     g.records = 0;
     fightTables::refresh();
     g.held = true;
