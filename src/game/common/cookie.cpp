@@ -97,10 +97,15 @@ std::optional<std::string> readCookie(const CookieText& section, const CookieTex
 }
 
 bool writeCookie(const CookieText& section, const CookieText& key, const CookieText& value) {
-    if (!clean(section.text) || !clean(key.text) || !clean(value.text)) {
-        Log::error("cookie entry refused: a field holds a tab or a line break");
-        return false;
-    }
+    return writeCookies({{section.text, key.text, value.text}});
+}
+
+bool writeCookies(const std::vector<CookieEntry>& updates) {
+    for (const auto& u : updates)
+        if (!clean(u.section) || !clean(u.key) || !clean(u.value)) {
+            Log::error("cookie entry refused: a field holds a tab or a line break");
+            return false;
+        }
     auto entries = readEntries();
     if (!entries) {
         Log::error("cookie file cannot be read; nothing written");
@@ -108,12 +113,17 @@ bool writeCookie(const CookieText& section, const CookieText& key, const CookieT
     }
     std::string out;
     // Every other entry is kept as it stands (a carriage return read from a file written elsewhere
-    // included: it cannot start a line of its own).
-    for (auto& e : *entries) {
-        if (e.section == section.text && e.key == key.text) continue;
-        out += e.section + "\t" + e.key + "\t" + e.value + "\n";
-    }
-    out += section.text + "\t" + key.text + "\t" + value.text + "\n";
+    // included: it cannot start a line of its own); a later update of the same entry wins.
+    auto updated = [&](const std::string& section, const std::string& key, std::size_t from) {
+        for (std::size_t i = from; i < updates.size(); ++i)
+            if (updates[i].section == section && updates[i].key == key) return true;
+        return false;
+    };
+    for (auto& e : *entries)
+        if (!updated(e.section, e.key, 0)) out += e.section + "\t" + e.key + "\t" + e.value + "\n";
+    for (std::size_t i = 0; i < updates.size(); ++i)
+        if (!updated(updates[i].section, updates[i].key, i + 1))
+            out += updates[i].section + "\t" + updates[i].key + "\t" + updates[i].value + "\n";
     if (!host::FileUtils::writeStringToFile(out, cookiePath(), kOwnerOnly)) {
         Log::error("cookie file could not be written");
         return false;

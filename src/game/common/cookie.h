@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace tool {
 
@@ -27,6 +28,11 @@ struct CookieText {
 std::optional<std::string> readCookie(const CookieText& section, const CookieText& key);
 // False when refused or when the file could not be written (the file then stays as it was).
 bool writeCookie(const CookieText& section, const CookieText& key, const CookieText& value);
+struct CookieEntry {
+    std::string section, key, value;
+};
+// Sets every entry, in order, in one rewrite of the file; refused as a whole when one is refused.
+bool writeCookies(const std::vector<CookieEntry>& entries);
 
 struct RememberedAccount {
     std::string account;
