@@ -62,6 +62,16 @@ inline FighterDesc hero(int careerId, int speed) {
     return d;
 }
 
+// A friend battle of the given heroes against another player's.
+inline BattleSetup duel(std::vector<std::optional<FighterDesc>> left, std::vector<std::optional<FighterDesc>> right) {
+    BattleSetup s;
+    s.fightKind = 5;
+    s.left = std::move(left);
+    s.remote = true;
+    s.remoteHeroes = std::move(right);
+    return s;
+}
+
 class FightTest : public ::testing::Test {
 protected:
     std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
@@ -76,15 +86,6 @@ protected:
         fightMgr::setPresenter(nullptr);
         fightMgr::ReleaseFightInfo();
         fightMgr::setGlobalAutoFight(false);
-    }
-
-    static BattleSetup duel(std::vector<std::optional<FighterDesc>> left, std::vector<std::optional<FighterDesc>> right) {
-        BattleSetup s;
-        s.fightKind = 5;
-        s.left = std::move(left);
-        s.remote = true;
-        s.remoteHeroes = std::move(right);
-        return s;
     }
 
     // Builds the battle with a seed and runs it to its end; false when it did not end.

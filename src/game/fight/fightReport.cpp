@@ -2,15 +2,109 @@
 
 #include <algorithm>
 
-#include "game/common/log.h"
+#include "game/base/player.h"
+#include "game/common/toolText.h"
+#include "game/fight/fightManager.h"
+#include "game/mgr/DetentionHouseManager.h"
+#include "game/mgr/arenaManager.h"
 #include "game/mgr/dungeonManager.h"
+#include "game/mgr/eventManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
+#include "game/mgr/taskManager.h"
 
 namespace fightReport {
 namespace {
 
+// The battle lists the two dungeon results carry, as the server expects them.
+constexpr const char* kStoryBattleList = "bgojiyouqmaqcmuwruzkosjtntyjoivi";
+constexpr const char* kSpecialBattleList = "abcdefghijklmnopqrstuvwxyz";
+
 void openResultScreen(bool won) { smgr::OpenUILayer(won ? g_fight_resultWin_layer : g_fight_resultLose_layer); }
+
+void refreshSpecialDungeon() {
+    eventmgr::dispatchEvent(g_Event_Refresh_SpecialDungeonDifficulty, 0);
+    eventmgr::dispatchEvent(g_Event_Refresh_SpecialDungeon, 0);
+}
+
+std::string fallenList(bool left) {
+    auto ids = fightMgr::getDeadRoleIdList(left);
+    return tool::idList2Str(std::vector<long long>(ids.begin(), ids.end()));
+}
+
+// A won story stage keeps its best stars; the stars it gains go to the star-mark track.
+void recordStageStars(int difficulty, int stageId, int stars) {
+    int old = dungeonMgr::getSectionStarCountByIdx(dungeonMgr::getSectionId());
+    if (old < stars) {
+        dungeonMgr::setLeftDungeonStar(dungeonMgr::getLeftDungeonStar() + stars - old);
+        old = stars;
+    }
+    dungeonMgr::processWinSection(difficulty, stageId, old);
+}
+
+void reportStory(bool won, int stars, const std::string& heroes) {
+    int difficulty = dungeonMgr::getCurChapterType(), stage = dungeonMgr::getCurSectionId();
+    dungeonMgr::requestDungeonFightResult(
+        [=](const std::string& reply) {
+            if (!dungeonMgr::processDungeonFightResult(reply)) return;
+            if (!won) {
+                openResultScreen(false);
+                return;
+            }
+            recordStageStars(difficulty, stage, stars);
+            openResultScreen(true);
+            bool hard = difficulty != g_Dungeon_Difficulty_Normal;
+            taskMgr::modifyMainTaskProgress(hard ? g_MainTask_Type_Hard_Dungeon : g_MainTask_Type_Dungeon, 1);
+            taskMgr::modifyDailyTaskProgress(hard ? g_DailyTask_Type_Hard_Dungeon : g_DailyTask_Type_Dungeon, 1);
+        },
+        difficulty, stage, heroes, won ? 1 : 0, stars, kStoryBattleList);
+}
+
+void reportSpecial(bool won, int stars, const std::string& heroes) {
+    dungeonMgr::requestSpecialDungeonResult(
+        [=](const std::string& reply) {
+            if (!dungeonMgr::processSpecialDungeonResult(reply)) return;
+            if (won) {
+                dungeonMgr::winCurSpecialSection();
+                openResultScreen(true);
+                taskMgr::modifyDailyTaskProgress(g_DailyTask_Type_Trial, 1);
+            } else {
+                openResultScreen(false);
+            }
+            refreshSpecialDungeon();
+        },
+        dungeonMgr::getCurSDungeonSectionId(), heroes, won ? 1 : 0, stars, kSpecialBattleList);
+}
+
+void reportArena(bool won, const std::string& heroes) {
+    const ArenaEnemyRecord* enemy = arenaMgr::getSelectedEnemyInfo();
+    if (!enemy) return;
+    int cost = arenaMgr::getFightCost();
+    arenaMgr::requestArenaFightResult(
+        [=](const std::string& reply) {
+            if (!arenaMgr::processArenaFightResult(reply)) return;
+            eventmgr::dispatchEvent(g_Event_Refresh_Arena, 0);
+            if (cost != 0) player::modifyMoney(-cost);
+            openResultScreen(won);
+            taskMgr::modifyDailyTaskProgress(g_DailyTask_Type_Arena_Fight, 1);
+            taskMgr::modifyMainTaskProgress(g_MainTask_Type_Arena_Fight, 1);
+        },
+        enemy->rank, enemy->playerId, enemy->playerLvl, enemy->playerName, enemy->headId, heroes, won ? 1 : 0, cost);
+}
+
+void reportDetention(bool won, const std::string& heroes) {
+    auto [floor, room] = detentionHouseMgr::getCurRoomInfo();
+    auto ownFallen = fightMgr::getDeadRoleIdList(true), enemyFallen = fightMgr::getDeadRoleIdList(false);
+    detentionHouseMgr::requestDetentionFightResultInfo(
+        [=](const std::string& reply) {
+            if (!detentionHouseMgr::processDetentionFightResultInfo(reply)) return;
+            openResultScreen(won);
+            taskMgr::modifyDailyTaskProgress(g_DailyTask_Type_Detention, 1);
+            detentionHouseMgr::fightResultProcess(ownFallen, enemyFallen, won);
+            refreshSpecialDungeon();
+        },
+        floor, room, heroes, fallenList(true), fallenList(false), won ? 1 : 0);
+}
 
 }  // namespace
 
@@ -18,15 +112,14 @@ void report(int fightKind, bool won, int stars) {
     int step = guideMgr::getCurGuideId();
     if (std::find(std::begin(kGuideJumpSteps), std::end(kGuideJumpSteps), step) != std::end(kGuideJumpSteps))
         guideMgr::doGuideIdJump(step);
+    std::string heroes = player::getFellowIdString();
     switch (fightKind) {
+        case g_Dungeon_Type_Normal: reportStory(won, stars, heroes); break;
+        case g_Dungeon_Type_Special: reportSpecial(won, stars, heroes); break;
+        case g_Dungeon_Type_Arena: reportArena(won, heroes); break;
+        case g_Dungeon_Type_Detention: reportDetention(won, heroes); break;
         case g_Dungeon_Type_Friend: openResultScreen(won); break;
-        case g_Dungeon_Type_Normal:
-        case g_Dungeon_Type_Special:
-        case g_Dungeon_Type_Arena:
-        case g_Dungeon_Type_Detention:
-            Log::info("battle over, its report waits for the game mode's manager", fightKind, won, stars);
-            break;
-        default: break;
+        default: break;  // the opening battle reports nothing
     }
 }
 

@@ -8,6 +8,8 @@
 #include "game/data/DBModules.h"
 #include "game/mgr/attrManager.h"
 #include "game/define/GlobalDefine.h"
+#include "game/mgr/DetentionHouseManager.h"
+#include "game/mgr/arenaManager.h"
 #include "game/mgr/dungeonManager.h"
 
 namespace fightSetup {
@@ -56,8 +58,21 @@ BattleSetup currentBattleSetup() {
         auto hero = player::getBallteFellowByIndex(i);
         s.left.push_back(hero ? std::optional<FighterDesc>(heroDescriptor(hero)) : std::nullopt);
     }
-    if (s.fightKind == g_Dungeon_Type_Normal || s.fightKind == g_Dungeon_Type_Special) {
-        if (auto row = dungeonMgr::getCurDungeonInfo()) s.monsterWaves = parseMonsterWaves((*row)["monster_dungeon"].toText());
+    switch (s.fightKind) {
+        case g_Dungeon_Type_Normal:
+        case g_Dungeon_Type_Special:
+            if (auto row = dungeonMgr::getCurDungeonInfo())
+                s.monsterWaves = parseMonsterWaves((*row)["monster_dungeon"].toText());
+            break;
+        case g_Dungeon_Type_Arena:
+        case g_Dungeon_Type_Detention: {
+            // A robot opponent is a list of monster ids; another player's heroes come with the modes.
+            auto [team, robot] = s.fightKind == g_Dungeon_Type_Arena ? arenaMgr::getEnemyMonsterIdTable()
+                                                                      : detentionHouseMgr::getEnemyMonsterIdTable();
+            if (robot) s.monsterWaves = {team};
+            break;
+        }
+        default: break;
     }
     return s;
 }

@@ -2,7 +2,10 @@
 // what the battle asks of them (background, stage dialogue); the game modes come with their subsystem.
 #include "game/mgr/dungeonManager.h"
 
+#include <map>
 #include <string>
+
+#include "game/mgr/standInResult.h"
 
 #include "game/common/tool.h"
 #include "game/data/Cell.h"
@@ -19,6 +22,11 @@ struct State {
     int stage = 0;
     int maxNormal = 0, maxHard = 0;
     int starLevel = 0, leftStars = 0;
+    int chapterType = g_Dungeon_Difficulty_Normal;
+    std::map<std::pair<int, int>, int> stars;  // (difficulty, stage) -> stars
+    int specialStage = 0;
+    std::map<int, int> specialWins;
+    StandInResultRequest result;
 };
 State g;
 
@@ -89,5 +97,43 @@ int getCurTeamconfigEmptySeatCount() {
 
 // Stand-in: the star-mark dot comes with the game modes.
 void getIsStarCanLevelUp() {}
+
+void setCurChapterType(int difficulty) { g.chapterType = difficulty; }
+int getCurChapterType() { return g.chapterType; }
+int getCurSectionId() { return g.stage; }
+int getSectionId() { return g.stage % 100; }
+
+int getSectionStarCountByIdx(int index) {
+    auto it = g.stars.find({g.chapterType, g.stage - g.stage % 100 + index});
+    return it == g.stars.end() ? 0 : it->second;
+}
+
+void processWinSection(int difficulty, int stageId, int stars) {
+    g.stars[{difficulty, stageId}] = stars;
+    int& highest = difficulty == g_Dungeon_Difficulty_Normal ? g.maxNormal : g.maxHard;
+    if (stageId > highest) highest = stageId;
+}
+
+void setCurSDungeonSectionId(int id) { g.specialStage = id; }
+int getCurSDungeonSectionId() { return g.specialStage; }
+void winCurSpecialSection() { ++g.specialWins[g.specialStage]; }
+int getSpecialSectionWins(int id) { return g.specialWins.count(id) ? g.specialWins[id] : 0; }
+
+void requestDungeonFightResult(ReplyCallback callback, int difficulty, int stageId, const std::string& heroList,
+                               int outcome, int stars, const std::string& battleList) {
+    g.result.send(callback, {{"code", "130002"}, {"type", difficulty}, {"dungeon_id", stageId}, {"career_list", heroList},
+                             {"iswin", outcome}, {"battle_star", stars}, {"battle_list", battleList}});
+}
+
+void requestSpecialDungeonResult(ReplyCallback callback, int stageId, const std::string& heroList, int outcome,
+                                 int stars, const std::string& battleList) {
+    g.result.send(callback, {{"code", "130007"}, {"dungeon_id", stageId}, {"career_list", heroList}, {"iswin", outcome},
+                             {"battle_star", stars}, {"battle_list", battleList}});
+}
+
+bool processDungeonFightResult(const std::string& reply) { return StandInResultRequest::accepted(reply); }
+bool processSpecialDungeonResult(const std::string& reply) { return StandInResultRequest::accepted(reply); }
+const nlohmann::json& lastFightResultRequest() { return g.result.last; }
+void setStandInResultReply(const std::string& reply) { g.result.reply = reply; }
 
 }  // namespace dungeonMgr

@@ -2,6 +2,11 @@
 // Stand-in: what the frame reads; the rest comes with the game modes.
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "game/data/ConfigTableRow.h"
 
 inline constexpr int g_Dungeon_Type_Normal = 1;   // a campaign stage
@@ -46,5 +51,34 @@ int getLeftDungeonStar();
 int getCurTeamconfigEmptySeatCount();
 // Recomputes the star-mark dot; the player model calls it after every change of the coin.
 void getIsStarCanLevelUp();
+
+// The selected difficulty (0 normal, 1 hard), the selected stage's id and its index in its chapter.
+void setCurChapterType(int difficulty);
+int getCurChapterType();
+int getCurSectionId();
+int getSectionId();
+// The stars recorded for the stage at that index of the selected chapter and difficulty; 0 when none.
+int getSectionStarCountByIdx(int index);
+// Records a won stage: its stars, and a first clear of the next stage moves the highest cleared on.
+void processWinSection(int difficulty, int stageId, int stars);
+
+// The selected special stage.
+void setCurSDungeonSectionId(int id);
+int getCurSDungeonSectionId();
+// Counts one more win of the current special stage.
+void winCurSpecialSection();
+int getSpecialSectionWins(int id);
+
+// Battle results. Stand-in: the request is kept (lastFightResultRequest) and answered at once with
+// the stand-in reply ({"result":0} unless a test sets another).
+using ReplyCallback = std::function<void(const std::string& reply)>;
+void requestDungeonFightResult(ReplyCallback callback, int difficulty, int stageId, const std::string& heroList,
+                               int outcome, int stars, const std::string& battleList);
+bool processDungeonFightResult(const std::string& reply);
+void requestSpecialDungeonResult(ReplyCallback callback, int stageId, const std::string& heroList, int outcome,
+                                 int stars, const std::string& battleList);
+bool processSpecialDungeonResult(const std::string& reply);
+const nlohmann::json& lastFightResultRequest();
+void setStandInResultReply(const std::string& reply);
 
 }  // namespace dungeonMgr

@@ -1,0 +1,149 @@
+// The end of a battle: stars, the tutorial jump, the report by fight kind and the result screens.
+#include "fight/fixture.h"
+#include "game/base/player.h"
+#include "game/mgr/DetentionHouseManager.h"
+#include "game/mgr/arenaManager.h"
+#include "game/mgr/dungeonManager.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/mgr/taskManager.h"
+#include "scenes/fixture.h"
+
+namespace {
+
+class ReportTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        fightMgr::init();
+        fightMgr::setGlobalAutoFight(false);
+        dungeonMgr::reload();
+        arenaMgr::reload();
+        detentionHouseMgr::reload();
+        taskMgr::reload();
+        guideMgr::setCurGuideId(0);
+    }
+    // Ends a battle of that kind with the first `fallen` of its three heroes down.
+    void finish(int kind, bool won, int fallen = 0) {
+        auto f = fighter(1, 100, 0, 10);
+        auto s = duel({f, f, f}, {f});
+        s.fightKind = kind;
+        ASSERT_TRUE(fightMgr::InitFightInfo(s));
+        for (int pos = 1; pos <= fallen; ++pos) fightMgr::GetFightRoleByRolePos(pos)->setCurRoleState(g_State_Death);
+        fightMgr::GetFightRoleByRolePos(7)->setCurRoleState(g_State_Death);
+        fightMgr::SetFightResult(won);
+    }
+    void TearDown() override {
+        fightMgr::ReleaseFightInfo();
+        SceneTest::TearDown();
+    }
+    static bool shown(int layer) { return smgr::checkLayerExist(layer); }
+    void closeResults() {
+        smgr::removeLayerByTag(g_fight_resultWin_layer);
+        smgr::removeLayerByTag(g_fight_resultLose_layer);
+    }
+};
+
+TEST_F(ReportTest, AStoryStageKeepsItsBestStarsAndGivesTheGainToTheStarTrack) {
+    dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
+    dungeonMgr::setMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal, 900);  // no first clear: no end talk
+    dungeonMgr::setCurDungeonId(102);
+    dungeonMgr::processWinSection(g_Dungeon_Difficulty_Normal, 102, 2);
+    dungeonMgr::setLeftDungeonStar(5);
+
+    finish(g_Dungeon_Type_Normal, true);
+    const auto& req = dungeonMgr::lastFightResultRequest();
+    EXPECT_EQ(req["code"], "130002");
+    EXPECT_EQ(req["type"], 0);
+    EXPECT_EQ(req["dungeon_id"], 102);
+    EXPECT_EQ(req["iswin"], 1);
+    EXPECT_EQ(req["battle_star"], 3);
+    EXPECT_EQ(req["battle_list"], "bgojiyouqmaqcmuwruzkosjtntyjoivi");
+    EXPECT_TRUE(shown(g_fight_resultWin_layer));
+    EXPECT_EQ(dungeonMgr::getSectionStarCountByIdx(2), 3);
+    EXPECT_EQ(dungeonMgr::getLeftDungeonStar(), 6);
+    EXPECT_EQ(taskMgr::mainTaskReports(), (std::vector<std::pair<int, int>>{{g_MainTask_Type_Dungeon, 1}}));
+
+    closeResults();
+    finish(g_Dungeon_Type_Normal, true, 1);  // two stars now: the stage keeps three
+    EXPECT_EQ(dungeonMgr::lastFightResultRequest()["battle_star"], 2);
+    EXPECT_EQ(dungeonMgr::getSectionStarCountByIdx(2), 3);
+    EXPECT_EQ(dungeonMgr::getLeftDungeonStar(), 6);
+
+    closeResults();
+    dungeonMgr::setCurChapterType(g_Dungeon_Difficulty_Hard);
+    finish(g_Dungeon_Type_Normal, true, 2);
+    EXPECT_EQ(dungeonMgr::lastFightResultRequest()["battle_star"], 1);
+    EXPECT_EQ(taskMgr::mainTaskReports().back(), (std::pair<int, int>{g_MainTask_Type_Hard_Dungeon, 1}));
+}
+
+TEST_F(ReportTest, ALostStageOpensTheDefeatScreenAndARefusedReportOpensNothing) {
+    dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
+    dungeonMgr::setCurDungeonId(102);
+    finish(g_Dungeon_Type_Normal, false, 3);
+    EXPECT_EQ(dungeonMgr::lastFightResultRequest()["iswin"], 0);
+    EXPECT_EQ(dungeonMgr::lastFightResultRequest()["battle_star"], 2);  // every hero fallen
+    EXPECT_TRUE(shown(g_fight_resultLose_layer));
+    EXPECT_EQ(dungeonMgr::getSectionStarCountByIdx(2), 0);
+
+    closeResults();
+    dungeonMgr::setStandInResultReply(R"({"result":182})");
+    finish(g_Dungeon_Type_Normal, true);
+    EXPECT_FALSE(shown(g_fight_resultWin_layer));
+    EXPECT_EQ(fightMgr::getSequenceState(), g_Fight_Seq_Over);
+    EXPECT_EQ(dungeonMgr::getSectionStarCountByIdx(2), 0);
+}
+
+TEST_F(ReportTest, AFirstClearWithAnEndTalkShowsTheTalkBeforeReporting) {
+    dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
+    dungeonMgr::setCurDungeonId(103);  // its talks are 3 and 4
+    finish(g_Dungeon_Type_Normal, true);
+    EXPECT_TRUE(shown(g_common_ui_dungeonDrama));
+    EXPECT_TRUE(dungeonMgr::lastFightResultRequest().is_null());
+}
+
+TEST_F(ReportTest, ArenaReportsTheOpponentAndPaysItsCostOnlyWithAnOpponent) {
+    player::setMoney(100);
+    finish(g_Dungeon_Type_Arena, true);
+    EXPECT_TRUE(arenaMgr::lastFightResultRequest().is_null());
+    EXPECT_FALSE(shown(g_fight_resultWin_layer));
+
+    arenaMgr::setSelectedEnemyInfo(ArenaEnemyRecord{12, 5001, 33, "对手", 104});
+    arenaMgr::setFightCost(20);
+    finish(g_Dungeon_Type_Arena, false);
+    const auto& req = arenaMgr::lastFightResultRequest();
+    EXPECT_EQ(req["rank"], 12);
+    EXPECT_EQ(req["rival_char_id"], 5001);
+    EXPECT_EQ(req["rival_char_name"], "对手");
+    EXPECT_EQ(req["iswin"], 0);
+    EXPECT_EQ(req["cost"], 20);
+    EXPECT_EQ(player::getMoney(), 80);
+    EXPECT_TRUE(shown(g_fight_resultLose_layer));
+    EXPECT_EQ(taskMgr::mainTaskReports().back(), (std::pair<int, int>{g_MainTask_Type_Arena_Fight, 1}));
+}
+
+TEST_F(ReportTest, DetentionReportsTheFallenOfBothSidesAndAFriendBattleNothing) {
+    detentionHouseMgr::setCurRoomInfo(2, 5);
+    finish(g_Dungeon_Type_Detention, true, 2);
+    const auto& req = detentionHouseMgr::lastFightResultRequest();
+    EXPECT_EQ(req["floor"], 2);
+    EXPECT_EQ(req["room_id"], 5);
+    EXPECT_EQ(req["dead_list"], "101,101");
+    EXPECT_EQ(req["enemy_list"], "101");
+    EXPECT_TRUE(shown(g_fight_resultWin_layer));
+
+    closeResults();
+    finish(g_Dungeon_Type_Friend, false);
+    EXPECT_TRUE(shown(g_fight_resultLose_layer));
+}
+
+TEST_F(ReportTest, TheTutorialMovesOnAtItsBattleSteps) {
+    guideMgr::setCurGuideId(6);
+    finish(g_Dungeon_Type_Friend, true);
+    EXPECT_EQ(guideMgr::getCurGuideId(), 7);
+    guideMgr::setCurGuideId(8);
+    finish(g_Dungeon_Type_Friend, true);
+    EXPECT_EQ(guideMgr::getCurGuideId(), 8);
+}
+
+}  // namespace
