@@ -56,14 +56,13 @@ void fellow::initFellowInfo(tables::RowPtr careerRow, tables::RowPtr resouseRow)
     for (int c = 0; c < g_Fellow_Attr_Count; ++c)
         attrPrmArr[std::size_t(c)] = roleData ? tables::perMille((*roleData)[kRatioColumns[c]].number()) : 0.0;
     encourageList.clear();
+    skillIdList.clear();
+    if (roleData)
+        for (auto& piece : tool::split((*roleData)["skill_positon"].toText(), "|")) skillIdList.emplace_back(piece);
     levelGap = 0;
     nLastExp = 0;
 }
 
-std::vector<std::string> fellow::skillIds() const {
-    if (!roleData) return {};
-    return tool::split((*roleData)["skill_positon"].toText(), "|");
-}
 
 void fellow::setEvoLevel(int grade, bool unlockSkill) {
     evoLevel = grade;
@@ -71,8 +70,8 @@ void fellow::setEvoLevel(int grade, bool unlockSkill) {
     auto row = DB_evolution::getDataById(grade);
     if (!row) return;
     int p = int((*row)["unlock_skill"].integer());
-    auto ids = skillIds();
-    if (p >= 1 && p <= int(ids.size()) && !checkSkillIsUnlock(tables::Cell(ids[std::size_t(p - 1)]))) addSkill(p, 1);
+    const auto& ids = skillIds();
+    if (p >= 1 && p <= int(ids.size()) && !checkSkillIsUnlock(ids[std::size_t(p - 1)])) addSkill(p, 1);
 }
 
 void fellow::countLevelUp(std::int64_t experience) {
@@ -127,8 +126,8 @@ void fellow::initSkillList(const std::vector<SkillRow>& rows) {
 }
 
 void fellow::addSkill(int pos, int lv) {
-    auto ids = skillIds();
-    tables::Cell id = pos >= 1 && pos <= int(ids.size()) ? tables::Cell(ids[std::size_t(pos - 1)]) : tables::Cell(0);
+    const auto& ids = skillIds();
+    tables::Cell id = pos >= 1 && pos <= int(ids.size()) ? ids[std::size_t(pos - 1)] : tables::Cell(0);
     skillList.push_back(SkillRecord{pos, lv, id});
 }
 
@@ -156,11 +155,11 @@ std::int64_t fellow::getUnlockSkillByEvoLevel(int grade) const {
     auto row = DB_evolution::getDataById(grade + 1);
     if (!row) return 0;
     int p = int((*row)["unlock_skill"].integer());
-    auto ids = skillIds();
+    const auto& ids = skillIds();
     if (p < 1 || p > int(ids.size())) return 0;
-    const std::string& id = ids[std::size_t(p - 1)];
-    if (checkSkillIsUnlock(tables::Cell(id))) return 0;
-    return tables::parseCanonicalInteger(id).value_or(0);
+    const auto& id = ids[std::size_t(p - 1)];
+    if (checkSkillIsUnlock(id)) return 0;
+    return tables::parseCanonicalInteger(id.toText()).value_or(0);
 }
 
 bool fellow::canEvolution() const {

@@ -51,6 +51,7 @@ public:
     // Own heroes are capped at the local account's level; another player's hero, built for display or
     // battle, is not.
     bool cappedByAccount = true;
+    std::vector<tables::Cell> skillIdList;
 
     void initFellowInfo(tables::RowPtr careerRow, tables::RowPtr resouseRow);
     const tables::RowPtr& getRoleData() const { return roleData; }
@@ -96,8 +97,8 @@ public:
     // The learned skill at that position of the career's list, whatever its place in skillList.
     SkillRecord* getSkillDataByPos(int pos);
     bool checkSkillIsAllOpen() const { return skillList.size() >= 3; }
-    // The career's skill ids by position (the pieces of skill_positon).
-    std::vector<std::string> skillIds() const;
+    // The career's skill ids by position (the pieces of skill_positon, read once from the career row).
+    const std::vector<tables::Cell>& skillIds() const { return skillIdList; }
 
     tables::RowPtr getStarData(int star) const;
     // The skill id the next evolution would unlock, as a number; 0 when none.

@@ -95,12 +95,11 @@ void countFellowAttr(const FellowPtr& hero) {
 }
 
 int CountSkillFightValue(const fellow& hero) {
-    auto ids = hero.skillIds();
+    const auto& ids = hero.skillIds();
     int sum = 0;
     for (std::size_t p = 0; p < ids.size() && p < 4; ++p) {
-        tables::Cell id(ids[p]);
         for (const auto& s : hero.skillList)
-            if (s.id == id) {
+            if (s.id == ids[p]) {
                 sum += kSkillWeights[p] * s.level;
                 break;
             }
