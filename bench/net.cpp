@@ -11,15 +11,16 @@
 #include "../tools/standin/launcher.h"
 #include "native/CNetDataManager.h"
 #include "native/wire/cipher.h"
+#include "native/wire/digest.h"
 
 namespace {
 
-std::string roundTrip(const std::string& url, const std::string& body, bool cipher) {
+std::string roundTrip(const std::string& url, const std::string& body, bool cipher, const char* method = "post") {
     auto& net = CNetDataManager::getInstance();
     std::string reply;
     bool done = false;
     net.SetSendNetEvent(true);
-    net.CreatReqHttpForScript([&](const std::string& r) { reply = r, done = true; }, url, "post", body, cipher);
+    net.CreatReqHttpForScript([&](const std::string& r) { reply = r, done = true; }, url, method, body, cipher);
     for (int i = 0; i < 1000 && !done; ++i) net.pumpWait(50);
     return reply;
 }
@@ -36,16 +37,25 @@ void BM_CipheredRoundTrip(benchmark::State& state) {
                R"("loginGameKey":"0123456789abcdef0123456789abcdef","resourceKey":"ffeeddccbbaa99887766554433221100"})";
     }
     standin::Launcher standin;
-    if (!standin.start(STANDIN_EXE, {"--settings", dir + "/settings.json"})) {
+    if (!standin.start(STANDIN_EXE, {"--settings", dir + "/settings.json", "--data", dir + "/data", "--account-port",
+                                     "0", "--ops-port", "0"})) {
         state.SkipWithError("stand-in did not start");
         return;
     }
     std::string game = standin.url("game");
     auto& net = CNetDataManager::getInstance();
-    auto key = nlohmann::json::parse(roundTrip(game + "100000", "user_id=77", false), nullptr, false);
-    net.SetEncrptyKey(key.value("name", ""), "77");
+    // A guest game user of the account service.
+    std::string sign = wire::md5Slice("0123456789abcdef0123456789abcdef1700000000wdvirf1002", 2, 28);
+    auto guest = nlohmann::json::parse(roundTrip(standin.url("account") + "login_game?sign=" + sign +
+                                                     "&time=1700000000&third_uid=wdvirf&partnerid=1002&session=&extra=&guest=1",
+                                                 "", false, "get"),
+                                       nullptr, false);
+    std::string user = std::to_string(guest.value("user_id", 0LL));
+    auto key = nlohmann::json::parse(roundTrip(game + "100000", "user_id=" + user, false), nullptr, false);
+    net.SetEncrptyKey(key.value("name", ""), user);
     auto login = nlohmann::json::parse(
-        roundTrip(game + "100001", R"({"user_id":"77","session":"bench"})", true), nullptr, false);
+        roundTrip(game + "100001", nlohmann::json{{"user_id", user}, {"session", guest.value("session_key", "")}}.dump(), true),
+        nullptr, false);
     std::string body = nlohmann::json{{"session", login.value("session_key", "")}, {"character_id", ""}}.dump();
     for (auto _ : state) {
         std::string reply = roundTrip(game + "130008", body, true);

@@ -101,7 +101,8 @@ TEST_F(ClientScenes, AccountSwitchFromTheMainSceneLeavesNothingOfTheFirstAccount
         R"({"accountKey":"00112233445566778899aabbccddeeff","serverListKey":"0123456789abcdef0123456789abcdef",)"
         R"("loginGameKey":"0123456789abcdef0123456789abcdef","resourceKey":"ffeeddccbbaa99887766554433221100"})",
         settings));
-    ASSERT_TRUE(standin.start(STANDIN_EXE, {"--settings", settings, "--fault", "120002:delay=400"}));
+    ASSERT_TRUE(standin.start(STANDIN_EXE, {"--settings", settings, "--data", (dir / "standin-data").string(),
+                                            "--account-port", "0", "--ops-port", "0", "--fault", "120002:delay=400"}));
     std::string endpoint = standin.endpoint("game");
     auto colon = endpoint.find(':');
     netmgr::getSelectServerInfo().select_ServerIp = endpoint.substr(0, colon);

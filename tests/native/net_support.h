@@ -13,6 +13,7 @@
 #include "../../tools/standin/launcher.h"
 #include "host/FileUtils.h"
 #include "native/CNetDataManager.h"
+#include "native/wire/digest.h"
 
 namespace nettest {
 
@@ -38,12 +39,20 @@ inline void writeFile(const std::string& path, const std::string& data) {
     ASSERT_TRUE(host::FileUtils::writeStringToFile(data, path));
 }
 
-// Starts the stand-in with a settings file of its own; extra arguments follow.
-inline void startStandin(standin::Launcher& launcher, const TempDir& dir, std::vector<std::string> extra = {}) {
-    writeFile(dir / "standin-settings.json",
-              R"({"accountKey":"00112233445566778899aabbccddeeff","serverListKey":"0123456789abcdef0123456789abcdef",)"
-              R"("loginGameKey":"0123456789abcdef0123456789abcdef","resourceKey":"ffeeddccbbaa99887766554433221100"})");
-    std::vector<std::string> args{"--settings", dir / "standin-settings.json"};
+inline constexpr const char* kStandinSettings =
+    R"({"accountKey":"00112233445566778899aabbccddeeff","serverListKey":"0123456789abcdef0123456789abcdef",)"
+    R"("loginGameKey":"0123456789abcdef0123456789abcdef","resourceKey":"ffeeddccbbaa99887766554433221100"})";
+
+// Starts the stand-in with a settings file and a data directory of its own (each start a fresh
+// directory under `dir`, or `dataDir` when given), on free ports and with quick password hashes; extra
+// arguments follow.
+inline void startStandin(standin::Launcher& launcher, const TempDir& dir, std::vector<std::string> extra = {},
+                         std::string dataDir = "") {
+    static int starts = 0;
+    writeFile(dir / "standin-settings.json", kStandinSettings);
+    if (dataDir.empty()) dataDir = dir / ("standin-data-" + std::to_string(++starts));
+    std::vector<std::string> args{"--settings", dir / "standin-settings.json", "--data", dataDir,
+                                  "--account-port", "0", "--ops-port", "0", "--hash-iterations", "1000"};
     args.insert(args.end(), extra.begin(), extra.end());
     ASSERT_TRUE(launcher.start(STANDIN_EXE, args));
 }
@@ -73,15 +82,29 @@ inline std::string roundTrip(const std::string& url, const std::string& method, 
 
 inline nlohmann::json parse(const std::string& text) { return nlohmann::json::parse(text, nullptr, false); }
 
-// Key exchange and game login for a user; the game session.
-inline std::string openSession(const std::string& gameUrl, const std::string& userId) {
+// A new guest game user of the account service: its user id and login session.
+struct GameUser {
+    std::string userId, loginSession;
+};
+inline GameUser newGameUser(const standin::Launcher& launcher) {
+    std::string time = "1700000000";
+    std::string sign = wire::md5Slice(std::string("0123456789abcdef0123456789abcdef") + time + "wdvirf" + "1002", 2, 28);
+    auto reply = parse(roundTrip(launcher.url("account") + "login_game?sign=" + sign + "&time=" + time +
+                                     "&third_uid=wdvirf&partnerid=1002&session=&extra=&guest=1",
+                                 "get", "", false));
+    EXPECT_EQ(reply.value("result", -99), 0) << reply.dump();
+    return {std::to_string(reply.value("user_id", 0LL)), reply.value("session_key", "")};
+}
+
+// Key exchange and game login for a game user; the game session.
+inline std::string openSession(const std::string& gameUrl, const GameUser& user) {
     auto& net = CNetDataManager::getInstance();
     net.ClearEncrptyKey();
-    auto key = parse(roundTrip(gameUrl + "100000", "post", "user_id=" + userId, false));
+    auto key = parse(roundTrip(gameUrl + "100000", "post", "user_id=" + user.userId, false));
     EXPECT_EQ(key.value("result", -99), 0);
-    net.SetEncrptyKey(key.value("name", ""), userId);
+    net.SetEncrptyKey(key.value("name", ""), user.userId);
     auto login = parse(roundTrip(gameUrl + "100001", "post",
-                                 nlohmann::json{{"user_id", userId}, {"session", "acct-session"}}.dump(), true));
+                                 nlohmann::json{{"user_id", user.userId}, {"session", user.loginSession}}.dump(), true));
     EXPECT_EQ(login.value("result", -99), 0);
     return login.value("session_key", "");
 }

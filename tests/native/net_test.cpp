@@ -22,6 +22,7 @@ protected:
         startStandin(standin, dir, {"--files", dir / "files"});
         game = standin.url("game");
         files = standin.url("files");
+        user = newGameUser(standin);
     }
     void TearDown() override {
         CNetDataManager::getInstance().reset();
@@ -42,21 +43,22 @@ protected:
     TempDir dir;
     standin::Launcher standin;
     std::string game, files;
+    GameUser user;
 };
 
 TEST_F(NetTest, KeyExchangeBodyIsExactlyTheUnciphered_user_id_Form) {
     auto& net = CNetDataManager::getInstance();
     net.SetEncrptyKey("stale key", "5");  // even with a key set, the flag off sends the body as it is
-    auto reply = parse(roundTrip(game + "100000", "post", "user_id=77", false));
+    auto reply = parse(roundTrip(game + "100000", "post", "user_id=" + user.userId, false));
     EXPECT_EQ(reply["result"], 0);
     EXPECT_EQ(reply["name"].get<std::string>().size(), 32u);
     auto seen = last(100000);
-    EXPECT_EQ(seen["wire"], "user_id=77");
+    EXPECT_EQ(seen["wire"], "user_id=" + user.userId);
     EXPECT_EQ(seen["userHeader"], "");
 }
 
 TEST_F(NetTest, CipheredRoundTripCarriesOnlyCipherTextOnTheWire) {
-    std::string session = openSession(game, "77");
+    std::string session = openSession(game, user);
     ASSERT_EQ(session.size(), 32u);
     std::string body = json{{"session", session}, {"character_id", ""}}.dump();
     auto reply = parse(roundTrip(game + "130008", "post", body, true));
@@ -66,16 +68,16 @@ TEST_F(NetTest, CipheredRoundTripCarriesOnlyCipherTextOnTheWire) {
 
     auto seen = last(130008);
     EXPECT_EQ(seen["plain"], body);
-    EXPECT_EQ(seen["userHeader"], "77");
+    EXPECT_EQ(seen["userHeader"], user.userId);
     std::string wireBody = seen["wire"];
     EXPECT_EQ(wireBody.find("session"), std::string::npos);
     EXPECT_TRUE(wire::base64Decode(wireBody).has_value());
 }
 
 TEST_F(NetTest, WrongKeyGetsTheFailureFormNeverAGarbledSuccess) {
-    openSession(game, "77");
+    openSession(game, user);
     auto& net = CNetDataManager::getInstance();
-    net.SetEncrptyKey("not the key the server named", "77");
+    net.SetEncrptyKey("not the key the server named", user.userId);
     std::string reply = roundTrip(game + "130008", "post", R"({"session":"x","character_id":""})", true);
     EXPECT_EQ(transport(reply), "status 400");
     EXPECT_EQ(stats()["cipherFailures"], 1);
@@ -99,19 +101,19 @@ TEST_F(NetTest, CipherFlagWithoutKeySendsNothingButAnEmptyBody) {
 
 TEST_F(NetTest, AGameUserIdThatWouldBreakTheHeaderSendsNothing) {
     auto& net = CNetDataManager::getInstance();
-    auto key = parse(roundTrip(game + "100000", "post", "user_id=77", false));
-    net.SetEncrptyKey(key.value("name", ""), "77\r\nX-Injected: 1");
+    auto key = parse(roundTrip(game + "100000", "post", "user_id=" + user.userId, false));
+    net.SetEncrptyKey(key.value("name", ""), user.userId + "\r\nX-Injected: 1");
     EXPECT_EQ(transport(roundTrip(game + "130008", "post", R"({"session":"x"})", true)), "cipher");
     EXPECT_FALSE(stats()["requests"].contains("130008"));
 }
 
 TEST_F(NetTest, GetIsNeverCipheredEvenWithTheFlagOn) {
-    openSession(game, "77");
+    openSession(game, user);
     EXPECT_EQ(roundTrip(files + "hello.txt", "get", "", true), "hello from the stand-in");
 }
 
 TEST_F(NetTest, OneRequestInFlightAndEachCallbackExactlyOnce) {
-    std::string session = openSession(game, "77");
+    std::string session = openSession(game, user);
     auto& net = CNetDataManager::getInstance();
     std::string body = json{{"session", session}, {"character_id", ""}}.dump();
     int sent = 0, calls = 0;
@@ -154,7 +156,7 @@ TEST_F(NetTest, TransportFailuresReachTheCallbackOnceInTheFailureForm) {
     ::close(fd);
     std::string refused = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/130008";
 
-    std::string session = openSession(game, "77");
+    std::string session = openSession(game, user);
     std::string body = json{{"session", session}, {"character_id", ""}}.dump();
     auto& net = CNetDataManager::getInstance();
     NetOptions quick;
@@ -197,7 +199,7 @@ TEST_F(NetTest, ReplyAboveTheSizeCapFails) {
 }
 
 TEST_F(NetTest, ServerCode103InjectedAtRunTimeThenNormalReplies) {
-    std::string session = openSession(game, "77");
+    std::string session = openSession(game, user);
     std::string body = json{{"session", session}, {"character_id", ""}}.dump();
     EXPECT_EQ(control("fault", {{"code", 130008}, {"result", 103}, {"times", 1}})["ok"], true);
     EXPECT_EQ(roundTrip(game + "130008", "post", body, true), R"({"result":103})");
@@ -211,17 +213,17 @@ TEST_F(NetTest, FaultsFromTheCommandLine) {
 }
 
 TEST_F(NetTest, UnknownCodesAnswerZeroOnceTheSessionIsValid) {
-    std::string session = openSession(game, "77");
+    std::string session = openSession(game, user);
     std::string body = json{{"session", session}, {"character_id", ""}}.dump();
     EXPECT_EQ(roundTrip(game + "999999", "post", body, true), R"({"result":0})");
     EXPECT_EQ(parse(roundTrip(game + "999999", "post", R"({"session":"old"})", true))["result"], 103);
 }
 
 TEST_F(NetTest, StandinSessionRequestsKeepThePlayersState) {
-    std::string session = openSession(game, "77");
+    std::string session = openSession(game, user);
     auto created = parse(roundTrip(
         game + "110001", "post",
-        json{{"session", session}, {"character_name", "新手a77b"}, {"partner_id", 1}, {"user_id", "77"}}.dump(), true));
+        json{{"session", session}, {"character_name", "新手a" + user.userId + "b"}, {"partner_id", 1}, {"user_id", user.userId}}.dump(), true));
     ASSERT_EQ(created["result"], 0);
     std::string character = created["character_id"];
     EXPECT_EQ(parse(roundTrip(game + "110001", "post",
@@ -242,16 +244,16 @@ TEST_F(NetTest, StandinSessionRequestsKeepThePlayersState) {
 }
 
 TEST_F(NetTest, DefaultCharacterNameIsAcceptedWhateverTheLengthOfTheUserId) {
-    std::string session = openSession(game, "1234567");
+    std::string session = openSession(game, user);
     auto create = [&](const std::string& name) {
-        auto body = json{{"session", session}, {"character_name", name}, {"partner_id", 1}, {"user_id", "1234567"}};
+        auto body = json{{"session", session}, {"character_name", name}, {"partner_id", 1}, {"user_id", user.userId}};
         return parse(roundTrip(game + "110001", "post", body.dump(), true))["result"].get<int>();
     };
-    const std::pair<const char*, int> cases[] = {
-        {"七个字的名字啊", 111},     // seven characters
-        {"新手q7654321z", 111},      // the default form, but of another user
-        {"新手Q1234567z", 111},      // not a lower-case letter
-        {"新手q1234567z", 0},        // the client's default name for this user
+    const std::pair<std::string, int> cases[] = {
+        {"七个字的名字啊", 111},                  // seven characters
+        {"新手q7654321z", 111},                   // the default form, but of another user
+        {"新手Q" + user.userId + "z", 111},       // not a lower-case letter
+        {"新手q" + user.userId + "z", 0},         // the client's default name for this user
     };
     for (auto [name, result] : cases) EXPECT_EQ(create(name), result) << name;
 }

@@ -4,10 +4,10 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "native/wire/cipher.h"
 #include "standin/handlers.h"
+#include "standin/service.h"
 
 namespace standin {
 
@@ -42,8 +42,8 @@ bool isDecimal(const std::string& s) {
 
 }  // namespace
 
-GameServer::GameServer(const Settings& settings, FaultTable& faults)
-    : settings_(settings), faults_(faults), server_(std::make_unique<httplib::Server>()) {
+GameServer::GameServer(const Settings& settings, FaultTable& faults, Store& store, int serverId)
+    : settings_(settings), faults_(faults), players_(store, serverId), server_(std::make_unique<httplib::Server>()) {
     // Headers and body go out in separate writes; without this each reply waits on a delayed ACK.
     server_->set_tcp_nodelay(true);
     install();
@@ -51,10 +51,7 @@ GameServer::GameServer(const Settings& settings, FaultTable& faults)
 
 GameServer::~GameServer() = default;
 
-int GameServer::bind(int port) {
-    if (port == 0) return server_->bind_to_any_port("127.0.0.1");
-    return server_->bind_to_port("127.0.0.1", port) ? port : -1;
-}
+std::optional<int> GameServer::bind(int port, std::string& error) { return bindService(*server_, port, "game server", error); }
 
 void GameServer::run() { server_->listen_after_bind(); }
 void GameServer::stop() { server_->stop(); }
@@ -86,7 +83,7 @@ void GameServer::install() {
         };
 
         {
-            std::lock_guard lock(players_.mutex());
+            auto lock = players_.store().lock();
             if (!ciphered) {
                 ctx.rawBody = req.body;
                 {
@@ -97,7 +94,7 @@ void GameServer::install() {
                 if (!isDecimal(ctx.userId)) ctx.userId.clear();
             } else {
                 ctx.userId = req.get_header_value(wire::kGameUserHeader);
-                Player* p = ctx.players.find(ctx.userId);
+                auto p = ctx.players.find(ctx.userId);
                 std::optional<std::string> plain;
                 if (p && !p->keyText.empty()) {
                     auto k = wire::deriveKey(p->keyText, ctx.userId);
@@ -123,40 +120,32 @@ void GameServer::install() {
             }
         }
 
-        if (auto fault = faults_.take(code)) {
-            if (fault->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
-            if (fault->drop) {
-                res.set_content_provider(
-                    64, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
-                return;
-            }
-            if (fault->nonJson) {
-                reply(200, "<html>stand-in fault: not JSON</html>");
-                return;
-            }
-            if (fault->result) {
-                reply(200, json{{"result", *fault->result}}.dump());
-                return;
-            }
-        }
+        if (applyFault(faults_, code, res, [&](const std::string& text) { reply(200, text); })) return;
 
-        std::lock_guard lock(players_.mutex());
+        auto lock = players_.store().lock();
         const auto& table = handlers();
         auto it = table.find(code);
+        std::optional<Player> sender;
         // Codes without a handler still need a valid session, as on a real server.
         if (it == table.end() || it->second.needsSession) {
-            Player* p = ctx.players.find(ctx.userId);
-            if (!p || p->gameSession.empty() || idText(ctx.body.value("session", json())) != p->gameSession) {
+            sender = ctx.players.find(ctx.userId);
+            if (!sender || !sender->hasSession(idText(ctx.body.value("session", json())))) {
                 reply(200, json{{"result", kSessionExpired}}.dump());
                 return;
             }
+            ctx.player = &*sender;
         }
         if (it == table.end()) {
             std::fprintf(stderr, "standin: request %d has no handler yet, answered {\"result\":0}\n", code);
             reply(200, R"({"result":0})");
             return;
         }
-        reply(200, it->second.handler(ctx).dump());
+        try {
+            reply(200, it->second.handler(ctx).dump());
+        } catch (const StoreError& e) {
+            std::fprintf(stderr, "standin: request %d failed in the store: %s\n", code, e.what());
+            reply(500, R"({"result":999})");
+        }
     });
 
     server_->Post("/_control/fault", [this](const httplib::Request& req, httplib::Response& res) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "standin/faults.h"
@@ -26,11 +27,12 @@ namespace standin {
 
 class GameServer {
 public:
-    GameServer(const Settings& settings, FaultTable& faults);
+    // Serves the game server `serverId` of the server list, its players kept in `store`.
+    GameServer(const Settings& settings, FaultTable& faults, Store& store, int serverId);
     ~GameServer();
 
-    // Binds on the loopback address; port 0 picks a free one. Returns the port, or -1.
-    int bind(int port);
+    // Binds on the loopback address; port 0 picks a free one. The port, or nothing with the reason.
+    std::optional<int> bind(int port, std::string& error);
     void run();  // serves until stop()
     void stop();
 

@@ -15,31 +15,36 @@ size_t utf8Length(const std::string& s) {
     return n;
 }
 
-// 100000: form body "user_id=N"; the reply names the session key.
+// 100000: form body "user_id=N" of a game user the account service knows; the reply names the session
+// key.
 json keyExchange(RequestContext& ctx) {
-    if (ctx.userId.empty()) return fail(kParameterError);
-    Player& p = ctx.players.getOrCreate(ctx.userId);
+    if (ctx.userId.empty() || !ctx.players.gameUserExists(ctx.userId)) return fail(kParameterError);
+    Player p = ctx.players.load(ctx.userId);
     p.keyText = randomToken();
+    p.sessionDigest.clear();
+    ctx.players.save(p);
     return json{{"result", 0}, {"name", p.keyText}};
 }
 
-// 100001: {user_id, session} with the account service's session; opens a game session.
+// 100001: {user_id, session} with the login session the account service gave; opens a game session.
 json gameLogin(RequestContext& ctx) {
-    Player* p = ctx.players.find(ctx.userId);
-    if (!p || idText(ctx.body.value("user_id", json())) != ctx.userId ||
-        idText(ctx.body.value("session", json())).empty())
-        return fail(kParameterError);
-    p->gameSession = randomToken();
-    return json{{"result", 0}, {"session_key", p->gameSession}};
+    auto p = ctx.players.find(ctx.userId);
+    if (!p || idText(ctx.body.value("user_id", json())) != ctx.userId) return fail(kParameterError);
+    if (!ctx.players.loginSessionMatches(ctx.userId, idText(ctx.body.value("session", json()))))
+        return fail(kLoginRefused);
+    std::string session = p->newSession();
+    ctx.players.save(*p);
+    return json{{"result", 0}, {"session_key", session}};
 }
 
 // 100002: {session, character_id}; a new game session for the same character.
 json reconnect(RequestContext& ctx) {
-    Player* p = ctx.players.find(ctx.userId);
+    auto p = ctx.players.find(ctx.userId);
     if (!p || p->characterId.empty() || idText(ctx.body.value("character_id", json())) != p->characterId)
         return fail(kReconnectFailed);
-    p->gameSession = randomToken();
-    return json{{"result", 0}, {"session_key", p->gameSession}};
+    std::string session = p->newSession();
+    ctx.players.save(*p);
+    return json{{"result", 0}, {"session_key", session}};
 }
 
 // The name the client makes up for a new character: "新手", a letter, the game user id, a letter. It is
@@ -54,30 +59,30 @@ bool isDefaultName(const std::string& name, const std::string& userId) {
 
 // 110001: {session, character_name, partner_id, user_id}.
 json createCharacter(RequestContext& ctx) {
-    Player& p = *ctx.players.find(ctx.userId);
+    Player& p = *ctx.player;
     if (!p.characterId.empty()) return fail(kHasCharacter);
     if (!ctx.body.contains("character_name") || !ctx.body["character_name"].is_string()) return fail(kParameterError);
     std::string name = ctx.body["character_name"].get<std::string>();
     size_t len = utf8Length(name);
     if ((len < 1 || len > 6) && !isDefaultName(name, ctx.userId)) return fail(kNameLength);
     if (name.find_first_of(" \t\r\n|") != std::string::npos) return fail(kNameInvalid);
-    if (ctx.players.nameTaken(name)) return fail(kNameTaken);
-    p.characterId = ctx.players.newCharacterId();
-    p.characterName = name;
     auto partner = ctx.body.value("partner_id", json());
     if (partner.is_number_integer()) p.partnerId = partner.get<int>();
-    return json{{"result", 0}, {"character_id", p.characterId}};
+    auto id = ctx.players.createCharacter(p, name, ctx.now);
+    if (!id) return fail(kNameTaken);
+    return json{{"result", 0}, {"character_id", *id}};
 }
 
 // 130008: strength regenerates one point per 301 seconds up to the cap.
 json resumeStrength(RequestContext& ctx) {
-    Player& p = *ctx.players.find(ctx.userId);
+    Player& p = *ctx.player;
     if (p.lastResume == 0) p.lastResume = ctx.now;
     std::int64_t steps = (ctx.now - p.lastResume) / kStrengthPeriod;
     if (steps > 0) {
         p.lastResume += steps * kStrengthPeriod;
         if (p.energy < kStrengthCap) p.energy = int(std::min<std::int64_t>(kStrengthCap, p.energy + steps));
     }
+    ctx.players.save(p);
     return json{{"result", 0}, {"data", {{"time", p.lastResume}, {"sys_time", ctx.now}, {"energy", p.energy}}}};
 }
 

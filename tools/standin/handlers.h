@@ -21,9 +21,10 @@ struct RequestContext {
     std::string userId;     // from the cipher header, or the key exchange's form body
     std::string rawBody;    // deciphered body text
     nlohmann::json body;    // the body as JSON (null for the key exchange)
-    PlayerStore& players;
+    PlayerStore& players;   // this game server's players; players.store() is the whole store
     const Settings& settings;
     std::int64_t now = 0;   // Unix seconds
+    Player* player = nullptr;  // the sender, for handlers that need a session; saved by the handler
 };
 
 using Handler = std::function<nlohmann::json(RequestContext&)>;
@@ -36,6 +37,7 @@ struct HandlerInfo {
 // Result codes the handlers answer.
 inline constexpr int kParameterError = 102;
 inline constexpr int kSessionExpired = 103;
+inline constexpr int kLoginRefused = 106;
 inline constexpr int kReconnectFailed = 107;
 inline constexpr int kNameInvalid = 105;
 inline constexpr int kNameLength = 111;

@@ -1,24 +1,40 @@
-// Per-player state of the stand-in game server, by game user id. The server serialises requests, so
-// callers hold the store's lock for the whole handling of one request.
+// The game server's view of a player, by game user id, kept in the store: the session of this game
+// server (cipher key text and game session) and the character played on it. The account service
+// creates game users (account/accounts.h); the game server only reads them.
+//
+// Tables (schema feature "players"):
+//   characters    (character_id, user_id, server_id, name, career_id, level, partner_id, energy,
+//                  last_resume, created): one character per game user and server, names unique per server
+//   game_sessions (user_id, server_id, key_text, session_digest): the key named by the last key
+//                  exchange and the digest of the game session issued by the last game login or
+//                  reconnect; the session itself is never stored
+// Callers hold the store's lock for the whole handling of one request.
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <string>
+
+#include "standin/store.h"
 
 namespace standin {
 
 struct Player {
     std::string userId;
-    std::string keyText;      // session key named by the key exchange
-    std::string gameSession;  // issued by the game login and the reconnect
-    std::string characterId;  // "" until a character is created
+    std::string keyText;        // session key named by the key exchange
+    std::string sessionDigest;  // of the game session; "" before the game login
+    std::string characterId;    // "" until a character is created
     std::string characterName;
+    int careerId = 101;  // head portrait
+    int level = 1;
     int partnerId = 0;
     int energy = 60;
     std::int64_t lastResume = 0;  // Unix seconds of the last strength step
+
+    // Whether `session` is the game session issued last.
+    bool hasSession(const std::string& session) const;
+    // Issues a new game session; the caller saves the player and hands the result out.
+    std::string newSession();
 };
 
 inline constexpr int kStrengthPeriod = 301;
@@ -26,20 +42,35 @@ inline constexpr int kStrengthCap = 120;
 
 class PlayerStore {
 public:
-    std::mutex& mutex() { return mutex_; }
+    PlayerStore(Store& store, int serverId);
+    // Creates or brings up to date the tables; false with the reason.
+    static bool migrate(Store& store, std::string& error);
 
-    Player* find(const std::string& userId);
-    Player& getOrCreate(const std::string& userId);
-    bool nameTaken(const std::string& name) const;
-    std::string newCharacterId();
+    Store& store() { return store_; }
+    int serverId() const { return serverId_; }
+
+    // Whether the account service knows this game user.
+    bool gameUserExists(const std::string& userId);
+    // Whether `session` is the login session the account service gave this game user last.
+    bool loginSessionMatches(const std::string& userId, const std::string& session);
+
+    // The player as stored, nothing when the game user has neither a session nor a character here.
+    std::optional<Player> find(const std::string& userId);
+    // As stored, or a fresh one for a known game user.
+    Player load(const std::string& userId);
+    // Writes the session and, when it has one, the character.
+    void save(const Player& player);
+    // Creates the character of the player; the new id, or nothing when the name is taken here.
+    std::optional<std::string> createCharacter(Player& player, const std::string& name, std::int64_t now);
 
 private:
-    std::mutex mutex_;
-    std::map<std::string, Player> players_;
-    std::int64_t nextCharacter_ = 10001;
+    Store& store_;
+    int serverId_;
 };
 
 // 32 random lowercase hexadecimal characters.
 std::string randomToken();
+// Lowercase hex SHA-256 of a token, the form in which sessions are stored.
+std::string tokenDigest(const std::string& token);
 
 }  // namespace standin

@@ -34,6 +34,14 @@ std::optional<Settings> loadSettings(const std::string& path, std::string& error
         }
         *f.out = j[f.name].get<std::string>();
     }
+    for (auto [name, out] : {std::pair{"address", &s.address}, std::pair{"updateAddress", &s.updateAddress}}) {
+        if (!j.contains(name)) continue;
+        if (!j[name].is_string()) {
+            error = std::string(path) + ": " + name + " is not a text";
+            return std::nullopt;
+        }
+        *out = j[name].get<std::string>();
+    }
     return s;
 }
 
