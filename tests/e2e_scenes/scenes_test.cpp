@@ -139,7 +139,8 @@ TEST_F(ClientScenes, AccountSwitchFromTheMainSceneLeavesNothingOfTheFirstAccount
     requesHttp(old, base + "120002", "post", std::string("{}"), false);
     requesHttp(old, base + "110003", "post", std::string("{}"), false);
     ASSERT_TRUE(runUntil([] { return eventmgr::hasCurrentRequest(); }));
-    ASSERT_EQ(eventmgr::queueSize(), 1u);
+    ASSERT_GE(eventmgr::queueSize(), 1u);  // with the strength resume of the running clock
+    ASSERT_TRUE(netmgr::isResumeOutstanding());
 
     auto* oldScene = running();
     smgr::switchCount();
@@ -158,6 +159,7 @@ TEST_F(ClientScenes, AccountSwitchFromTheMainSceneLeavesNothingOfTheFirstAccount
     EXPECT_TRUE(eventmgr::GetReconnectFlag());
     EXPECT_EQ(guideMgr::getCurGuideId(), 0);
     EXPECT_EQ(netmgr::getSystemTime(), 0);
+    EXPECT_FALSE(netmgr::isResumeOutstanding()) << "its reply is dropped, so the push poll would wait for ever";
     EXPECT_EQ(host::Director::getInstance().getScheduler().getTimeScale(), 1.0f);
     EXPECT_FALSE(topMenu::isLoaded());
     EXPECT_EQ(homeLayer::getForeLayer(), nullptr);

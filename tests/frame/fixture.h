@@ -39,7 +39,10 @@ protected:
         smgr::reset();
         gmgr::setTickProbe({});
         gmgr::restartAccountManagers();
-        netmgr::setSystemTime(0);
+        netmgr::reset();
+        // A game server to address (the requests of these tests go to the fake transport).
+        netmgr::getSelectServerInfo().select_ServerIp = "127.0.0.1";
+        netmgr::getSelectServerInfo().select_ServerPort = "1";
         gmgr::stopScheduler();
     }
     void TearDown() override {

@@ -61,8 +61,8 @@ TEST_F(GuideRecord, ARefusedOrLostRecordIsSentAgainAtTheNextChance) {
     };
     const Case cases[] = {
         {"refused", R"({"result":201})", smgr::errorText(201)},
-        {"transport failure", wire::transportFailure("timeout"), smgr::errorText(-1)},
-        {"malformed", "<html>", smgr::errorText(-1)},
+        {"transport failure", wire::transportFailure("timeout"), ""},  // a background request: no toast
+        {"malformed", "<html>", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -73,7 +73,10 @@ TEST_F(GuideRecord, ARefusedOrLostRecordIsSentAgainAtTheNextChance) {
         show(40);
         pump();
         net.reply(0, c.reply);
-        EXPECT_TRUE(toastShows(c.toast));
+        if (c.toast.empty())
+            EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_popbar));
+        else
+            EXPECT_TRUE(toastShows(c.toast));
         EXPECT_EQ(guideMgr::getLastRecordId(), 0);
 
         guideMgr::doRecordCurGuideId(stepRecording40());

@@ -36,7 +36,6 @@ TEST_F(ResultCodes, ToastTexts) {
         {999, "未知错误"},
         {998, "未知错误! errorCode:998"},
         {0, "未知错误! errorCode:0"},
-        {-1, "未知错误! errorCode:-1"},
     };
     for (auto [code, text] : cases) {
         SCOPED_TRACE(code);
@@ -44,6 +43,10 @@ TEST_F(ResultCodes, ToastTexts) {
         EXPECT_TRUE(toastShows(text));
         EXPECT_EQ(smgr::errorText(code), text);
     }
+    // A request that failed in transport with nobody waiting for it shows nothing.
+    smgr::removeLayerByTag(g_common_ui_popbar);
+    smgr::processErrorMsg(-1);
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_popbar));
     for (int code : {103, 104, 107, 110}) EXPECT_EQ(smgr::errorText(code), "");
 }
 

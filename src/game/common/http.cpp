@@ -1,6 +1,7 @@
 #include "game/common/http.h"
 
 #include "game/common/log.h"
+#include "game/common/replyDecoder.h"
 #include "game/mgr/eventManager.h"
 #include "native/CNetDataManager.h"
 #include "native/wire/transport.h"
@@ -70,7 +71,12 @@ void sendHttpInfo(const HttpRequestRecord& record) {
             Log::info("dropped the reply of a superseded attempt");
             return;
         }
-        if (!wire::isTransportFailure(reply)) ticket->answered = true;
+        bool failed = isFailedReply(reply);
+        if (!failed) ticket->answered = true;
+        if (failed && eventmgr::holdFailedRequest(ticket)) {
+            Log::info("request failed while the player waits; the retry dialog is up");
+            return;
+        }
         if (cb) cb(reply);
     };
     transport->send(std::move(onReply), record.strUrl, record.nMethod, record.strParam.value_or(""),

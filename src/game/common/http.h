@@ -8,8 +8,14 @@
 //
 // Attempts. Each hand-over of a record is one attempt; only the reply of the record's latest attempt
 // reaches its callback, so a callback never runs twice for one request when the request is sent again.
-// A record whose latest attempt has been answered by the server (anything but a transport failure) is
-// not sent again by a resend.
+// A record whose latest attempt has been answered by the server (a JSON object with a result) is not
+// sent again by a resend.
+//
+// A failed reply (transport failure or unreadable) of the current request while the waiting spinner
+// is up does not reach the callback: the request stays current, the queue waits, and the retry dialog
+// opens at once, whose button sends the request again (eventmgr::holdFailedRequest). Without the
+// spinner (a background request) the callback gets the failed form and the result-code road shows
+// nothing for it.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "game/common/log.h"
+#include "game/common/tool.h"
+#include "game/define/GlobalDefine.h"
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/timeUtils.h"
 #include "host/Node.h"
@@ -164,6 +166,24 @@ bool GetReconnectFlag() { return g.running; }
 
 bool canReconnectCurrent() {
     return g.current && !g.current->ticket->reconnect && !g.current->ticket->putBack;
+}
+
+void replaceQueuedSession(const nlohmann::json& expired, const nlohmann::json& fresh) {
+    for (auto& rec : g.queue) {
+        if (!rec.strParam) continue;
+        auto body = tool::jsonToTable(*rec.strParam);
+        if (!body || !body->is_object() || !body->contains("session") || (*body)["session"] != expired) continue;
+        (*body)["session"] = fresh;
+        rec.strParam = tool::tableToJson(*body);
+    }
+}
+
+bool holdFailedRequest(const std::shared_ptr<HttpRequestTicket>& ticket) {
+    if (!g.current || g.current->ticket != ticket || !smgr::checkLayerExist(g_common_waiting)) return false;
+    httpTransport().setInFlight(true);  // the queue waits for the retry
+    smgr::removeWaitingLayer();
+    if (!smgr::checkLayerExist(g_common_reconnect)) smgr::OpenUILayerWith(g_common_reconnect, g_Reconnect_Normal);
+    return true;
 }
 
 std::size_t listenerCount(int id) {

@@ -14,6 +14,7 @@
 #include <any>
 #include <cstddef>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +76,12 @@ bool GetReconnectFlag();
 // Whether a 103 on the current request may start a reconnect: not when the current request is the
 // reconnect itself or has already been put back once.
 bool canReconnectCurrent();
+// After a reconnect: queued requests whose JSON body carries the expired session carry the new one.
+void replaceQueuedSession(const nlohmann::json& expired, const nlohmann::json& fresh);
+// A failed reply of the current request (that ticket) while the waiting spinner is up: the request
+// stays current and the queue waits; the spinner gives way to the retry dialog (kind 1). False, and
+// nothing changes, otherwise.
+bool holdFailedRequest(const std::shared_ptr<HttpRequestTicket>& ticket);
 
 // Read-only views for diagnostics and tests.
 std::size_t listenerCount(int id);

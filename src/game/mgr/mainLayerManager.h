@@ -14,5 +14,7 @@ void refreshTipsView(int funcId);
 // Raises g_Event_MainMenu_Notify with the button's tag and count; the main menu shows the button's dot
 // while the count is above 0.
 void setMainMenuNotify(int tag, int count, int tipsType);
+// One push poll (250001); its reply's [type, flag] pairs are acted on where flag is 1.
+void sendPushInfo();
 
 }  // namespace mainLayerMgr

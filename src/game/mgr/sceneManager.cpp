@@ -522,6 +522,11 @@ void processErrorMsg(int code) {
         code = 107;
     }
     switch (code) {
+        case -1:
+            // A request that failed in transport while nobody waits for it: it is tried again at its
+            // next turn, and the player is not told.
+            Log::info("request failed in transport; nothing shown");
+            return;
         case 103:
             OpenUILayer(g_common_waiting);
             netmgr::requestReconnectGame([](const std::string& reply) {
