@@ -1,5 +1,7 @@
 #include "standin/handlers.h"
 
+#include "standin/heroes/heroes.h"
+
 namespace standin {
 
 namespace {
@@ -86,6 +88,29 @@ json resumeStrength(RequestContext& ctx) {
     return json{{"result", 0}, {"data", {{"time", p.lastResume}, {"sys_time", ctx.now}, {"energy", p.energy}}}};
 }
 
+// The heroes and items requests of a character (standin/heroes): its level, strength and name live with
+// the character here and go back to it after the request.
+json heroesRequest(RequestContext& ctx) {
+    Player& p = *ctx.player;
+    if (p.characterId.empty()) return fail(kNoCharacter);
+    Store& store = ctx.players.store();
+    int serverId = ctx.players.serverId();
+    heroes::Character ch{p.characterId, p.characterName, p.level, p.energy,
+                         [&store, serverId, &p](const std::string& name) {
+                             return !store
+                                         .query("SELECT 1 FROM characters WHERE server_id = ?1 AND name = ?2 AND "
+                                                "character_id <> ?3",
+                                                {std::int64_t(serverId), name, p.characterId})
+                                         .empty();
+                         }};
+    json out = heroes::handle(ctx.code, store, ch, ctx.body, ctx.now);
+    p.characterName = ch.name;
+    p.level = ch.level;
+    p.energy = ch.energy;
+    ctx.players.save(p);
+    return out;
+}
+
 // 250001: the notices waiting for the player, as [type, flag] pairs; none yet.
 json pushPoll(RequestContext&) { return json{{"result", 0}, {"data_list", json::array()}}; }
 
@@ -106,7 +131,12 @@ const std::map<int, HandlerInfo>& handlers() {
         {130008, {resumeStrength, true}},
         {250001, {pushPoll, true}},
     };
-    return table;
+    static const std::map<int, HandlerInfo> all = [] {
+        auto t = table;
+        for (int code : heroes::codes()) t.emplace(code, HandlerInfo{heroesRequest, true});
+        return t;
+    }();
+    return all;
 }
 
 }  // namespace standin

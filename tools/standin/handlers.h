@@ -42,6 +42,7 @@ inline constexpr int kReconnectFailed = 107;
 inline constexpr int kNameInvalid = 105;
 inline constexpr int kNameLength = 111;
 inline constexpr int kHasCharacter = 120;
+inline constexpr int kNoCharacter = 142;
 inline constexpr int kNameTaken = 121;
 
 // The handler table.

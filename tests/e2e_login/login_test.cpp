@@ -1,0 +1,185 @@
+// The login road of the client over loopback HTTP against the stand-in services: own account, game
+// login, server list, key exchange, game login at the game server, character creation; an expired
+// session with a lost reconnect in the middle; a refused signature; the accounts kept over a restart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../../tools/standin/launcher.h"
+#include "game/common/http.h"
+#include "game/common/log.h"
+#include "game/common/replyDecoder.h"
+#include "game/conf.h"
+#include "game/define/GlobalDefine.h"
+#include "game/define/layerIds.h"
+#include "game/mgr/eventManager.h"
+#include "game/mgr/game.h"
+#include "game/mgr/netManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/start.h"
+#include "game/ui/Login/LogoUI.h"
+#include "game/ui/UIReconnect.h"
+#include "host/Director.h"
+#include "host/FileUtils.h"
+#include "host/ui/Widget.h"
+#include "native/CNetDataManager.h"
+#include "native/net_support.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+
+class LoginRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host::Director::getInstance().reset();
+        host::FileUtils::getInstance().reset();
+        host::FileUtils::getInstance().setWritablePath(dir / "writable");
+        setHttpTransport(nullptr);
+        smgr::reset();
+        gmgr::stopScheduler();
+        gmgr::restartAccountManagers();
+        netmgr::reset();
+        LogoUI::release();
+        start::setConsoleSink([](const std::string&) {});
+        Log::setSink([](const std::string&) {});
+        ASSERT_TRUE(start::run());
+        startServices();
+    }
+    void TearDown() override {
+        gmgr::stopScheduler();
+        LogoUI::release();
+        Log::setSink({});
+        start::setConsoleSink({});
+        CNetDataManager::getInstance().reset();
+        host::Director::getInstance().reset();
+    }
+    // The stand-in reads the client's own settings file, so both hold the same keys.
+    void startServices() {
+        standin.stop();
+        ASSERT_TRUE(standin.start(STANDIN_EXE, {"--settings", std::string(CLIENT_TEST_DIR) + "/../res/settings.json", "--data",
+                                                dir / "standin", "--account-port", "0", "--ops-port", "0",
+                                                "--hash-iterations", "1000"}));
+        conf.address = standin.url("account");
+        conf.updateAddress = standin.url("ops");
+    }
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 60 * 20) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            host::Director::getInstance().mainLoop(kDt);
+            CNetDataManager::getInstance().pumpWait(1);
+        }
+        return done();
+    }
+    // Sends through `send` and runs frames until its callback has the reply.
+    std::string await(const std::function<void(netmgr::Callback)>& send) {
+        std::optional<std::string> reply;
+        send([&](const std::string& r) { reply = r; });
+        EXPECT_TRUE(runUntil([&] { return reply.has_value(); }));
+        return reply.value_or("<none>");
+    }
+    nlohmann::json control(const std::string& path, const nlohmann::json& body) {
+        return nettest::parse(nettest::roundTrip(standin.url("game") + "_control/" + path, "post", body.dump(), false));
+    }
+    bool has(int layerId) const {
+        auto* s = host::Director::getInstance().getRunningScene();
+        return s && s->getChildByTag(layerId);
+    }
+    void tapRetry() {
+        auto d = smgr::getUILayerByLayerId(g_common_reconnect);
+        ASSERT_TRUE(d);
+        auto b = host::ui::seekWidgetByTag<host::ui::Widget>(d, UIReconnectLayer::kButtonTag);
+        ASSERT_TRUE(b);
+        auto& touch = host::Director::getInstance().getTouchDispatcher();
+        touch.touchBegan(b->getWorldCenter());
+        touch.touchEnded(b->getWorldCenter());
+    }
+    // Own-account login, game login and server list; the server entered with key exchange and game login.
+    void logInAndEnter(const std::string& account, const std::string& password) {
+        using namespace netmgr;
+        ASSERT_TRUE(processLoginHttpData(await([&](Callback cb) { requestLoginWithHttp(account, password, cb); })));
+        ASSERT_TRUE(processLoginSeverInfoHttpData(await(requestLoginSeverInfoWithHttp)));
+        ASSERT_TRUE(processServerListHttpData(await(requestSeverListWithHttp)));
+        ASSERT_EQ(getServerCount(), 1);
+        setSelectServerInfo(*getServerInfoByIndex(1));
+        ASSERT_TRUE(processSerectKeyData(await(requestGetSerectKey)));
+        ASSERT_TRUE(processLoginInData(await(requestLoginInGame)));
+    }
+
+    nettest::TempDir dir;
+    standin::Launcher standin;
+};
+
+TEST_F(LoginRoad, RegisterEnterCreateThenTheAccountSurvivesARestart) {
+    using namespace netmgr;
+    const std::string account = "ann01", password = "p&w=#1 x";  // characters that would break a raw query
+    ASSERT_TRUE(processRegisterHttpData(await([&](Callback cb) { requestRegisterWithHttp(account, password, cb); })));
+    EXPECT_EQ(processRegisterHttpData(await([&](Callback cb) { requestRegisterWithHttp(account, "other", cb); })).text,
+              "账号已经存在");
+    EXPECT_EQ(processLoginHttpData(await([&](Callback cb) { requestLoginWithHttp(account, "wrong", cb); })).text,
+              "密码错误");
+    logInAndEnter(account, password);
+    EXPECT_EQ(getCharacterCount(), 0);
+    std::string name = makeDefaultName(1700000000);
+    ASSERT_TRUE(processCreateCharacter(await([&](Callback cb) { requestCreateCharacter(name, cb); })));
+    auto character = getCurUserInfo().character_ID;
+    auto gameUser = getCurUserInfo().gameUserID;
+    ASSERT_FALSE(character.get<std::string>().empty());
+
+    // The game server's requests run under the new session.
+    ASSERT_TRUE(processResumeStrengthData(await(requestResumeStrength)));
+    EXPECT_GT(getSystemTime(), 0);
+
+    // A signature made with another key is refused with the service's own code.
+    std::string key = conf.serverListKey;
+    conf.serverListKey = "00000000000000000000000000000000";
+    EXPECT_EQ(processServerListHttpData(await(requestSeverListWithHttp)).text, "校验码错误");
+    conf.serverListKey = key;
+
+    // A new run of the stand-in on the same data directory knows the account and its character.
+    startServices();
+    reset();
+    logInAndEnter(account, password);
+    EXPECT_EQ(getCurUserInfo().gameUserID, gameUser);
+    ASSERT_EQ(getCharacterCount(), 1);
+    EXPECT_EQ(getCharacterInfoByServerId(1)->character_name, name);
+    EXPECT_NE(getCharacterInfoByCID(character), nullptr);
+}
+
+TEST_F(LoginRoad, ExpiredSessionLostReconnectRetrySuccess) {
+    using namespace netmgr;
+    ASSERT_TRUE(processRegisterHttpData(await([](Callback cb) { requestRegisterWithHttp("bob02", "pw", cb); })));
+    logInAndEnter("bob02", "pw");
+    ASSERT_TRUE(processCreateCharacter(await([](Callback cb) { requestCreateCharacter("阿布", cb); })));
+    std::string expired = getCurUserInfo().game_session;
+
+    // The next request meets an expired session, and the reconnect's reply is lost.
+    control("fault", {{"code", 130008}, {"result", 103}, {"times", 1}});
+    control("fault", {{"code", 100002}, {"drop", true}, {"times", 1}});
+    int calls = 0;
+    std::vector<std::string> replies;
+    smgr::OpenUILayer(g_common_waiting);
+    requestResumeStrength([&](const std::string& r) {
+        replies.push_back(r);
+        processResumeStrengthData(r);
+        ++calls;
+    });
+    ASSERT_TRUE(runUntil([&] { return has(g_common_reconnect); }));
+    auto dialog = std::dynamic_pointer_cast<UIReconnectLayer>(smgr::getUILayerByLayerId(g_common_reconnect));
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->getType(), g_Reconnect_Normal) << "a lost reconnect is not a failed one";
+    EXPECT_EQ(calls, 1) << "the 103";
+
+    tapRetry();
+    ASSERT_TRUE(runUntil([&] { return calls == 2; }));
+    EXPECT_NE(getCurUserInfo().game_session, expired);
+    EXPECT_EQ(decodeReply(replies.back())["result"], 0) << replies.back();
+    auto sent = nettest::parse(
+        nettest::roundTrip(standin.url("game") + "_control/last?code=130008", "get", "", false));
+    EXPECT_EQ(nettest::parse(sent["plain"].get<std::string>())["session"], getCurUserInfo().game_session);
+    for (int i = 0; i < 30; ++i) host::Director::getInstance().mainLoop(kDt);
+    EXPECT_EQ(calls, 2) << "the callback of the request sent again runs once";
+    EXPECT_FALSE(has(g_common_reconnect));
+}
+
+}  // namespace
