@@ -19,6 +19,7 @@
 #include "game/base/item.h"
 #include "game/base/serverRows.h"
 #include "game/common/http.h"
+#include "game/define/tipsDefine.h"
 
 inline constexpr int g_Career_Grell_Type = 1;
 inline constexpr int g_Career_Kaltor_Type = 2;
@@ -32,12 +33,6 @@ inline constexpr int g_Max_Fellow_Level = 80;
 inline constexpr int g_Max_Fellow_Equip_Count = 6;
 inline constexpr int g_Max_Equip_Enhance_Level = 80;
 inline constexpr int g_Max_Equip_Evo_Level = 9;
-
-// Main-menu buttons whose dots the readiness checks set.
-inline constexpr int g_ROLE_TAG = 501;
-inline constexpr int g_EQUIPMENT_TAG = 502;
-inline constexpr int g_LIBRARY_TAG = 504;
-inline constexpr int g_FORMATION_TAG = 507;
 
 // The rename pop-up's wait between two renames, in seconds of server time.
 inline constexpr std::int64_t g_Rename_Wait_Seconds = 604800;

@@ -1,6 +1,11 @@
-// Stand-in: what the frame and the battle call; to come: the arena ladder and its cooldown watch.
+// Stand-in: what the frame, the battle and the notification tips call; to come: the arena ladder.
 #include "game/mgr/arenaManager.h"
 
+#include <algorithm>
+
+#include "game/define/GlobalDefine.h"
+#include "game/mgr/mainLayerManager.h"
+#include "game/mgr/netManager.h"
 #include "game/mgr/standInResult.h"
 
 namespace arenaMgr {
@@ -10,13 +15,27 @@ struct State {
     std::vector<std::int64_t> team;
     int cost = 0;
     StandInResultRequest result;
+    double lastFight = 0;
+    bool watch = false;
 };
 State g;
 }  // namespace
 
 void init() { g = State{}; }
-void update(float) {}
+
+void update(float) {
+    if (!g.watch || getCurFightLeftCD(true) > 0) return;
+    g.watch = false;
+    mainLayerMgr::setTipsCountByType(g_MOUDLE_ARENA, 1);
+    mainLayerMgr::getIsAllSDCmp();
+}
+
 void reload() { g = State{}; }
+
+void setLastFightTime(double seconds) { g.lastFight = seconds; }
+double getCurFightLeftCD(bool) { return std::max(0.0, g.lastFight + g_Arena_Fight_CD - netmgr::getSystemTime()); }
+void setNeedUpdate(bool armed) { g.watch = armed; }
+bool getNeedUpdate() { return g.watch; }
 
 void setSelectedEnemyInfo(std::optional<ArenaEnemyRecord> enemy) { g.enemy = std::move(enemy); }
 const ArenaEnemyRecord* getSelectedEnemyInfo() { return g.enemy ? &*g.enemy : nullptr; }

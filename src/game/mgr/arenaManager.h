@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+inline constexpr double g_Arena_Fight_CD = 600;
+
 // An opponent of the ladder, as the battle reads it.
 struct ArenaEnemyRecord {
     int rank = 0;
@@ -22,9 +24,18 @@ struct ArenaEnemyRecord {
 namespace arenaMgr {
 
 void init();
+// The cooldown watch: once armed, the first tick after the cooldown has run out lights the arena
+// module and works out the special-dungeon dot again.
 void update(float dt);
 // Throws the state away for the account switch; init runs after it.
 void reload();
+
+// The time of the last arena fight, in seconds of the server clock.
+void setLastFightTime(double seconds);
+// Seconds left of the cooldown after the last fight, on the server clock; never below 0.
+double getCurFightLeftCD(bool serverClock = true);
+void setNeedUpdate(bool armed);
+bool getNeedUpdate();
 
 // Stand-in until the arena comes: the selected opponent, its team (monster ids of a robot) and the
 // challenge's cost are set by whoever starts the fight.

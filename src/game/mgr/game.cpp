@@ -13,9 +13,11 @@
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/familyManager.h"
+#include "game/mgr/friendManager.h"
 #include "game/mgr/fateManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/mainLayerManager.h"
+#include "game/mgr/mailManager.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/rankManager.h"
 #include "game/mgr/resourceManager.h"
@@ -49,23 +51,25 @@ constexpr auto kTable = std::to_array<ManagerRow>({
     {"rmgr",                S::Process, rmgr::init,                nullptr,                  nullptr,                              nullptr,                    4, 0, 0, 0, nullptr},
     {"netmgr",              S::Process, netmgr::init,              nullptr,                  netmgr::update,                       "netmgr.update",            5, 1, 0, 0, nullptr},
     {"msgDispatcher",       S::Process, msgDispatcher::init,       nullptr,                  [](float) { msgDispatcher::updateMsg(); }, "msgDispatcher.updateMsg", 6, 3, 0, 2, nullptr},
-    {"rolemgr",             S::Account, rolemgr::init,             rolemgr::reload,          nullptr,                              nullptr,                    7, 0, 10, 3, nullptr},
+    {"rolemgr",             S::Account, rolemgr::init,             rolemgr::reload,          nullptr,                              nullptr,                    7, 0, 12, 3, nullptr},
     {"fightMgr",            S::Process, fightMgr::init,            nullptr,                  fightMgr::update,                     "fightMgr.update",          8, 5, 0, 4, nullptr},
     {"dungeonMgr",          S::Account, dungeonMgr::init,          dungeonMgr::reload,       nullptr,                              nullptr,                    9, 0, 5, 5, nullptr},
     {"arenaMgr",            S::Account, arenaMgr::init,            arenaMgr::reload,         arenaMgr::update,                     "arenaMgr.update",         10, 7, 6, 6, nullptr},
     {"shopMgr",             S::Account, shopMgr::init,             shopMgr::reload,          nullptr,                              nullptr,                   11, 0, 7, 7, nullptr},
-    {"activityMgr",         S::Account, activityMgr::init,         activityMgr::reload,      activityMgr::update,                  "activityMgr.update",      12, 6, 8, 8, nullptr},
-    {"vipMgr",              S::Account, vipMgr::init,              vipMgr::reload,           nullptr,                              nullptr,                   13, 0, 13, 9, nullptr},
-    {"detentionHouseMgr",   S::Account, detentionHouseMgr::init,   detentionHouseMgr::reload, nullptr,                             nullptr,                   14, 0, 15, 10, nullptr},
-    {"guideMgr",            S::Account, guideMgr::init,            guideMgr::reload,         nullptr,                              nullptr,                   15, 0, 11, 11, nullptr},
-    {"mainLayerMgr",        S::Account, mainLayerMgr::init,        mainLayerMgr::reload,     mainLayerMgr::update,                 "mainLayerMgr.update",     16, 4, 9, 12, nullptr},
+    {"activityMgr",         S::Account, activityMgr::init,         activityMgr::reload,      activityMgr::update,                  "activityMgr.update",      12, 6, 9, 8, nullptr},
+    {"vipMgr",              S::Account, vipMgr::init,              vipMgr::reload,           nullptr,                              nullptr,                   13, 0, 15, 9, nullptr},
+    {"detentionHouseMgr",   S::Account, detentionHouseMgr::init,   detentionHouseMgr::reload, nullptr,                             nullptr,                   14, 0, 17, 10, nullptr},
+    {"guideMgr",            S::Account, guideMgr::init,            guideMgr::reload,         nullptr,                              nullptr,                   15, 0, 13, 11, nullptr},
+    {"mainLayerMgr",        S::Account, mainLayerMgr::init,        mainLayerMgr::reload,     mainLayerMgr::update,                 "mainLayerMgr.update",     16, 4, 10, 12, nullptr},
     {"rankmgr",             S::Process, rankmgr::init,             nullptr,                  nullptr,                              nullptr,                   17, 0, 0, 0, nullptr},
     {"familyMgr",           S::Process, familyMgr::init,           nullptr,                  nullptr,                              nullptr,                   18, 0, 0, 0, nullptr},
     {"fateMgr",             S::Process, fateMgr::init,             nullptr,                  nullptr,                              nullptr,                   19, 0, 0, 0, nullptr},
-    {"waveTextMgr",         S::Account, nullptr,                   waveTextMgr::release,     nullptr,                              nullptr,                    0, 0, 14, 0, nullptr},
+    {"waveTextMgr",         S::Account, nullptr,                   waveTextMgr::release,     nullptr,                              nullptr,                    0, 0, 16, 0, nullptr},
     {"bagMgr",              S::Account, nullptr,                   bagMgr::reload,           nullptr,                              nullptr,                    0, 0, 2, 0, nullptr},
     {"player",              S::Account, nullptr,                   player::release,          nullptr,                              nullptr,                    0, 0, 3, 0, nullptr},
-    {"taskMgr",             S::Account, nullptr,                   taskMgr::reload,          nullptr,                              nullptr,                    0, 0, 12, 0, nullptr},
+    {"taskMgr",             S::Account, nullptr,                   taskMgr::reload,          nullptr,                              nullptr,                    0, 0, 14, 0, nullptr},
+    {"mailMgr",             S::Account, nullptr,                   mailMgr::reload,          nullptr,                              nullptr,                    0, 0,  8, 0, nullptr},
+    {"friendMgr",           S::Account, nullptr,                   friendMgr::reload,        nullptr,                              nullptr,                    0, 0, 11, 0, nullptr},
     // The module layers (main menu, top bar, home scene and the later ones) register their release
     // with their screens; this row forgets them all.
     {"screen modules",      S::Account, nullptr,                   smgr::registry::releaseModules, nullptr,                        nullptr,                    0, 0, 1, 0, nullptr},

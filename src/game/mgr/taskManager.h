@@ -1,10 +1,13 @@
 // taskMgr: main and daily tasks.
-// Stand-in: the tasks come with the activities subsystem; the reports of other features are kept so
-// that their callers can be followed.
+// Stand-in: the tasks come with the activities subsystem; the task request is sent and its result
+// checked, and the reports of other features are kept so that their callers can be followed.
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "game/common/http.h"
 
 inline constexpr int g_MainTask_Type_Dungeon = 1;
 inline constexpr int g_MainTask_Type_Fellow_RisingStar = 2;
@@ -29,5 +32,12 @@ void modifyMainTaskProgress(int taskType, int n);
 void modifyDailyTaskProgress(int dailyTaskType, int n);
 // The reports since the last reload, as [type, n] (diagnostics and tests).
 const std::vector<std::pair<int, int>>& mainTaskReports();
+
+// 140001 with the waiting spinner.
+void requestGetTaskInfo(HttpCallback callback);
+// True on result 0; otherwise the code's message and false.
+bool processTaskInfoData(const std::string& reply);
+// Whether a listed task is complete (no task lists are kept here: false).
+bool GetTaskIsCmp();
 
 }  // namespace taskMgr

@@ -1,10 +1,20 @@
 // vipMgr: VIP levels, privileges and recharge.
+// Stand-in: the recharge-result request and its result check; the VIP state comes with commerce.
 #pragma once
+
+#include <string>
+
+#include "game/common/http.h"
 
 namespace vipMgr {
 
 void init();
 // Throws the state away for the account switch; init runs after it.
 void reload();
+
+// 190004 with the waiting spinner.
+void requestGetRechargeResult(HttpCallback callback);
+// Removes the spinner; true on result 0, otherwise the code's message and false.
+bool processRechargeResult(const std::string& reply);
 
 }  // namespace vipMgr

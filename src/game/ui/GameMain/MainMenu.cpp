@@ -3,9 +3,12 @@
 #include <array>
 
 #include "game/define/UILayerDefine.h"
+#include "game/define/tipsDefine.h"
+#include "game/mgr/eventManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/PlaceholderLayer.h"
+#include "game/ui/TipsDot.h"
 #include "game/ui/WidgetGuide.h"
 #include "host/Director.h"
 #include "host/ui/TouchGroup.h"
@@ -75,6 +78,33 @@ void onTap(int tag) {
     smgr::OpenUILayer(e->layerId);
 }
 
+// The function whose unlock a button's dot waits for; 0 for the buttons whose dots always show.
+int dotFunction(int tag) {
+    switch (tag) {
+        case g_LIBRARY_TAG: return g_Func_Library_Id;
+        case g_FRIEND_TAG: return g_Func_Friend_Id;
+        case g_STAR_TAG: return g_Func_Star_Id;
+        case g_MISSION_TOP_TAG: return g_Func_Task_Id;
+        default: return 0;
+    }
+}
+
+void listen() {
+    eventmgr::registerEvent(g_Event_MainMenu_Notify, g_layer, [](const EventArgs& a) {
+        int tag = eventArg<int>(a, 0), count = eventArg<int>(a, 1);
+        if (!guideMgr::checkIsUnlock(dotFunction(tag), true) || !g_group) return;
+        tipsDot::show(g_group->getWidgetByTag(tag).get(), count);
+    });
+    eventmgr::registerEvent(g_Event_MainMenu_BtnVisible, g_layer, [](const EventArgs& a) {
+        if (eventArg<int>(a, 0) != g_FIRST_RECHARGE_TAG || !g_group) return;
+        auto button = g_group->getWidgetByTag(g_FIRST_RECHARGE_TAG);
+        if (!button) return;
+        bool shown = eventArg<int>(a, 1) != 2;
+        button->setVisible(shown);
+        button->setTouchEnabled(shown);
+    });
+}
+
 void build() {
     auto& director = host::Director::getInstance();
     host::Vec2 origin = director.getVisibleOrigin();
@@ -98,6 +128,7 @@ void build() {
             {origin.x + size.width - 200 - 130 * static_cast<float>(i), bottomY});
     g_layer->addChild(g_group);
     g_expanded = true;
+    listen();
 }
 
 }  // namespace

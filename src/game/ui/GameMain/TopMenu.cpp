@@ -1,30 +1,140 @@
 #include "game/ui/GameMain/TopMenu.h"
 
+#include <vector>
+
+#include "game/base/player.h"
+#include "game/common/replyDecoder.h"
+#include "game/common/tool.h"
+#include "game/data/DBModules.h"
+#include "game/define/GlobalDefine.h"
 #include "game/define/UILayerDefine.h"
+#include "game/define/tipsDefine.h"
+#include "game/mgr/activityManager.h"
 #include "game/mgr/audioManager.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/mainLayerManager.h"
+#include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
-#include "game/ui/WidgetGuide.h"
+#include "game/mgr/taskManager.h"
 #include "host/Director.h"
 #include "host/ui/Button.h"
+#include "host/ui/ImageView.h"
+#include "host/ui/TextBMFont.h"
 #include "host/ui/TouchGroup.h"
 
 namespace topMenu {
 namespace {
 
+using tables::field;
+
 constexpr float kPressedScale = 0.95f;
 constexpr float kEdgeOffsetX = 49;
 constexpr float kEdgeOffsetY = 50;
+constexpr host::Vec2 kParked{-5000, -5000};
+
+enum Step { kNotStarted = 0, kResume, kTasks, kTips, kMarquee, kActivities, kDone };
+
+struct Plate {
+    int tag;
+    host::ui::WidgetPtr widget;
+    host::Vec2 home;
+};
 
 struct State {
     host::LayerPtr layer;
     host::ui::TouchGroupPtr group;
     host::ui::ButtonPtr back, close;
+    std::vector<Plate> plates;
     bool show = true;
+    bool roleDataShow = true;
+    int step = kNotStarted;
 };
 State g;
 
-// What a release on the button does.
-void onRelease(int tag) {
+// --- Request chain ---
+
+// A reply whose request the frame sends again after a reconnect: its step runs again with the new reply.
+bool sentAgain(const std::string& reply) { return decodeReply(reply)["result"].get<int>() == 103; }
+
+// Moves the chain from one step to the next; false when the chain is elsewhere (a late or repeated
+// reply, or a chain of an earlier load).
+bool advance(int from) {
+    if (g.step != from) return false;
+    ++g.step;
+    return true;
+}
+
+void activitiesStep() {
+    activityMgr::requestGetActivityTime([](const std::string& reply) {
+        smgr::removeWaitingLayer();
+        activityMgr::processGetActivityTime(reply);
+        if (!sentAgain(reply)) advance(kActivities);
+    });
+}
+
+void marqueeStep() {
+    mainLayerMgr::requestScrollTextInfo([](const std::string& reply) {
+        mainLayerMgr::processScrollTextInfo(reply);
+        if (!sentAgain(reply) && advance(kMarquee)) activitiesStep();
+    });
+}
+
+void tipsStep() {
+    mainLayerMgr::requestGetTipsInfo([](const std::string& reply) {
+        mainLayerMgr::processTipsInfoData(reply);
+        if (!sentAgain(reply) && advance(kTips)) marqueeStep();
+    });
+}
+
+void tasksStep() {
+    taskMgr::requestGetTaskInfo([](const std::string& reply) {
+        if (taskMgr::processTaskInfoData(reply))
+            mainLayerMgr::setMainMenuNotify(g_MISSION_TOP_TAG, taskMgr::GetTaskIsCmp() ? 1 : 0, g_Tips_Type_Btn);
+        if (!sentAgain(reply) && advance(kTasks)) tipsStep();
+    });
+}
+
+void startChain() {
+    g.step = kResume;
+    netmgr::requestResumeStrength([](const std::string& reply) {
+        if (netmgr::processResumeStrengthData(reply) && advance(kResume)) tasksStep();
+    });
+}
+
+// --- Widgets ---
+
+void pressable(const host::ui::WidgetPtr& w, std::function<void()> onRelease) {
+    w->setTouchEnabled(true);
+    w->addTouchEventListener([onRelease = std::move(onRelease)](host::ui::Widget* sender, host::ui::TouchEventType type) {
+        switch (type) {
+            case host::ui::TouchEventType::BEGAN: sender->setScale(kPressedScale); break;
+            case host::ui::TouchEventType::ENDED:
+                sender->setScale(1);
+                onRelease();
+                break;
+            case host::ui::TouchEventType::CANCELED: sender->setScale(1); break;
+            case host::ui::TouchEventType::MOVED: break;
+        }
+    });
+}
+
+void onPlate(int tag) {
+    amgr::playEffect("ui_click.mp3");
+    switch (tag) {
+        case g_ADD_MONEY_TAG:
+            if (guideMgr::checkIsUnlock(g_Func_JewelExchangeMoney_Id))
+                smgr::OpenUILayerWith(g_common_ui_exchange, int(g_Virtual_Item_Coin));
+            break;
+        case g_ADD_JEWEL_TAG: smgr::OpenUILayerWith(g_common_ui_recharge, 53); break;
+        case g_ADD_POWER_TAG:
+            if (guideMgr::checkIsUnlock(g_Func_JewelExchangeStrength_Id))
+                smgr::OpenUILayerWith(g_common_ui_exchange, int(g_Virtual_Item_Strength));
+            break;
+        default: break;
+    }
+}
+
+void onStackButton(int tag) {
     amgr::playEffect("ui_close.mp3");
     if (tag == kBackButtonTag)
         smgr::openLastLayer();
@@ -32,28 +142,75 @@ void onRelease(int tag) {
         smgr::closeAllUILayer();
 }
 
-host::ui::ButtonPtr makeButton(int tag, const char* normal, const char* pressed, host::Vec2 at) {
+host::ui::ButtonPtr makeStackButton(int tag, const char* normal, const char* pressed, host::Vec2 at) {
     auto button = host::ui::Button::create(normal, pressed, "", host::ui::TextureResType::PLIST);
     button->setTag(tag);
     button->setPosition(at);
-    button->setTouchEnabled(true);
-    button->addTouchEventListener([tag](host::ui::Widget* sender, host::ui::TouchEventType type) {
-        switch (type) {
-            case host::ui::TouchEventType::BEGAN:
-                sender->setScale(kPressedScale);
-                break;
-            case host::ui::TouchEventType::ENDED:
-                sender->setScale(1);
-                onRelease(tag);
-                break;
-            case host::ui::TouchEventType::CANCELED:
-                sender->setScale(1);
-                break;
-            case host::ui::TouchEventType::MOVED:
-                break;
-        }
-    });
+    pressable(button, [tag] { onStackButton(tag); });
     return button;
+}
+
+std::string amountText(int tag) {
+    switch (tag) {
+        case g_ADD_MONEY_TAG: return shortAmount(player::getCoin());
+        case g_ADD_JEWEL_TAG: return shortAmount(player::getMoney());
+        case g_ADD_POWER_TAG: return std::to_string(player::getStrength()) + "/" + std::to_string(player::getMaxStrength());
+        default: return "";
+    }
+}
+
+float number(const tables::Record& r, const char* name) {
+    const auto& v = field(r, name);
+    return v.is_number() ? v.get<float>() : 0;
+}
+
+// One plate of the RoleDataMenu list: the plate image with its icon, amount label and "+" button.
+void addPlate(const tables::Record& row, float screenHeight, host::Vec2 origin) {
+    const auto& id = field(row, "Id");
+    if (!id.is_number_integer()) return;
+    int tag = id.get<int>();
+    const auto& image = field(row, "ImgPath");
+    auto plate = host::ui::ImageView::create(image.is_string() ? image.get<std::string>() : "",
+                                             host::ui::TextureResType::PLIST);
+    plate->setTag(tag);
+    host::Vec2 home{origin.x + number(row, "PosX"), origin.y + screenHeight - number(row, "PosY")};
+    plate->setPosition(home);
+    pressable(plate, [tag] { onPlate(tag); });
+    host::Size size = plate->getContentSize();
+    host::Vec2 centre{size.width / 2, size.height / 2};
+
+    const auto& icon = field(row, "icon");
+    if (icon.is_object()) {
+        const auto& path = field(icon, "ImgPath");
+        auto img = host::ui::ImageView::create(path.is_string() ? path.get<std::string>() : "",
+                                               host::ui::TextureResType::PLIST);
+        img->setTag(kPlateIconTag);
+        img->setPosition(centre.x + number(icon, "PosX"), centre.y + number(icon, "PosY"));
+        plate->addChild(img);
+    }
+    const auto& label = field(row, "label");
+    if (label.is_object() && field(label, "class") == 3) {
+        const auto& font = field(label, "AtlasFont");
+        auto text = host::ui::TextBMFont::create(amountText(tag), font.is_string() ? font.get<std::string>() : "");
+        text->setTag(kPlateLabelTag);
+        text->setScale(field(label, "Scale").is_number() ? number(label, "Scale") : 1);
+        text->setPosition(centre.x + number(label, "PosX"), centre.y + number(label, "PosY"));
+        plate->addChild(text);
+    }
+    const auto& btn = field(row, "btn");
+    if (btn.is_object()) {
+        const auto& normal = field(btn, "ImgPath");
+        const auto& pressed = field(btn, "ImgPathPressed");
+        auto plus = host::ui::Button::create(normal.is_string() ? normal.get<std::string>() : "",
+                                             pressed.is_string() ? pressed.get<std::string>() : "", "",
+                                             host::ui::TextureResType::PLIST);
+        plus->setTag(tag);
+        plus->setPosition(centre.x + number(btn, "PosX"), centre.y + number(btn, "PosY"));
+        pressable(plus, [tag] { onPlate(tag); });
+        plate->addChild(plus);
+    }
+    g.group->addWidget(plate);
+    g.plates.push_back({tag, plate, home});
 }
 
 void applyShow() {
@@ -62,6 +219,7 @@ void applyShow() {
         button->setVisible(g.show);
         button->setTouchEnabled(g.show);
     }
+    if (g.group) g.group->setTouchEnabled(g.show || g.roleDataShow);
 }
 
 void build() {
@@ -72,19 +230,56 @@ void build() {
     g.layer = host::Layer::create();
     g.layer->setName("topMenu");
     g.group = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
-    g.back = makeButton(kBackButtonTag, "ui_botton_back.png", "ui_botton_back02.png", {origin.x + kEdgeOffsetX, y});
-    g.close = makeButton(kCloseButtonTag, "ui_botton_close.png", "ui_botton_close02.png",
-                         {origin.x + size.width - kEdgeOffsetX, y});
+    g.back = makeStackButton(kBackButtonTag, "ui_botton_back.png", "ui_botton_back02.png", {origin.x + kEdgeOffsetX, y});
+    g.close = makeStackButton(kCloseButtonTag, "ui_botton_close.png", "ui_botton_close02.png",
+                              {origin.x + size.width - kEdgeOffsetX, y});
     g.group->addWidget(g.back);
     g.group->addWidget(g.close);
+    DB_MainMenu::load();
+    for (std::size_t i = 1; i <= DB_MainMenu::getRoleDataMenuLength(); ++i)
+        if (auto row = DB_MainMenu::getRoleDataMenuWithIdx(std::int64_t(i))) addPlate(*row, size.height, origin);
     g.layer->addChild(g.group);
     applyShow();
+}
+
+void guideAction(int step) {
+    switch (step) {
+        case 11:
+        case 259:
+            smgr::closeCurUILayer();
+            guideMgr::doGuideIdJump(step);
+            guideMgr::doLayerGuide(guideMgr::getCurGuideId());
+            break;
+        case 14:
+            smgr::closeAllUILayer();
+            guideMgr::modifyCurGuideId(1);
+            guideMgr::doLayerGuide(guideMgr::getCurGuideId());
+            break;
+        case 16: case 44: case 64: case 84: case 94: case 104: case 125: case 135: case 143: case 186:
+        case 190: case 221: case 225: case 261:
+            smgr::closeAllUILayer();
+            guideMgr::doGuideIdJump(step);
+            guideMgr::doLayerGuide(guideMgr::getCurGuideId());
+            break;
+        case 182:
+            guideMgr::modifyCurGuideId(1);
+            smgr::OpenUILayerWith(g_common_ui_exchange, int(g_Virtual_Item_Coin));
+            break;
+        case 255:
+            guideMgr::modifyCurGuideId(1);
+            smgr::OpenUILayerWith(g_common_ui_exchange, int(g_Virtual_Item_Strength));
+            break;
+        default: break;
+    }
 }
 
 }  // namespace
 
 host::LayerPtr get() {
-    if (!g.layer) build();
+    if (!g.layer) {
+        build();
+        startChain();
+    }
     return g.layer;
 }
 
@@ -97,11 +292,43 @@ void SetTopMenuVisible(bool visible) {
 
 bool getBtnShowState() { return g.show; }
 
-// The currency plates come with the home screens; the bar has none to rewrite yet.
-void RefrashRoleData() {}
+void SetRoleDataVisible(bool visible) {
+    g.roleDataShow = visible;
+    for (const auto& p : g.plates) {
+        p.widget->setVisible(visible);
+        p.widget->setPosition(visible ? p.home : kParked);
+    }
+    applyShow();
+}
 
-void doGuide() { widgetGuide::showOnWidget(g.layer.get(), onRelease); }
+bool getRoleDataShow() { return g.roleDataShow; }
+
+void RefrashRoleData() {
+    for (const auto& p : g.plates)
+        if (auto label = std::dynamic_pointer_cast<host::ui::TextBMFont>(p.widget->getChildByTag(kPlateLabelTag)))
+            label->setString(amountText(p.tag));
+}
+
+void doGuide() {
+    if (!g.layer) return;
+    int step = guideMgr::getCurGuideId();
+    auto row = guideMgr::getGuideInfoById(step);
+    if (!row) return;
+    auto& director = host::Director::getInstance();
+    host::Rect rect{director.getVisibleOrigin(), director.getVisibleSize()};
+    int tag = static_cast<int>((*row)["widget_tag"].integer());
+    if (auto widget = host::ui::seekWidgetByTag(g.layer.get(), tag)) rect = tool::getBoundingBoxInScreen(widget.get(), false);
+    guideMgr::showMaskLayer(step, rect, [] { guideAction(guideMgr::getCurGuideId()); });
+}
 
 void release() { g = State{}; }
+
+std::string shortAmount(std::int64_t amount) {
+    std::string text = std::to_string(amount);
+    if (text.size() <= 6) return text;
+    return std::to_string(amount / 10000) + "w";
+}
+
+int chainStep() { return g.step; }
 
 }  // namespace topMenu

@@ -3,10 +3,14 @@
 #include <array>
 
 #include "game/define/UILayerDefine.h"
+#include "game/define/tipsDefine.h"
+#include "game/mgr/eventManager.h"
+#include "game/mgr/mainLayerManager.h"
 #include "game/mgr/audioManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/PlaceholderLayer.h"
+#include "game/ui/TipsDot.h"
 #include "game/ui/WidgetGuide.h"
 #include "host/Director.h"
 #include "host/ui/TouchGroup.h"
@@ -31,6 +35,25 @@ constexpr std::array<Entrance, 6> kEntrances{{
 }};
 
 host::LayerPtr g_layer;
+host::ui::TouchGroupPtr g_group;
+
+void claimCoffee() {
+    mainLayerMgr::requestCoffeeToMoneyInfo([](const std::string& reply) { mainLayerMgr::processCoffeeToMoneyInfo(reply); });
+}
+
+// The NPC dots; the coffee tag switches the cup.
+void onNotify(int tag, int count) {
+    if (!g_group) return;
+    if (tag == g_SUMMON_TAG && !guideMgr::checkIsUnlock(g_Func_Summon_Id, true)) return;
+    auto widget = g_group->getWidgetByTag(tag);
+    if (!widget) return;
+    if (tag == g_COFFEE_TAG) {
+        widget->setTouchEnabled(count > 0);
+        widget->setOpacity(count > 0 ? 255 : 128);
+        return;
+    }
+    tipsDot::show(widget.get(), count);
+}
 
 void openEntrance(int tag) {
     for (const auto& e : kEntrances) {
@@ -63,13 +86,29 @@ void addRoleView() {
             if (!stackedScreenShown()) openEntrance(tag);
         }));
     }
+    // The coffee cup takes touches once a coffee signal makes it available.
+    auto cup = makeStandInButton(g_COFFEE_TAG, "咖啡", {origin.x + size.width / 2, origin.y + size.height / 4}, {120, 60},
+                                 [] {
+                                     if (stackedScreenShown()) return;
+                                     amgr::playEffect("ui_click.mp3");
+                                     claimCoffee();
+                                 });
+    cup->setTouchEnabled(false);
+    cup->setOpacity(128);
+    group->addWidget(cup);
     g_layer->addChild(group);
+    g_group = group;
+    eventmgr::registerEvent(g_Event_HomeLayer_Npc_Notify, g_layer,
+                            [](const EventArgs& a) { onNotify(eventArg<int>(a, 0), eventArg<int>(a, 1)); });
 }
 
 host::LayerPtr getForeLayer() { return g_layer; }
 
 void doGuide() { widgetGuide::showOnWidget(g_layer.get(), openEntrance); }
 
-void release() { g_layer.reset(); }
+void release() {
+    g_layer.reset();
+    g_group.reset();
+}
 
 }  // namespace homeLayer

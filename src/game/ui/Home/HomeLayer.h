@@ -1,6 +1,6 @@
 // homeLayer: the home scene of the main scene (layer 200).
-// Stand-in: a row of entrance buttons by tag; the DB_MainSceneNPC figures and their animations come
-// with the home screens.
+// Stand-in: a row of entrance buttons by tag with their notification dots, and the coffee cup that
+// claims the hourly reward; the DB_MainSceneNPC figures and their animations come with the home screens.
 #pragma once
 
 #include "host/Node.h"
