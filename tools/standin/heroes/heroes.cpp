@@ -723,4 +723,15 @@ json handle(int code, Store& store, Character& character, const json& body, std:
     }
 }
 
+bool addCoin(Store& store, Character& character, std::int64_t delta, std::int64_t now) {
+    Store::Transaction t(store);
+    Session session(store, character, now);  // makes the account of a new character
+    auto rows = store.query("SELECT money FROM hero_accounts WHERE character_id = ?1", {character.id});
+    std::int64_t money = rows.at(0).integer(0);
+    if (delta > 0 ? money > INT64_MAX - delta : money < INT64_MIN - delta) return false;
+    store.exec("UPDATE hero_accounts SET money = ?2 WHERE character_id = ?1", {character.id, money + delta});
+    t.commit();
+    return true;
+}
+
 }  // namespace standin::heroes

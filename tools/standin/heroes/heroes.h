@@ -48,5 +48,7 @@ const std::vector<int>& codes();
 // Answers one request of the character (the caller holds the store's lock and saves the Character's
 // level, energy and name afterwards).
 nlohmann::json handle(int code, Store& store, Character& character, const nlohmann::json& body, std::int64_t now);
+// Adds banknotes earned elsewhere (the caller holds the store's lock); false when the sum would not fit.
+bool addCoin(Store& store, Character& character, std::int64_t delta, std::int64_t now);
 
 }  // namespace standin::heroes

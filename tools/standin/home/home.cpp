@@ -1,0 +1,168 @@
+#include "standin/home/home.h"
+
+#include <ctime>
+
+namespace standin::home {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kParameter = 102;
+constexpr int kNotAllowed = 106;
+
+json fail(int code) { return json{{"result", code}}; }
+
+std::tm localTime(std::int64_t t) {
+    std::time_t tt = std::time_t(t);
+    std::tm out{};
+    ::localtime_r(&tt, &out);
+    return out;
+}
+
+std::int64_t localMidnight(std::int64_t t) {
+    std::tm tm = localTime(t);
+    tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
+    tm.tm_isdst = -1;
+    return std::int64_t(std::mktime(&tm));
+}
+
+std::string localDate(std::int64_t t) {
+    std::tm tm = localTime(t);
+    return std::to_string(tm.tm_year + 1900) + "-" + std::to_string(tm.tm_mon + 1) + "-" + std::to_string(tm.tm_mday);
+}
+
+struct HomeState {
+    std::int64_t firstRecharge = 0, coffeeAt = 0, summonNormalAt = 0, summonNiceAt = 0, arenaAt = 0;
+    std::string checkinDay;
+};
+
+HomeState load(Store& s, const std::string& id) {
+    s.exec("INSERT OR IGNORE INTO home_state (character_id) VALUES (?1)", {id});
+    auto rows = s.query(
+        "SELECT first_recharge, coffee_claimed_at, summon_normal_at, summon_nice_at, arena_fight_at, checkin_day "
+        "FROM home_state WHERE character_id = ?1",
+        {id});
+    const Row& r = rows.at(0);
+    return HomeState{r.integer(0), r.integer(1), r.integer(2), r.integer(3), r.integer(4), r.text(5)};
+}
+
+// The full hours of today, from 8 o'clock to the present one, that began after the last claim.
+std::int64_t coffeeHours(const HomeState& st, std::int64_t now) {
+    std::int64_t midnight = localMidnight(now);
+    int hour = localTime(now).tm_hour;
+    std::int64_t n = 0;
+    for (int h = kCoffeeFirstHour; h <= hour; ++h)
+        if (midnight + std::int64_t(h) * 3600 > st.coffeeAt) ++n;
+    return n;
+}
+
+// A count, or the time of the last use when there was one.
+json countOrTime(std::int64_t lastUse) { return lastUse == 0 ? json(1) : json(lastUse); }
+
+// 110006: one row per module, [module id, value].
+json tipsInfo(Store& s, const std::string& id, std::int64_t now) {
+    HomeState st = load(s, id);
+    json rows = json::array();
+    auto add = [&](int module, json value) { rows.push_back(json::array({module, std::move(value)})); };
+    add(1, 0);                                         // mail: no mail is kept
+    add(2, st.checkinDay == localDate(now) ? 0 : 1);  // today's check-in still open
+    add(3, 0);                                         // friend requests
+    add(4, 0);                                         // the client works out the star mark itself
+    add(5, st.firstRecharge);
+    add(98, 0);
+    add(99, 0);
+    add(100, countOrTime(st.summonNormalAt));
+    add(101, countOrTime(st.summonNiceAt));
+    add(102, coffeeHours(st, now) > 0 ? 1 : 0);
+    add(103, 0);
+    add(104, 1);  // the special dungeons have their daily attempts
+    add(105, countOrTime(st.arenaAt));
+    add(106, 1);
+    add(107, 0);
+    return json{{"result", 0}, {"data_list", rows}};
+}
+
+// 250001: the waiting notices, delivered once.
+json pushInfo(Store& s, const std::string& id) {
+    json rows = json::array();
+    for (const Row& r : s.query("SELECT DISTINCT type FROM home_notices WHERE character_id = ?1 ORDER BY type", {id}))
+        rows.push_back(json::array({r.integer(0), 1}));
+    s.exec("DELETE FROM home_notices WHERE character_id = ?1", {id});
+    return json{{"result", 0}, {"data_list", rows}};
+}
+
+// 240002: the announcements still showing, [start, repeats, interval, text].
+json scrollText(Store& s, std::int64_t now) {
+    json rows = json::array();
+    for (const Row& r : s.query("SELECT start_time, repeats, interval, text FROM home_marquee "
+                                "WHERE start_time + interval * (repeats - 1) >= ?1 ORDER BY id",
+                                {now - kMarqueeKeepSeconds}))
+        rows.push_back(json::array({r.integer(0), r.integer(1), r.integer(2), r.text(3)}));
+    return json{{"result", 0}, {"data_list", rows}};
+}
+
+// 230004: the coffee hours not yet claimed, paid into the banknotes.
+json coffee(Store& s, heroes::Character& ch, std::int64_t now) {
+    HomeState st = load(s, ch.id);
+    std::int64_t times = coffeeHours(st, now);
+    if (times == 0) return fail(kNotAllowed);
+    std::int64_t gain = times * kCoffeeCoin;
+    if (!heroes::addCoin(s, ch, gain, now)) return fail(kParameter);
+    s.exec("UPDATE home_state SET coffee_claimed_at = ?2 WHERE character_id = ?1", {ch.id, now});
+    return json{{"result", 0}, {"data", {{"times", times}, {"money_get", gain}}}};
+}
+
+}  // namespace
+
+bool migrate(Store& store, std::string& error) {
+    return store.migrate(
+        "home",
+        {"CREATE TABLE home_state (character_id TEXT PRIMARY KEY, first_recharge INTEGER NOT NULL DEFAULT 0, "
+         "coffee_claimed_at INTEGER NOT NULL DEFAULT 0, summon_normal_at INTEGER NOT NULL DEFAULT 0, "
+         "summon_nice_at INTEGER NOT NULL DEFAULT 0, arena_fight_at INTEGER NOT NULL DEFAULT 0, "
+         "checkin_day TEXT NOT NULL DEFAULT '');"
+         "CREATE TABLE home_notices (character_id TEXT NOT NULL, type INTEGER NOT NULL);"
+         "CREATE TABLE home_marquee (id INTEGER PRIMARY KEY AUTOINCREMENT, start_time INTEGER NOT NULL, "
+         "repeats INTEGER NOT NULL, interval INTEGER NOT NULL, text TEXT NOT NULL);"},
+        error);
+}
+
+const std::vector<int>& codes() {
+    static const std::vector<int> list = {110006, 230004, 240002, 250001};
+    return list;
+}
+
+json handle(int code, Store& store, heroes::Character& character, const json&, std::int64_t now) {
+    Store::Transaction t(store);
+    json reply;
+    switch (code) {
+        case 110006: reply = tipsInfo(store, character.id, now); break;
+        case 230004: reply = coffee(store, character, now); break;
+        case 240002: reply = scrollText(store, now); break;
+        case 250001:
+            load(store, character.id);  // a character that polls hears of later announcements
+            reply = pushInfo(store, character.id);
+            break;
+        default: return fail(kParameter);
+    }
+    t.commit();
+    return reply;
+}
+
+bool announce(Store& store, std::int64_t start, std::int64_t repeats, std::int64_t interval, const std::string& text) {
+    if (start < 0 || repeats < 1 || interval < 0 || text.empty()) return false;
+    Store::Transaction t(store);
+    store.exec("INSERT INTO home_marquee (start_time, repeats, interval, text) VALUES (?1, ?2, ?3, ?4)",
+               {start, repeats, interval, text});
+    store.exec("INSERT INTO home_notices (character_id, type) SELECT character_id, 2 FROM home_state");
+    t.commit();
+    return true;
+}
+
+void notify(Store& store, const std::string& characterId, int type) {
+    store.exec("INSERT OR IGNORE INTO home_state (character_id) VALUES (?1)", {characterId});
+    store.exec("INSERT INTO home_notices (character_id, type) VALUES (?1, ?2)", {characterId, std::int64_t(type)});
+}
+
+}  // namespace standin::home
