@@ -128,7 +128,7 @@ TEST_F(ClientScenes, AccountSwitchFromTheMainSceneLeavesNothingOfTheFirstAccount
     guideMgr::setCurGuideId(15);
     rolemgr::getEntityID();
     rolemgr::getEntityID();
-    netmgr::setSystemTime(1.7e9);
+    netmgr::setSystemTime(netmgr::getSystemTime() + 600);  // the next strength resume is due
     host::Director::getInstance().getScheduler().setTimeScale(2);
     int stale = 0;
     eventmgr::registerEvent(g_Event_Refresh_Bag_View, &stale, [&](const EventArgs&) { ++stale; });
@@ -138,7 +138,7 @@ TEST_F(ClientScenes, AccountSwitchFromTheMainSceneLeavesNothingOfTheFirstAccount
     std::string base = netmgr::getHttpRequestUrl();
     requesHttp(old, base + "120002", "post", std::string("{}"), false);
     requesHttp(old, base + "110003", "post", std::string("{}"), false);
-    ASSERT_TRUE(runUntil([] { return eventmgr::hasCurrentRequest(); }));
+    ASSERT_TRUE(runUntil([] { return eventmgr::hasCurrentRequest() && netmgr::isResumeOutstanding(); }));
     ASSERT_GE(eventmgr::queueSize(), 1u);  // with the strength resume of the running clock
     ASSERT_TRUE(netmgr::isResumeOutstanding());
 
