@@ -7,6 +7,7 @@
 
 #include "native/wire/cipher.h"
 #include "standin/handlers.h"
+#include "standin/home/home.h"
 #include "standin/service.h"
 
 namespace standin {
@@ -157,6 +158,22 @@ void GameServer::install() {
         }
         faults_.set(parsed->first, parsed->second);
         res.set_content(R"({"ok":true})", "application/json");
+    });
+
+    server_->Post("/_control/marquee", [this](const httplib::Request& req, httplib::Response& res) {
+        auto j = json::parse(req.body, nullptr, false);
+        auto number = [&j](const char* key, std::int64_t def) {
+            auto it = j.is_object() ? j.find(key) : j.end();
+            return it != j.end() && it->is_number_integer() ? it->get<std::int64_t>() : def;
+        };
+        bool ok = false;
+        if (j.is_object() && j.contains("text") && j["text"].is_string()) {
+            auto lock = players_.store().lock();
+            ok = home::announce(players_.store(), number("start", unixNow()), number("repeats", 1), number("interval", 0),
+                                j["text"].get<std::string>());
+        }
+        res.status = ok ? 200 : 400;
+        res.set_content(ok ? R"({"ok":true})" : R"({"ok":false})", "application/json");
     });
 
     server_->Post("/_control/clear", [this](const httplib::Request& req, httplib::Response& res) {

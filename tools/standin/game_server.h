@@ -3,6 +3,8 @@
 // tests:
 //   POST /_control/fault  {"code":N,"result":..,"delayMs":..,"drop":..,"nonJson":..,"times":..}
 //   POST /_control/clear  {"code":N} or {} for every code
+//   POST /_control/marquee {"text":..,"repeats":..,"interval":..,"start":..} a new announcement (start
+//        defaults to now, repeats to 1, interval to 0) with a marquee notice for every character
 //   GET  /_control/stats  {"requests":{"<code>":count},"maxConcurrent":n,"cipherFailures":n}
 //   GET  /_control/last?code=N  the last request of that code as received:
 //        {"wire":"<body as sent>","plain":"<deciphered body>","userHeader":"<X-Game-User or empty>"}

@@ -1,6 +1,7 @@
 #include "standin/handlers.h"
 
 #include "standin/heroes/heroes.h"
+#include "standin/home/home.h"
 
 namespace standin {
 
@@ -88,9 +89,10 @@ json resumeStrength(RequestContext& ctx) {
     return json{{"result", 0}, {"data", {{"time", p.lastResume}, {"sys_time", ctx.now}, {"energy", p.energy}}}};
 }
 
-// The heroes and items requests of a character (standin/heroes): its level, strength and name live with
-// the character here and go back to it after the request.
-json heroesRequest(RequestContext& ctx) {
+// A request of the character's features (standin/heroes, standin/home): its level, strength and name
+// live with the character here and go back to it after the request.
+template <class Handle>
+json characterRequest(RequestContext& ctx, Handle handle) {
     Player& p = *ctx.player;
     if (p.characterId.empty()) return fail(kNoCharacter);
     Store& store = ctx.players.store();
@@ -103,7 +105,7 @@ json heroesRequest(RequestContext& ctx) {
                                                 {std::int64_t(serverId), name, p.characterId})
                                          .empty();
                          }};
-    json out = heroes::handle(ctx.code, store, ch, ctx.body, ctx.now);
+    json out = handle(ctx.code, store, ch, ctx.body, ctx.now);
     p.characterName = ch.name;
     p.level = ch.level;
     p.energy = ch.energy;
@@ -111,8 +113,8 @@ json heroesRequest(RequestContext& ctx) {
     return out;
 }
 
-// 250001: the notices waiting for the player, as [type, flag] pairs; none yet.
-json pushPoll(RequestContext&) { return json{{"result", 0}, {"data_list", json::array()}}; }
+json heroesRequest(RequestContext& ctx) { return characterRequest(ctx, heroes::handle); }
+json homeRequest(RequestContext& ctx) { return characterRequest(ctx, home::handle); }
 
 }  // namespace
 
@@ -129,11 +131,11 @@ const std::map<int, HandlerInfo>& handlers() {
         {100002, {reconnect, false}},
         {110001, {createCharacter, true}},
         {130008, {resumeStrength, true}},
-        {250001, {pushPoll, true}},
     };
     static const std::map<int, HandlerInfo> all = [] {
         auto t = table;
         for (int code : heroes::codes()) t.emplace(code, HandlerInfo{heroesRequest, true});
+        for (int code : home::codes()) t.emplace(code, HandlerInfo{homeRequest, true});
         return t;
     }();
     return all;

@@ -1,0 +1,146 @@
+// The main scene over loopback HTTP against the stand-in services: after the login the top bar runs
+// its request chain, shows the character's currencies and the dots of the tips reply, and a marquee
+// line announced on the game server reaches the strip through the push poll.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../../tools/standin/launcher.h"
+#include "game/base/player.h"
+#include "game/common/http.h"
+#include "game/common/log.h"
+#include "game/conf.h"
+#include "game/define/GlobalDefine.h"
+#include "game/define/tipsDefine.h"
+#include "game/mgr/game.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/mainLayerManager.h"
+#include "game/mgr/netManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/start.h"
+#include "game/ui/GameMain/MainMenu.h"
+#include "game/ui/GameMain/TopMenu.h"
+#include "game/ui/Login/LogoUI.h"
+#include "game/ui/PopEffect/ScrollText.h"
+#include "game/ui/TipsDot.h"
+#include "host/Director.h"
+#include "host/FileUtils.h"
+#include "host/ui/Text.h"
+#include "host/ui/TextBMFont.h"
+#include "host/ui/Widget.h"
+#include "native/CNetDataManager.h"
+#include "native/net_support.h"
+
+namespace {
+
+class MainScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host::Director::getInstance().reset();
+        host::FileUtils::getInstance().reset();
+        host::FileUtils::getInstance().setWritablePath(dir / "writable");
+        setHttpTransport(nullptr);
+        smgr::reset();
+        gmgr::stopScheduler();
+        gmgr::restartAccountManagers();
+        netmgr::reset();
+        LogoUI::release();
+        start::setConsoleSink([](const std::string&) {});
+        Log::setSink([](const std::string&) {});
+        ASSERT_TRUE(start::run());
+        ASSERT_TRUE(standin.start(STANDIN_EXE, {"--settings", std::string(CLIENT_TEST_DIR) + "/../res/settings.json", "--data",
+                                                dir / "standin", "--account-port", "0", "--ops-port", "0",
+                                                "--hash-iterations", "1000"}));
+        conf.address = standin.url("account");
+        conf.updateAddress = standin.url("ops");
+    }
+    void TearDown() override {
+        gmgr::stopScheduler();
+        LogoUI::release();
+        Log::setSink({});
+        start::setConsoleSink({});
+        CNetDataManager::getInstance().reset();
+        host::Director::getInstance().reset();
+    }
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 60 * 20, float dt = 1.0f / 60) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            host::Director::getInstance().mainLoop(dt);
+            CNetDataManager::getInstance().pumpWait(1);
+        }
+        return done();
+    }
+    std::string await(const std::function<void(netmgr::Callback)>& send) {
+        std::optional<std::string> reply;
+        send([&](const std::string& r) { reply = r; });
+        EXPECT_TRUE(runUntil([&] { return reply.has_value(); }));
+        return reply.value_or("<none>");
+    }
+    static std::string amount(int tag) {
+        auto plate = host::ui::seekWidgetByTag(topMenu::get().get(), tag);
+        auto label = plate ? std::dynamic_pointer_cast<host::ui::TextBMFont>(plate->getChildByTag(topMenu::kPlateLabelTag))
+                           : nullptr;
+        return label ? label->getString() : "<none>";
+    }
+    static bool menuDot(int tag) { return tipsDot::shown(host::ui::seekWidgetByTag(mainmenuLayer::get().get(), tag).get()); }
+    static std::shared_ptr<scrollTextLayer> strip() {
+        return std::dynamic_pointer_cast<scrollTextLayer>(smgr::getUILayerByLayerId(g_common_ui_scrollText));
+    }
+    static std::string segment(int i) {
+        auto s = strip();
+        auto label = s && s->container()
+                         ? std::dynamic_pointer_cast<host::ui::Text>(s->container()->getChildByTag(scrollTextLayer::kFirstSegmentTag + i))
+                         : nullptr;
+        return label ? label->getString() : "";
+    }
+
+    nettest::TempDir dir;
+    standin::Launcher standin;
+};
+
+TEST_F(MainScene, TheChainFillsTheTopBarAndTheDotsAndAnAnnouncementScrollsThrough) {
+    using namespace netmgr;
+    ASSERT_TRUE(runUntil([] { return smgr::checkLayerExist(g_menu_ui_Server_List); })) << "the login scene first";
+    ASSERT_TRUE(processRegisterHttpData(await([](Callback cb) { requestRegisterWithHttp("home01", "pw-1", cb); })));
+    ASSERT_TRUE(processLoginHttpData(await([](Callback cb) { requestLoginWithHttp("home01", "pw-1", cb); })));
+    ASSERT_TRUE(processLoginSeverInfoHttpData(await(requestLoginSeverInfoWithHttp)));
+    ASSERT_TRUE(processServerListHttpData(await(requestSeverListWithHttp)));
+    ASSERT_EQ(getServerCount(), 1);
+    setSelectServerInfo(*getServerInfoByIndex(1));
+    ASSERT_TRUE(processSerectKeyData(await(requestGetSerectKey)));
+    ASSERT_TRUE(processLoginInData(await(requestLoginInGame)));
+    ASSERT_TRUE(processCreateCharacter(await([](Callback cb) { requestCreateCharacter("阿明", cb); })));
+
+    // The character's base information leads into the main scene, whose top bar starts the chain.
+    guideMgr::setIsNewRole(false);
+    player::load();
+    ASSERT_TRUE(runUntil([] { return topMenu::isLoaded() && topMenu::chainStep() == 6; }, 60 * 30))
+        << "chain at step " << topMenu::chainStep();
+    EXPECT_GT(getSystemTime(), 0) << "the chain's strength resume set the server clock";
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_waiting));
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_reconnect));
+
+    EXPECT_EQ(amount(g_ADD_MONEY_TAG), "20000");
+    EXPECT_EQ(amount(g_ADD_JEWEL_TAG), "200");
+    EXPECT_EQ(amount(g_ADD_POWER_TAG), std::to_string(player::getStrength()) + "/" + std::to_string(player::getMaxStrength()));
+
+    // The tips reply: check-in open, no recharge yet (the first-recharge dot shows), no mail.
+    EXPECT_EQ(mainLayerMgr::getTipsCountByType(g_MODULE_CHECKIN), 1);
+    EXPECT_TRUE(menuDot(g_CHECKIN_TAG));
+    EXPECT_TRUE(menuDot(g_FIRST_RECHARGE_TAG));
+    EXPECT_FALSE(menuDot(g_EMAIL_TAG));
+    EXPECT_TRUE(mainLayerMgr::isCoffeeArmed());
+
+    // An announcement on the game server: the next push poll brings a marquee notice, the client
+    // fetches the schedule and the strip scrolls the line.
+    auto ok = nettest::parse(nettest::roundTrip(standin.url("game") + "_control/marquee", "post",
+                                                R"({"text":"2∮公告∮1∮今晚八点维护"})", false));
+    ASSERT_EQ(ok["ok"], true);
+    ASSERT_TRUE(runUntil([] { return strip() && !segment(0).empty(); }, 60 * 40, 0.5f));
+    EXPECT_EQ(segment(0), "公告");
+    EXPECT_EQ(segment(1), "今晚八点维护");
+    ASSERT_TRUE(runUntil([] { return strip() == nullptr; }, 60 * 40, 0.5f)) << "the strip leaves once the line is through";
+    EXPECT_TRUE(mainLayerMgr::getScrollTextList().empty());
+}
+
+}  // namespace
