@@ -114,7 +114,11 @@ json characterRequest(RequestContext& ctx, Handle handle) {
 }
 
 json heroesRequest(RequestContext& ctx) { return characterRequest(ctx, heroes::handle); }
-json homeRequest(RequestContext& ctx) { return characterRequest(ctx, home::handle); }
+// A session without a character yet has no notices waiting; the other main-screen requests need one.
+json homeRequest(RequestContext& ctx) {
+    if (ctx.code == 250001 && ctx.player->characterId.empty()) return json{{"result", 0}, {"data_list", json::array()}};
+    return characterRequest(ctx, home::handle);
+}
 
 }  // namespace
 
