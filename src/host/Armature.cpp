@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "host/ErrorBoundary.h"
 #include "host/FileUtils.h"
 #include "host/HostLog.h"
-#include "host/JsonNumber.h"
+#include "host/JsonReader.h"
 
 namespace host {
 namespace {
@@ -27,25 +25,27 @@ std::shared_ptr<ArmatureData> parse(const std::string& file) {
         warnOnce("armature file not found: " + file);
         return nullptr;
     }
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("animations") || !doc["animations"].is_array()) {
-        warnOnce("armature file is damaged: " + file);
-        return nullptr;
-    }
+    JsonReader r("armature file", file, [](const std::string& line) { warnOnce(line); });
+    if (!r.parse(*text)) return nullptr;
+    JsonView anims = r.root().array("animations", JsonView::Required);
+    if (!anims) return nullptr;
     auto data = std::make_shared<ArmatureData>();
     data->file = file;
-    data->name = doc.contains("name") && doc["name"].is_string() ? doc["name"].get<std::string>() : stem(file);
-    float w, h;
-    if (auto sz = doc.find("size");
-        sz != doc.end() && sz->is_array() && sz->size() == 2 && jsonFloat((*sz)[0], w) && jsonFloat((*sz)[1], h))
-        data->size = Size(w, h);
-    for (auto& a : doc["animations"]) {
-        if (!a.is_object() || !a.contains("name") || !a["name"].is_string()) continue;
+    data->name = r.root().text("name").value_or(stem(file));
+    if (JsonView sz = r.root().array("size")) {
+        auto w = sz.at(0).asNumber(), h = sz.at(1).asNumber();
+        if (sz.size() == 2 && w && h)
+            data->size = Size(*w, *h);
+        else
+            sz.bad("expected two numbers");
+    }
+    for (JsonView a : anims.items()) {
+        auto name = a.text("name", JsonView::Required);
+        if (!name) continue;
         MovementData m;
-        m.name = a["name"].get<std::string>();
-        float d;
-        if (auto it = a.find("duration"); it != a.end() && jsonFloat(*it, d)) m.duration = std::max(0.0f, d);
-        if (auto l = a.find("loop"); l != a.end() && l->is_boolean()) m.loop = l->get<bool>();
+        m.name = *name;
+        if (auto d = a.number("duration")) m.duration = std::max(0.0f, *d);
+        if (auto l = a.flag("loop")) m.loop = *l;
         data->movements.push_back(std::move(m));
     }
     return data;

@@ -5,11 +5,9 @@
 #include <filesystem>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
 #include "host/FileUtils.h"
 #include "host/HostLog.h"
-#include "host/JsonNumber.h"
+#include "host/JsonReader.h"
 #include "host/TextureCache.h"
 
 namespace host {
@@ -23,59 +21,68 @@ std::set<std::string>& reported() {
     return r;
 }
 
-bool readFloat(const nlohmann::json& doc, const char* key, float& out) {
-    auto it = doc.find(key);
-    if (it == doc.end()) return true;
-    return jsonFloat(*it, out);
+void readFloat(JsonView doc, const char* key, float& out) {
+    if (auto v = doc.number(key)) out = *v;
 }
 
-bool readColor(const nlohmann::json& doc, const char* key, Color4B& out) {
-    auto it = doc.find(key);
-    if (it == doc.end()) return true;
-    if (!it->is_array() || it->size() != 4) return false;
-    std::uint8_t c[4];
+void readColor(JsonView doc, const char* key, Color4B& out) {
+    JsonView c = doc.array(key);
+    if (!c) return;
+    if (c.size() != 4) return c.bad("expected four numbers");
+    std::uint8_t v[4];
     for (std::size_t i = 0; i < 4; ++i) {
-        float f;
-        if (!jsonFloat((*it)[i], f)) return false;
-        c[i] = static_cast<std::uint8_t>(std::clamp(f, 0.f, 255.f));
+        auto f = c.at(i).asNumber();
+        if (!f) return;
+        v[i] = static_cast<std::uint8_t>(std::clamp(*f, 0.f, 255.f));
     }
-    out = {c[0], c[1], c[2], c[3]};
-    return true;
+    out = {v[0], v[1], v[2], v[3]};
 }
 
 }  // namespace
 
-bool ParticleSystem::parseConfig(const std::string& text, ParticleConfig& out) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return false;
+bool ParticleSystem::parseConfig(const std::string& text, ParticleConfig& out, const std::string& file, bool report) {
+    JsonReader r("particle file", file.empty() ? std::string("(text)") : file,
+                 [report](const std::string& line) { if (report) warn(line); });
+    if (!r.parse(text)) return false;
+    JsonView doc = r.root();
+    if (!doc.isObject()) return doc.bad("expected an object"), false;
     ParticleConfig c;
     float total = static_cast<float>(c.totalParticles);
-    bool ok = readFloat(doc, "duration", c.duration) && readFloat(doc, "emissionRate", c.emissionRate) &&
-              readFloat(doc, "totalParticles", total) && readFloat(doc, "life", c.life) &&
-              readFloat(doc, "lifeVar", c.lifeVar) && readFloat(doc, "startSize", c.startSize) &&
-              readFloat(doc, "startSizeVar", c.startSizeVar) && readFloat(doc, "endSize", c.endSize) &&
-              readFloat(doc, "speed", c.speed) && readFloat(doc, "speedVar", c.speedVar) &&
-              readFloat(doc, "angle", c.angle) && readFloat(doc, "angleVar", c.angleVar) &&
-              readColor(doc, "startColor", c.startColor) && readColor(doc, "endColor", c.endColor);
-    if (!ok || total < 0 || c.emissionRate < 0 || c.life < 0) return false;
+    readFloat(doc, "duration", c.duration);
+    readFloat(doc, "emissionRate", c.emissionRate);
+    readFloat(doc, "totalParticles", total);
+    readFloat(doc, "life", c.life);
+    readFloat(doc, "lifeVar", c.lifeVar);
+    readFloat(doc, "startSize", c.startSize);
+    readFloat(doc, "startSizeVar", c.startSizeVar);
+    readFloat(doc, "endSize", c.endSize);
+    readFloat(doc, "speed", c.speed);
+    readFloat(doc, "speedVar", c.speedVar);
+    readFloat(doc, "angle", c.angle);
+    readFloat(doc, "angleVar", c.angleVar);
+    readColor(doc, "startColor", c.startColor);
+    readColor(doc, "endColor", c.endColor);
+    if (total < 0) doc.field("totalParticles").bad("negative");
+    if (c.emissionRate < 0) doc.field("emissionRate").bad("negative");
+    if (c.life < 0) doc.field("life").bad("negative");
     c.totalParticles = static_cast<int>(std::min(total, 1e6f));
-    if (auto it = doc.find("texture"); it != doc.end()) {
-        if (!it->is_string()) return false;
-        c.texture = it->get<std::string>();
+    if (auto t = doc.text("texture")) c.texture = *t;
+    if (JsonView g = doc.array("gravity")) {
+        auto x = g.at(0).asNumber(), y = g.at(1).asNumber();
+        if (g.size() == 2 && x && y)
+            c.gravity = {*x, *y};
+        else
+            g.bad("expected two numbers");
     }
-    if (auto it = doc.find("gravity"); it != doc.end()) {
-        float g[2];
-        if (!it->is_array() || it->size() != 2 || !jsonFloat((*it)[0], g[0]) || !jsonFloat((*it)[1], g[1])) return false;
-        c.gravity = {g[0], g[1]};
-    }
-    if (auto it = doc.find("positionType"); it != doc.end()) {
-        if (!it->is_string()) return false;
-        auto s = it->get<std::string>();
+    if (JsonView t = doc.field("positionType")) {
+        auto s = t.asText();
         if (s == "free") c.positionType = ParticlePositionType::Free;
         else if (s == "relative") c.positionType = ParticlePositionType::Relative;
         else if (s == "grouped") c.positionType = ParticlePositionType::Grouped;
-        else return false;
+        else if (s) t.bad("expected \"free\", \"relative\" or \"grouped\"");
     }
+    // Any bad field makes the whole description unusable.
+    if (r.problems() > 0) return false;
     out = std::move(c);
     return true;
 }
@@ -92,9 +99,9 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
     std::string full = fu.fullPathForFilename(file);
     auto text = full.empty() ? std::nullopt : fu.getStringFromFile(full);
     ParticleConfig config;
-    if (!text || !parseConfig(*text, config)) {
-        if (reported().insert(file).second)
-            warn(std::string("particle file ") + (text ? "damaged" : "not found") + ": " + file);
+    const bool first = reported().insert(file).second;  // each file is reported once
+    if (!text || !parseConfig(*text, config, file, first)) {
+        if (!text && first) warn("particle file not found: " + file);
         // Emits nothing and finishes at its first update, so an auto-removing effect goes away.
         config = {};
         config.duration = 0;

@@ -3,23 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "host/ErrorBoundary.h"
 #include "host/FileUtils.h"
 #include "host/HostLog.h"
-#include "host/JsonNumber.h"
+#include "host/JsonReader.h"
 
 namespace host {
 namespace {
 constexpr int kMaxLoopsPerStep = 100;
 constexpr int kMaxLoopCount = 1 << 30;
-
-float number(const nlohmann::json& j, const char* key, float fallback) {
-    auto it = j.find(key);
-    float f;
-    return it != j.end() && jsonFloat(*it, f) ? f : fallback;
-}
 }  // namespace
 
 std::shared_ptr<SkeletonAnimation> SkeletonAnimation::createWithFile(const std::string& skeletonFile,
@@ -42,29 +34,35 @@ bool SkeletonAnimation::load(const std::string& skeletonFile) {
         warnOnce("skeleton file not found: " + skeletonFile);
         return false;
     }
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("animations") || !doc["animations"].is_object()) {
-        warnOnce("skeleton file is damaged: " + skeletonFile);
-        return false;
+    JsonReader r("skeleton file", skeletonFile, [](const std::string& line) { warnOnce(line); });
+    if (!r.parse(*text)) return false;
+    JsonView anims = r.root().object("animations", JsonView::Required);
+    if (!anims) return false;
+    if (JsonView sz = r.root().array("size")) {
+        auto w = sz.at(0).asNumber(), h = sz.at(1).asNumber();
+        if (sz.size() == 2 && w && h)
+            setContentSize(Size(*w, *h));
+        else
+            sz.bad("expected two numbers");
     }
-    float w, h;
-    if (auto sz = doc.find("size");
-        sz != doc.end() && sz->is_array() && sz->size() == 2 && jsonFloat((*sz)[0], w) && jsonFloat((*sz)[1], h))
-        setContentSize(Size(w, h));
-    for (auto& [name, a] : doc["animations"].items()) {
-        if (!a.is_object()) continue;
+    for (auto& [name, a] : anims.members()) {
+        if (!a.isObject()) {
+            a.bad("expected an object");
+            continue;
+        }
         SkeletonAnimationData data;
         data.name = name;
-        data.duration = std::max(0.0f, number(a, "duration", 0));
-        if (auto ev = a.find("events"); ev != a.end() && ev->is_array()) {
-            for (auto& e : *ev) {
-                if (!e.is_object() || !e.contains("name") || !e["name"].is_string()) continue;
+        data.duration = std::max(0.0f, a.number("duration").value_or(0));
+        if (JsonView ev = a.array("events")) {
+            for (JsonView e : ev.items()) {
+                auto eventName = e.text("name", JsonView::Required);
+                if (!eventName) continue;
                 SkeletonEventData d;
-                d.name = e["name"].get<std::string>();
-                d.time = std::clamp(number(e, "time", 0), 0.0f, data.duration);
-                d.intValue = static_cast<int>(number(e, "int", 0));
-                d.floatValue = number(e, "float", 0);
-                if (auto s = e.find("string"); s != e.end() && s->is_string()) d.stringValue = s->get<std::string>();
+                d.name = *eventName;
+                d.time = std::clamp(e.number("time").value_or(0), 0.0f, data.duration);
+                d.intValue = static_cast<int>(e.number("int").value_or(0));
+                d.floatValue = e.number("float").value_or(0);
+                if (auto str = e.text("string")) d.stringValue = *str;
                 data.events.push_back(std::move(d));
             }
             std::stable_sort(data.events.begin(), data.events.end(),

@@ -2,11 +2,9 @@
 
 #include <filesystem>
 
-#include <nlohmann/json.hpp>
-
 #include "host/FileUtils.h"
 #include "host/HostLog.h"
-#include "host/JsonNumber.h"
+#include "host/JsonReader.h"
 #include "host/TextureCache.h"
 
 namespace host {
@@ -21,38 +19,33 @@ struct ParsedFrame {
     Size original;
 };
 
-bool readNumber(const nlohmann::json& obj, const char* key, float& out, bool required) {
-    auto it = obj.find(key);
-    if (it == obj.end()) return !required;
-    return jsonFloat(*it, out);
-}
-
-// The frames of an atlas document; false when any part of it is malformed.
-bool parseAtlas(const nlohmann::json& doc, std::string& texture, std::vector<ParsedFrame>& out) {
-    if (!doc.is_object()) return false;
-    if (auto it = doc.find("texture"); it != doc.end()) {
-        if (!it->is_string()) return false;
-        texture = it->get<std::string>();
-    }
-    auto frames = doc.find("frames");
-    if (frames == doc.end() || !frames->is_object()) return false;
-    for (auto& [name, f] : frames->items()) {
-        if (!f.is_object() || name.empty()) return false;
+// The frames of an atlas document; false when any part of it is malformed (each bad part reported).
+bool parseAtlas(JsonReader& r, std::string& texture, std::vector<ParsedFrame>& out) {
+    JsonView doc = r.root();
+    if (!doc.isObject()) return doc.bad("expected an object"), false;
+    if (auto t = doc.text("texture")) texture = *t;
+    JsonView frames = doc.object("frames", JsonView::Required);
+    for (auto& [name, f] : frames.members()) {
+        if (!f.isObject() || name.empty()) {
+            f.bad(name.empty() ? "a frame without a name" : "expected an object");
+            continue;
+        }
         ParsedFrame p;
         p.name = name;
-        if (!readNumber(f, "x", p.rect.origin.x, true) || !readNumber(f, "y", p.rect.origin.y, true) ||
-            !readNumber(f, "w", p.rect.size.width, true) || !readNumber(f, "h", p.rect.size.height, true) ||
-            !readNumber(f, "offsetX", p.offset.x, false) || !readNumber(f, "offsetY", p.offset.y, false) ||
-            !readNumber(f, "sourceW", p.original.width, false) || !readNumber(f, "sourceH", p.original.height, false))
-            return false;
-        if (p.rect.size.width < 0 || p.rect.size.height < 0 || p.rect.origin.x < 0 || p.rect.origin.y < 0) return false;
-        if (auto r = f.find("rotated"); r != f.end()) {
-            if (!r->is_boolean()) return false;
-            p.rotated = r->get<bool>();
-        }
+        p.rect.origin.x = f.number("x", JsonView::Required).value_or(0);
+        p.rect.origin.y = f.number("y", JsonView::Required).value_or(0);
+        p.rect.size.width = f.number("w", JsonView::Required).value_or(0);
+        p.rect.size.height = f.number("h", JsonView::Required).value_or(0);
+        p.offset.x = f.number("offsetX").value_or(0);
+        p.offset.y = f.number("offsetY").value_or(0);
+        p.original.width = f.number("sourceW").value_or(0);
+        p.original.height = f.number("sourceH").value_or(0);
+        if (p.rect.size.width < 0 || p.rect.size.height < 0 || p.rect.origin.x < 0 || p.rect.origin.y < 0)
+            f.bad("a negative position or size");
+        if (auto rot = f.flag("rotated")) p.rotated = *rot;
         out.push_back(std::move(p));
     }
-    return true;
+    return r.problems() == 0;
 }
 
 }  // namespace
@@ -81,10 +74,14 @@ bool SpriteFrameCache::load(const std::string& atlasFile, const std::string* tex
     if (full.empty()) return fail("not found");
     auto text = fu.getStringFromFile(full);
     if (!text) return fail("unreadable");
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
     std::string textureName;
     std::vector<ParsedFrame> parsed;
-    if (doc.is_discarded() || !parseAtlas(doc, textureName, parsed)) return fail("damaged");
+    const bool first = !reported_.count(full);
+    JsonReader r("sprite atlas", atlasFile, [first](const std::string& line) { if (first) warn(line); });
+    if (!r.parse(*text) || !parseAtlas(r, textureName, parsed)) {
+        reported_.insert(full);  // the reader has said what is wrong
+        return false;
+    }
 
     namespace fs = std::filesystem;
     if (textureFile) {

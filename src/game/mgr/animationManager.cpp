@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "game/common/log.h"
 #include "game/data/DBModules.h"
 #include "game/mgr/resourceManager.h"
 #include "host/FileUtils.h"
+#include "host/JsonReader.h"
 #include "host/TextureCache.h"
 #include "host/actions/CompositeActions.h"
 
@@ -27,43 +27,37 @@ struct Description {
     std::vector<std::string> frames;
 };
 
-std::optional<float> parseDelay(const nlohmann::json& v) {
-    if (v.is_number()) return v.get<float>();
-    if (!v.is_string()) return std::nullopt;
-    const std::string& s = v.get_ref<const std::string&>();
+// The delay of an entry: a number or a text holding one.
+std::optional<float> parseDelay(const host::JsonView& v) {
+    if (v.value().is_number()) return v.asNumber();
+    if (!v.value().is_string()) return v.bad("the delay is neither a number nor a text"), std::nullopt;
+    const std::string& s = v.value().get_ref<const std::string&>();
     float out = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    if (ec != std::errc{} || end != s.data() + s.size() || s.empty()) return std::nullopt;
+    if (ec != std::errc{} || end != s.data() + s.size() || s.empty()) return v.bad("the delay is no number"), std::nullopt;
     return out;
 }
 
 // The entry under name in the description file; none when the file, the entry or its delay is
-// missing or malformed (logged).
+// missing or malformed (logged with the file and the JSON pointer).
 std::optional<Description> readDescription(const std::string& file, const std::string& name) {
     auto text = host::FileUtils::getInstance().getStringFromFile(file);
     if (!text) {
         Log::warn("animation description not found", file);
         return std::nullopt;
     }
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::warn("animation description damaged", file);
-        return std::nullopt;
-    }
-    auto it = doc.find(name);
-    if (it == doc.end() || !it->is_array() || it->empty()) {
-        Log::warn("animation description has no entry", file, name);
-        return std::nullopt;
-    }
-    auto delay = parseDelay((*it)[0]);
-    if (!delay) {
-        Log::warn("animation description has a bad delay", file, name);
-        return std::nullopt;
-    }
+    host::JsonReader r("animation description", file, [](const std::string& line) { Log::warn(line); });
+    if (!r.parse(*text)) return std::nullopt;
+    if (!r.root().isObject()) return r.root().bad("expected an object"), std::nullopt;
+    host::JsonView entry = r.root().array(name, host::JsonView::Required);
+    if (!entry) return std::nullopt;
+    if (entry.size() == 0) return entry.bad("an empty entry"), std::nullopt;
+    auto delay = parseDelay(entry.at(0));
+    if (!delay) return std::nullopt;
     Description d;
     d.delay = *delay;
-    for (std::size_t i = 1; i < it->size(); ++i) {
-        const auto& f = (*it)[i];
+    for (std::size_t i = 1; i < entry.size(); ++i) {
+        const auto& f = entry.at(i).value();
         // A frame that is no text cannot name an image: left out like a missing one.
         d.frames.push_back(f.is_string() ? f.get<std::string>() : std::string{});
     }

@@ -9,6 +9,7 @@
 #include "host/FileUtils.h"
 #include "host/HostLog.h"
 #include "host/JsonNumber.h"
+#include "host/JsonReader.h"
 #include "host/SpriteFrameCache.h"
 #include "host/ui/Button.h"
 #include "host/ui/CheckBox.h"
@@ -36,8 +37,10 @@ State& state() {
     return s;
 }
 
-void logWarning(const std::string& source, const std::string& what) {
-    warn("layout " + source + ": " + what);
+// Every report of a layout names the file and, for a part of it, the JSON pointer of that part.
+void logWarning(const std::string& source, const std::string& what) { JsonReader("layout", source).bad("", what); }
+void logWarning(const std::string& source, const std::string& pointer, const std::string& what) {
+    JsonReader("layout", source).bad(pointer, what);
 }
 
 // Reads one widget object; reports fields of the wrong type with the widget's place in the tree.
@@ -51,7 +54,7 @@ public:
         return it == obj_.end() ? nullptr : &*it;
     }
     void wrong(const char* key, const char* expected) const {
-        logWarning(source_, where_ + ": field \"" + key + "\" ignored (expected " + expected + ")");
+        logWarning(source_, jsonPointer(where_, key), std::string("ignored (expected ") + expected + ")");
     }
 
     bool number(const char* key, float& out) const {
@@ -169,13 +172,14 @@ public:
             if (!ch->is_array()) {
                 r.wrong("children", "an array");
             } else if (depth + 1 >= kMaxLayoutDepth) {
-                logWarning(source_, where + ": children deeper than " + std::to_string(kMaxLayoutDepth) + " skipped");
+                logWarning(source_, jsonPointer(where, "children"),
+                           "deeper than " + std::to_string(kMaxLayoutDepth) + " widgets, skipped");
             } else {
                 for (std::size_t i = 0; i < ch->size(); ++i) {
-                    std::string at = where + "/" + std::to_string(i);
+                    std::string at = jsonPointer(jsonPointer(where, "children"), i);
                     const json& c = (*ch)[i];
                     if (!c.is_object()) {
-                        logWarning(source_, at + ": not a widget object, skipped");
+                        logWarning(source_, at, "not a widget object, skipped");
                         continue;
                     }
                     WidgetPtr child = build(c, at, depth + 1, mine);
@@ -200,7 +204,7 @@ private:
         if (type == "ListView") return ListView::create();
         if (type == "TextField") return TextField::create();
         if (type == "CheckBox") return CheckBox::create();
-        logWarning(source_, r.where_ + ": unknown type \"" + type + "\", built as a panel");
+        logWarning(source_, jsonPointer(r.where_, "type"), "unknown type \"" + type + "\", built as a panel");
         return Layout::create();
     }
 
@@ -387,7 +391,7 @@ WidgetPtr buildDocument(const json& doc, const std::string& source) {
         logWarning(source, "no \"root\" widget object; an empty panel stands in");
         return emptyRoot();
     }
-    return Builder(source).build(doc["root"], "root", 0);
+    return Builder(source).build(doc["root"], "/root", 0);
 }
 
 DocPtr parse(const std::string& text, const std::string& source) {
