@@ -4,6 +4,7 @@
 #include "fight/fixture.h"
 #include "game/fight/fightSetup.h"
 #include "game/mgr/game.h"
+#include "host/Director.h"
 
 namespace {
 
@@ -263,6 +264,58 @@ TEST_F(FightTest, MonsterSkillsStopAtTheSlotsTheEvolutionGradeOpens) {
     Role bad(nullptr, false, 7);
     bad.setMonsterFightData(*copy);
     EXPECT_TRUE(bad.fightData.skillList.empty());
+}
+
+TEST_F(FightTest, ANewWaveKeepsTheFallenOutAndRestoresTheSurvivors) {
+    // The new wave is built but waits to start, as behind the battlefield's run-off.
+    struct Holding : RecordingPresenter {
+        void nextWave() override { fightMgr::initNextFightInfo(); }
+    };
+    auto holding = std::make_shared<Holding>();
+    presenter = holding;
+    fightMgr::setPresenter(holding);
+    BattleSetup s;
+    s.fightKind = 1;
+    s.left = {fighter(1, kTough, 0, 10), fighter(1, kTough, 0, 5)};
+    s.monsterWaves = {{90001}, {90002, 90003}};
+    ASSERT_TRUE(fightMgr::InitFightInfo(s));
+    fightMgr::startWave();
+    auto a = fightMgr::GetFightRoleByRolePos(1), b = fightMgr::GetFightRoleByRolePos(2);
+    b->setCurRoleState(g_State_Death);
+    a->fightData.nHp = 10;
+    a->addBuffByBuffId(1006, 10002, 1);
+    a->fightData.transformAttack = 2;
+    fightMgr::GetFightRoleByRolePos(7)->setCurRoleState(g_State_Death);
+    fightMgr::update(0);  // the side check leads into the next wave at once
+    EXPECT_EQ(fightMgr::GetCurFightWaveIndex(), 2);
+    EXPECT_EQ(b->getCurRoleState(), g_State_beEat);
+    EXPECT_EQ(a->fightData.nHp, kTough);
+    EXPECT_TRUE(a->fightData.buffList.empty());
+    EXPECT_EQ(a->fightData.transformAttack, 0);
+    EXPECT_EQ(fightMgr::GetLeftOrRightRoleCount(true), 2);  // the fallen one still counts
+    EXPECT_EQ(fightMgr::GetFightRoleByRolePos(7)->fightData.nId, 90002);
+    EXPECT_EQ(fightMgr::GetFightRoleByRolePos(8)->fightData.nId, 90003);
+    fightMgr::startWave();
+    for (int frame = 0; frame < 200 && fightMgr::getSequenceState() == g_Fight_Seq_Playing; ++frame) fightMgr::update(0);
+    for (const auto& p : presenter->played) {
+        if (p.wave != 2) continue;
+        for (int t : p.record.beAttackRolePosList) EXPECT_NE(t, 2);
+    }
+}
+
+TEST_F(FightTest, SwitchingToAutomaticQueuesAsManyWaitingFightersAsThereAreCorpses) {
+    auto x = fighter(1, kTough, 1000000, 100, kTransformerSkills);
+    auto w = fighter(1, kTough, 0, 90, kTransformerSkills);
+    ASSERT_TRUE(fightMgr::InitFightInfo(duel({x, w, w}, {fighter(2, 10, 0, 50), fighter(2, kTough, 0, 40)})));
+    fightMgr::startWave();  // 1 kills 7; in manual play all three wait for the player
+    for (int pos : {1, 2, 3}) EXPECT_EQ(fightMgr::GetFightRoleByRolePos(pos)->getCurRoleState(), g_State_Can_Transform);
+    fightMgr::setIsAutoFight(true);
+    EXPECT_EQ(fightMgr::GetFightRoleByRolePos(1)->getCurRoleState(), g_State_Transform_Pre);  // first in turn order
+    EXPECT_EQ(fightMgr::GetFightRoleByRolePos(2)->getCurRoleState(), g_State_Normal);
+    EXPECT_EQ(fightMgr::GetFightRoleByRolePos(3)->getCurRoleState(), g_State_Normal);
+    EXPECT_EQ(fightMgr::getTransformQueue().size(), 1u);
+    EXPECT_FLOAT_EQ(host::Director::getInstance().getScheduler().getTimeScale(), 2.0f);
+    fightMgr::setIsAutoFight(false);
 }
 
 TEST_F(FightTest, RefusedSetUps) {
