@@ -28,6 +28,12 @@ constexpr std::int64_t kDramaLineUp[12] = {90001, 90002, 90003, 90004, 90005, 0,
 // The animations of every battle: the transformation burst and the change of wave.
 constexpr int kBattleAnimations[] = {1001, 1037};
 
+// A fighter of the wave as the turn order sorts it.
+struct OrderEntry {
+    int id, pos;
+    double speed;
+};
+
 struct State {
     bool held = false;  // a battle is built
     int fightKind = 0;
@@ -35,6 +41,7 @@ struct State {
     std::vector<RolePtr> leftTeam, rightTeam;
     std::array<RolePtr, 13> byPos{};
     std::vector<int> waveList, turnOrder, transformQueue;
+    std::vector<OrderEntry> sortBuffer;  // kept between sorts to spare allocations
     int turnPointer = 0;
     AttackInfo cur;
     bool hasCur = false;
@@ -78,6 +85,13 @@ void foldRecord(const AttackInfo& r) {
         }
     }
     ++g.records;
+}
+
+// Raises a battle event at once; one that nothing listens to costs nothing (most of them while the
+// battle runs headless).
+template <class... A>
+void raise(int id, A&&... args) {
+    if (eventmgr::listenerCount(id) > 0) eventmgr::dispatchEvent(id, 0, std::forward<A>(args)...);
 }
 
 // --- Teams ---
@@ -208,6 +222,14 @@ void resetBattle(int kind) {
 
 // --- Buffs in numbers ---
 
+// What one buff record adds to the attribute of a code (negative for a cut), at a skill level.
+double buffEffect(const fightTables::BuffInfo& row, int code, int level) {
+    double sign = row.isDebuff == 1 ? -1 : 1, v = 0;
+    if (row.code1 == code) v += sign * (row.init1 / 100 + row.grow1 / 100 * level);
+    if (row.code2 == code) v += sign * (row.init2 / 100 + row.grow2 / 100 * level);
+    return v;
+}
+
 // The attributes of a fighter for the hit calculation: its own plus its buffs at the casters' levels.
 fightHit::Attrs hitAttrs(const Role& r) {
     fightHit::Attrs a{};
@@ -217,11 +239,7 @@ fightHit::Attrs hitAttrs(const Role& r) {
         const auto* row = fightTables::buff(rec.buffId);
         const FighterSkill* s = caster ? caster->getRoleSkillBySkillId(rec.skillId) : nullptr;
         if (!row || !s) continue;
-        double sign = row->isDebuff == 1 ? -1 : 1;
-        if (row->code1 >= 1 && row->code1 <= 7)
-            a[std::size_t(row->code1)] += sign * (row->init1 / 100 + row->grow1 / 100 * s->level);
-        if (row->code2 >= 1 && row->code2 <= 7)
-            a[std::size_t(row->code2)] += sign * (row->init2 / 100 + row->grow2 / 100 * s->level);
+        for (int c = 1; c <= 7; ++c) a[std::size_t(c)] += buffEffect(*row, c, s->level);
     }
     return a;
 }
@@ -232,10 +250,7 @@ double orderSpeed(const Role& r) {
     for (const auto& rec : r.fightData.buffList) {
         const auto* row = fightTables::buff(rec.buffId);
         const FighterSkill* s = r.getRoleSkillBySkillId(rec.skillId);
-        if (!row || !s) continue;
-        double sign = row->isDebuff == 1 ? -1 : 1;
-        if (row->code1 == g_Attr_Speed) v += sign * (row->init1 / 100 + row->grow1 / 100 * s->level);
-        if (row->code2 == g_Attr_Speed) v += sign * (row->init2 / 100 + row->grow2 / 100 * s->level);
+        if (row && s) v += buffEffect(*row, g_Attr_Speed, s->level);
     }
     return v;
 }
@@ -265,15 +280,11 @@ void applyBuff(std::int64_t buffId, std::int64_t skillId, Role& attacker, const 
 // --- Turn order ---
 
 void sortTurnOrder() {
-    struct Entry {
-        int id, pos;
-        double speed;
-    };
-    std::vector<Entry> list;
-    list.reserve(g.waveList.size());
+    auto& list = g.sortBuffer;
+    list.clear();
     for (int id : g.waveList)
         if (auto r = GetFightRoleByRoleId(id)) list.push_back({id, r->getCurPos(), orderSpeed(*r)});
-    std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
+    std::sort(list.begin(), list.end(), [](const OrderEntry& a, const OrderEntry& b) {
         if (a.speed != b.speed) return a.speed > b.speed;
         if (sidePos(a.pos) != sidePos(b.pos)) return sidePos(a.pos) < sidePos(b.pos);
         return a.pos < b.pos;
@@ -410,8 +421,8 @@ bool play(AttackInfo&& rec) {
     bool left = a->getIsLeft();
     switch (g.cur.attackType) {
         case g_Fight_AttackType_Transform:
-            eventmgr::dispatchEvent(g_Event_SetFightRoleZorder, 0, left);
-            eventmgr::dispatchEvent(g_Event_Transform_BlackScreen, 0, g.cur.attackRolePos, g.cur.beAttackRolePosList);
+            raise(g_Event_SetFightRoleZorder, left);
+            raise(g_Event_Transform_BlackScreen, g.cur.attackRolePos, g.cur.beAttackRolePosList);
             break;
         case g_Fight_AttackType_SkillAtk:
         case g_Fight_AttackType_TransSkillAtk: {
@@ -419,16 +430,16 @@ bool play(AttackInfo&& rec) {
             const auto& info = fightTables::skill(s ? s->id : 0);
             f.skillID = s ? s->id : 0;
             a->countTargetPos(info.skillAttackPos, info.skillOffsetX, info.skillOffsetY);
-            eventmgr::dispatchEvent(g_Event_SetFightRoleZorder, 0, left);
+            raise(g_Event_SetFightRoleZorder, left);
             if (g.cur.attackType == g_Fight_AttackType_TransSkillAtk)
-                eventmgr::dispatchEvent(g_Event_SkillAtk_ResetZorder, 0, g.byPos[std::size_t(g.cur.attackRolePos)]);
+                raise(g_Event_SkillAtk_ResetZorder, g.byPos[std::size_t(g.cur.attackRolePos)]);
             break;
         }
         default: {
             const auto* s = a->getRoleSkillByPos(slotOf(g.cur.attackType));
             const auto& info = fightTables::skill(s ? s->id : 0);
             a->countTargetPos(g_Attack_Pos_Normal, info.attackOffsetX, info.attackOffsetY);
-            eventmgr::dispatchEvent(g_Event_SetFightRoleZorder, 0, left);
+            raise(g_Event_SetFightRoleZorder, left);
             break;
         }
     }
@@ -481,7 +492,7 @@ void produceNext() {
             for (auto& r : g.leftTeam) r->updateBuffList();
             for (auto& r : g.rightTeam) r->updateBuffList();
             sortTurnOrder();
-            eventmgr::dispatchEvent(g_Event_Modify_Next_RoundUI, 0, g.round);
+            raise(g_Event_Modify_Next_RoundUI, g.round);
             if (g.turnOrder.empty()) continue;
         }
         auto r = GetFightRoleByRoleId(g.turnOrder[std::size_t(g.turnPointer) - 1]);
@@ -653,7 +664,7 @@ bool isBattleHeld() { return g.held; }
 void startWave() {
     if (!g.held) return;
     sortTurnOrder();
-    eventmgr::dispatchEvent(g_Event_Modify_Next_RoundUI, 0, g.round);
+    raise(g_Event_Modify_Next_RoundUI, g.round);
     g.presenter->waveStarted();
     produceNext();
 }
@@ -704,8 +715,8 @@ void GoOnProduceSequence(const AttackInfo& record) {
 }
 
 void EnterToNextFight() {
-    eventmgr::dispatchEvent(g_Event_SetFightRoleZorder, 0, true);
-    eventmgr::dispatchEvent(g_Event_Review_Fight, 0);
+    raise(g_Event_SetFightRoleZorder, true);
+    raise(g_Event_Review_Fight);
     eventmgr::dispatchEvent(g_Event_Run_To_Next_Fight, 0.5);
     g.presenter->nextWave();
 }
@@ -739,7 +750,7 @@ void UpdateCanTransformList(int entityId) {
     if (g.autoFight || fallen->getIsLeft())
         recount();
     else
-        eventmgr::dispatchEvent(g_Event_ActiveTransform, 0, marked);
+        raise(g_Event_ActiveTransform, marked);
 }
 
 void ActiveRoleTransformState(const RolePtr& role) {
