@@ -318,6 +318,22 @@ TEST_F(FightTest, SwitchingToAutomaticQueuesAsManyWaitingFightersAsThereAreCorps
     fightMgr::setIsAutoFight(false);
 }
 
+TEST_F(FightTest, ABattleLeftInTheMiddleOfARecordDoesNotStartTheNextOne) {
+    auto f = fighter(1, kTough, 0, 10);
+    ASSERT_TRUE(fightMgr::InitFightInfo(duel({f}, {f})));
+    presenter->holdPlays = true;
+    fightMgr::startWave();
+    ASSERT_EQ(fightMgr::getSequenceState(), g_Fight_Seq_Playing);
+    ASSERT_TRUE(fightMgr::InitFightInfo(duel({f}, {f})));
+    presenter->holdPlays = false;
+    std::size_t played = presenter->played.size();
+    fightMgr::update(0);
+    EXPECT_EQ(presenter->played.size(), played);
+    EXPECT_NE(fightMgr::getSequenceState(), g_Fight_Seq_Playing);
+    fightMgr::startWave();
+    EXPECT_EQ(presenter->played.size(), played + 1);
+}
+
 TEST_F(FightTest, RefusedSetUps) {
     BattleSetup noWaves;
     noWaves.fightKind = 1;

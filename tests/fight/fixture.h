@@ -22,9 +22,13 @@ struct Played {
 class RecordingPresenter : public NullFightPresenter {
 public:
     std::vector<Played> played;
+    bool holdPlays = false;  // leave the fighters' parts unfinished, as a presentation under way
     void playRecord(const AttackInfo& record, Role& attacker) override {
         played.push_back({record, fightMgr::GetCurRound(), fightMgr::GetCurFightWaveIndex()});
-        NullFightPresenter::playRecord(record, attacker);
+        if (!holdPlays) NullFightPresenter::playRecord(record, attacker);
+    }
+    void tick(Role& fighter) override {
+        if (!holdPlays) NullFightPresenter::tick(fighter);
     }
 };
 

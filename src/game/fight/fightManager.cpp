@@ -215,6 +215,9 @@ void resetBattle(int kind) {
     g.rng.reseed(g.seed);
     g.digest = kDigestBasis;
     g.records = 0;
+    // A battle left in the middle of a record (an account switch) must not play on into the new one
+    // before its wave starts.
+    if (g.seq == g_Fight_Seq_Playing || g.seq == g_Fight_Seq_Stopped) g.seq = g_Fight_Seq_Waiting;
     fightTables::refresh();
     g.held = true;
     ++g.built;
