@@ -708,6 +708,12 @@ const std::vector<int>& codes() {
     return list;
 }
 
+bool grantExperience(Store& store, const std::string& characterId, std::int64_t exp) {
+    std::int64_t cap = num(table("DB_exp_ranks").row(80), "exp");
+    return store.exec("UPDATE hero_accounts SET char_exp = MIN(char_exp + ?2, ?3) WHERE character_id = ?1",
+                      {characterId, exp, cap}) > 0;
+}
+
 json handle(int code, Store& store, Character& character, const json& body, std::int64_t now) {
     Character before = character;
     try {

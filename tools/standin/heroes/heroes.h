@@ -45,6 +45,10 @@ struct Character {
 bool migrate(Store& store, std::string& error);
 // The request codes answered here.
 const std::vector<int>& codes();
+// Adds account experience to a character that has played (tests stand in for fight results with it);
+// false when the character has no state yet.
+bool grantExperience(Store& store, const std::string& characterId, std::int64_t exp);
+
 // Answers one request of the character (the caller holds the store's lock and saves the Character's
 // level, energy and name afterwards).
 nlohmann::json handle(int code, Store& store, Character& character, const nlohmann::json& body, std::int64_t now);
