@@ -7,6 +7,7 @@
 
 #include "native/wire/cipher.h"
 #include "standin/handlers.h"
+#include "standin/heroes/heroes.h"
 #include "standin/home/home.h"
 #include "standin/service.h"
 
@@ -193,6 +194,19 @@ void GameServer::install() {
         }
         json j{{"requests", counts}, {"maxConcurrent", maxConcurrent_.load()}, {"cipherFailures", cipherFailures_.load()}};
         res.set_content(j.dump(), "application/json");
+    });
+
+    // Account experience for a character, in place of the fight results that earn it.
+    server_->Post("/_control/grant", [this](const httplib::Request& req, httplib::Response& res) {
+        auto j = json::parse(req.body, nullptr, false);
+        bool ok = false;
+        if (j.is_object() && j.value("character_id", json()).is_string() && j.value("char_exp", json()).is_number_integer()) {
+            auto lock = players_.store().lock();
+            ok = heroes::grantExperience(players_.store(), j["character_id"].get<std::string>(),
+                                         j["char_exp"].get<std::int64_t>());
+        }
+        res.status = ok ? 200 : 400;
+        res.set_content(json{{"ok", ok}}.dump(), "application/json");
     });
 
     server_->Get("/_control/last", [this](const httplib::Request& req, httplib::Response& res) {

@@ -6,6 +6,7 @@
 //   POST /_control/marquee {"text":..,"repeats":..,"interval":..,"start":..} a new announcement (start
 //        defaults to now, repeats to 1, interval to 0) with a marquee notice for every character
 //   GET  /_control/stats  {"requests":{"<code>":count},"maxConcurrent":n,"cipherFailures":n}
+//   POST /_control/grant  {"character_id":"..","char_exp":N} adds account experience (fight results stand-in)
 //   GET  /_control/last?code=N  the last request of that code as received:
 //        {"wire":"<body as sent>","plain":"<deciphered body>","userHeader":"<X-Game-User or empty>"}
 #pragma once

@@ -120,8 +120,8 @@ void initVirtualAttr(const json& data) {
     r.virtual_skelvar = num("detetion_pice");
     r.virtual_familyCoin = num("family_coin");
     r.icon_id = num("icon_id");
-    netmgr::setUserCID(text(member(data, "char_id")));
-    netmgr::setUserName(text(member(data, "char_name")));
+    if (!member(data, "char_id").is_null()) netmgr::setUserCID(member(data, "char_id"));
+    if (!member(data, "char_name").is_null()) netmgr::setUserName(member(data, "char_name"));
     guideMgr::setCurGuideId(int(num("guide_id")));
     dungeonMgr::setCurDungeonStarLevel(int(num("star_count")));
     dungeonMgr::setLeftDungeonStar(int(num("dungeon_stars")));

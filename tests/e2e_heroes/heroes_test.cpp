@@ -1,0 +1,220 @@
+// The character's road over loopback HTTP against the stand-in services: log in, load the character
+// (base information, level-up, bag, hero list), develop a hero and its equipment, sell an item, use a
+// gift; then a new run of the stand-in on the same data directory serves the same state.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "../../tools/standin/launcher.h"
+#include "game/base/player.h"
+#include "game/common/http.h"
+#include "game/common/log.h"
+#include "game/conf.h"
+#include "game/define/layerIds.h"
+#include "game/mgr/attrManager.h"
+#include "game/mgr/bagManager.h"
+#include "game/mgr/eventManager.h"
+#include "game/mgr/game.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/netManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/start.h"
+#include "game/ui/Login/LogoUI.h"
+#include "host/Director.h"
+#include "host/FileUtils.h"
+#include "native/CNetDataManager.h"
+#include "native/net_support.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+using nlohmann::json;
+
+class HeroRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host::Director::getInstance().reset();
+        host::FileUtils::getInstance().reset();
+        host::FileUtils::getInstance().setWritablePath(dir / "writable");
+        setHttpTransport(nullptr);
+        smgr::reset();
+        gmgr::stopScheduler();
+        gmgr::restartAccountManagers();
+        netmgr::reset();
+        LogoUI::release();
+        start::setConsoleSink([](const std::string&) {});
+        Log::setSink([](const std::string&) {});
+        ASSERT_TRUE(start::run());
+        startServices();
+    }
+    void TearDown() override {
+        gmgr::stopScheduler();
+        LogoUI::release();
+        Log::setSink({});
+        start::setConsoleSink({});
+        CNetDataManager::getInstance().reset();
+        host::Director::getInstance().reset();
+    }
+    void startServices() {
+        standin.stop();
+        ASSERT_TRUE(standin.start(STANDIN_EXE, {"--settings", std::string(CLIENT_TEST_DIR) + "/../res/settings.json", "--data",
+                                                dir / "standin", "--account-port", "0", "--ops-port", "0",
+                                                "--hash-iterations", "1000"}));
+        conf.address = standin.url("account");
+        conf.updateAddress = standin.url("ops");
+    }
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 60 * 20) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            host::Director::getInstance().mainLoop(kDt);
+            CNetDataManager::getInstance().pumpWait(1);
+        }
+        return done();
+    }
+    std::string await(const std::function<void(netmgr::Callback)>& send) {
+        std::optional<std::string> reply;
+        send([&](const std::string& r) { reply = r; });
+        EXPECT_TRUE(runUntil([&] { return reply.has_value(); }));
+        return reply.value_or("<none>");
+    }
+    void logInAndEnter(const std::string& account, const std::string& password) {
+        using namespace netmgr;
+        ASSERT_TRUE(processLoginHttpData(await([&](Callback cb) { requestLoginWithHttp(account, password, cb); })));
+        ASSERT_TRUE(processLoginSeverInfoHttpData(await(requestLoginSeverInfoWithHttp)));
+        ASSERT_TRUE(processServerListHttpData(await(requestSeverListWithHttp)));
+        setSelectServerInfo(*getServerInfoByIndex(1));
+        ASSERT_TRUE(processSerectKeyData(await(requestGetSerectKey)));
+        ASSERT_TRUE(processLoginInData(await(requestLoginInGame)));
+    }
+    // Loads the player model and runs until the bag and the heroes are in.
+    void loadCharacter() {
+        player::load();
+        ASSERT_TRUE(runUntil([] { return bagMgr::hasBag() && !player::getOwnedFellowIds().empty(); }));
+    }
+    // What the model holds, to compare across a restart.
+    json snapshot() {
+        json heroes = json::array();
+        for (auto id : player::getOwnedFellowIds()) {
+            auto h = player::getFellowByFellowId(id);
+            json equips = json::array();
+            for (auto& [slot, e] : h->equipment) equips.push_back({slot, e->enhanceLevel, e->evoLevel});
+            heroes.push_back({id, h->starLevel, h->level, h->exp, h->evoLevel, equips});
+        }
+        json bag = json::array();
+        auto b = bagMgr::getBagByType(g_Bag_All);
+        for (std::size_t i = 1; b && i <= b->getItemIDListLen(); ++i) {
+            auto e = b->getBagItemByItemIndex(std::int64_t(i));
+            bag.push_back({e->getItemBaseInfo().itemId, e->getItemBaseInfo().itemCount});
+        }
+        std::sort(bag.begin(), bag.end());
+        return {{"coin", player::getCoin()}, {"money", player::getMoney()}, {"level", player::getLevel()},
+                {"team", player::getBattleFellowIdList()}, {"heroes", heroes}, {"bag", bag}};
+    }
+    std::int64_t count(std::int64_t itemId) {
+        auto e = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, itemId);
+        return e ? e->getItemBaseInfo().itemCount : 0;
+    }
+    static std::string idText(const json& v) {
+        if (v.is_string()) return v.get<std::string>();
+        return v.is_number_integer() ? std::to_string(v.get<long long>()) : "";
+    }
+    static bool ok(const std::string& reply) {
+        auto j = json::parse(reply, nullptr, false);
+        return j.is_object() && j.value("result", -1) == 0;
+    }
+
+    nettest::TempDir dir;
+    standin::Launcher standin;
+};
+
+TEST_F(HeroRoad, DevelopTradeAndFindTheSameStateAfterARestart) {
+    using namespace netmgr;
+    ASSERT_TRUE(processRegisterHttpData(await([&](Callback cb) { requestRegisterWithHttp("hero01", "pw1234", cb); })));
+    logInAndEnter("hero01", "pw1234");
+    ASSERT_TRUE(processCreateCharacter(await([&](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), cb); })));
+    std::string character = idText(getCurUserInfo().character_ID);
+    ASSERT_FALSE(character.empty());
+    guideMgr::setIsNewRole(false);
+    loadCharacter();
+    EXPECT_EQ(player::getLevel(), 1);
+    EXPECT_EQ(player::getBattleFellowIdList(), (IdList{102, 105}));
+
+    // Experience earned elsewhere (the stage results stand in here): the next load brings the stored
+    // experience above the level, so the silent level-up goes out between the base information and
+    // the lists.
+    auto granted = nettest::parse(nettest::roundTrip(standin.url("game") + "_control/grant", "post",
+                                                     json{{"character_id", character}, {"char_exp", 200}}.dump(), false));
+    ASSERT_EQ(granted.value("ok", false), true);
+    gmgr::restartAccountManagers();
+    loadCharacter();
+    EXPECT_EQ(player::getLevel(), 11) << "200 experience lies in level 11";
+    EXPECT_EQ(player::getExp(), 200);
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_levelUp));
+
+    // Level a hero with two experience books, as the hero screen does: applied at once, then sent.
+    auto hero = player::getFellowByFellowId(102);
+    ASSERT_TRUE(hero);
+    auto books = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 1001);
+    std::int64_t bookCount = books->getItemBaseInfo().itemCount;
+    hero->modifyExp(200);
+    bagMgr::consumeItem(1001, 2);
+    ASSERT_TRUE(ok(await([&](Callback cb) { player::requestFellowLevelUp(cb, 102, books->getItemBaseInfo().itemPos, 1001, 2); })));
+    EXPECT_EQ(hero->level, 8);
+
+    // Star-up with 20 of the 30 soul stones: applied after the reply.
+    auto stones = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 102);
+    ASSERT_TRUE(stones);
+    int fightBefore = attrMgr::getFightValueByFellow(hero);
+    ASSERT_TRUE(ok(await([&](Callback cb) { player::requestFellowStarUp(cb, 102, stones, 20); })));
+    hero->setStarLevel(hero->starLevel + 1);
+    bagMgr::consumeItem(102, 20);
+    EXPECT_GT(attrMgr::getFightValueByFellow(hero), fightBefore);
+
+    // Enhance the weapon one step for its table cost.
+    std::int64_t coin = player::getCoin();
+    ASSERT_TRUE(ok(await([&](Callback cb) { player::requestFellowEnhance(cb, 102, 1, 5); })));
+    hero->getEquipmentByPos(1)->SetEnhanceLevel(1);
+    player::modifyCoin(-5);
+    EXPECT_FALSE(ok(await([&](Callback cb) { player::requestFellowEnhance(cb, 102, 1, 1); }))) << "not the table's cost";
+
+    // Sell two evolution stones for their price.
+    auto evoStones = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 1010);
+    std::int64_t stonesLeft = count(1010);
+    std::string sold = await([&](Callback cb) { bagMgr::requestSellBagItem(cb, g_Bag_Sell_Item, evoStones, 2); });
+    ASSERT_TRUE(ok(sold));
+    player::modifyCoin(json::parse(sold)["get_money"].get<std::int64_t>());
+    bagMgr::consumeItem(1010, 2);
+    EXPECT_EQ(player::getCoin(), coin - 5 + 400);
+    EXPECT_EQ(count(1010), stonesLeft - 2);
+
+    // Use a gift pack: its coin and items arrive through the reply.
+    auto gift = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 5001);
+    ASSERT_TRUE(gift);
+    std::int64_t soulStones101 = count(101);
+    std::string opened = await([&](Callback cb) { bagMgr::requestUseGiftItem(cb, gift->getItemBaseInfo().itemPos, 5001, 1); });
+    ASSERT_TRUE(bagMgr::processUseGiftItemData(opened));
+    bagMgr::consumeItem(5001, 1);
+    EXPECT_EQ(player::getCoin(), coin - 5 + 400 + 100000);
+    EXPECT_EQ(count(101), soulStones101 + 5);
+    EXPECT_EQ(count(1001), bookCount - 2 + 2);
+
+    json state = snapshot();
+
+    // A new run of the stand-in on the same data directory, a fresh model and a new login.
+    startServices();
+    gmgr::restartAccountManagers();
+    netmgr::reset();
+    logInAndEnter("hero01", "pw1234");
+    // The server list names the character, as the server-list screen hands it on.
+    const auto* listed = getCharacterInfoByServerId(1);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->level, 11);
+    setUserCID(listed->character_id);
+    setUserName(listed->character_name);
+    EXPECT_EQ(idText(getCurUserInfo().character_ID), character);
+    loadCharacter();
+    EXPECT_EQ(snapshot(), state);
+}
+
+}  // namespace
