@@ -19,6 +19,7 @@
 #include "game/start.h"
 #include "game/ui/Login/LogoUI.h"
 #include "game/ui/UIReconnect.h"
+#include "netlogin/retry.h"
 #include "host/Director.h"
 #include "host/FileUtils.h"
 #include "host/ui/Widget.h"
@@ -85,15 +86,6 @@ protected:
         auto* s = host::Director::getInstance().getRunningScene();
         return s && s->getChildByTag(layerId);
     }
-    void tapRetry() {
-        auto d = smgr::getUILayerByLayerId(g_common_reconnect);
-        ASSERT_TRUE(d);
-        auto b = host::ui::seekWidgetByTag<host::ui::Widget>(d, UIReconnectLayer::kButtonTag);
-        ASSERT_TRUE(b);
-        auto& touch = host::Director::getInstance().getTouchDispatcher();
-        touch.touchBegan(b->getWorldCenter());
-        touch.touchEnded(b->getWorldCenter());
-    }
     // Own-account login, game login and server list; the server entered with key exchange and game login.
     void logInAndEnter(const std::string& account, const std::string& password) {
         using namespace netmgr;
@@ -135,6 +127,10 @@ TEST_F(LoginRoad, RegisterEnterCreateThenTheAccountSurvivesARestart) {
     conf.serverListKey = "00000000000000000000000000000000";
     EXPECT_EQ(processServerListHttpData(await(requestSeverListWithHttp)).text, "校验码错误");
     conf.serverListKey = key;
+    // Faults of the account service by its own fault code (get_game_area).
+    control("fault", {{"code", 900005}, {"result", 3}, {"times", 1}});
+    EXPECT_EQ(processServerListHttpData(await(requestSeverListWithHttp)).text, "平台id错误");
+    EXPECT_TRUE(processServerListHttpData(await(requestSeverListWithHttp)));
 
     // A new run of the stand-in on the same data directory knows the account and its character.
     startServices();
@@ -170,7 +166,7 @@ TEST_F(LoginRoad, ExpiredSessionLostReconnectRetrySuccess) {
     EXPECT_EQ(dialog->getType(), g_Reconnect_Normal) << "a lost reconnect is not a failed one";
     EXPECT_EQ(calls, 1) << "the 103";
 
-    tapRetry();
+    tapReconnectButton();
     ASSERT_TRUE(runUntil([&] { return calls == 2; }));
     EXPECT_NE(getCurUserInfo().game_session, expired);
     EXPECT_EQ(decodeReply(replies.back())["result"], 0) << replies.back();

@@ -5,6 +5,7 @@
 
 #include "fixture.h"
 #include "game/ui/UIReconnect.h"
+#include "netlogin/retry.h"
 #include "native/wire/transport.h"
 
 namespace {
@@ -14,15 +15,6 @@ protected:
     int dialogKind() const {
         auto d = std::dynamic_pointer_cast<UIReconnectLayer>(smgr::getUILayerByLayerId(g_common_reconnect));
         return d ? d->getType() : 0;
-    }
-    void tapRetry() {
-        auto d = smgr::getUILayerByLayerId(g_common_reconnect);
-        ASSERT_TRUE(d);
-        auto b = host::ui::seekWidgetByTag<host::ui::Widget>(d, UIReconnectLayer::kButtonTag);
-        ASSERT_TRUE(b);
-        auto& touch = host::Director::getInstance().getTouchDispatcher();
-        touch.touchBegan(b->getWorldCenter());
-        touch.touchEnded(b->getWorldCenter());
     }
 };
 
@@ -46,7 +38,7 @@ TEST_F(RequestRoad, ATransportFailureWhileThePlayerWaitsOpensTheRetryDialogAtOnc
         step(5);
         EXPECT_EQ(net.sent.size(), 1u) << "the queue waits for the retry";
 
-        tapRetry();
+        tapReconnectButton();
         ASSERT_EQ(net.sent.size(), 2u);
         EXPECT_EQ(net.sent[1].url, net.sent[0].url);
         EXPECT_TRUE(spinnerUp());
@@ -101,7 +93,7 @@ TEST_F(RequestRoad, ALostReconnectIsRetriedAndThePutBackRequestCarriesTheNewSess
     EXPECT_TRUE(eventmgr::GetReconnectFlag());
     step(3);
     EXPECT_EQ(net.sent.size(), 2u);
-    tapRetry();
+    tapReconnectButton();
     ASSERT_EQ(net.sent.size(), 3u);
     EXPECT_TRUE(net.sent[2].url.ends_with("100002"));
     EXPECT_EQ(nlohmann::json::parse(net.sent[2].body)["session"], "old");

@@ -17,11 +17,6 @@ namespace {
 
 using nlohmann::json;
 
-std::int64_t unixNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 // "user_id=77" (other fields ignored) → "77".
 std::string formUserId(const std::string& body) {
     size_t start = 0;
@@ -45,18 +40,13 @@ bool isDecimal(const std::string& s) {
 }  // namespace
 
 GameServer::GameServer(const Settings& settings, FaultTable& faults, Store& store, int serverId)
-    : settings_(settings), faults_(faults), players_(store, serverId), server_(std::make_unique<httplib::Server>()) {
-    // Headers and body go out in separate writes; without this each reply waits on a delayed ACK.
-    server_->set_tcp_nodelay(true);
+    : HttpService("game server"), settings_(settings), faults_(faults), players_(store, serverId) {
     install();
 }
 
 GameServer::~GameServer() = default;
 
-std::optional<int> GameServer::bind(int port, std::string& error) { return bindService(*server_, port, "game server", error); }
 
-void GameServer::run() { server_->listen_after_bind(); }
-void GameServer::stop() { server_->stop(); }
 
 void GameServer::install() {
     server_->Post(R"(/(\d{6}))", [this](const httplib::Request& req, httplib::Response& res) {

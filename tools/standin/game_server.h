@@ -20,6 +20,7 @@
 
 #include "standin/faults.h"
 #include "standin/players.h"
+#include "standin/service.h"
 #include "standin/settings.h"
 
 namespace httplib {
@@ -28,16 +29,11 @@ class Server;
 
 namespace standin {
 
-class GameServer {
+class GameServer : public HttpService {
 public:
     // Serves the game server `serverId` of the server list, its players kept in `store`.
     GameServer(const Settings& settings, FaultTable& faults, Store& store, int serverId);
-    ~GameServer();
-
-    // Binds on the loopback address; port 0 picks a free one. The port, or nothing with the reason.
-    std::optional<int> bind(int port, std::string& error);
-    void run();  // serves until stop()
-    void stop();
+    ~GameServer() override;
 
 private:
     void install();
@@ -45,7 +41,6 @@ private:
     const Settings& settings_;
     FaultTable& faults_;
     PlayerStore players_;
-    std::unique_ptr<httplib::Server> server_;
     std::mutex statsMutex_;
     std::map<int, int> counts_;
     struct Last {

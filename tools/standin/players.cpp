@@ -4,20 +4,11 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "native/wire/digest.h"
+
 namespace standin {
 
 namespace {
-
-std::string hex(const unsigned char* p, size_t n) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(n * 2);
-    for (size_t i = 0; i < n; ++i) {
-        out += digits[p[i] >> 4];
-        out += digits[p[i] & 15];
-    }
-    return out;
-}
 
 std::optional<std::int64_t> toId(const std::string& text) {
     if (text.empty() || text.size() > 18) return std::nullopt;
@@ -31,17 +22,19 @@ std::optional<std::int64_t> toId(const std::string& text) {
 
 }  // namespace
 
+std::string hexText(const unsigned char* p, size_t n) { return wire::hexLower(p, n); }
+
 std::string randomToken() {
     unsigned char raw[16];
     if (RAND_bytes(raw, sizeof raw) != 1) throw StoreError("no random bytes");
-    return hex(raw, sizeof raw);
+    return hexText(raw, sizeof raw);
 }
 
 std::string tokenDigest(const std::string& token) {
     unsigned char md[EVP_MAX_MD_SIZE];
     unsigned int n = 0;
     EVP_Digest(token.data(), token.size(), md, &n, EVP_sha256(), nullptr);
-    return hex(md, n);
+    return hexText(md, n);
 }
 
 bool Player::hasSession(const std::string& session) const {

@@ -70,6 +70,8 @@ private:
 
 // 32 random lowercase hexadecimal characters.
 std::string randomToken();
+// Bytes as lowercase hexadecimal.
+std::string hexText(const unsigned char* bytes, size_t n);
 // Lowercase hex SHA-256 of a token, the form in which sessions are stored.
 std::string tokenDigest(const std::string& token);
 

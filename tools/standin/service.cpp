@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -69,6 +71,15 @@ std::optional<int> bindService(httplib::Server& server, int port, const std::str
     return std::nullopt;
 }
 
+HttpService::HttpService(std::string name) : server_(std::make_unique<httplib::Server>()), name_(std::move(name)) {
+    // Headers and body go out in separate writes; without this each reply waits on a delayed ACK.
+    server_->set_tcp_nodelay(true);
+}
+HttpService::~HttpService() = default;
+std::optional<int> HttpService::bind(int port, std::string& error) { return bindService(*server_, port, name_, error); }
+void HttpService::run() { server_->listen_after_bind(); }
+void HttpService::stop() { server_->stop(); }
+
 bool applyFault(FaultTable& faults, int code, httplib::Response& res,
                 const std::function<void(const std::string& json)>& answer) {
     auto fault = faults.take(code);
@@ -87,6 +98,27 @@ bool applyFault(FaultTable& faults, int code, httplib::Response& res,
         return true;
     }
     return false;
+}
+
+std::int64_t unixNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::optional<nlohmann::json> readJsonFile(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+    if (j.is_discarded()) {
+        error = path + " is not JSON";
+        return std::nullopt;
+    }
+    return j;
 }
 
 }  // namespace standin

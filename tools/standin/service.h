@@ -1,9 +1,13 @@
 // Pieces every stand-in service shares: its address, its listening socket and its fault modes.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "standin/faults.h"
 
@@ -27,10 +31,35 @@ std::optional<Endpoint> parseServiceAddress(const std::string& url, std::string&
 // message naming the port ("... port 9001 is in use").
 std::optional<int> bindService(httplib::Server& server, int port, const std::string& service, std::string& error);
 
+// A service on one loopback port: its HTTP server, the binding and the serving.
+class HttpService {
+public:
+    explicit HttpService(std::string name);
+    virtual ~HttpService();
+    HttpService(const HttpService&) = delete;
+    HttpService& operator=(const HttpService&) = delete;
+
+    // Port 0 picks a free one. The port, or nothing with the reason (bindService).
+    std::optional<int> bind(int port, std::string& error);
+    void run();  // serves until stop()
+    void stop();
+
+protected:
+    std::unique_ptr<httplib::Server> server_;
+
+private:
+    std::string name_;
+};
+
 // Applies the fault set for `code`, if any: waits, then drops the connection, answers a text that is not
 // JSON or answers {"result": N} through `answer`. True when the fault has answered (or dropped) the
 // request, false when the request goes on to its handler.
 bool applyFault(FaultTable& faults, int code, httplib::Response& res,
                 const std::function<void(const std::string& json)>& answer);
+
+// Unix seconds now.
+std::int64_t unixNow();
+// The JSON of a file; nothing, with the reason, when it cannot be read or is not JSON.
+std::optional<nlohmann::json> readJsonFile(const std::string& path, std::string& error);
 
 }  // namespace standin

@@ -1,20 +1,13 @@
 #include "standin/settings.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include "standin/service.h"
 
 namespace standin {
 
 std::optional<Settings> loadSettings(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+    auto read = readJsonFile(path, error);
+    if (!read) return std::nullopt;
+    const nlohmann::json& j = *read;
     if (!j.is_object()) {
         error = path + " is not a JSON object";
         return std::nullopt;

@@ -209,6 +209,22 @@ bool hasFields(const json& j, std::initializer_list<const char*> names) {
 
 void onChannelLogin(int code);
 
+// The reply and its result, which is kMalformed when a 0 lacks one of the fields success carries.
+std::pair<json, int> readReply(const std::string& reply, std::initializer_list<const char*> fields) {
+    json j = decodeReply(reply);
+    int result = j["result"].get<int>();
+    if (result == 0 && !hasFields(j, fields)) result = kMalformed;
+    return {std::move(j), result};
+}
+
+// A game-server reply: the object on success; otherwise the code goes to the result-code road.
+std::optional<json> acceptGameReply(const std::string& reply, std::initializer_list<const char*> fields) {
+    auto [j, result] = readReply(reply, fields);
+    if (result == 0) return std::move(j);
+    smgr::processErrorMsg(result);
+    return std::nullopt;
+}
+
 }  // namespace
 
 void init() {
@@ -248,14 +264,9 @@ void requestGetSerectKey(Callback callback) {
 }
 
 bool processSerectKeyData(const std::string& reply) {
-    json j = decodeReply(reply);
-    int result = j["result"].get<int>();
-    if (result == 0 && !(j.contains("name") && j["name"].is_string())) result = kMalformed;
-    if (result != 0) {
-        smgr::processErrorMsg(result);
-        return false;
-    }
-    CNetDataManager::getInstance().SetEncrptyKey(j["name"].get<std::string>(), text(g.user.gameUserID));
+    auto j = acceptGameReply(reply, {"name"});
+    if (!j) return false;
+    CNetDataManager::getInstance().SetEncrptyKey(text((*j)["name"]), text(g.user.gameUserID));
     return true;
 }
 
@@ -265,14 +276,9 @@ void requestLoginInGame(Callback callback) {
 }
 
 bool processLoginInData(const std::string& reply) {
-    json j = decodeReply(reply);
-    int result = j["result"].get<int>();
-    if (result == 0 && !hasFields(j, {"session_key"})) result = kMalformed;
-    if (result != 0) {
-        smgr::processErrorMsg(result);
-        return false;
-    }
-    g.user.game_session = j["session_key"];
+    auto j = acceptGameReply(reply, {"session_key"});
+    if (!j) return false;
+    g.user.game_session = (*j)["session_key"];
     return true;
 }
 
@@ -282,15 +288,10 @@ void requestReconnectGame(Callback callback) {
 }
 
 bool processReconnectData(const std::string& reply) {
-    json j = decodeReply(reply);
-    int result = j["result"].get<int>();
-    if (result == 0 && !hasFields(j, {"session_key"})) result = kMalformed;
-    if (result != 0) {
-        smgr::processErrorMsg(result);
-        return false;
-    }
+    auto j = acceptGameReply(reply, {"session_key"});
+    if (!j) return false;
     json expired = g.user.game_session;
-    g.user.game_session = j["session_key"];
+    g.user.game_session = (*j)["session_key"];
     // The request put back, and any other built under the expired session, goes out under the new one.
     eventmgr::replaceQueuedSession(expired, g.user.game_session);
     return true;
@@ -305,14 +306,9 @@ void requestCreateCharacter(const std::string& name, Callback callback) {
 }
 
 bool processCreateCharacter(const std::string& reply) {
-    json j = decodeReply(reply);
-    int result = j["result"].get<int>();
-    if (result == 0 && !hasFields(j, {"character_id"})) result = kMalformed;
-    if (result != 0) {
-        smgr::processErrorMsg(result);
-        return false;
-    }
-    g.user.character_ID = j["character_id"];
+    auto j = acceptGameReply(reply, {"character_id"});
+    if (!j) return false;
+    g.user.character_ID = (*j)["character_id"];
     return true;
 }
 
@@ -391,9 +387,7 @@ void requestLoginSeverInfoWithHttp(Callback callback) {
 }
 
 ReplyCheck processLoginSeverInfoHttpData(const std::string& reply) {
-    json j = decodeReply(reply);
-    int result = j["result"].get<int>();
-    if (result == 0 && !hasFields(j, {"session_key", "user_id", "third_uid"})) result = kMalformed;
+    auto [j, result] = readReply(reply, {"session_key", "user_id", "third_uid"});
     if (result != 0) return failed(kGameLoginTexts, result);
     g.user.login_session = j["session_key"];
     g.user.gameUserID = j["user_id"];
@@ -417,9 +411,7 @@ void requestBindUserIdWithHttp(Callback callback) {
 }
 
 bool processBindUserIdData(const std::string& reply) {
-    json j = decodeReply(reply);
-    int result = j["result"].get<int>();
-    if (result == 0 && !hasFields(j, {"session_key", "user_id", "third_uid"})) result = kMalformed;
+    auto [j, result] = readReply(reply, {"session_key", "user_id", "third_uid"});
     if (result != 0) {
         smgr::OpenPopBar(codeText(kBindTexts, result));
         return false;

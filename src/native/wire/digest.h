@@ -4,11 +4,14 @@
 // offset or length, or an offset past the end, gives "".
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace wire {
 
+// Bytes as lowercase hexadecimal.
+std::string hexLower(const unsigned char* bytes, size_t n);
 std::string md5Hex(std::string_view text);
 std::string md5Slice(std::string_view text, int offset, int length);
 

@@ -3,7 +3,6 @@
 #include <httplib.h>
 #include <openssl/crypto.h>
 
-#include <chrono>
 #include <cstdio>
 #include <set>
 
@@ -16,11 +15,6 @@ namespace standin {
 namespace {
 
 using nlohmann::json;
-
-std::int64_t unixNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 json fail(int code) { return json{{"result", code}}; }
 
@@ -77,12 +71,7 @@ struct Query {
 };
 
 AccountService::AccountService(const Settings& settings, FaultTable& faults, Store& store, int hashIterations)
-    : settings_(settings),
-      faults_(faults),
-      store_(store),
-      accounts_(store, hashIterations),
-      server_(std::make_unique<httplib::Server>()) {
-    server_->set_tcp_nodelay(true);
+    : HttpService("account service"), settings_(settings), faults_(faults), store_(store), accounts_(store, hashIterations) {
     install();
 }
 
@@ -90,11 +79,6 @@ AccountService::~AccountService() = default;
 
 void AccountService::setServers(std::vector<ServerEntry> servers) { servers_ = std::move(servers); }
 
-std::optional<int> AccountService::bind(int port, std::string& error) {
-    return bindService(*server_, port, "account service", error);
-}
-void AccountService::run() { server_->listen_after_bind(); }
-void AccountService::stop() { server_->stop(); }
 
 void AccountService::install() {
     auto route = [this](const std::string& path, std::function<json(const Query&)> handler) {

@@ -28,12 +28,9 @@
 
 #include "standin/account/accounts.h"
 #include "standin/faults.h"
+#include "standin/service.h"
 #include "standin/settings.h"
 #include "standin/store.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace standin {
 
@@ -61,16 +58,13 @@ std::optional<int> serviceFaultCode(const std::string& path);
 bool knownPartnerId(long long id);
 bool knownGameId(long long id);
 
-class AccountService {
+class AccountService : public HttpService {
 public:
     AccountService(const Settings& settings, FaultTable& faults, Store& store, int hashIterations);
     ~AccountService();
 
     // The game servers the server list names.
     void setServers(std::vector<ServerEntry> servers);
-    std::optional<int> bind(int port, std::string& error);
-    void run();
-    void stop();
 
 private:
     void install();
@@ -80,7 +74,6 @@ private:
     Store& store_;
     Accounts accounts_;
     std::vector<ServerEntry> servers_;
-    std::unique_ptr<httplib::Server> server_;
 };
 
 }  // namespace standin

@@ -10,16 +10,6 @@ namespace standin {
 
 namespace {
 
-std::string hex(const unsigned char* p, size_t n) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out;
-    for (size_t i = 0; i < n; ++i) {
-        out += digits[p[i] >> 4];
-        out += digits[p[i] & 15];
-    }
-    return out;
-}
-
 bool sameText(const std::string& a, const std::string& b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
@@ -31,7 +21,7 @@ std::string passwordHash(const std::string& password, const std::string& salt, i
     if (PKCS5_PBKDF2_HMAC(password.data(), int(password.size()), reinterpret_cast<const unsigned char*>(salt.data()),
                           int(salt.size()), iterations, EVP_sha256(), sizeof out, out) != 1)
         throw StoreError("cannot hash the password");
-    return hex(out, sizeof out);
+    return hexText(out, sizeof out);
 }
 
 Accounts::Accounts(Store& store, int iterations) : store_(store), iterations_(iterations) {}
@@ -100,25 +90,24 @@ std::optional<GameUser> Accounts::gameUserOf(int partnerId, const std::string& t
         return GameUser{rows[0].text(0), thirdUid, guest};
     }
     if (guest) return std::nullopt;  // guest ids are only made by newGuest
-    store_.exec(
-        "INSERT INTO game_users (user_id, partner_id, third_uid, guest, created) VALUES "
-        "((SELECT COALESCE(MAX(user_id), 10000) + 1 FROM game_users), ?1, ?2, 0, ?3)",
-        {std::int64_t(partnerId), thirdUid, now});
-    GameUser u{std::to_string(store_.lastInsertId()), thirdUid, false};
+    GameUser u = insertGameUser(partnerId, thirdUid, false, now);
     t.commit();
     return u;
 }
 
 GameUser Accounts::newGuest(int partnerId, std::int64_t now) {
     Store::Transaction t(store_);
-    std::string id = "guest_" + randomToken();
-    store_.exec(
-        "INSERT INTO game_users (user_id, partner_id, third_uid, guest, created) VALUES "
-        "((SELECT COALESCE(MAX(user_id), 10000) + 1 FROM game_users), ?1, ?2, 1, ?3)",
-        {std::int64_t(partnerId), id, now});
-    GameUser u{std::to_string(store_.lastInsertId()), id, true};
+    GameUser u = insertGameUser(partnerId, "guest_" + randomToken(), true, now);
     t.commit();
     return u;
+}
+
+GameUser Accounts::insertGameUser(int partnerId, const std::string& thirdUid, bool guest, std::int64_t now) {
+    store_.exec(
+        "INSERT INTO game_users (user_id, partner_id, third_uid, guest, created) VALUES "
+        "((SELECT COALESCE(MAX(user_id), 10000) + 1 FROM game_users), ?1, ?2, ?3, ?4)",
+        {std::int64_t(partnerId), thirdUid, std::int64_t(guest ? 1 : 0), now});
+    return GameUser{std::to_string(store_.lastInsertId()), thirdUid, guest};
 }
 
 std::optional<GameUser> Accounts::bindGuest(int partnerId, const std::string& oldUid, const std::string& uid) {

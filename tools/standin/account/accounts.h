@@ -49,6 +49,8 @@ public:
     std::string newLoginSession(const std::string& userId);
 
 private:
+    GameUser insertGameUser(int partnerId, const std::string& thirdUid, bool guest, std::int64_t now);
+
     Store& store_;
     int iterations_;
 };

@@ -3,7 +3,6 @@
 #include <httplib.h>
 #include <openssl/crypto.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "native/wire/digest.h"
@@ -17,22 +16,6 @@ namespace {
 using nlohmann::json;
 
 json fail(int code) { return json{{"result", code}}; }
-
-std::optional<json> readJson(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto j = json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded()) {
-        error = path + " is not JSON";
-        return std::nullopt;
-    }
-    return j;
-}
 
 long long versionNumber(const json& v) {
     if (v.is_number_integer()) return v.get<long long>();
@@ -68,16 +51,15 @@ int compareVersions(const std::string& a, const std::string& b) {
 }
 
 OpsService::OpsService(const Settings& settings, FaultTable& faults)
-    : settings_(settings), faults_(faults), server_(std::make_unique<httplib::Server>()) {
+    : HttpService("operations service"), settings_(settings), faults_(faults) {
     notices_ = json::array({json::array({"公告", "欢迎来到本地服务器！账号、角色和进度都保存在这台电脑上。"})});
-    server_->set_tcp_nodelay(true);
     install();
 }
 
 OpsService::~OpsService() = default;
 
 bool OpsService::loadPackages(const std::string& path, std::string& error) {
-    auto j = readJson(path, error);
+    auto j = readJsonFile(path, error);
     if (!j) return false;
     if (!j->is_array()) {
         error = path + ": a list of packages is expected";
@@ -95,7 +77,7 @@ bool OpsService::loadPackages(const std::string& path, std::string& error) {
 }
 
 bool OpsService::loadNotices(const std::string& path, std::string& error) {
-    auto j = readJson(path, error);
+    auto j = readJsonFile(path, error);
     if (!j) return false;
     bool ok = j->is_array();
     for (const auto& n : ok ? *j : json::array()) {
@@ -110,11 +92,6 @@ bool OpsService::loadNotices(const std::string& path, std::string& error) {
     return true;
 }
 
-std::optional<int> OpsService::bind(int port, std::string& error) {
-    return bindService(*server_, port, "operations service", error);
-}
-void OpsService::run() { server_->listen_after_bind(); }
-void OpsService::stop() { server_->stop(); }
 
 void OpsService::install() {
     server_->Get("/game_qx/get_resource_info", [this](const httplib::Request& req, httplib::Response& res) {

@@ -20,15 +20,12 @@
 #include <nlohmann/json.hpp>
 
 #include "standin/faults.h"
+#include "standin/service.h"
 #include "standin/settings.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace standin {
 
-class OpsService {
+class OpsService : public HttpService {
 public:
     OpsService(const Settings& settings, FaultTable& faults);
     ~OpsService();
@@ -39,10 +36,6 @@ public:
     // A game version newer than the client's: the update check answers 2.
     void setLatestGameVersion(const std::string& version) { latestGameVersion_ = version; }
 
-    std::optional<int> bind(int port, std::string& error);
-    void run();
-    void stop();
-
 private:
     void install();
 
@@ -51,7 +44,6 @@ private:
     nlohmann::json packages_ = nlohmann::json::array();
     nlohmann::json notices_;
     std::string latestGameVersion_;
-    std::unique_ptr<httplib::Server> server_;
 };
 
 // Compares dotted versions part by part as numbers: <0, 0 or >0.
