@@ -223,7 +223,7 @@ TEST_F(NetTest, StandinSessionRequestsKeepThePlayersState) {
     std::string session = openSession(game, user);
     auto created = parse(roundTrip(
         game + "110001", "post",
-        json{{"session", session}, {"character_name", "新手a" + user.userId + "b"}, {"partner_id", 1}, {"user_id", user.userId}}.dump(), true));
+        json{{"session", session}, {"character_name", "新手a12b"}, {"partner_id", 1}, {"user_id", user.userId}}.dump(), true));
     ASSERT_EQ(created["result"], 0);
     std::string character = created["character_id"];
     EXPECT_EQ(parse(roundTrip(game + "110001", "post",
@@ -243,17 +243,17 @@ TEST_F(NetTest, StandinSessionRequestsKeepThePlayersState) {
               107);
 }
 
-TEST_F(NetTest, DefaultCharacterNameIsAcceptedWhateverTheLengthOfTheUserId) {
+TEST_F(NetTest, CharacterNamesKeepToSixCharacters) {
     std::string session = openSession(game, user);
     auto create = [&](const std::string& name) {
         auto body = json{{"session", session}, {"character_name", name}, {"partner_id", 1}, {"user_id", user.userId}};
         return parse(roundTrip(game + "110001", "post", body.dump(), true))["result"].get<int>();
     };
     const std::pair<std::string, int> cases[] = {
-        {"七个字的名字啊", 111},                  // seven characters
-        {"新手q7654321z", 111},                   // the default form, but of another user
-        {"新手Q" + user.userId + "z", 111},       // not a lower-case letter
-        {"新手q" + user.userId + "z", 0},         // the client's default name for this user
+        {"七个字的名字啊", 111},
+        {"", 111},
+        {"新手q" + user.userId + "z", user.userId.size() > 2 ? 111 : 0},  // a long id does not fit
+        {"新手q21z", 0},                                                    // the client's form: six characters
     };
     for (auto [name, result] : cases) EXPECT_EQ(create(name), result) << name;
 }

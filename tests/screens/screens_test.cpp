@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/fixture.h"
+#include "game/conf.h"
 #include "game/base/fellow.h"
 #include "game/base/player.h"
 #include "game/data/ConfigTableRow.h"
@@ -128,10 +129,7 @@ TEST_F(ScreensTest, EveryStandInIdBuildsItsClassWithTheCallersArguments) {
     auto row = DB_guide::getDataById(1);
     auto hero = fellow::make(105);
     const std::vector<StandIn> cases = {
-        {101, "ServerListLayer", {}, {}},
         {102, "DownLoadUI", {}, {}},
-        {104, "updateConfirmLayer", {}, {}},
-        {105, "postLayer", {}, {}},
         {106, "txLoginLayer", {}, {}},
         {1000, "bagLayer", {}, {}},
         {1001, "fellowLayer", {3, 2}, {3, 2}},
@@ -193,7 +191,6 @@ TEST_F(ScreensTest, EveryStandInIdBuildsItsClassWithTheCallersArguments) {
         {4002, "starUpPopLayer", {hero, 2, 10043}, {hero, 2, 10043}},
         {4006, "itemInfoLayer", {1, 30002, hero}, {1, 30002, hero}},
         {4007, "addNewFellowLayer", {118}, {118}},
-        {4999, "accountLayer", {}, {}},
         {5001, "dramaLayer", {cb}, {cb}},
         {5002, "startDramaLayer", {}, {}},
         {5003, "dungeonDramaLayer", {8, true}, {8, true}},
@@ -573,7 +570,11 @@ TEST_F(ScreensTest, StageDialogueEndsOnATap) {
 }
 
 TEST_F(ScreensTest, LoginScreensTakeTheCallsOfTheLoginRoad) {
+    // The channel login's partner: the server list's bottom buttons wait for its login.
+    int partner = conf.partnerId;
+    conf.partnerId = g_PartnerId_TX;
     smgr::OpenUILayer(g_menu_ui_Server_List);
+    conf.partnerId = partner;
     smgr::OpenUILayer(g_menu_ui_TxCount);
     auto list = std::dynamic_pointer_cast<ServerListLayer>(smgr::getUILayerByLayerId(g_menu_ui_Server_List));
     auto tx = std::dynamic_pointer_cast<txLoginLayer>(smgr::getUILayerByLayerId(g_menu_ui_TxCount));

@@ -50,16 +50,6 @@ json reconnect(RequestContext& ctx) {
     return json{{"result", 0}, {"session_key", session}};
 }
 
-// The name the client makes up for a new character: "新手", a letter, the game user id, a letter. It is
-// accepted whatever the length of the id, since the client sends it without asking the player.
-bool isDefaultName(const std::string& name, const std::string& userId) {
-    static const std::string prefix = "新手";
-    auto letter = [](char c) { return c >= 'a' && c <= 'z'; };
-    return name.size() == prefix.size() + userId.size() + 2 && name.compare(0, prefix.size(), prefix) == 0 &&
-           letter(name[prefix.size()]) && name.compare(prefix.size() + 1, userId.size(), userId) == 0 &&
-           letter(name.back());
-}
-
 // 110001: {session, character_name, partner_id, user_id}.
 json createCharacter(RequestContext& ctx) {
     Player& p = *ctx.player;
@@ -67,7 +57,7 @@ json createCharacter(RequestContext& ctx) {
     if (!ctx.body.contains("character_name") || !ctx.body["character_name"].is_string()) return fail(kParameterError);
     std::string name = ctx.body["character_name"].get<std::string>();
     size_t len = utf8Length(name);
-    if ((len < 1 || len > 6) && !isDefaultName(name, ctx.userId)) return fail(kNameLength);
+    if (len < 1 || len > 6) return fail(kNameLength);
     if (name.find_first_of(" \t\r\n|") != std::string::npos) return fail(kNameInvalid);
     auto partner = ctx.body.value("partner_id", json());
     if (partner.is_number_integer()) p.partnerId = partner.get<int>();

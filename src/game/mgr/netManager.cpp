@@ -312,6 +312,8 @@ bool processCreateCharacter(const std::string& reply) {
     return true;
 }
 
+constexpr std::size_t kDefaultNameDigits = 2;
+
 std::string makeDefaultName(std::int64_t unixSeconds) {
     std::string digits = std::to_string(unixSeconds);
     std::reverse(digits.begin(), digits.end());
@@ -320,7 +322,11 @@ std::string makeDefaultName(std::int64_t unixSeconds) {
     std::uniform_int_distribution<int> letter(1, 26);
     char first = char('a' + letter(rng) - 1);
     char second = char('a' + letter(rng) - 1);
-    return std::string("新手") + first + text(g.user.gameUserID) + second;
+    // The game server takes names of 1 to 6 characters: "新手" and the two letters leave room for two
+    // digits, so a longer id gives its last two.
+    std::string id = text(g.user.gameUserID);
+    if (id.size() > kDefaultNameDigits) id = id.substr(id.size() - kDefaultNameDigits);
+    return std::string("新手") + first + id + second;
 }
 
 // --- Account and operations services ---

@@ -100,7 +100,8 @@ void requestReconnectGame(Callback callback);
 bool processReconnectData(const std::string& reply);
 void requestCreateCharacter(const std::string& name, Callback callback);
 bool processCreateCharacter(const std::string& reply);
-// The default character name for the game user at that time: "新手", a letter, the id, a letter.
+// The default character name for the game user at that time: "新手", a letter, the id (its last two
+// digits when longer, so the name keeps to the game server's six characters), a letter.
 std::string makeDefaultName(std::int64_t unixSeconds);
 
 // --- Account and operations services ---

@@ -1,10 +1,33 @@
-// postLayer: the notice board (layer 105).
-// Stand-in: the notices and the login-success event on close come with the channel login.
+// postLayer: the notice board (layer 105), shown after a successful account login. Its text is built
+// from the notice list of the last notices reply; closing it raises the login-success event, on which
+// the server list asks for its servers.
 #pragma once
 
-#include "game/ui/PlaceholderLayer.h"
+#include <string>
+#include <vector>
 
-class postLayer : public PlaceholderLayer {
+#include "host/Node.h"
+#include "host/ui/TouchGroup.h"
+
+class postLayer : public host::Layer {
 public:
+    static constexpr const char* kLayoutFile = "Image/Login/gonggaoUI.ExportJson";
+    static constexpr int kCloseTag = 100;
+    static constexpr int kScrollTag = 300;
+    static constexpr int kParagraphBase = 1000;  // paragraph n is tagged 1000 + n (from 0)
+
     postLayer();
+    explicit postLayer(std::vector<std::string> notices);
+
+    void onEnter() override;
+    void onExit() override;
+
+    // The paragraphs the notice list gives: entries 2, 4, 6, ... each followed by an empty paragraph
+    // boundary, with two more after every second entry.
+    static std::string noticeText(const std::vector<std::string>& notices);
+    static std::vector<std::string> paragraphs(const std::string& text);
+
+private:
+    void init(const std::vector<std::string>& notices);
+    host::ui::TouchGroupPtr group_;
 };

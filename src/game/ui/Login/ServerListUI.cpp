@@ -1,3 +1,438 @@
 #include "game/ui/Login/ServerListUI.h"
 
-ServerListLayer::ServerListLayer() : PlaceholderLayer("ServerListLayer", {}) {}
+#include <algorithm>
+#include <cmath>
+
+#include "game/base/player.h"
+#include "game/common/cookie.h"
+#include "game/conf.h"
+#include "game/data/DBModules.h"
+#include "game/define/GlobalDefine.h"
+#include "game/define/UILayerDefine.h"
+#include "game/define/eventIds.h"
+#include "game/define/layerIds.h"
+#include "game/mgr/audioManager.h"
+#include "game/mgr/eventManager.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/netManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/mgr/timeUtils.h"
+#include "game/platform.h"
+#include "game/ui/Login/LoginWidgets.h"
+#include "host/Director.h"
+#include "host/Sprite.h"
+#include "host/ui/ImageView.h"
+#include "host/ui/LayoutReader.h"
+
+namespace {
+
+using host::ui::TextureResType;
+constexpr const char* kCookieSection = "wdvirf";
+constexpr const char* kCookieKey = "SelectCID";
+constexpr const char* kListName = "Server_List_Name";
+constexpr const char* kServerName = "Server_Name";
+constexpr const char* kCharacterName = "Character_Name";
+
+int num(const nlohmann::json& v) {
+    if (v.is_number_integer()) return v.get<int>();
+    if (v.is_string()) {
+        try {
+            return std::stoi(v.get<std::string>());
+        } catch (...) {
+        }
+    }
+    return 0;
+}
+std::string textOf(const nlohmann::json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_integer()) return std::to_string(v.get<std::int64_t>());
+    return v.is_null() ? "" : v.dump();
+}
+
+host::ui::ButtonPtr frameButton(const std::string& frame, host::Size size) {
+    auto b = host::ui::Button::create(frame, "", "", TextureResType::PLIST);
+    b->setScale9Enabled(true);
+    b->setContentSize(size);
+    return b;
+}
+
+void openDialog(const std::string& title, bool closes) {
+    std::function<void()> confirm;
+    if (closes) confirm = [] {};  // the dialog leaves before running it
+    smgr::OpenUILayer(g_common_ui_dialog, {title, std::string(), confirm, true});
+}
+
+}  // namespace
+
+ServerListLayer::ServerListLayer() {
+    setName("ServerListLayer");
+    auto& director = host::Director::getInstance();
+    host::Size vs = director.getVisibleSize();
+    host::Vec2 origin = director.getVisibleOrigin();
+    auto bg = host::Sprite::create("Image/Login/ui_dl_background.jpg");
+    bg->setAnchorPoint({0.5f, 0.5f});
+    bg->setPosition(origin.x + vs.width / 2, origin.y + vs.height / 2);
+    host::Size bs = bg->getContentSize();
+    if (bs.width > 0 && bs.height > 0) bg->setScale(std::max(vs.width / bs.width, vs.height / bs.height));
+    addChild(bg);
+    auto logo = host::Sprite::createWithSpriteFrameName("ui_dl_logo.png");
+    logo->setPosition(origin.x + vs.width / 2, origin.y + vs.height * 0.72f);
+    addChild(logo);
+    initView();
+    swallowAllTouches(LayerPriority::NORMAL_UI_PRIORITY);
+}
+
+void ServerListLayer::listen(const host::ui::ButtonPtr& b) {
+    b->addTouchEventListener([this](host::ui::Widget* w, host::ui::TouchEventType type) {
+        bool isEnter = w == enter_.get();
+        bool done = isEnter ? loginui::pressed(w, type) : type == host::ui::TouchEventType::ENDED;
+        if (!done) return;
+        if (!isEnter) amgr::playEffect("ui_click.mp3");
+        btnCallback(w);
+    });
+}
+
+void ServerListLayer::initView() {
+    auto& director = host::Director::getInstance();
+    host::Size vs = director.getVisibleSize();
+    host::Vec2 origin = director.getVisibleOrigin();
+    group_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
+    addChild(group_);
+
+    change_ = frameButton("ui_dl_fwqk_01.png", {300, 70});
+    change_->setTag(kChangeTag);
+    change_->setName("changeServer");
+    change_->setPosition(origin.x + vs.width / 2, origin.y + 190);
+    auto caption = host::ui::Text::create("点击换区", "", 20);
+    caption->setPosition(230, 35);
+    caption->setColor({255, 222, 120});
+    change_->addChild(caption);
+    serverName_ = host::ui::Text::create(" ", "", 24);
+    serverName_->setTag(kServerNameTag);
+    serverName_->setPosition(110, 35);
+    change_->addChild(serverName_);
+    group_->addWidget(change_);
+
+    enter_ = frameButton("ui_dl_botton.png", {240, 80});
+    enter_->setTag(kEnterTag);
+    enter_->setName("enterGame");
+    enter_->setPosition(origin.x + vs.width / 2, origin.y + 95);
+    auto enterCaption = host::ui::ImageView::create("ui_dl_bottonwz_jryx.png", TextureResType::PLIST);
+    enterCaption->setPosition(120, 40);
+    enter_->addChild(enterCaption);
+    group_->addWidget(enter_);
+
+    panel_ = loginui::addCentredLayout(*group_, kLayoutFile);
+    panel_->setTag(kPanelTag);
+    panel_->setVisible(false);
+    left_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(panel_, kLeftTag);
+    right_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(panel_, kRightTag);
+    lastServer_ = host::ui::seekWidgetByTag(panel_, kLastServerTag);
+
+    auto version = host::ui::Text::create(std::string(g_game_public_version) + "." + g_script_res_version, "", 20);
+    version->setTag(kVersionTag);
+    version->setAnchorPoint({1, 0});
+    version->setPosition(origin.x + vs.width - 10, origin.y + 8);
+    group_->addWidget(version);
+
+    listen(enter_);
+    listen(change_);
+    // No taps before a server list has arrived; with the channel login the buttons wait for it too.
+    enter_->setTouchEnabled(false);
+    change_->setTouchEnabled(false);
+    if (platform::getPartnerId() == g_PartnerId_TX) setViewVisible(false);
+}
+
+void ServerListLayer::onEnter() {
+    host::Layer::onEnter();
+    if (netmgr::getIsSwitchAccount()) {
+        requestServerList();
+    } else {
+        eventmgr::registerEvent(g_Event_LoginIn_Success, this, [this](const EventArgs&) { requestServerList(); });
+    }
+}
+
+void ServerListLayer::onExit() {
+    eventmgr::unregisterEvent(g_Event_LoginIn_Success, this);
+    host::Layer::onExit();
+}
+
+void ServerListLayer::setViewVisible(bool visible) {
+    viewVisible_ = visible;
+    enter_->setVisible(visible);
+    change_->setVisible(visible);
+}
+
+void ServerListLayer::requestServerList() {
+    smgr::OpenUILayer(g_common_waiting);
+    std::weak_ptr<ServerListLayer> weak = std::static_pointer_cast<ServerListLayer>(shared_from_this());
+    netmgr::requestSeverListWithHttp([weak](const std::string& reply) {
+        smgr::removeWaitingLayer();
+        auto check = netmgr::processServerListHttpData(reply);
+        auto self = weak.lock();
+        if (!check) return smgr::OpenPopBar(check.text);
+        if (!self) return;
+        self->listed_ = true;
+        self->enter_->setTouchEnabled(true);
+        self->change_->setTouchEnabled(true);
+        self->SetServerView();
+        if (netmgr::getServerCount() == 0) {
+            openDialog("系统维护中", false);
+        } else if (num(netmgr::getServerInfoByIndex(1)->server_state) == g_Server_State_UnOpen) {
+            openDialog("尚未开服，请耐心等待^_^", false);
+        }
+    });
+}
+
+const char* ServerListLayer::badgeOf(int state) {
+    switch (state) {
+        case g_Server_State_New: return "ui_dl_fwqwz_xf.png";
+        case g_Server_State_FULL: return "ui_dl_fwqwz_bm.png";
+        default: return "ui_dl_fwqwz_wh.png";
+    }
+}
+
+std::string ServerListLayer::headIconOf(const nlohmann::json& headId) {
+    auto head = DB_head::getDataById(num(headId));
+    if (head) {
+        auto look = DB_career_resouse::getDataById((*head)["career_id"].integer());
+        if (look) {
+            const auto& icon = (*head)["is_change"].integer() == 0 ? (*look)["icon_path"] : (*look)["change_icon_path"];
+            if (!icon.text().empty()) return icon.text();
+        }
+    }
+    return "icon_head_dorin_01.png";
+}
+
+host::ui::ButtonPtr ServerListLayer::serverEntry(const ServerInfoRecord& server, const std::string& name, int tag) {
+    auto b = frameButton("ui_dl_fwqk_01.png", {280, 64});
+    b->setName(name);
+    b->setTag(tag);
+    b->setTitleText(textOf(server.server_name));
+    b->setTitleFontSize(24);
+    auto badge = host::ui::ImageView::create(badgeOf(num(server.server_state)), TextureResType::PLIST);
+    badge->setTag(kBadgeTag);
+    badge->setPosition(245, 32);
+    b->addChild(badge);
+    listen(b);
+    return b;
+}
+
+void ServerListLayer::SetServerView() {
+    const ServerInfoRecord* shown = nullptr;
+    if (netmgr::getCharacterCount() > 0) {
+        if (auto cid = tool::readCookie(kCookieSection, kCookieKey)) {
+            if (auto c = netmgr::getCharacterInfoByCID(*cid)) {
+                setSelectedServer(c->server_id);
+                shown = netmgr::getServerInfoByServerId(c->server_id);
+            }
+        }
+    }
+    if (!shown && netmgr::getServerCount() > 0) {
+        shown = netmgr::getServerInfoByIndex(netmgr::getServerCount());
+        selectServer(*shown);
+    }
+    if (lastServer_) {
+        lastServer_->removeAllChildren();
+        if (shown) {
+            auto caption = host::ui::ImageView::create("ui_dl_wzbt_zjdl.png", TextureResType::PLIST);
+            caption->setPosition(90, 40);
+            lastServer_->addChild(caption);
+            auto entry = serverEntry(*shown, kCharacterName, kEntryBase + num(shown->server_id));
+            entry->setPosition({380, 40});
+            lastServer_->addChild(entry);
+        }
+    }
+    SetSimpleServerListView();
+}
+
+void ServerListLayer::moveHighlight(host::ui::Widget* onto) {
+    if (!left_) return;
+    for (auto& child : left_->getChildren()) child->removeChildByTag(kHighlightTag);
+    if (!onto) return;
+    auto hl = host::ui::ImageView::create("ui_dl_wzdb_01_fg.png", TextureResType::PLIST);
+    hl->setTag(kHighlightTag);
+    host::Size s = onto->getContentSize();
+    hl->setContentSize(s);
+    hl->setPosition(s.width / 2, s.height / 2);
+    onto->addChild(hl, -1);
+}
+
+void ServerListLayer::SetSimpleServerListView() {
+    if (!left_) return;
+    left_->removeAllChildren();
+    int count = netmgr::getServerCount();
+    int ranges = (count + kRangeSize - 1) / kRangeSize;
+    bool characters = netmgr::getCharacterCount() > 0;
+    int rows = ranges + (characters ? 1 : 0);
+    host::Size view = left_->getContentSize();
+    float height = std::max(view.height, rows * kRowHeight);
+    left_->setInnerContainerSize({view.width, height});
+    auto make = [&](int tag, const std::string& caption, int row) {
+        auto b = frameButton("ui_dl_wzdb_01.png", {view.width - 20, kRowHeight - 13});
+        b->setName(kListName);
+        b->setTag(tag);
+        b->setTitleText(caption);
+        b->setTitleFontSize(24);
+        b->setPosition({view.width / 2, height - kRowHeight * (row + 0.5f)});
+        left_->addChild(b);
+        listen(b);
+        return b;
+    };
+    host::ui::ButtonPtr first;
+    int row = 0;
+    if (characters) first = make(kEntryBase, "我的角色", row++);
+    // The last range at the top, range 1 at the bottom.
+    for (int k = ranges; k >= 1; --k) {
+        int lo = (k - 1) * kRangeSize + 1, hi = std::min(k * kRangeSize, count);
+        auto b = make(kEntryBase + k, std::to_string(lo) + "-" + std::to_string(hi) + "区", row++);
+        if (!first) first = b;
+    }
+    left_->jumpToTop();
+    moveHighlight(first.get());
+    if (characters)
+        SetCharacterView();
+    else if (ranges > 0)
+        SetServerListView((ranges - 1) * kRangeSize + 1, count);
+    else if (right_)
+        right_->removeAllChildren();
+}
+
+void ServerListLayer::SetServerListView(int first, int last) {
+    if (!right_) return;
+    right_->removeAllChildren();
+    host::Size view = right_->getContentSize();
+    right_->setInnerContainerSize(view);
+    int i = 0;
+    for (int pos = last; pos >= first; --pos, ++i) {
+        auto server = netmgr::getServerInfoByIndex(pos);
+        if (!server) continue;
+        auto b = serverEntry(*server, kServerName, kEntryBase + pos);
+        int row = i / 2, col = i % 2;
+        b->setPosition({view.width / 4 + col * view.width / 2, view.height - 42 - row * 80.0f});
+        right_->addChild(b);
+    }
+}
+
+void ServerListLayer::SetCharacterView() {
+    if (!right_) return;
+    right_->removeAllChildren();
+    int count = netmgr::getCharacterCount();
+    host::Size view = right_->getContentSize();
+    int rows = (count + 2) / 3;
+    float height = std::max(view.height, rows * kCardRowHeight);
+    right_->setInnerContainerSize({view.width, height});
+    for (int i = 1; i <= count; ++i) {
+        auto c = netmgr::getCharacterInfoByIndex(i);
+        if (!c) continue;
+        auto server = netmgr::getServerInfoByServerId(c->server_id);
+        if (!server) continue;  // its place in the grid stays empty
+        int index = i - 1, row = index / 3, col = index % 3;
+        auto card = frameButton("ui_dl_js_ddb.png", {180, 200});
+        card->setName(kCharacterName);
+        card->setTag(kEntryBase + num(c->server_id));
+        card->setPosition({view.width / 6 + col * view.width / 3, height - kCardRowHeight * (row + 0.5f)});
+        auto head = host::ui::ImageView::create(headIconOf(c->career_id), TextureResType::PLIST);
+        head->setContentSize({90, 90});
+        head->setPosition(90, 125);
+        card->addChild(head);
+        auto levelFrame = host::ui::ImageView::create("Image/Game/Menu/ui_zcj_zs_tk.png", TextureResType::LOCAL);
+        levelFrame->setContentSize({44, 44});
+        levelFrame->setPosition(40, 165);
+        card->addChild(levelFrame);
+        auto level = host::ui::Text::create(textOf(c->level), "", 20);
+        level->setPosition(40, 165);
+        card->addChild(level);
+        auto plate = host::ui::ImageView::create("ui_dl_zsmz_db.png", TextureResType::PLIST);
+        plate->setContentSize({160, 34});
+        plate->setPosition(90, 58);
+        card->addChild(plate);
+        auto name = host::ui::Text::create(textOf(c->character_name), "", 22);
+        name->setPosition(90, 58);
+        card->addChild(name);
+        auto serverName = host::ui::Text::create(textOf(server->server_name), "", 20);
+        serverName->setPosition(90, 22);
+        card->addChild(serverName);
+        right_->addChild(card);
+        listen(card);
+    }
+    right_->jumpToTop();
+}
+
+void ServerListLayer::selectServer(const ServerInfoRecord& server) {
+    netmgr::setSelectServerInfo(server);
+    serverName_->setString(textOf(server.server_name));
+}
+
+void ServerListLayer::setSelectedServer(const nlohmann::json& serverId) {
+    if (auto server = netmgr::getServerInfoByServerId(serverId)) selectServer(*server);
+}
+
+void ServerListLayer::switchLayer(int mode) {
+    bool list = mode == 2;
+    enter_->setVisible(!list && viewVisible_);
+    change_->setVisible(!list && viewVisible_);
+    enter_->setTouchEnabled(!list && listed_);
+    change_->setTouchEnabled(!list && listed_);
+    panel_->setVisible(list);
+}
+
+void ServerListLayer::btnCallback(host::ui::Widget* w) {
+    if (w == enter_.get()) return EnterGame();
+    if (w == change_.get()) return switchLayer(2);
+    int number = w->getTag() - kEntryBase;
+    const std::string& name = w->getName();
+    if (name == kListName) {
+        if (number == 0) {
+            SetCharacterView();
+        } else {
+            int count = netmgr::getServerCount();
+            SetServerListView((number - 1) * kRangeSize + 1, std::min(number * kRangeSize, count));
+        }
+        moveHighlight(w);
+    } else if (name == kCharacterName) {
+        setSelectedServer(number);
+        switchLayer(1);
+    } else if (name == kServerName) {
+        if (auto server = netmgr::getServerInfoByIndex(number)) selectServer(*server);
+        switchLayer(1);
+    }
+}
+
+void ServerListLayer::EnterGame() {
+    int state = num(netmgr::getSelectServerInfo().select_ServerState);
+    if (state == g_Server_State_Maintain || state == g_Server_State_Close) return openDialog("系统维护中,请重新选区进行游戏", true);
+    if (state == g_Server_State_UnOpen) return openDialog("尚未开服，请耐心等待", true);
+    smgr::OpenUILayer(g_common_waiting);
+    std::weak_ptr<ServerListLayer> weak = std::static_pointer_cast<ServerListLayer>(shared_from_this());
+    netmgr::requestGetSerectKey([weak](const std::string& reply) {
+        if (!netmgr::processSerectKeyData(reply)) return;
+        netmgr::requestLoginInGame([weak](const std::string& r) {
+            if (!netmgr::processLoginInData(r)) return;
+            auto self = weak.lock();
+            if (!self) return;
+            auto selected = netmgr::getSelectServerInfo().select_ServerId;
+            if (auto c = netmgr::getCharacterInfoByServerId(selected))
+                self->enterCharacter(c->character_id, false);
+            else
+                self->createCharacter();
+        });
+    });
+}
+
+void ServerListLayer::enterCharacter(const nlohmann::json& characterId, bool created) {
+    netmgr::setUserCID(characterId);
+    tool::writeCookie(kCookieSection, kCookieKey, textOf(characterId));
+    if (created) guideMgr::setIsNewRole(true);
+    player::load();
+}
+
+void ServerListLayer::createCharacter() {
+    std::string name = netmgr::makeDefaultName(timeUtils::getLocalTimeStamp());
+    std::weak_ptr<ServerListLayer> weak = std::static_pointer_cast<ServerListLayer>(shared_from_this());
+    netmgr::requestCreateCharacter(name, [weak](const std::string& reply) {
+        smgr::removeWaitingLayer();
+        if (!netmgr::processCreateCharacter(reply)) return;
+        if (auto self = weak.lock()) self->enterCharacter(netmgr::getCurUserInfo().character_ID, true);
+    });
+}

@@ -1,16 +1,75 @@
-// ServerListLayer: the server list (layer 101).
-// Stand-in: the server and character lists and entering a server come with the server-list screen.
+// ServerListLayer: the server list (layer 101), the login scene's first screen and the gate into play.
+// It asks the account service for the servers and the player's characters once the account has
+// logged in, shows them in ranges of ten, keeps one server selected and runs the road into the game:
+// key exchange, game login, character creation when the player has none on that server, then the
+// player model's load, which changes the scene. The lists belong to netmgr, the selection to the
+// session record.
 #pragma once
 
-#include "game/ui/PlaceholderLayer.h"
+#include <nlohmann/json.hpp>
+#include <string>
 
-class ServerListLayer : public PlaceholderLayer {
+#include "host/Node.h"
+#include "host/ui/Button.h"
+#include "host/ui/ScrollView.h"
+#include "host/ui/Text.h"
+#include "host/ui/TouchGroup.h"
+
+struct ServerInfoRecord;
+
+class ServerListLayer : public host::Layer {
 public:
+    static constexpr const char* kLayoutFile = "Image/Login/SeverListUI.ExportJson";
+    static constexpr int kEnterTag = 1;
+    static constexpr int kChangeTag = 2;
+    static constexpr int kServerNameTag = 3;  // the selected server's name on the change button
+    static constexpr int kVersionTag = 5;
+    static constexpr int kPanelTag = 9;       // the selection panel (layout root)
+    static constexpr int kLeftTag = 10, kRightTag = 11, kLastServerTag = 12;
+    static constexpr int kEntryBase = 10000;  // entries: 10000 + range, position or server id
+    static constexpr int kHighlightTag = 20;
+    static constexpr int kBadgeTag = 21;
+    static constexpr int kRangeSize = 10;
+    static constexpr float kRowHeight = 83;
+    static constexpr float kCardRowHeight = 220;
+
     ServerListLayer();
-    // Shows or hides the bottom buttons; the login road shows them once an account has logged in.
-    void setViewVisible(bool visible) { viewVisible_ = visible; }
+
+    void onEnter() override;
+    void onExit() override;
+
+    void setViewVisible(bool visible);
     bool isViewVisible() const { return viewVisible_; }
+    void requestServerList();
+    void SetServerView();
+    void SetSimpleServerListView();
+    void SetServerListView(int first, int last);
+    void SetCharacterView();
+    void setSelectedServer(const nlohmann::json& serverId);
+    void switchLayer(int mode);
+    void EnterGame();
+
+    // The state badge's frame of a server state.
+    static const char* badgeOf(int state);
+    // The head icon of a character's head id, through the head and look tables.
+    static std::string headIconOf(const nlohmann::json& headId);
 
 private:
-    bool viewVisible_ = false;
+    void initView();
+    void btnCallback(host::ui::Widget* w);
+    void selectServer(const ServerInfoRecord& server);
+    void moveHighlight(host::ui::Widget* onto);
+    host::ui::ButtonPtr serverEntry(const ServerInfoRecord& server, const std::string& name, int tag);
+    void listen(const host::ui::ButtonPtr& b);
+    void createCharacter();
+    void enterCharacter(const nlohmann::json& characterId, bool created);
+
+    host::ui::TouchGroupPtr group_;
+    host::ui::ButtonPtr enter_, change_;
+    host::ui::TextPtr serverName_;
+    host::ui::WidgetPtr panel_;
+    std::shared_ptr<host::ui::ScrollView> left_, right_;
+    host::ui::WidgetPtr lastServer_;
+    bool viewVisible_ = true;
+    bool listed_ = false;
 };
