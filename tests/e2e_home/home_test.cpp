@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "../../tools/standin/launcher.h"
 #include "game/base/player.h"
 #include "game/common/http.h"
 #include "game/common/log.h"
@@ -30,52 +29,12 @@
 #include "host/ui/Widget.h"
 #include "native/CNetDataManager.h"
 #include "native/net_support.h"
+#include "support/ClientE2E.h"
 
 namespace {
 
-class MainScene : public ::testing::Test {
+class MainScene : public ClientE2E {
 protected:
-    void SetUp() override {
-        host::Director::getInstance().reset();
-        host::FileUtils::getInstance().reset();
-        host::FileUtils::getInstance().setWritablePath(dir / "writable");
-        setHttpTransport(nullptr);
-        smgr::reset();
-        gmgr::stopScheduler();
-        gmgr::restartAccountManagers();
-        netmgr::reset();
-        LogoUI::release();
-        start::setConsoleSink([](const std::string&) {});
-        Log::setSink([](const std::string&) {});
-        ASSERT_TRUE(start::run());
-        ASSERT_TRUE(standin.start(STANDIN_EXE, {"--settings", std::string(CLIENT_TEST_DIR) + "/../res/settings.json", "--data",
-                                                dir / "standin", "--account-port", "0", "--ops-port", "0",
-                                                "--hash-iterations", "1000"}));
-        conf.address = standin.url("account");
-        conf.updateAddress = standin.url("ops");
-    }
-    void TearDown() override {
-        gmgr::stopScheduler();
-        LogoUI::release();
-        Log::setSink({});
-        start::setConsoleSink({});
-        CNetDataManager::getInstance().reset();
-        host::Director::getInstance().reset();
-    }
-    bool runUntil(const std::function<bool()>& done, int maxFrames = 60 * 20, float dt = 1.0f / 60) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            host::Director::getInstance().mainLoop(dt);
-            CNetDataManager::getInstance().pumpWait(1);
-        }
-        return done();
-    }
-    std::string await(const std::function<void(netmgr::Callback)>& send) {
-        std::optional<std::string> reply;
-        send([&](const std::string& r) { reply = r; });
-        EXPECT_TRUE(runUntil([&] { return reply.has_value(); }));
-        return reply.value_or("<none>");
-    }
     static std::string amount(int tag) {
         auto plate = host::ui::seekWidgetByTag(topMenu::get().get(), tag);
         auto label = plate ? std::dynamic_pointer_cast<host::ui::TextBMFont>(plate->getChildByTag(topMenu::kPlateLabelTag))
@@ -93,22 +52,13 @@ protected:
                          : nullptr;
         return label ? label->getString() : "";
     }
-
-    nettest::TempDir dir;
-    standin::Launcher standin;
 };
 
 TEST_F(MainScene, TheChainFillsTheTopBarAndTheDotsAndAnAnnouncementScrollsThrough) {
     using namespace netmgr;
     ASSERT_TRUE(runUntil([] { return smgr::checkLayerExist(g_menu_ui_Server_List); })) << "the login scene first";
     ASSERT_TRUE(processRegisterHttpData(await([](Callback cb) { requestRegisterWithHttp("home01", "pw-1", cb); })));
-    ASSERT_TRUE(processLoginHttpData(await([](Callback cb) { requestLoginWithHttp("home01", "pw-1", cb); })));
-    ASSERT_TRUE(processLoginSeverInfoHttpData(await(requestLoginSeverInfoWithHttp)));
-    ASSERT_TRUE(processServerListHttpData(await(requestSeverListWithHttp)));
-    ASSERT_EQ(getServerCount(), 1);
-    setSelectServerInfo(*getServerInfoByIndex(1));
-    ASSERT_TRUE(processSerectKeyData(await(requestGetSerectKey)));
-    ASSERT_TRUE(processLoginInData(await(requestLoginInGame)));
+    logInAndEnter("home01", "pw-1");
     ASSERT_TRUE(processCreateCharacter(await([](Callback cb) { requestCreateCharacter("阿明", cb); })));
 
     // The character's base information leads into the main scene, whose top bar starts the chain.
@@ -133,8 +83,7 @@ TEST_F(MainScene, TheChainFillsTheTopBarAndTheDotsAndAnAnnouncementScrollsThroug
 
     // An announcement on the game server: the next push poll brings a marquee notice, the client
     // fetches the schedule and the strip scrolls the line.
-    auto ok = nettest::parse(nettest::roundTrip(standin.url("game") + "_control/marquee", "post",
-                                                R"({"text":"2∮公告∮1∮今晚八点维护"})", false));
+    auto ok = control("marquee", {{"text", "2∮公告∮1∮今晚八点维护"}});
     ASSERT_EQ(ok["ok"], true);
     ASSERT_TRUE(runUntil([] { return strip() && !segment(0).empty(); }, 60 * 40, 0.5f));
     EXPECT_EQ(segment(0), "公告");

@@ -3,9 +3,6 @@
 // session with a lost reconnect in the middle; a refused signature; the accounts kept over a restart.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "../../tools/standin/launcher.h"
 #include "game/common/http.h"
 #include "game/common/log.h"
 #include "game/common/replyDecoder.h"
@@ -25,82 +22,11 @@
 #include "host/ui/Widget.h"
 #include "native/CNetDataManager.h"
 #include "native/net_support.h"
+#include "support/ClientE2E.h"
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
-
-class LoginRoad : public ::testing::Test {
-protected:
-    void SetUp() override {
-        host::Director::getInstance().reset();
-        host::FileUtils::getInstance().reset();
-        host::FileUtils::getInstance().setWritablePath(dir / "writable");
-        setHttpTransport(nullptr);
-        smgr::reset();
-        gmgr::stopScheduler();
-        gmgr::restartAccountManagers();
-        netmgr::reset();
-        LogoUI::release();
-        start::setConsoleSink([](const std::string&) {});
-        Log::setSink([](const std::string&) {});
-        ASSERT_TRUE(start::run());
-        startServices();
-    }
-    void TearDown() override {
-        gmgr::stopScheduler();
-        LogoUI::release();
-        Log::setSink({});
-        start::setConsoleSink({});
-        CNetDataManager::getInstance().reset();
-        host::Director::getInstance().reset();
-    }
-    // The stand-in reads the client's own settings file, so both hold the same keys.
-    void startServices() {
-        standin.stop();
-        ASSERT_TRUE(standin.start(STANDIN_EXE, {"--settings", std::string(CLIENT_TEST_DIR) + "/../res/settings.json", "--data",
-                                                dir / "standin", "--account-port", "0", "--ops-port", "0",
-                                                "--hash-iterations", "1000"}));
-        conf.address = standin.url("account");
-        conf.updateAddress = standin.url("ops");
-    }
-    bool runUntil(const std::function<bool()>& done, int maxFrames = 60 * 20) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            host::Director::getInstance().mainLoop(kDt);
-            CNetDataManager::getInstance().pumpWait(1);
-        }
-        return done();
-    }
-    // Sends through `send` and runs frames until its callback has the reply.
-    std::string await(const std::function<void(netmgr::Callback)>& send) {
-        std::optional<std::string> reply;
-        send([&](const std::string& r) { reply = r; });
-        EXPECT_TRUE(runUntil([&] { return reply.has_value(); }));
-        return reply.value_or("<none>");
-    }
-    nlohmann::json control(const std::string& path, const nlohmann::json& body) {
-        return nettest::parse(nettest::roundTrip(standin.url("game") + "_control/" + path, "post", body.dump(), false));
-    }
-    bool has(int layerId) const {
-        auto* s = host::Director::getInstance().getRunningScene();
-        return s && s->getChildByTag(layerId);
-    }
-    // Own-account login, game login and server list; the server entered with key exchange and game login.
-    void logInAndEnter(const std::string& account, const std::string& password) {
-        using namespace netmgr;
-        ASSERT_TRUE(processLoginHttpData(await([&](Callback cb) { requestLoginWithHttp(account, password, cb); })));
-        ASSERT_TRUE(processLoginSeverInfoHttpData(await(requestLoginSeverInfoWithHttp)));
-        ASSERT_TRUE(processServerListHttpData(await(requestSeverListWithHttp)));
-        ASSERT_EQ(getServerCount(), 1);
-        setSelectServerInfo(*getServerInfoByIndex(1));
-        ASSERT_TRUE(processSerectKeyData(await(requestGetSerectKey)));
-        ASSERT_TRUE(processLoginInData(await(requestLoginInGame)));
-    }
-
-    nettest::TempDir dir;
-    standin::Launcher standin;
-};
+class LoginRoad : public ClientE2E {};
 
 TEST_F(LoginRoad, RegisterEnterCreateThenTheAccountSurvivesARestart) {
     using namespace netmgr;

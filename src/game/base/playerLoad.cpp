@@ -42,18 +42,7 @@ std::string text(const json& v) {
     return "";
 }
 
-// Removes the spinner, then decodes; a failure goes to the error table (whose 103 opens a spinner of
-// its own for the reconnect) and gives none.
-std::optional<json> successOrError(const std::string& reply, bool spinner) {
-    if (spinner) smgr::removeWaitingLayer();
-    json j = decodeReply(reply);
-    int result = j["result"].get<int>();
-    if (result != 0) {
-        smgr::processErrorMsg(result);
-        return std::nullopt;
-    }
-    return j;
-}
+std::optional<json> successOrError(const std::string& reply, bool spinner) { return gameRequest::accepted(reply, spinner); }
 
 void addGrantedFellow(const serverRows::FellowServerRow& row) {
     auto hero = buildFellow(row);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/base/gameRequest.h"
 #include "game/base/serverRows.h"
 #include "game/common/log.h"
 #include "game/common/replyDecoder.h"
@@ -76,20 +77,15 @@ int getAvaliableChargeTotalCount() { return 0; }
 
 void requestGetActivityTime(HttpCallback callback) {
     smgr::OpenUILayer(g_common_waiting);
-    auto& user = netmgr::getCurUserInfo();
-    nlohmann::json body = {{"session", user.game_session}, {"character_id", user.character_ID}, {"user_id", user.gameUserID}};
-    requesHttp(std::move(callback), netmgr::getHttpRequestUrl() + g_C2G_REQ_GET_ACTIVITY_AVAILABLE, "post",
-               tool::tableToJson(body));
+    gameRequest::post(std::move(callback), g_C2G_REQ_GET_ACTIVITY_AVAILABLE,
+                      {{"user_id", netmgr::getCurUserInfo().gameUserID}});
 }
 
 bool processGetActivityTime(const std::string& reply) {
     if (reply.empty()) return false;
-    nlohmann::json j = decodeReply(reply);
-    int result = j["result"].get<int>();
-    if (result != 0) {
-        smgr::processErrorMsg(result);
-        return false;
-    }
+    auto accepted = gameRequest::accepted(reply);
+    if (!accepted) return false;
+    const nlohmann::json& j = *accepted;
     g.table.clear();
     auto list = j.find("data_list");
     if (list != j.end() && list->is_array()) {

@@ -148,13 +148,9 @@ void requestUseGiftItem(HttpCallback callback, std::int64_t itemPos, std::int64_
 }
 
 bool processUseGiftItemData(const std::string& reply) {
-    smgr::removeWaitingLayer();
-    nlohmann::json j = decodeReply(reply);
-    int result = j["result"].get<int>();
-    if (result != 0) {
-        smgr::processErrorMsg(result);
-        return false;
-    }
+    auto accepted = gameRequest::accepted(reply, true);
+    if (!accepted) return false;
+    const nlohmann::json& j = *accepted;
     const nlohmann::json& data = j.contains("data") ? j["data"] : nlohmann::json::object();
     auto money = serverRows::integerRows(data.is_object() ? data.value("money_list", nlohmann::json()) : nlohmann::json(),
                                          2, "gift money_list");

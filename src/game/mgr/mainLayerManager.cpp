@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "game/base/gameRequest.h"
 #include "game/base/player.h"
 #include "game/base/serverRows.h"
 #include "game/common/cookie.h"
@@ -82,22 +83,7 @@ TipsEntry* entryOf(int moduleId) {
     return nullptr;
 }
 
-json sessionBody() {
-    auto& user = netmgr::getCurUserInfo();
-    return json{{"session", user.game_session}, {"character_id", user.character_ID}};
-}
-
-void post(HttpCallback callback, const char* code) {
-    requesHttp(std::move(callback), netmgr::getHttpRequestUrl() + code, "post", tool::tableToJson(sessionBody()));
-}
-
-// The reply's result; a non-zero one goes to the player through processErrorMsg.
-bool accepted(const json& reply) {
-    int result = reply["result"].get<int>();
-    if (result == 0) return true;
-    smgr::processErrorMsg(result);
-    return false;
-}
+void post(HttpCallback callback, const char* code) { gameRequest::post(std::move(callback), code); }
 
 int localHour(double serverTime) { return tool::getCurDateTimeTable(serverTime)[3]; }
 
@@ -214,8 +200,9 @@ const std::vector<TipsEntry>& getTipsList() { return g.tips; }
 void requestGetTipsInfo(HttpCallback callback) { post(std::move(callback), g_C2G_REQ_GET_TIPS_INFO); }
 
 bool processTipsInfoData(const std::string& reply) {
-    json j = decodeReply(reply);
-    if (!accepted(j)) return false;
+    auto accepted = gameRequest::accepted(reply);
+    if (!accepted) return false;
+    const json& j = *accepted;
     auto list = j.find("data_list");
     if (list == j.end() || !list->is_array()) return true;
     g.tips.clear();
@@ -372,8 +359,9 @@ bool processPushInfo(const std::string& reply) {
 void requestScrollTextInfo(HttpCallback callback) { post(std::move(callback), g_C2G_REQ_SCROLL_TEXT_INFO); }
 
 bool processScrollTextInfo(const std::string& reply) {
-    json j = decodeReply(reply);
-    if (!accepted(j)) return false;
+    auto accepted = gameRequest::accepted(reply);
+    if (!accepted) return false;
+    const json& j = *accepted;
     g.marquee.clear();
     auto list = j.find("data_list");
     if (list == j.end() || !list->is_array()) return true;

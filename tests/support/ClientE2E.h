@@ -1,0 +1,100 @@
+// Fixture of the end-to-end tests of the client against the stand-in services (#include
+// "support/ClientE2E.h"): the client booted headless through its entry sequence, the stand-in started on
+// free loopback ports with the client's own settings file and a fresh data directory, frames run while
+// the network is waited on, and the login road up to the game login on the one game server.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "../../tools/standin/launcher.h"
+#include "game/common/http.h"
+#include "game/common/log.h"
+#include "game/conf.h"
+#include "game/mgr/game.h"
+#include "game/mgr/netManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/start.h"
+#include "game/ui/Login/LogoUI.h"
+#include "host/Director.h"
+#include "host/FileUtils.h"
+#include "native/CNetDataManager.h"
+#include "native/net_support.h"
+
+class ClientE2E : public ::testing::Test {
+protected:
+    static constexpr float kDt = 1.0f / 60;
+
+    void SetUp() override {
+        host::Director::getInstance().reset();
+        host::FileUtils::getInstance().reset();
+        host::FileUtils::getInstance().setWritablePath(dir / "writable");
+        setHttpTransport(nullptr);
+        smgr::reset();
+        gmgr::stopScheduler();
+        gmgr::restartAccountManagers();
+        netmgr::reset();
+        LogoUI::release();
+        start::setConsoleSink([](const std::string&) {});
+        Log::setSink([](const std::string&) {});
+        ASSERT_TRUE(start::run());
+        startServices();
+    }
+    void TearDown() override {
+        gmgr::stopScheduler();
+        LogoUI::release();
+        Log::setSink({});
+        start::setConsoleSink({});
+        CNetDataManager::getInstance().reset();
+        host::Director::getInstance().reset();
+    }
+    // The stand-in reads the client's own settings file, so both hold the same keys.
+    void startServices() {
+        standin.stop();
+        ASSERT_TRUE(standin.start(STANDIN_EXE, {"--settings", std::string(CLIENT_TEST_DIR) + "/../res/settings.json", "--data",
+                                                dir / "standin", "--account-port", "0", "--ops-port", "0",
+                                                "--hash-iterations", "1000"}));
+        conf.address = standin.url("account");
+        conf.updateAddress = standin.url("ops");
+    }
+    // Frames of dt until the condition holds; the network is waited on between frames.
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 60 * 20, float dt = kDt) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            host::Director::getInstance().mainLoop(dt);
+            CNetDataManager::getInstance().pumpWait(1);
+        }
+        return done();
+    }
+    // Sends through `send` and runs frames until its callback has the reply.
+    std::string await(const std::function<void(netmgr::Callback)>& send) {
+        std::optional<std::string> reply;
+        send([&](const std::string& r) { reply = r; });
+        EXPECT_TRUE(runUntil([&] { return reply.has_value(); }));
+        return reply.value_or("<none>");
+    }
+    nlohmann::json control(const std::string& path, const nlohmann::json& body) {
+        return nettest::parse(nettest::roundTrip(standin.url("game") + "_control/" + path, "post", body.dump(), false));
+    }
+    bool has(int layerId) const {
+        auto* s = host::Director::getInstance().getRunningScene();
+        return s && s->getChildByTag(layerId);
+    }
+    // Own-account login, game login and server list; the server entered with key exchange and game login.
+    void logInAndEnter(const std::string& account, const std::string& password) {
+        using namespace netmgr;
+        ASSERT_TRUE(processLoginHttpData(await([&](Callback cb) { requestLoginWithHttp(account, password, cb); })));
+        ASSERT_TRUE(processLoginSeverInfoHttpData(await(requestLoginSeverInfoWithHttp)));
+        ASSERT_TRUE(processServerListHttpData(await(requestSeverListWithHttp)));
+        ASSERT_EQ(getServerCount(), 1);
+        setSelectServerInfo(*getServerInfoByIndex(1));
+        ASSERT_TRUE(processSerectKeyData(await(requestGetSerectKey)));
+        ASSERT_TRUE(processLoginInData(await(requestLoginInGame)));
+    }
+
+    nettest::TempDir dir;
+    standin::Launcher standin;
+};
