@@ -145,7 +145,8 @@ TEST_F(DailyDots, TwoLoginsOnOneDayKeepTheStoredDot) {
 }
 
 TEST_F(DailyDots, AVisitWithoutItsCountReadsAsNotSeenAndSomeModulesAreLeftAlone) {
-    tool::writeCookie("10001", kModule, std::to_string(at(2027, 5, 5, 9)) + ".25");
+    // The clock advances by frame times, so a stored visit may carry a fraction.
+    tool::writeCookie("10001", kModule, std::to_string(std::int64_t(at(2027, 5, 5, 9))) + ".25");
     login();
     visit(at(2027, 5, 5, 10));
     EXPECT_EQ(mainLayerMgr::getTipsCountByType(kModule), 1);
