@@ -3,10 +3,11 @@
 // gift; then a new run of the stand-in on the same data directory serves the same state.
 #include <gtest/gtest.h>
 
+#include "support/ClientE2E.h"
+
 #include <filesystem>
 #include <optional>
 
-#include "../../tools/standin/launcher.h"
 #include "game/base/player.h"
 #include "game/common/http.h"
 #include "game/common/log.h"
@@ -28,65 +29,10 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
 using nlohmann::json;
 
-class HeroRoad : public ::testing::Test {
+class HeroRoad : public ClientE2E {
 protected:
-    void SetUp() override {
-        host::Director::getInstance().reset();
-        host::FileUtils::getInstance().reset();
-        host::FileUtils::getInstance().setWritablePath(dir / "writable");
-        setHttpTransport(nullptr);
-        smgr::reset();
-        gmgr::stopScheduler();
-        gmgr::restartAccountManagers();
-        netmgr::reset();
-        LogoUI::release();
-        start::setConsoleSink([](const std::string&) {});
-        Log::setSink([](const std::string&) {});
-        ASSERT_TRUE(start::run());
-        startServices();
-    }
-    void TearDown() override {
-        gmgr::stopScheduler();
-        LogoUI::release();
-        Log::setSink({});
-        start::setConsoleSink({});
-        CNetDataManager::getInstance().reset();
-        host::Director::getInstance().reset();
-    }
-    void startServices() {
-        standin.stop();
-        ASSERT_TRUE(standin.start(STANDIN_EXE, {"--settings", std::string(CLIENT_TEST_DIR) + "/../res/settings.json", "--data",
-                                                dir / "standin", "--account-port", "0", "--ops-port", "0",
-                                                "--hash-iterations", "1000"}));
-        conf.address = standin.url("account");
-        conf.updateAddress = standin.url("ops");
-    }
-    bool runUntil(const std::function<bool()>& done, int maxFrames = 60 * 20) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            host::Director::getInstance().mainLoop(kDt);
-            CNetDataManager::getInstance().pumpWait(1);
-        }
-        return done();
-    }
-    std::string await(const std::function<void(netmgr::Callback)>& send) {
-        std::optional<std::string> reply;
-        send([&](const std::string& r) { reply = r; });
-        EXPECT_TRUE(runUntil([&] { return reply.has_value(); }));
-        return reply.value_or("<none>");
-    }
-    void logInAndEnter(const std::string& account, const std::string& password) {
-        using namespace netmgr;
-        ASSERT_TRUE(processLoginHttpData(await([&](Callback cb) { requestLoginWithHttp(account, password, cb); })));
-        ASSERT_TRUE(processLoginSeverInfoHttpData(await(requestLoginSeverInfoWithHttp)));
-        ASSERT_TRUE(processServerListHttpData(await(requestSeverListWithHttp)));
-        setSelectServerInfo(*getServerInfoByIndex(1));
-        ASSERT_TRUE(processSerectKeyData(await(requestGetSerectKey)));
-        ASSERT_TRUE(processLoginInData(await(requestLoginInGame)));
-    }
     // Loads the player model and runs until the bag and the heroes are in.
     void loadCharacter() {
         player::load();
@@ -124,8 +70,6 @@ protected:
         return j.is_object() && j.value("result", -1) == 0;
     }
 
-    nettest::TempDir dir;
-    standin::Launcher standin;
 };
 
 TEST_F(HeroRoad, DevelopTradeAndFindTheSameStateAfterARestart) {
@@ -143,8 +87,7 @@ TEST_F(HeroRoad, DevelopTradeAndFindTheSameStateAfterARestart) {
     // Experience earned elsewhere (the stage results stand in here): the next load brings the stored
     // experience above the level, so the silent level-up goes out between the base information and
     // the lists.
-    auto granted = nettest::parse(nettest::roundTrip(standin.url("game") + "_control/grant", "post",
-                                                     json{{"character_id", character}, {"char_exp", 200}}.dump(), false));
+    auto granted = control("grant", {{"character_id", character}, {"char_exp", 200}});
     ASSERT_EQ(granted.value("ok", false), true);
     gmgr::restartAccountManagers();
     loadCharacter();
