@@ -24,6 +24,7 @@
 #include "game/mgr/sceneManager.h"
 #include "game/ui/GameMain/MainMenu.h"
 #include "game/ui/GameMain/TopMenu.h"
+#include "game/ui/Guide/GuideMaskLayer.h"
 #include "game/ui/GuideAware.h"
 #include "game/ui/Home/HomeLayer.h"
 #include "game/ui/UIPopBar.h"
@@ -36,6 +37,7 @@ class CountingScreen : public host::Layer, public GuideAware {
 public:
     explicit CountingScreen(const std::string& className = "teamConfigLayer") { setName(className); }
     void doGuide() override { ++guided; }
+    bool isGuideClass(const std::string& bgClass) const override { return bgClass == getName(); }
     int guided = 0;
 };
 

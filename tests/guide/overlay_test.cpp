@@ -328,3 +328,60 @@ TEST_F(GuideSpeaker, ASpeakerWithoutARowShowsTheDefaultNameOnlyOnTheFirstBuild) 
 }
 
 }  // namespace
+
+// Steps that measure their widget with the 960 x 640 offset, on a standing part and on the common
+// dialog, beside the same steps without it.
+class GuideResetPos : public GuideSpeaker {
+protected:
+    void SetUp() override {
+        GuideTest::SetUp();
+        auto data = dir / "qmCache" / "Scripts" / "data";
+        std::filesystem::create_directories(data);
+        host::FileUtils::writeStringToFile(
+            R"({"keys":["id","step_id","for_record","guider_text","guider_posx","guider_posy","guider_dir","arrow_dir","guider_show","arrow_show","widget_tag","bg_tag","bg_class","widget_reset_pos","guider_career_id","guide_jump"],
+"rows":[
+[1,1,0,"",-5000,-5000,1,1,0,1,503,206,"mainMenu",0,123,0],
+[2,2,0,"",-5000,-5000,1,1,0,1,503,206,"mainMenu",1,123,0],
+[3,3,0,"",-5000,-5000,1,1,0,1,100,3999,"commonDialog",0,123,0],
+[4,4,0,"",-5000,-5000,1,1,0,1,100,3999,"commonDialog",1,123,0]]})",
+            (data / "DB_guide.json").string());
+        DB_guide::release();
+        savedVisible = ::visibleSize;
+        ::visibleSize = {1136, 768};
+    }
+    void TearDown() override {
+        ::visibleSize = savedVisible;
+        GuideSpeaker::TearDown();
+    }
+    host::Size savedVisible;
+};
+
+TEST_F(GuideResetPos, ARowThatSetsItOffsetsTheTapRectangleByTheDesignDifference) {
+    scene()->addChild(mainmenuLayer::get(), g_main_ui_menu, g_main_ui_menu);
+    const host::Vec2 offset{(1136 - 960) / 2.0f, (768 - 640) / 2.0f};
+    struct Case {
+        int step;
+        bool reset;
+    };
+    for (const Case& c : {Case{1, false}, Case{2, true}, Case{3, false}, Case{4, true}}) {
+        SCOPED_TRACE(c.step);
+        smgr::removeGuideLayer();
+        guideMgr::setCurGuideId(c.step);
+        host::NodePtr widget;
+        std::shared_ptr<host::Node> dialog;
+        if (c.step <= 2) {
+            widget = host::ui::seekWidgetByTag(mainmenuLayer::get(), 503);
+            guideMgr::doLayerGuide(c.step);
+        } else {
+            smgr::OpenUILayerWith(g_common_ui_dialog, "提示", "", std::function<void()>{}, false);
+            widget = host::ui::seekWidgetByTag(smgr::getUILayerByLayerId(g_common_ui_dialog).get(), 100);
+        }
+        ASSERT_TRUE(widget);
+        ASSERT_TRUE(smgr::checkGuiderLayerExist());
+        host::Rect plain = tool::getBoundingBoxInScreen(widget.get(), false);
+        host::Vec2 want = c.reset ? plain.origin + offset : plain.origin;
+        EXPECT_EQ(guideMgr::getTapRect().origin, want);
+        EXPECT_EQ(guideMgr::getTapRect().size, plain.size);
+        smgr::removeLayerByTag(g_common_ui_dialog);
+    }
+}

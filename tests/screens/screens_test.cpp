@@ -208,31 +208,68 @@ TEST_F(ScreensTest, EveryStandInIdBuildsItsClassWithTheCallersArguments) {
     }
 }
 
-TEST_F(ScreensTest, OptionalAndMistypedArgumentsReadAsDefaults) {
+TEST_F(ScreensTest, OptionalArgumentsReadAsDefaultsAndMistypedOnesOpenNothing) {
+    std::vector<std::string> lines;
+    Log::setSink([&](const std::string& line) { lines.push_back(line); });
     struct Case {
         int id;
         EventArgs given;
-        EventArgs kept;
+        EventArgs kept;     // empty: nothing is built
+        const char* logged;  // the line that names the misfit
     };
     const std::vector<Case> cases = {
-        {1001, {}, {0, 0}},                       // both optional
-        {1011, {}, {0}},                          // no stage index
-        {1099, {}, {0}},                          // no page
-        {1026, {std::string("7"), 3.5}, {0, 0}},  // a text and a real are not ints
-        {5003, {8}, {8, false}},                  // opening flag missing
+        {1001, {}, {0, 0}, nullptr},  // both optional
+        {1011, {}, {0}, nullptr},     // no stage index
+        {1099, {}, {0}, nullptr},     // no page
+        {1026, {std::string("7"), 3}, {}, "layer\t1026\targument\t1\texpected\tint\tgiven\ttext"},
+        {1026, {7, 3.5}, {}, "layer\t1026\targument\t2\texpected\tint\tgiven\tdouble"},
+        {5003, {8}, {}, "layer\t5003\targument\t2\texpected\tbool\tgiven nothing"},
+        {3607, {}, {}, "layer\t3607\targument\t1\texpected"},
+        {3999, {std::string("a"), 5}, {}, "layer\t3999\targument\t2\texpected\ttext\tgiven\tint"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        auto layer = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::registry::build(c.id, c.given));
-        ASSERT_TRUE(layer);
-        ASSERT_EQ(layer->args().size(), c.kept.size());
-        for (std::size_t i = 0; i < c.kept.size(); ++i)
-            EXPECT_TRUE(sameArg(c.kept[i], layer->args()[i], calls)) << i;
+        lines.clear();
+        auto layer = smgr::registry::build(c.id, c.given);
+        if (!c.logged) {
+            auto stand = std::dynamic_pointer_cast<PlaceholderLayer>(layer);
+            ASSERT_TRUE(stand);
+            ASSERT_EQ(stand->args().size(), c.kept.size());
+            for (std::size_t i = 0; i < c.kept.size(); ++i)
+                EXPECT_TRUE(sameArg(c.kept[i], stand->args()[i], calls)) << i;
+            continue;
+        }
+        EXPECT_FALSE(layer);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
+        // Opened by id, the misfit opens nothing and leaves the stack and the scene as they were.
+        smgr::OpenUILayer(c.id, c.given);
+        EXPECT_FALSE(smgr::checkLayerExist(c.id));
+        EXPECT_TRUE(smgr::getUIList().empty());
     }
-    auto goods = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::registry::build(3607, {}));
-    ASSERT_TRUE(goods);
-    EXPECT_FALSE(std::any_cast<tables::RowPtr>(goods->args()[0]));
-    EXPECT_FALSE(std::any_cast<std::function<void()>>(goods->args()[1]));
+}
+
+TEST_F(ScreensTest, OneArgumentPackerServesScreensAndEvents) {
+    // Integers of any width travel as int, literals as text, lambdas as callbacks.
+    long floor = 4;
+    short room = 2;
+    smgr::OpenUILayerWith(g_common_ui_detention_enemy, floor, room);
+    auto enemy = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::getUILayerByLayerId(g_common_ui_detention_enemy));
+    ASSERT_TRUE(enemy);
+    EXPECT_EQ(std::any_cast<int>(enemy->args()[0]), 4);
+    EXPECT_EQ(std::any_cast<int>(enemy->args()[1]), 2);
+
+    bool confirmed = false;
+    smgr::OpenUILayerWith(g_common_ui_dialog, "提示", "正文", [&] { confirmed = true; }, true);
+    EXPECT_TRUE(std::dynamic_pointer_cast<commonDialog>(smgr::getUILayerByLayerId(g_common_ui_dialog)));
+
+    EventArgs got;
+    eventmgr::registerEvent(g_Event_Refresh_Bag_View, this, [&](const EventArgs& a) { got = a; });
+    eventmgr::dispatchEvent(g_Event_Refresh_Bag_View, 0, 7L, "名字");
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(std::any_cast<int>(got[0]), 7);
+    EXPECT_EQ(std::any_cast<std::string>(got[1]), "名字");
+    eventmgr::unregisterEvent(g_Event_Refresh_Bag_View, this);
 }
 
 TEST_F(ScreensTest, FrameScreensAreBuiltWithTheirArguments) {
@@ -271,13 +308,22 @@ TEST_F(ScreensTest, OnlyTheRegisteredIdsHaveAnEntry) {
                    1022, 1023, 1025, 1026, 1027, 1030, 1031, 1040, 1041, 1052, 1053, 1054, 1055,
                    1057, 1058, 1059, 1060, 1061, 1062, 1063, 1064, 1096, 1097, 1098, 1099})
         registered.insert(id);
-    // Every other id has none: those that others add (guide overlay, battle layers, sell pop-up,
+    // The parts their scene builders place have a row that OpenUILayer does not build: the logo screen,
+    // the home scene, the main menu, the battlefield and the battle controls.
+    const std::set<int> placedByBuilder = {100, 200, 206, 3500, 3502};
+    for (int id : placedByBuilder) {
+        smgr::OpenUILayer(id, id == 3500 ? EventArgs{120} : EventArgs{});
+        EXPECT_FALSE(smgr::checkLayerExist(id)) << id;
+    }
+    // Every other id has none: those that others add (guide overlay, black battle layer, sell pop-up,
     // floating texts) and the unused ones.
     for (int id = -5; id <= 5100; ++id) {
         SCOPED_TRACE(id);
         bool want = registered.count(id) > 0;
         ASSERT_EQ(smgr::registry::has(id), want);
-        if (!want) {
+        bool placed = placedByBuilder.count(id) > 0;
+        ASSERT_EQ(smgr::registry::find(id) != nullptr, want || placed);
+        if (!want && !placed) {
             ASSERT_FALSE(smgr::registry::build(id, {}));
         }
     }

@@ -185,6 +185,8 @@ TALK = ["欢迎来到这座城市，跟着我熟悉一下吧。", "点击这里�
 
 
 def guide_rows():
+    # widget_reset_pos stays 0: every screen here lays its widgets out on the visible area, none on a
+    # 960 x 640 layout measured off-centre.
     keys = ["id", "step_id", "for_record", "guider_text", "guider_posx", "guider_posy", "guider_dir", "arrow_dir",
             "guider_show", "arrow_show", "widget_tag", "bg_tag", "bg_class", "widget_reset_pos",
             "guider_career_id", "guide_jump"]
@@ -202,7 +204,7 @@ def guide_rows():
         speaker = 108 if (step // 10) % 2 else 123
         pos = (300, 400) if step == 1 else (-5000, -5000)
         rows.append([step, step, record, text, pos[0], pos[1], 1, 1, show, 0 if talk else 1, widget, bg_tag,
-                     bg_class, 1 if bg_tag == 200 and not talk else 0, speaker, jump])
+                     bg_class, 0, speaker, jump])
     for start in GUIDE_STARTS:
         assert start in ids, start
     return keys, rows

@@ -11,16 +11,14 @@
 // and the delayed events can be frozen until the manager is made afresh by the account switch.
 #pragma once
 
-#include <any>
 #include <cstddef>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <type_traits>
 #include <vector>
 
+#include "game/common/eventArgs.h"
 #include "game/common/http.h"
 #include "game/define/eventIds.h"
 
@@ -28,16 +26,7 @@ namespace host {
 class Node;
 }
 
-using EventArgs = std::vector<std::any>;
 using EventListener = std::function<void(const EventArgs& args)>;
-
-// The argument at i as T, or the fallback when it is absent or of another type.
-template <class T>
-T eventArg(const EventArgs& args, std::size_t i, T fallback = T{}) {
-    if (i >= args.size()) return fallback;
-    if (auto p = std::any_cast<T>(&args[i])) return *p;
-    return fallback;
-}
 
 namespace eventmgr {
 
@@ -46,18 +35,10 @@ void registerEvent(int id, const void* key, EventListener listener);
 void registerEvent(int id, const std::shared_ptr<host::Node>& owner, EventListener listener);
 void unregisterEvent(int id, const void* key);
 void dispatchEventArgs(int id, double delay, EventArgs args);
-// Texts given as literals travel as std::string.
+// The arguments travel packed as packArgs does (integers as int, texts as std::string).
 template <class... A>
 void dispatchEvent(int id, double delay, A&&... a) {
-    auto pack = [](auto&& v) -> std::any {
-        using D = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>)
-            return std::string(v);
-        else
-            return D(std::forward<decltype(v)>(v));
-    };
-    (void)pack;
-    dispatchEventArgs(id, delay, EventArgs{pack(std::forward<A>(a))...});
+    dispatchEventArgs(id, delay, packArgs(std::forward<A>(a)...));
 }
 // Empties the listener registry; the queue, the delayed events, the current request and the
 // reconnect flag stay.

@@ -18,37 +18,7 @@
 #include "game/data/ConfigTableRow.h"
 #include "game/define/funcIds.h"
 #include "host/Geometry.h"
-#include "host/Label.h"
 #include "host/Node.h"
-#include "host/Sprite.h"
-
-// The guide overlay: dimming, speaker panel and pulsing finger over a full-screen layer. The pieces
-// that an overlay does not have (a bare overlay has no panel or dimming) are null.
-class GuideMaskLayer : public host::Layer {
-public:
-    static constexpr float kPanelWidth = 751;
-    static constexpr float kPanelHeight = 172;
-    static constexpr float kNameFontSize = 23;
-    static constexpr float kTextFontSize = 25;
-    // The speaker shown when the step's speaker has no row.
-    static constexpr const char* kDefaultSpeakerName = "向导";
-
-    const host::NodePtr& dimming() const { return dimming_; }
-    const host::NodePtr& panel() const { return panel_; }
-    const host::SpritePtr& portrait() const { return portrait_; }
-    const host::LabelPtr& speakerName() const { return name_; }
-    const host::LabelPtr& speakerText() const { return text_; }
-    // The ring with the hand; stands at the finger point.
-    const host::NodePtr& finger() const { return finger_; }
-    const host::SpritePtr& hand() const { return hand_; }
-    const host::SpritePtr& ring() const { return ring_; }
-
-private:
-    friend struct GuideMaskBuilder;
-    host::NodePtr dimming_, panel_, finger_;
-    host::SpritePtr portrait_, hand_, ring_;
-    host::LabelPtr name_, text_;
-};
 
 namespace guideMgr {
 
@@ -69,6 +39,15 @@ void doGuideIdJump(int step);
 tables::RowPtr getGuideInfoById(int step);
 void doLayerGuide(int step);
 void doTopMenuGuide();
+// A cell of a guide row as an int; a damaged cell (not a number, or out of the int range) reads as 0.
+int rowInt(const tables::RowPtr& row, const char* column);
+std::string rowText(const tables::RowPtr& row, const char* column);
+// The screen rectangle of a screen's guided widget for the step's row: with the 960 by 640 design offset
+// when the row's widget_reset_pos is 1.
+host::Rect widgetRect(const host::Node* widget, const tables::RowPtr& row);
+
+// --- The guide overlay (ui/Guide/GuideMaskLayer) ---
+
 // A new overlay for the step; the caller adds it with smgr::addGuideLayer.
 host::LayerPtr createMaskLayer(int step, const host::Rect& rect, GuideCallback callback);
 void resetMaskLayer(int step, const host::Rect& rect, GuideCallback callback);
@@ -87,6 +66,8 @@ bool getIsNewRole();
 // The overlay's current tap rectangle and finger point (its centre).
 host::Rect getTapRect();
 host::Vec2 getFingerPoint();
+// Forgets the tap rectangle, callback, finger point and shown speaker (the manager's reload).
+void resetOverlay();
 // The last for_record value counted as sent (diagnostics and tests).
 int getLastRecordId();
 

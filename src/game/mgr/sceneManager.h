@@ -5,7 +5,8 @@
 // layer by its id. Stacked full screens (1000 to 1099) are kept on a back stack, with the arguments
 // they were built with, which drives the top bar's back and close buttons. The manager also builds and
 // switches the scenes, runs the account switch and turns the game server's result codes into what the
-// player sees.
+// player sees. By concern: layers and back stack (sceneManager.cpp), scene roads (sceneRoads.cpp),
+// result codes (resultCodes.cpp).
 #pragma once
 
 #include <memory>
@@ -31,11 +32,13 @@ void init();
 // --- Screen layers and the back stack ---
 
 // Builds and shows the screen registered for the id with the caller's arguments: one instance per id;
-// stacked ids show the top bar's buttons before the build and go on the back stack after it.
+// stacked ids show the top bar's buttons before the build and go on the back stack after it. Arguments
+// that do not fit the screen's constructor are logged and nothing opens.
 void OpenUILayer(int layerId, EventArgs args = {});
+// The arguments packed as packArgs does (integers as int, texts as std::string, callables as callbacks).
 template <class... A>
 void OpenUILayerWith(int layerId, A&&... a) {
-    OpenUILayer(layerId, EventArgs{std::any(std::forward<A>(a))...});
+    OpenUILayer(layerId, packArgs(std::forward<A>(a)...));
 }
 void closeCurUILayer();
 void openLastLayer();

@@ -27,6 +27,7 @@ public:
     // Points the tutorial at the whole visible screen while a step names this screen; its tap removes
     // the overlay.
     void doGuide() override;
+    bool isGuideClass(const std::string& bgClass) const override { return bgClass == className_; }
 
 protected:
     // A titled button in the stand-in's touch group (made on first use at the priority); onTap runs on

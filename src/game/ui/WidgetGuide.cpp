@@ -1,6 +1,5 @@
 #include "game/ui/WidgetGuide.h"
 
-#include "game/common/tool.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
 #include "host/ui/Widget.h"
@@ -14,7 +13,7 @@ bool showOnWidget(const host::Node* root, std::function<void(int widgetTag)> onT
     int tag = static_cast<int>((*row)["widget_tag"].integer());
     auto widget = host::ui::seekWidgetByTag(root, tag);
     if (!widget) return false;
-    host::Rect rect = tool::getBoundingBoxInScreen(widget.get(), false);
+    host::Rect rect = guideMgr::widgetRect(widget.get(), row);
     auto callback = [tag, onTap = std::move(onTap)] {
         smgr::removeGuideLayer();
         if (onTap) onTap(tag);

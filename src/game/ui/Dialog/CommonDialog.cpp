@@ -126,7 +126,7 @@ void commonDialog::doGuide() {
     host::Rect target{director.getVisibleOrigin(), director.getVisibleSize()};
     auto tag = static_cast<int>((*row)["widget_tag"].integer());
     if (auto widget = host::ui::seekWidgetByTag(group_->getRootWidget(), tag))
-        target = tool::getBoundingBoxInScreen(widget.get(), false);
+        target = guideMgr::widgetRect(widget.get(), row);
     guideMgr::showMaskLayer(step, target, moveGuideOn);
 }
 

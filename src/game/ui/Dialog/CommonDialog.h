@@ -32,6 +32,7 @@ public:
     // During a tutorial step: disables cancel and puts the guide overlay over the step's widget (the
     // whole visible area when the dialog has no widget with that tag).
     void doGuide() override;
+    bool isGuideClass(const std::string& bgClass) const override { return bgClass == "commonDialog"; }
     // The tutorial moves on from its current step; outside the tutorial only a guide overlay goes.
     void guideCallback();
 

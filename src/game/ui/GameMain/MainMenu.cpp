@@ -7,6 +7,7 @@
 #include "game/mgr/eventManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
+#include "game/ui/GuidedLayer.h"
 #include "game/ui/PlaceholderLayer.h"
 #include "game/ui/TipsDot.h"
 #include "game/ui/WidgetGuide.h"
@@ -109,8 +110,7 @@ void build() {
     auto& director = host::Director::getInstance();
     host::Vec2 origin = director.getVisibleOrigin();
     host::Size size = director.getVisibleSize();
-    g_layer = host::Layer::create();
-    g_layer->setName("mainmenuLayer");
+    g_layer = std::make_shared<GuidedLayer>("mainmenuLayer", "mainMenu", doGuide);
     g_group = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
     auto add = [](int tag, const char* title, host::Vec2 at) {
         g_group->addWidget(makeStandInButton(tag, title, at, kButtonSize, [tag] {

@@ -16,6 +16,7 @@
 #include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/taskManager.h"
+#include "game/ui/GuidedLayer.h"
 #include "host/Director.h"
 #include "host/ui/Button.h"
 #include "host/ui/ImageView.h"
@@ -227,8 +228,7 @@ void build() {
     host::Vec2 origin = director.getVisibleOrigin();
     host::Size size = director.getVisibleSize();
     float y = origin.y + size.height - kEdgeOffsetY;
-    g.layer = host::Layer::create();
-    g.layer->setName("topMenu");
+    g.layer = std::make_shared<GuidedLayer>("topMenu", "topMenu", doGuide);
     g.group = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
     g.back = makeStackButton(kBackButtonTag, "ui_botton_back.png", "ui_botton_back02.png", {origin.x + kEdgeOffsetX, y});
     g.close = makeStackButton(kCloseButtonTag, "ui_botton_close.png", "ui_botton_close02.png",
@@ -317,7 +317,7 @@ void doGuide() {
     auto& director = host::Director::getInstance();
     host::Rect rect{director.getVisibleOrigin(), director.getVisibleSize()};
     int tag = static_cast<int>((*row)["widget_tag"].integer());
-    if (auto widget = host::ui::seekWidgetByTag(g.layer.get(), tag)) rect = tool::getBoundingBoxInScreen(widget.get(), false);
+    if (auto widget = host::ui::seekWidgetByTag(g.layer.get(), tag)) rect = guideMgr::widgetRect(widget.get(), row);
     guideMgr::showMaskLayer(step, rect, [] { guideAction(guideMgr::getCurGuideId()); });
 }
 

@@ -9,6 +9,7 @@
 #include "game/mgr/audioManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
+#include "game/ui/GuidedLayer.h"
 #include "game/ui/PlaceholderLayer.h"
 #include "game/ui/TipsDot.h"
 #include "game/ui/WidgetGuide.h"
@@ -67,8 +68,7 @@ void openEntrance(int tag) {
 }  // namespace
 
 void initLayer() {
-    g_layer = host::Layer::create();
-    g_layer->setName("homeLayer");
+    g_layer = std::make_shared<GuidedLayer>("homeLayer", "homeLayer", doGuide);
     amgr::playMusic(kMainMusic, true);
 }
 

@@ -1,0 +1,20 @@
+#include "game/ui/screens.h"
+
+#include <any>
+
+#include "game/define/layerIds.h"
+#include "game/mgr/sceneRegistry.h"
+#include "game/ui/Arena/ArenaFightHistory.h"
+#include "game/ui/Arena/ArenaPlayerTips.h"
+#include "game/ui/Arena/ArenaRank.h"
+#include "game/ui/Arena/ArenaRule.h"
+#include "game/ui/Arena/ArenaUI.h"
+
+void registerArenaScreens(smgr::registry::Registrar& r) {
+    using namespace smgr::registry;
+    r.screen<arenaLayer>(g_common_ui_arena, "arenaLayer");
+    r.screen<arenaRuleLayer>(g_common_ui_arena_rule, "arenaRuleLayer");
+    r.screen<arenaRankLayer>(g_common_ui_arena_rank, "arenaRankLayer");
+    r.screen<arenaFightHistoryLayer>(g_common_ui_arena_history, "arenaFightHistoryLayer");
+    r.screen<arenaPlayerTips, std::any>(g_common_ui_arena_playerinfo_rank, "arenaPlayerTips");  // the ranking row
+}

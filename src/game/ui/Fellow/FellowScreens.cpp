@@ -1,0 +1,12 @@
+#include "game/ui/screens.h"
+
+#include "game/define/layerIds.h"
+#include "game/mgr/sceneRegistry.h"
+#include "game/ui/Fellow/FellowAtlasLayer.h"
+#include "game/ui/Fellow/FellowLayer.h"
+
+void registerFellowScreens(smgr::registry::Registrar& r) {
+    using namespace smgr::registry;
+    r.screen<fellowLayer, int, int>(g_common_ui_fellow, "fellowLayer").optionalFrom(0);  // hero position, tab
+    r.screen<fellowAtlasLayer>(g_common_ui_fellowAtlas, "fellowAtlasLayer");
+}
