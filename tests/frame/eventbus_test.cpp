@@ -57,6 +57,23 @@ TEST_F(EventBus, DuplicatesAreCalledPerEntryAndNeedOneUnregistrationEach) {
     EXPECT_TRUE(logged("[WARN][warn] event20000not have callback"));
 }
 
+TEST_F(EventBus, ListenersWhoseOwnersHaveAllGoneWarnAsAnEmptyList) {
+    int heard = 0;
+    auto first = host::Node::create();
+    auto second = host::Node::create();
+    eventmgr::registerEvent(kId, first, [&](const EventArgs&) { ++heard; });
+    eventmgr::registerEvent(kId, second, [&](const EventArgs&) { ++heard; });
+    first.reset();
+    eventmgr::dispatchEvent(kId, 0);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(logged("not have callback"));
+    second.reset();
+    eventmgr::dispatchEvent(kId, 0);
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(logged("[WARN][warn] event20000not have callback"));
+    EXPECT_EQ(eventmgr::listenerCount(kId), 0u);
+}
+
 TEST_F(EventBus, EventsWithoutAListAreDroppedAndNeverQueued) {
     eventmgr::dispatchEvent(kId, 0.5);
     EXPECT_EQ(eventmgr::delayedCount(), 0u);

@@ -42,13 +42,16 @@ void dispatchNow(int id, const EventArgs& args) {
         Log::info("eventListeners[name] is null :", id);
         return;
     }
-    std::vector<Entry> copy = it->second;
+    // Entries whose owner has gone are no listeners any more.
+    auto& list = it->second;
+    std::erase_if(list, [](const Entry& e) { return e.hasOwner && e.owner.expired(); });
+    std::vector<Entry> copy = list;
     if (copy.empty()) {
         Log::warn("[warn] event" + std::to_string(id) + "not have callback");
         return;
     }
     for (const Entry& e : copy) {
-        if (e.hasOwner && e.owner.expired()) continue;
+        if (e.hasOwner && e.owner.expired()) continue;  // gone during this dispatch
         e.fn(args);
     }
 }
