@@ -22,6 +22,7 @@
 #include "game/mgr/guideManager.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
+#include "game/mgr/sceneRegistry.h"
 #include "game/ui/GameMain/MainMenu.h"
 #include "game/ui/GameMain/TopMenu.h"
 #include "game/ui/Guide/GuideMaskLayer.h"
@@ -64,9 +65,7 @@ protected:
         FrameTest::SetUp();
         Log::setLevel(Log::INFO);
         player::release();
-        mainmenuLayer::release();
-        topMenu::release();
-        homeLayer::release();
+        smgr::registry::releaseModules();  // the standing parts of the main scene
 
         auto& server = netmgr::getSelectServerInfo();
         server.select_ServerIp = "10.0.0.1";
@@ -84,9 +83,7 @@ protected:
     }
     void TearDown() override {
         Log::setLevel(Log::WARN);
-        mainmenuLayer::release();
-        topMenu::release();
-        homeLayer::release();
+        smgr::registry::releaseModules();  // the standing parts of the main scene
         smgr::reset();
         FrameTest::TearDown();
     }

@@ -1,6 +1,6 @@
 // Fixture of the overlay tests: a headless director with a running scene that the scene manager
-// adopts, a transport that records every request and never answers by itself, and probe layers that
-// report the touches they are offered.
+// adopts, the shared fake transport (it records every request and answers none by itself), and probe
+// layers that report the touches they are offered.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,15 +17,11 @@
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
 #include "host/Director.h"
+#include "support/FakeNet.h"
 #include "support/harness.h"
 
 namespace overlays {
 
-class RecordingNet : public HttpTransport {
-public:
-    struct Sent {
-        std::string url, body;
-    };
     void send(HttpCallback, const std::string& url, const std::string&, const std::string& body, bool) override {
         sent.push_back({url, body});
     }
@@ -100,7 +96,7 @@ protected:
     }
 
     testsupport::Harness h;
-    RecordingNet net;
+    FakeNet net;
     std::vector<std::string> lines;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/fixture.h"
+#include "game/mgr/sceneRegistry.h"
 #include "game/base/player.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/waveTextManager.h"
@@ -25,9 +26,7 @@ protected:
     void SetUp() override {
         FrameTest::SetUp();
         player::release();
-        topMenu::release();
-        mainmenuLayer::release();
-        homeLayer::release();
+        smgr::registry::releaseModules();  // the standing parts of the main scene
         waveTextMgr::release();
         host::Director::getInstance().getScheduler().setTimeScale(1);
         // The logo screen stays: its road to the login scene would replace the scene under the test.

@@ -78,9 +78,7 @@ protected:
         smgr::reset();
         player::release();
         gmgr::restartAccountManagers();
-        topMenu::release();
-        mainmenuLayer::release();
-        homeLayer::release();
+        smgr::registry::releaseModules();  // the standing parts of the main scene
         DownLoadUI::release();
         host::AudioEngine::getInstance().reset();
         amgr::init();
@@ -89,9 +87,7 @@ protected:
     }
     void TearDown() override {
         smgr::reset();
-        topMenu::release();
-        mainmenuLayer::release();
-        homeLayer::release();
+        smgr::registry::releaseModules();  // the standing parts of the main scene
         DownLoadUI::release();
         setHttpTransport(nullptr);
         Log::setSink({});
