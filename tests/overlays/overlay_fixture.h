@@ -22,15 +22,6 @@
 
 namespace overlays {
 
-    void send(HttpCallback, const std::string& url, const std::string&, const std::string& body, bool) override {
-        sent.push_back({url, body});
-    }
-    bool inFlight() const override { return flag; }
-    void setInFlight(bool f) override { flag = f; }
-    std::vector<Sent> sent;
-    bool flag = false;
-};
-
 // A full-screen layer that counts the touches offered to it and claims them.
 struct Probe {
     std::shared_ptr<host::Layer> layer = host::Layer::create();
