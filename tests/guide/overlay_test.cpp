@@ -287,21 +287,26 @@ TEST_F(GuidePanel, ANewOverlayShowsPanelDimmingAndFingerByTheStepsFlags) {
     }
 }
 
+// Writes a guide table with these rows in place of the shipped one (released, so the next read loads it).
+void useGuideTable(const std::filesystem::path& dir, const std::string& rows) {
+    auto data = dir / "qmCache" / "Scripts" / "data";
+    std::filesystem::create_directories(data);
+    host::FileUtils::writeStringToFile(
+        R"({"keys":["id","step_id","for_record","guider_text","guider_posx","guider_posy","guider_dir","arrow_dir",)"
+        R"("guider_show","arrow_show","widget_tag","bg_tag","bg_class","widget_reset_pos","guider_career_id","guide_jump"],)"
+        "\"rows\":[" + rows + "]}",
+        (data / "DB_guide.json").string());
+    DB_guide::release();
+}
+
 // A small guide table in place of the shipped one, with a step whose speaker has no row.
 class GuideSpeaker : public GuideTest {
 protected:
     void SetUp() override {
         GuideTest::SetUp();
-        auto data = dir / "qmCache" / "Scripts" / "data";
-        std::filesystem::create_directories(data);
-        host::FileUtils::writeStringToFile(
-            R"({"keys":["id","step_id","for_record","guider_text","guider_posx","guider_posy","guider_dir","arrow_dir","guider_show","arrow_show","widget_tag","bg_tag","bg_class","widget_reset_pos","guider_career_id","guide_jump"],
-"rows":[
-[1,1,0,"第一句",-5000,-5000,1,1,1,1,0,200,"homeLayer",0,9999,0],
+        useGuideTable(dir, R"([1,1,0,"第一句",-5000,-5000,1,1,1,1,0,200,"homeLayer",0,9999,0],
 [2,2,0,"第二句",-5000,-5000,1,1,1,1,0,200,"homeLayer",0,123,0],
-[3,3,0,"第三句",-5000,-5000,1,1,1,1,0,200,"homeLayer",0,9999,0]]})",
-            (data / "DB_guide.json").string());
-        DB_guide::release();
+[3,3,0,"第三句",-5000,-5000,1,1,1,1,0,200,"homeLayer",0,9999,0])");
     }
     void TearDown() override {
         DB_guide::release();  // the next test reads the shipped table again
@@ -335,17 +340,10 @@ class GuideResetPos : public GuideSpeaker {
 protected:
     void SetUp() override {
         GuideTest::SetUp();
-        auto data = dir / "qmCache" / "Scripts" / "data";
-        std::filesystem::create_directories(data);
-        host::FileUtils::writeStringToFile(
-            R"({"keys":["id","step_id","for_record","guider_text","guider_posx","guider_posy","guider_dir","arrow_dir","guider_show","arrow_show","widget_tag","bg_tag","bg_class","widget_reset_pos","guider_career_id","guide_jump"],
-"rows":[
-[1,1,0,"",-5000,-5000,1,1,0,1,503,206,"mainMenu",0,123,0],
+        useGuideTable(dir, R"([1,1,0,"",-5000,-5000,1,1,0,1,503,206,"mainMenu",0,123,0],
 [2,2,0,"",-5000,-5000,1,1,0,1,503,206,"mainMenu",1,123,0],
 [3,3,0,"",-5000,-5000,1,1,0,1,100,3999,"commonDialog",0,123,0],
-[4,4,0,"",-5000,-5000,1,1,0,1,100,3999,"commonDialog",1,123,0]]})",
-            (data / "DB_guide.json").string());
-        DB_guide::release();
+[4,4,0,"",-5000,-5000,1,1,0,1,100,3999,"commonDialog",1,123,0])");
         savedVisible = ::visibleSize;
         ::visibleSize = {1136, 768};
     }
