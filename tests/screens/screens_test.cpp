@@ -125,8 +125,6 @@ TEST_F(ScreensTest, EveryStandInIdBuildsItsClassWithTheCallersArguments) {
     auto row = DB_guide::getDataById(1);
     auto hero = fellow::make(105);
     const std::vector<StandIn> cases = {
-        {102, "DownLoadUI", {}, {}},
-        {106, "txLoginLayer", {}, {}},
         {1000, "bagLayer", {}, {}},
         {1001, "fellowLayer", {3, 2}, {3, 2}},
         {1003, "equipLayer", {}, {}},

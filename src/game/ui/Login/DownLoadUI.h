@@ -1,13 +1,24 @@
-// DownLoadUI: the package download screen (layer 102); the module's value is its one layer.
-// Stand-in: the download progress comes with the package update.
+// DownLoadUI: the package download screen (layer 102); the module's value is its one layer. It fetches
+// the pending packages one after another through the native net manager, marks each installed, and
+// after the last reads the settings and tables again and goes on to the login scene. A failed package
+// shows its error with a retry button.
 #pragma once
+
+#include <string>
 
 #include "host/Node.h"
 
 namespace DownLoadUI {
 
-// The one layer, built on first use.
+inline constexpr const char* kLayoutFile = "Image/Login/DownLoadUI.ExportJson";
+inline constexpr int kBarTag = 2;
+inline constexpr int kLabelTag = 3;
+inline constexpr int kRetryTag = 4;
+
+// The one layer, built on first use; building it starts the download.
 host::LayerPtr get();
+// The error text of a package download's result code (empty for success).
+std::string errorText(int code);
 // Forgets the layer (tests).
 void release();
 

@@ -1,5 +1,7 @@
 // The logo screen, the first thing the client shows. Built once, on first use; it has no layer id.
-// Stand-in: it shows the logo and goes on to the login scene; the update check comes later.
+// Every build but the desktop build asks for pending packages at once; once the logo has been shown,
+// the answer opens the update prompt or goes on to the login scene (a newer game version stops at a
+// dialog at once).
 #pragma once
 
 #include <functional>

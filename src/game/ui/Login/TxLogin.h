@@ -1,16 +1,23 @@
-// txLoginLayer: the QQ and WeChat login screen (layer 106).
-// Stand-in: the two login buttons and the channel login come with the channel login screen.
+// txLoginLayer: the QQ and WeChat login screen (layer 106) of the channel with partner id 2. Each
+// button starts the channel SDK's login with its own number (1 QQ, 2 WeChat).
 #pragma once
 
-#include "game/ui/PlaceholderLayer.h"
+#include "host/Node.h"
+#include "host/ui/TouchGroup.h"
 
-class txLoginLayer : public PlaceholderLayer {
+class txLoginLayer : public host::Layer {
 public:
+    static constexpr const char* kLayoutFile = "Image/Login/txLoginUI.ExportJson";
+    static constexpr int kQQTag = 1;
+    static constexpr int kWeChatTag = 2;
+
     txLoginLayer();
-    // Enables or disables the two login buttons; a failed channel login enables them again.
-    void setBtnTouchEnabled(bool enabled) { btnTouchEnabled_ = enabled; }
+    // Switches taps on both buttons; a failed channel login switches them on again.
+    void setBtnTouchEnabled(bool enabled);
     bool isBtnTouchEnabled() const { return btnTouchEnabled_; }
 
 private:
+    void btnCallback(int kind);
+    host::ui::TouchGroupPtr group_;
     bool btnTouchEnabled_ = true;
 };
