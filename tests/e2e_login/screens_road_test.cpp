@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "../../tools/standin/launcher.h"
 #include "game/common/cookie.h"
+#include "support/ClientE2E.h"
 #include "game/common/http.h"
 #include "game/common/log.h"
 #include "game/conf.h"
@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
-
 // Hands every request to the native net manager and notes the last segment of its path.
 class RecordingTransport : public HttpTransport {
 public:
@@ -46,48 +44,19 @@ public:
     std::vector<std::string> sent;
 };
 
-class ScreensRoad : public ::testing::Test {
+class ScreensRoad : public ClientE2E {
 protected:
-    void SetUp() override {
-        start::setConsoleSink([](const std::string&) {});
-        Log::setSink([this](const std::string& line) { logged += line + "\n"; });
-        ASSERT_TRUE(standin.start(STANDIN_EXE, {"--settings", std::string(CLIENT_TEST_DIR) + "/../res/settings.json",
-                                                "--data", dir / "standin", "--account-port", "0", "--ops-port",
-                                                "0", "--hash-iterations", "1000"}));
-    }
+    void SetUp() override { boot(); }
     void TearDown() override {
         setHttpTransport(nullptr);
-        gmgr::stopScheduler();
-        LogoUI::release();
-        Log::setSink({});
-        start::setConsoleSink({});
-        CNetDataManager::getInstance().reset();
-        host::Director::getInstance().reset();
+        ClientE2E::TearDown();
     }
     // One run of the client on the same writable directory: everything in memory starts afresh.
     void boot() {
-        host::Director::getInstance().reset();
-        host::FileUtils::getInstance().reset();
-        host::FileUtils::getInstance().setWritablePath(dir / "writable");
-        CNetDataManager::getInstance().reset();
-        smgr::reset();
-        gmgr::stopScheduler();
-        gmgr::restartAccountManagers();
-        netmgr::reset();
-        LogoUI::release();
-        ASSERT_TRUE(start::run());
-        conf.address = standin.url("account");
-        conf.updateAddress = standin.url("ops");
+        ClientE2E::SetUp();
+        Log::setSink([this](const std::string& line) { logged += line + "\n"; });
         transport.sent.clear();
         setHttpTransport(&transport);
-    }
-    bool runUntil(const std::function<bool()>& done, int maxFrames = 60 * 20) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            host::Director::getInstance().mainLoop(kDt);
-            CNetDataManager::getInstance().pumpWait(1);
-        }
-        return done();
     }
     bool has(int layerId) const {
         auto* s = host::Director::getInstance().getRunningScene();
@@ -137,15 +106,12 @@ protected:
         return {sent.begin(), end == sent.end() ? end : end + 1};
     }
 
-    nettest::TempDir dir;
-    standin::Launcher standin;
     RecordingTransport transport;
     std::string logged;
 };
 
 TEST_F(ScreensRoad, RegisterThenLogInOnASecondRunWithTheRememberedAccount) {
     const std::string account = "road01", password = "s3cret pw&x";
-    boot();
     ASSERT_TRUE(runUntil([&] { return loginSceneShown() && has(g_menu_ui_count); })) << logged;
     EXPECT_FALSE(enterable()) << "the list waits for the login";
 

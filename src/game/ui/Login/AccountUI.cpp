@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimOpacity = 194;
 constexpr std::size_t kMaxBoxLength = 32;
 
 std::string guestSection() { return "nPartnerId_" + std::to_string(platform::getPartnerId()); }
@@ -63,15 +62,7 @@ std::string accountLayer::boxText(int tag) const {
 }
 
 void accountLayer::createAccountLayer() {
-    auto& director = host::Director::getInstance();
-    host::Size vs = director.getVisibleSize();
-    auto dim = host::LayerColor::create({0, 0, 0, kDimOpacity}, vs.width, vs.height);
-    dim->setPosition(director.getVisibleOrigin());
-    addChild(dim);
-
-    group_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
-    group_->setSwallowTouches(true);
-    addChild(group_);
+    group_ = loginui::addDimmedGroup(*this, LayerPriority::NORMAL_UI_PRIORITY);
     loginui::addCentredLayout(*group_, kLayoutFile);
 
     for (int tag : {kAccountBoxTag, kPasswordBoxTag, kConfirmBoxTag}) {

@@ -2,6 +2,7 @@
 
 #include "game/mgr/audioManager.h"
 #include "host/Director.h"
+#include "host/LayerColor.h"
 #include "host/ui/LayoutReader.h"
 
 namespace loginui {
@@ -35,6 +36,18 @@ host::ui::WidgetPtr addCentredLayout(host::ui::TouchGroup& group, const std::str
                       origin.y + vs.height / 2 + (ra.y - 0.5f) * rs.height);
     group.addWidget(root);
     return root;
+}
+
+host::ui::TouchGroupPtr addDimmedGroup(host::Node& layer, int priority) {
+    auto& director = host::Director::getInstance();
+    host::Size vs = director.getVisibleSize();
+    auto dim = host::LayerColor::create({0, 0, 0, kDimOpacity}, vs.width, vs.height);
+    dim->setPosition(director.getVisibleOrigin());
+    layer.addChild(dim);
+    auto group = host::ui::TouchGroup::create(priority);
+    group->setSwallowTouches(true);
+    layer.addChild(group);
+    return group;
 }
 
 void setShown(const host::ui::WidgetPtr& w, bool shown) {

@@ -14,7 +14,6 @@
 #include "host/ui/Text.h"
 
 namespace {
-constexpr std::uint8_t kDimOpacity = 194;
 constexpr float kBodySize = 22, kHeadingSize = 28, kGap = 8;
 const host::Color3B kBodyColour{214, 214, 189};
 const host::Color3B kHeadingColour{245, 240, 0};
@@ -48,14 +47,7 @@ std::vector<std::string> postLayer::paragraphs(const std::string& text) {
 }
 
 void postLayer::init(const std::vector<std::string>& notices) {
-    auto& director = host::Director::getInstance();
-    host::Size vs = director.getVisibleSize();
-    auto dim = host::LayerColor::create({0, 0, 0, kDimOpacity}, vs.width, vs.height);
-    dim->setPosition(director.getVisibleOrigin());
-    addChild(dim);
-    group_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
-    group_->setSwallowTouches(true);
-    addChild(group_);
+    group_ = loginui::addDimmedGroup(*this, LayerPriority::NORMAL_UI_PRIORITY);
     auto root = loginui::addCentredLayout(*group_, kLayoutFile);
 
     if (auto close = group_->getWidgetByTag(kCloseTag)) {
