@@ -162,4 +162,21 @@ TEST_F(ScreensRoad, RegisterThenLogInOnASecondRunWithTheRememberedAccount) {
     EXPECT_EQ(text.str().find(password), std::string::npos);
 }
 
+TEST_F(ScreensRoad, PartnerIdZeroGoesStraightToTheServerListWithoutABoard) {
+    conf.partnerId = g_PartnerId_Origin;
+    ASSERT_TRUE(runUntil([&] { return loginSceneShown() && has(g_menu_ui_count); })) << logged;
+    tap(g_menu_ui_count, accountLayer::kRegisterTag);
+    type(accountLayer::kAccountBoxTag, "zero01");
+    type(accountLayer::kPasswordBoxTag, "pw");
+    type(accountLayer::kConfirmBoxTag, "pw");
+    tap(g_menu_ui_count, accountLayer::kLoginTag);
+    ASSERT_TRUE(runUntil([&] { return enterable(); })) << sentText() << logged;
+    EXPECT_FALSE(has(g_common_ui_post));
+    tap(g_menu_ui_Server_List, ServerListLayer::kEnterTag);
+    ASSERT_TRUE(runUntil([&] { return has(g_common_ui_startDrama) || has(g_main_ui_homeLayer); })) << sentText();
+    EXPECT_EQ(upTo(transport.sent, "110002"),
+              (std::vector<std::string>{"add_account", "login_game", "get_game_area", "100000", "100001", "110001",
+                                        "110002"}));
+}
+
 }  // namespace
