@@ -179,4 +179,17 @@ TEST_F(ScreensRoad, PartnerIdZeroGoesStraightToTheServerListWithoutABoard) {
                                         "110002"}));
 }
 
+TEST_F(ScreensRoad, AFailedNoticesRequestStillLetsTheServerListAskForItsServers) {
+    control("fault", {{"code", 900102}, {"result", 9}, {"times", 1}});
+    ASSERT_TRUE(runUntil([&] { return loginSceneShown() && has(g_menu_ui_count); })) << logged;
+    tap(g_menu_ui_count, accountLayer::kRegisterTag);
+    type(accountLayer::kAccountBoxTag, "nobo01");
+    type(accountLayer::kPasswordBoxTag, "pw");
+    type(accountLayer::kConfirmBoxTag, "pw");
+    tap(g_menu_ui_count, accountLayer::kLoginTag);
+    ASSERT_TRUE(runUntil([&] { return enterable(); })) << sentText() << logged;
+    EXPECT_FALSE(has(g_common_ui_post));
+    EXPECT_EQ(transport.sent, (std::vector<std::string>{"add_account", "login_game", "get_broad_cast", "get_game_area"}));
+}
+
 }  // namespace
