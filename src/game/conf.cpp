@@ -1,7 +1,13 @@
 #include "game/conf.h"
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "game/common/log.h"
@@ -15,24 +21,43 @@ namespace {
 std::string g_baseFile;
 constexpr double kMaxFrameSide = 16384;
 
-// A settings file, read through the JSON reader: each bad field is logged with the file and its
+// One settings file read whole: nothing when it does not exist; else the object, or what is wrong with
+// it (unreadable, empty, not JSON with the place of the error, not an object).
+// A file that can be used goes to the JSON reader: each bad field is then logged with the file and its
 // JSON pointer and keeps the value it had.
-struct Settings {
-    explicit Settings(const std::string& path)
-        : reader("settings file", path, [](const std::string& line) { Log::error(line); }) {}
-    host::JsonReader reader;
+struct SettingsFile {
+    bool present = false;
+    std::unique_ptr<host::JsonReader> reader;  // when it can be used
+    std::string error;
 };
 
-std::optional<Settings> readObject(const std::string& path) {
-    auto text = host::FileUtils::getInstance().getStringFromFile(path);
-    if (!text) return std::nullopt;
-    std::optional<Settings> s(std::in_place, path);
-    if (!s->reader.parse(*text)) return std::nullopt;
-    if (!s->reader.root().isObject()) {
-        s->reader.root().bad("not a JSON object");
-        return std::nullopt;
+SettingsFile readSettings(const std::string& path) {
+    SettingsFile out;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return out;
+    out.present = true;
+    auto fail = [&](const std::string& what) {
+        out.error = "settings file " + path + ": " + what;
+        return std::move(out);
+    };
+    if (std::filesystem::is_directory(path, ec)) return fail("is a directory");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail(std::string("cannot be read (") + std::strerror(errno) + ")");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    if (in.bad()) return fail("cannot be read");
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return fail("is empty");
+    try {
+        auto j = nlohmann::json::parse(text);
+        if (!j.is_object()) return fail("is not a JSON object");
+        out.reader = std::make_unique<host::JsonReader>("settings file", path, [](const std::string& line) { Log::error(line); });
+        out.reader->setDocument(std::move(j));
+    } catch (const nlohmann::json::parse_error& e) {
+        // "[json.exception.parse_error.101] parse error at line 3, column 7: ..." without its prefix.
+        std::string what = e.what();
+        auto at = what.find("] ");
+        return fail(at == std::string::npos ? what : what.substr(at + 2));
     }
-    return s;
+    return out;
 }
 
 bool isHexKey(const std::string& s) {
@@ -105,22 +130,34 @@ void applyTrusted(const host::JsonView& j) {
 
 void setConfBaseFile(const std::string& path) { g_baseFile = path; }
 
-bool loadConf() {
+bool loadConf(std::string* error) {
     conf = Conf{};
     auto& fu = host::FileUtils::getInstance();
     std::string base = g_baseFile.empty() ? host::joinPath(fu.getResourceRoot(), "settings.json") : g_baseFile;
-    bool ok = false;
-    if (auto j = readObject(base)) {
-        applyCommon(j->reader.root());
-        applyTrusted(j->reader.root());
-        ok = true;
+    std::string problem;
+    auto baseFile = readSettings(base);
+    if (baseFile.reader) {
+        applyCommon(baseFile.reader->root());
+        applyTrusted(baseFile.reader->root());
     } else {
-        Log::error("settings file missing or unreadable:", base);
+        problem = baseFile.present ? baseFile.error : "settings file " + base + ": missing";
     }
-    if (auto j = readObject(host::joinPath(fu.getWritablePath(), "settings.json"))) {
-        applyCommon(j->reader.root());
-        applyTrusted(j->reader.root());
+    auto own = readSettings(host::joinPath(fu.getWritablePath(), "settings.json"));
+    if (own.reader) {
+        applyCommon(own.reader->root());
+        applyTrusted(own.reader->root());
+    } else if (own.present && problem.empty()) {
+        problem = own.error;
     }
-    if (auto j = readObject(host::joinPath(fu.getWritablePath(), "qmCache/settings.json"))) applyCommon(j->reader.root());
-    return ok;
+    // A package's copy is not the player's to mend: a damaged one is passed over.
+    auto package = readSettings(host::joinPath(fu.getWritablePath(), "qmCache/settings.json"));
+    if (package.reader) applyCommon(package.reader->root());
+    else if (package.present) Log::error(package.error);
+    if (problem.empty() && conf.backend != "null" && conf.backend != "sdl")
+        problem = "settings: unknown backend \"" + conf.backend + "\" (null or sdl)";
+    if (!problem.empty()) {
+        if (error) *error = problem;
+        else Log::error(problem);
+    }
+    return problem.empty();
 }

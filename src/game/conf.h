@@ -72,5 +72,8 @@ extern Conf conf;
 // The base settings file (shipped res/settings.json unless set); "" restores the shipped one.
 void setConfBaseFile(const std::string& path);
 // Reads the settings again from the defaults and the files; keeps the same table. False when the base
-// file is missing or not a JSON object (the defaults and any override files still apply).
-bool loadConf();
+// file is missing, when it or the writable directory's file cannot be read, is empty, is not JSON or not
+// a JSON object, or when the backend is unknown: the one message naming the file (and, for a parse
+// error, the line and column) goes to *error, or to the log when error is null. The defaults and the
+// other files still apply.
+bool loadConf(std::string* error = nullptr);

@@ -146,7 +146,12 @@ int main(int argc, char** argv) {
     if (!flags.settings.empty()) setConfBaseFile(std::filesystem::absolute(flags.settings).string());
 
     auto& director = host::Director::getInstance();
-    bool started = start::run(flags.frameSize);
+    std::string why;
+    bool started = start::run(flags.frameSize, &why);
+    if (!started && !why.empty()) {
+        Log::error("client: " + why);
+        return 1;
+    }
     if (!conf.font.empty() && std::find(flags.desktop.begin(), flags.desktop.end(), "--font") == flags.desktop.end())
         flags.desktop.insert(flags.desktop.end(), {"--font", conf.font});
     // On every way out, the window and the mixer go while the host they are plugged into is whole.
@@ -178,10 +183,7 @@ int main(int argc, char** argv) {
     }
 #endif
     bool wantedShot = std::find(flags.desktop.begin(), flags.desktop.end(), "--screenshot") != flags.desktop.end();
-    if (wantedShot && std::string(director.getBackend()->name()) != "sdl") {
-        Log::error("client: --screenshot needs the window backend");
-        return 1;
-    }
+    bool shotMissed = wantedShot && std::string(director.getBackend()->name()) != "sdl";
     const float dt = 1.0f / 60;
     long frames = flags.frames >= 0 ? flags.frames : 180;
     auto nextFrame = std::chrono::steady_clock::now();
@@ -199,5 +201,9 @@ int main(int argc, char** argv) {
     else
         std::printf("  (none)\n");
     std::fflush(stdout);
+    if (shotMissed) {
+        Log::error("client: no screenshot written: it needs a window");
+        return 1;
+    }
     return rc;
 }

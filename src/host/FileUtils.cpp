@@ -46,7 +46,8 @@ void FileUtils::reset() {
     resourceRoot_ = "res/";
 #endif
     extraPaths_.clear();
-    setWritablePath(defaultWritable());
+    // Made when the run starts with it, not here: a run given its own directory creates nothing in home.
+    writablePath_ = withSlash(defaultWritable());
 }
 
 void FileUtils::setResourceRoot(const std::string& dir) { resourceRoot_ = withSlash(dir); }

@@ -36,7 +36,8 @@ public:
     // mode is the permission of a newly created file.
     static bool writeStringToFile(const std::string& data, const std::string& fullPath, unsigned mode = 0644);
 
-    // Restores the defaults: resource root of the build, writable path of the process, no extra paths.
+    // Restores the defaults: resource root of the build, writable path of the process ($HOME/.local/share/
+    // horrorclient, not created here), no extra paths.
     void reset();
 
 private:

@@ -334,7 +334,7 @@ void CNetDataManager::DownloadNextAssetsFile(const std::string& packageUrl) {
         s.deferredPackageResults.push_back(kNoCreateFile);
         return;
     }
-    std::string work = host::joinPath(host::FileUtils::getInstance().getWritablePath(), uniqueName(".qmTmp-"));
+    std::string work = host::joinPath(host::FileUtils::getInstance().getWritablePath(), uniqueName(native::pkg::kWorkDirPrefix));
     std::error_code ec;
     fs::create_directories(work, ec);
     std::string archivePath = host::joinPath(work, "package");
@@ -489,13 +489,13 @@ void CNetDataManager::pump() {
             if (code == kSuccess) {
                 if (t.reportedPercent != 100) progress.emplace_back(100, -1);
                 native::pkg::Limits limits{s.options.maxEntryBytes, s.options.maxUnpackedBytes, s.options.maxEntries};
-                std::string stage = host::joinPath(t.workDir, "stage");
+                std::string stage = host::joinPath(t.workDir, native::pkg::kStageDirName);
                 auto unpacked = native::pkg::unpackPackage(t.archivePath, stage, limits);
                 if (!unpacked.ok) {
                     Log::warn("package: refused", loggableUrl(t.url), unpacked.error);
                     code = kUncompressError;
                 } else {
-                    auto installed = native::pkg::installStaged(stage, t.target);
+                    auto installed = native::pkg::commitStaged(t.workDir, t.target);
                     if (!installed.ok) {
                         Log::error("package: cannot install", loggableUrl(t.url), installed.error);
                         code = kNoCreateFile;

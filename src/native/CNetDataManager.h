@@ -20,7 +20,8 @@
 //
 // Packages: a zip or tar.gz archive is downloaded to a temporary file under the writable directory,
 // checked against its announced size, unpacked into a temporary directory beside it, and only when every
-// entry is sound moved into the target directory ("qmCache/" of the writable directory). Entries must be
+// entry is sound moved into the target directory ("qmCache/" of the writable directory), all or nothing
+// across a kill (native/PackageUnpacker.h; the start-up calls recoverInstalls). Entries must be
 // regular files or directories under relative paths; an absolute path, "..", a link, a device, an entry
 // above the size cap, a damaged archive or the client's settings file fails the whole package with code 3,
 // and nothing is written into the target. Result codes: 0 the file could not be created, written or

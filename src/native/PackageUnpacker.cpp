@@ -4,13 +4,17 @@
 #include <archive_entry.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 #include <vector>
+
+#include "host/FileUtils.h"
 
 namespace fs = std::filesystem;
 
@@ -23,6 +27,8 @@ struct ArchiveFree {
 };
 
 Outcome fail(std::string why) { return Outcome{false, std::move(why)}; }
+
+std::string archiveError(archive* a) { return archive_error_string(a) ? archive_error_string(a) : "?"; }
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -42,7 +48,7 @@ Outcome writeEntry(archive* a, const std::string& path, size_t cap, size_t& tota
         if (r == ARCHIVE_EOF) break;
         if (r != ARCHIVE_OK) {
             ::close(fd);
-            return fail(std::string("damaged data: ") + (archive_error_string(a) ? archive_error_string(a) : "?"));
+            return fail("damaged data: " + archiveError(a));
         }
         if (offset < 0 || size_t(offset) + size > cap || total + size > totalCap) {
             ::close(fd);
@@ -69,6 +75,154 @@ Outcome writeEntry(archive* a, const std::string& path, size_t cap, size_t& tota
     return Outcome{true, {}};
 }
 
+// The first bytes of the file ("" when it cannot be read).
+std::string head(const std::string& path, size_t n) {
+    std::string out(n, '\0');
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return "";
+    out.resize(std::fread(out.data(), 1, n, f));
+    std::fclose(f);
+    return out;
+}
+
+bool isGzip(const std::string& magic) { return magic.size() >= 2 && magic[0] == '\x1f' && magic[1] == '\x8b'; }
+
+// Reads a gzip file to its end through zlib, which checks every member's CRC-32 and length (libarchive
+// skips the trailer unchecked). Members may follow one another; anything else after one is damage.
+Outcome verifyGzip(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return fail("cannot read the package");
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 16) != Z_OK) {
+        std::fclose(f);
+        return fail("out of memory");
+    }
+    std::vector<unsigned char> in(64 * 1024), out(64 * 1024);
+    Outcome result{true, {}};
+    bool inMember = true;
+    for (;;) {
+        if (z.avail_in == 0) {
+            z.avail_in = uInt(std::fread(in.data(), 1, in.size(), f));
+            z.next_in = in.data();
+            if (z.avail_in == 0) {
+                if (std::ferror(f)) result = fail("cannot read the package");
+                else if (inMember) result = fail("damaged archive: gzip stream cut short");
+                break;
+            }
+        }
+        if (!inMember) {
+            // Another member must start here.
+            if (z.next_in[0] != 0x1f) {
+                result = fail("damaged archive: data after the gzip stream");
+                break;
+            }
+            inflateReset(&z);
+            inMember = true;
+        }
+        z.next_out = out.data();
+        z.avail_out = uInt(out.size());
+        int r = inflate(&z, Z_NO_FLUSH);
+        if (r == Z_STREAM_END) {
+            inMember = false;
+        } else if (r != Z_OK && !(r == Z_BUF_ERROR && z.avail_in == 0)) {
+            result = fail(std::string("damaged archive: ") + (z.msg ? z.msg : "gzip error"));
+            break;
+        }
+    }
+    inflateEnd(&z);
+    std::fclose(f);
+    return result;
+}
+
+uint64_t le(const std::string& s, size_t at, int bytes) {
+    uint64_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | uint8_t(s[at + size_t(i)]);
+    return v;
+}
+
+// The zip's entry types as its central directory gives them. libarchive reports an entry of an
+// unknown Unix type (a FIFO, say) as a regular file; such an entry is refused here.
+Outcome checkZipEntryTypes(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return fail("cannot read the package");
+    auto readAt = [&](uint64_t at, size_t n, std::string& out) {
+        out.assign(n, '\0');
+        return std::fseek(f, long(at), SEEK_SET) == 0 && std::fread(out.data(), 1, n, f) == n;
+    };
+    struct Closer {
+        std::FILE* f;
+        ~Closer() { std::fclose(f); }
+    } closer{f};
+    if (std::fseek(f, 0, SEEK_END) != 0) return fail("cannot read the package");
+    const uint64_t size = uint64_t(std::ftell(f));
+    // End of central directory: 22 bytes and a comment of up to 64 KiB.
+    const uint64_t tailSize = std::min<uint64_t>(size, 22 + 0xffff);
+    std::string tail;
+    if (!readAt(size - tailSize, size_t(tailSize), tail)) return fail("cannot read the package");
+    size_t eocd = tail.size() < 22 ? std::string::npos : tail.rfind(std::string("PK\x05\x06", 4), tail.size() - 22);
+    if (eocd == std::string::npos) return fail("damaged archive: no end of central directory");
+    uint64_t count = le(tail, eocd + 10, 2), cdSize = le(tail, eocd + 12, 4), cdOffset = le(tail, eocd + 16, 4);
+    if (count == 0xffff || cdSize == 0xffffffff || cdOffset == 0xffffffff) {
+        // Zip64: the locator stands just before, pointing at the zip64 end record.
+        std::string loc, rec;
+        uint64_t locAt = size - tailSize + eocd;
+        if (locAt < 20 || !readAt(locAt - 20, 20, loc) || loc.compare(0, 4, "PK\x06\x07") != 0)
+            return fail("damaged archive: zip64 locator missing");
+        if (!readAt(le(loc, 8, 8), 56, rec) || rec.compare(0, 4, "PK\x06\x06") != 0)
+            return fail("damaged archive: zip64 end record missing");
+        count = le(rec, 32, 8), cdSize = le(rec, 40, 8), cdOffset = le(rec, 48, 8);
+    }
+    if (cdOffset > size || cdSize > size - cdOffset || cdSize > (uint64_t(64) << 20))
+        return fail("damaged archive: central directory out of the file");
+    std::string cd;
+    if (!readAt(cdOffset, size_t(cdSize), cd)) return fail("cannot read the package");
+    size_t at = 0;
+    for (uint64_t i = 0; i < count; ++i) {
+        if (at + 46 > cd.size() || cd.compare(at, 4, "PK\x01\x02") != 0)
+            return fail("damaged archive: central directory cut short");
+        const unsigned system = unsigned(le(cd, at + 5, 1));
+        const unsigned type = unsigned(le(cd, at + 38, 4) >> 16) & 0170000;
+        const size_t nameLen = size_t(le(cd, at + 28, 2));
+        const size_t next = at + 46 + nameLen + size_t(le(cd, at + 30, 2)) + size_t(le(cd, at + 32, 2));
+        if (next > cd.size()) return fail("damaged archive: central directory cut short");
+        if (system == 3 && type != 0 && type != 0100000 && type != 0040000)
+            return fail("not a regular file: " + cd.substr(at + 46, nameLen));
+        at = next;
+    }
+    return Outcome{true, {}};
+}
+
+// Moves every file under stage into target, replacing files of the same name. Moving again what is
+// left after an interrupted run gives the same result.
+Outcome moveStaged(const fs::path& stage, const fs::path& target) {
+    std::error_code ec;
+    fs::create_directories(target, ec);
+    if (ec) return fail("cannot create " + target.string());
+    std::vector<fs::path> files;
+    for (auto it = fs::recursive_directory_iterator(stage, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (it->is_regular_file(ec)) files.push_back(it->path());
+    }
+    if (ec) return fail("cannot list the staged files");
+    for (const auto& src : files) {
+        fs::path dest = target / fs::relative(src, stage);
+        fs::create_directories(dest.parent_path(), ec);
+        if (ec) return fail("cannot create directory for " + dest.string());
+        if (fs::is_directory(fs::symlink_status(dest, ec))) return fail("a directory stands at " + dest.string());
+        fs::rename(src, dest, ec);
+        if (ec) {
+            // Staging and target on different file systems: copy, then drop the staged file.
+            ec.clear();
+            fs::copy_file(src, dest, fs::copy_options::overwrite_existing, ec);
+            if (ec) return fail("cannot move " + dest.string());
+            fs::remove(src, ec);
+        }
+    }
+    return Outcome{true, {}};
+}
+
+constexpr const char* kCommitMarker = "commit";
+
 }  // namespace
 
 std::string safeEntryPath(const std::string& name) {
@@ -94,13 +248,25 @@ std::string safeEntryPath(const std::string& name) {
 }
 
 Outcome unpackPackage(const std::string& archivePath, const std::string& stageDir, const Limits& limits) {
+    std::string magic = head(archivePath, 4);
+    if (isGzip(magic)) {
+        Outcome whole = verifyGzip(archivePath);
+        if (!whole.ok) return whole;
+    }
     std::unique_ptr<archive, ArchiveFree> a(archive_read_new());
     if (!a) return fail("out of memory");
-    archive_read_support_format_zip(a.get());
-    archive_read_support_format_tar(a.get());
-    archive_read_support_filter_gzip(a.get());
+    if (magic.compare(0, 2, "PK") == 0) {
+        // Read through the central directory: it alone holds each entry's type, and an archive
+        // without the whole of it is not complete.
+        archive_read_support_format_zip_seekable(a.get());
+        Outcome types = checkZipEntryTypes(archivePath);
+        if (!types.ok) return types;
+    } else {
+        archive_read_support_format_tar(a.get());
+        archive_read_support_filter_gzip(a.get());
+    }
     if (archive_read_open_filename(a.get(), archivePath.c_str(), 64 * 1024) != ARCHIVE_OK)
-        return fail(std::string("not a package: ") + (archive_error_string(a.get()) ? archive_error_string(a.get()) : "?"));
+        return fail("not a package: " + archiveError(a.get()));
 
     std::error_code ec;
     fs::create_directories(stageDir, ec);
@@ -111,9 +277,7 @@ Outcome unpackPackage(const std::string& archivePath, const std::string& stageDi
     for (;;) {
         int r = archive_read_next_header(a.get(), &entry);
         if (r == ARCHIVE_EOF) break;
-        if (r != ARCHIVE_OK)
-            return fail(std::string("damaged archive: ") +
-                        (archive_error_string(a.get()) ? archive_error_string(a.get()) : "?"));
+        if (r != ARCHIVE_OK) return fail("damaged archive: " + archiveError(a.get()));
         if (++entries > limits.maxEntries) return fail("too many entries");
 
         const char* raw = archive_entry_pathname_utf8(entry);
@@ -143,30 +307,42 @@ Outcome unpackPackage(const std::string& archivePath, const std::string& stageDi
     return Outcome{true, {}};
 }
 
-Outcome installStaged(const std::string& stageDir, const std::string& targetDir) {
+Outcome commitStaged(const std::string& workDir, const std::string& targetDir) {
+    fs::path work(workDir);
+    // The kernel keeps the order of these steps across a kill of the process: the staged files are
+    // complete before the marker stands, and the marker stands before the first move.
+    if (!host::FileUtils::writeStringToFile(fs::absolute(targetDir).string(), (work / kCommitMarker).string(), 0600))
+        return fail("cannot write the commit marker");
+    return moveStaged(work / kStageDirName, targetDir);
+}
+
+int recoverInstalls(const std::string& writableDir) {
     std::error_code ec;
-    fs::create_directories(targetDir, ec);
-    if (ec) return fail("cannot create " + targetDir);
-    std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(stageDir, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        if (it->is_regular_file(ec)) files.push_back(it->path());
+    std::vector<fs::path> works;
+    const std::string prefix = kWorkDirPrefix;
+    for (auto it = fs::directory_iterator(writableDir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        std::error_code type;
+        if (name.compare(0, prefix.size(), prefix) == 0 && it->is_directory(type) && !it->is_symlink(type))
+            works.push_back(it->path());
     }
-    if (ec) return fail("cannot list the staged files");
-    for (const auto& src : files) {
-        fs::path dest = fs::path(targetDir) / fs::relative(src, stageDir);
-        fs::create_directories(dest.parent_path(), ec);
-        if (ec) return fail("cannot create directory for " + dest.string());
-        if (fs::is_directory(fs::symlink_status(dest, ec))) return fail("a directory stands at " + dest.string());
-        fs::rename(src, dest, ec);
-        if (ec) {
-            // Staging and target on different file systems: copy, then drop the staged file.
-            ec.clear();
-            fs::copy_file(src, dest, fs::copy_options::overwrite_existing, ec);
-            if (ec) return fail("cannot move " + dest.string());
+    int finished = 0;
+    for (const auto& work : works) {
+        std::string target;
+        std::FILE* f = std::fopen((work / kCommitMarker).c_str(), "rb");
+        if (f) {
+            char buf[4096];
+            for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) target.append(buf, n);
+            std::fclose(f);
         }
+        if (!target.empty()) {
+            Outcome moved = moveStaged(work / kStageDirName, target);
+            if (!moved.ok) continue;  // kept, so the next start tries again
+            ++finished;
+        }
+        fs::remove_all(work, ec);
     }
-    return Outcome{true, {}};
+    return finished;
 }
 
 }  // namespace native::pkg

@@ -1,4 +1,7 @@
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -130,6 +133,39 @@ TEST_F(Cookie, TheRememberedAccountStandsUnderItsPartnerIdWithAProtectedPassword
     tampered[tampered.size() - 3] = tampered[tampered.size() - 3] == 'A' ? 'B' : 'A';
     ASSERT_TRUE(tool::writeCookie("nPartnerId_1", "key_Pwd", tampered));
     EXPECT_EQ(tool::readRememberedAccount()->password, "");
+}
+
+TEST_F(Cookie, AKillWhileRememberingAnAccountLeavesItWholeAndTheNextStartSweepsTemporaries) {
+    // A child remembers accounts one after another; it is killed the moment the file shows a given
+    // account, which is where a write of the account apart from its password would be caught.
+    ASSERT_TRUE(tool::rememberAccount("acct0", "pw0"));
+    for (int round = 0; round < 40; ++round) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 1;; ++i) {
+                std::string n = std::to_string(round * 1000 + i);
+                tool::rememberAccount("acct" + n, "pw" + n);
+            }
+        }
+        const std::string shown = "\tkey_account\tacct" + std::to_string(round * 1000 + 1 + round % 3) + "\n";
+        while (file().find(shown) == std::string::npos && ::waitpid(child, nullptr, WNOHANG) == 0) {
+        }
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        auto back = tool::readRememberedAccount();
+        ASSERT_TRUE(back) << round;
+        ASSERT_EQ(back->account.substr(0, 4), "acct");
+        EXPECT_EQ("pw" + back->account.substr(4), back->password) << "round " << round;
+    }
+    std::ofstream(path() + ".tmp.4000001") << "left by a killed run";
+    std::ofstream(dir / "cookies.key.tmp.4000002") << "left by a killed run";
+    tool::sweepStaleTemporaries();
+    std::vector<std::string> left;
+    for (auto& e : std::filesystem::directory_iterator(dir)) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"cookies.key", "cookies.txt"}));
 }
 
 }  // namespace

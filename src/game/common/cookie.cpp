@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "game/common/log.h"
@@ -140,8 +141,7 @@ bool rememberAccount(const std::string& account, const std::string& password) {
     std::string sealed = wire::sealBody(*key, password);
     if (sealed.empty()) return false;
     std::string section = sectionForAccount();
-    return writeCookie(section, "key_account", account) &&
-           writeCookie(section, "key_Pwd", kProtectedPrefix + sealed);
+    return writeCookies({{section, "key_account", account}, {section, "key_Pwd", kProtectedPrefix + sealed}});
 }
 
 std::optional<RememberedAccount> readRememberedAccount() {
@@ -157,6 +157,24 @@ std::optional<RememberedAccount> readRememberedAccount() {
                 out.password = *plain;
     }
     return out;
+}
+
+void sweepStaleTemporaries() {
+    // host::FileUtils::writeStringToFile writes through "<file>.tmp.<pid>"; a kill leaves that behind.
+    std::error_code ec;
+    std::string dir = host::FileUtils::getInstance().getWritablePath();
+    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        for (const char* file : {"cookies.txt.tmp.", "cookies.key.tmp."}) {
+            std::string prefix = file;
+            if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+                name.find_first_not_of("0123456789", prefix.size()) == std::string::npos) {
+                std::error_code rm;
+                if (it->is_regular_file(rm)) std::filesystem::remove(it->path(), rm);
+            }
+        }
+    }
 }
 
 }  // namespace tool

@@ -38,8 +38,13 @@ struct RememberedAccount {
     std::string account;
     std::string password;  // empty when none is stored or it cannot be opened
 };
-// Under the current partner id's section.
+// Under the current partner id's section; the account and the sealed password are written in one
+// replace of the file, so a reader never sees one without the other.
 bool rememberAccount(const std::string& account, const std::string& password);
 std::optional<RememberedAccount> readRememberedAccount();
+
+// Removes temporary files of the cookie and key writers that a killed run left in the writable
+// directory. Called at start, once this process holds the writable directory.
+void sweepStaleTemporaries();
 
 }  // namespace tool

@@ -109,6 +109,10 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& o, std::string*
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail(std::string("SDL video cannot start: ") + SDL_GetError());
     b->ownsVideo_ = true;
+    // Without a display SDL falls back to a driver that draws nowhere; only asked for by name is that a window.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_getenv("SDL_VIDEODRIVER") && driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0))
+        return fail("no display can be opened");
     if ((IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) == 0)
         warn(std::string("SDL2_image without PNG support: ") + IMG_GetError());
     b->imageReady_ = true;
