@@ -148,8 +148,14 @@ TEST_F(Cookie, AKillWhileRememberingAnAccountLeavesItWholeAndTheNextStartSweepsT
                 tool::rememberAccount("acct" + n, "pw" + n);
             }
         }
-        const std::string shown = "\tkey_account\tacct" + std::to_string(round * 1000 + 1 + round % 3) + "\n";
-        while (file().find(shown) == std::string::npos && ::waitpid(child, nullptr, WNOHANG) == 0) {
+        // The number of the account the file shows now.
+        auto shown = [&] {
+            const std::string text = file(), mark = "\tkey_account\tacct";
+            auto at = text.find(mark);
+            return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + mark.size());
+        };
+        const int target = round * 1000 + 1 + round % 3;
+        while (shown() < target && ::waitpid(child, nullptr, WNOHANG) == 0) {
         }
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);

@@ -44,15 +44,16 @@ inline constexpr const char* kStandinSettings =
     R"("loginGameKey":"0123456789abcdef0123456789abcdef","resourceKey":"ffeeddccbbaa99887766554433221100"})";
 
 // Starts the stand-in with a settings file and a data directory of its own (each start a fresh
-// directory under `dir`, or `dataDir` when given), on free ports and with quick password hashes; extra
-// arguments follow.
+// directory under `dir`, or `dataDir` when given), on free ports, with quick password hashes and its
+// control endpoints; extra arguments follow.
 inline void startStandin(standin::Launcher& launcher, const TempDir& dir, std::vector<std::string> extra = {},
                          std::string dataDir = "") {
     static int starts = 0;
     writeFile(dir / "standin-settings.json", kStandinSettings);
     if (dataDir.empty()) dataDir = dir / ("standin-data-" + std::to_string(++starts));
     std::vector<std::string> args{"--settings", dir / "standin-settings.json", "--data", dataDir,
-                                  "--account-port", "0", "--ops-port", "0", "--hash-iterations", "1000"};
+                                  "--account-port", "0", "--ops-port", "0", "--hash-iterations", "1000",
+                                  "--control"};
     args.insert(args.end(), extra.begin(), extra.end());
     ASSERT_TRUE(launcher.start(STANDIN_EXE, args));
 }

@@ -206,6 +206,81 @@ TEST_F(NetTest, ServerCode103InjectedAtRunTimeThenNormalReplies) {
     EXPECT_EQ(parse(roundTrip(game + "130008", "post", body, true))["result"], 0);
 }
 
+// One POST over a plain socket: the status code and the body (curl's failure form hides a 400's body).
+std::pair<int, std::string> rawPost(const std::string& endpoint, const std::string& path, const std::string& body) {
+    int port = std::stoi(endpoint.substr(endpoint.find(':') + 1));
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(uint16_t(port));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return {-1, ""};
+    }
+    std::string request = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: application/json\r\n"
+                          "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    for (size_t at = 0; at < request.size();) {
+        ssize_t n = ::write(fd, request.data() + at, request.size() - at);
+        if (n <= 0) break;
+        at += size_t(n);
+    }
+    std::string reply;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) reply.append(buf, size_t(n));
+    ::close(fd);
+    int status = reply.size() > 12 ? std::atoi(reply.c_str() + 9) : -1;
+    auto end = reply.find("\r\n\r\n");
+    return {status, end == std::string::npos ? "" : reply.substr(end + 4)};
+}
+
+TEST_F(NetTest, TheFaultControlChecksEveryFieldAndNamesTheOneThatDoesNotFit) {
+    struct Case {
+        const char* path;
+        std::string body;
+        const char* field;  // named in the error
+    } cases[] = {
+        {"/_control/fault", R"({"code":130008,"drop":1})", "drop"},
+        {"/_control/fault", R"({"code":130008,"nonJson":"yes"})", "nonJson"},
+        {"/_control/fault", R"({"code":130008,"times":1e35})", "times"},
+        {"/_control/fault", R"({"code":130008,"times":0})", "times"},
+        {"/_control/fault", R"({"code":130008,"delayMs":1e300})", "delayMs"},
+        {"/_control/fault", R"({"code":130008,"delayMs":-5})", "delayMs"},
+        {"/_control/fault", R"({"code":130008,"result":2147483648})", "result"},
+        {"/_control/fault", R"({"code":130008,"result":1.5})", "result"},
+        {"/_control/fault", R"({"code":"130008"})", "code"},
+        {"/_control/fault", R"({"result":103})", "code"},
+        {"/_control/fault", R"({"code":130008,"dorp":true})", "dorp"},
+        {"/_control/fault", R"([130008])", "object"},
+        {"/_control/fault", "not json", "object"},
+        {"/_control/clear", R"({"code":"all"})", "code"},
+    };
+    for (const auto& c : cases) {
+        auto [status, body] = rawPost(standin.endpoint("game"), c.path, c.body);
+        EXPECT_EQ(status, 400) << c.body;
+        auto j = parse(body);
+        EXPECT_EQ(j.value("ok", true), false) << c.body;
+        EXPECT_NE(j.value("error", "").find(c.field), std::string::npos) << c.body << " -> " << body;
+    }
+    // Nothing was set by the refused ones; a sound one is taken.
+    std::string session = openSession(game, "77");
+    std::string body = json{{"session", session}, {"character_id", ""}}.dump();
+    EXPECT_EQ(parse(roundTrip(game + "130008", "post", body, true))["result"], 0);
+    EXPECT_EQ(rawPost(standin.endpoint("game"), "/_control/fault", R"({"code":130008,"result":103,"times":1,"drop":false})").first, 200);
+    EXPECT_EQ(parse(roundTrip(game + "130008", "post", body, true))["result"], 103);
+}
+
+TEST_F(NetTest, WithoutItsFlagTheStandinServesNoControlEndpoint) {
+    standin::Launcher plain;
+    ASSERT_TRUE(plain.start(STANDIN_EXE, {"--settings", dir / "standin-settings.json", "--data", dir / "plain-data",
+                                          "--account-port", "0", "--ops-port", "0"}));
+    for (const char* path : {"/_control/fault", "/_control/clear"})
+        EXPECT_EQ(rawPost(plain.endpoint("game"), path, R"({"code":130008,"result":103})").first, 404) << path;
+    std::string url = plain.url("game");
+    EXPECT_EQ(transport(roundTrip(url + "_control/stats", "get", "", false)), "status 404");
+    EXPECT_EQ(parse(roundTrip(url + "100000", "post", "user_id=1", false))["result"], 0);
+}
+
 TEST_F(NetTest, FaultsFromTheCommandLine) {
     standin::Launcher faulty;
     startStandin(faulty, dir, {"--fault", "100000:result=107"});

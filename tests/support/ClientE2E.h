@@ -56,7 +56,7 @@ protected:
         standin.stop();
         ASSERT_TRUE(standin.start(STANDIN_EXE, {"--settings", std::string(CLIENT_TEST_DIR) + "/../res/settings.json", "--data",
                                                 dir / "standin", "--account-port", "0", "--ops-port", "0",
-                                                "--hash-iterations", "1000"}));
+                                                "--hash-iterations", "1000", "--control"}));
         conf.address = standin.url("account");
         conf.updateAddress = standin.url("ops");
     }

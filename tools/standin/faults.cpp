@@ -1,6 +1,8 @@
 #include "standin/faults.h"
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 namespace standin {
 
@@ -10,6 +12,29 @@ std::optional<int> toInt(std::string_view s) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
     return v;
+}
+
+bool validDelay(int v) { return v >= 0 && v <= kMaxFaultDelayMs; }
+bool validTimes(int v) { return v == -1 || v >= 1; }
+
+// A whole JSON number within int (1e35 and 3.5 are not).
+std::optional<int> jsonInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) {
+        auto u = v.get<std::uint64_t>();
+        if (u <= std::uint64_t(std::numeric_limits<int>::max())) return int(u);
+        return std::nullopt;
+    }
+    if (v.is_number_integer()) {
+        auto i = v.get<std::int64_t>();
+        if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()) return int(i);
+    }
+    return std::nullopt;
+}
+
+template <class T>
+std::optional<T> refuse(std::string* error, const std::string& why) {
+    if (error) *error = why;
+    return std::nullopt;
 }
 }  // namespace
 
@@ -32,8 +57,8 @@ std::optional<std::pair<int, Fault>> parseFault(const std::string& text) {
             if (!value) return std::nullopt;
         }
         if (key == "result" && value) f.result = *value;
-        else if (key == "delay" && value) f.delayMs = *value;
-        else if (key == "times" && value) f.times = *value;
+        else if (key == "delay" && value && validDelay(*value)) f.delayMs = *value;
+        else if (key == "times" && value && validTimes(*value)) f.times = *value;
         else if (key == "drop" && !value) f.drop = true;
         else if (key == "nonjson" && !value) f.nonJson = true;
         else return std::nullopt;
@@ -41,18 +66,50 @@ std::optional<std::pair<int, Fault>> parseFault(const std::string& text) {
     return std::make_pair(*code, f);
 }
 
-std::optional<std::pair<int, Fault>> parseFaultJson(const nlohmann::json& j) {
-    if (!j.is_object() || !j.contains("code") || !j["code"].is_number_integer()) return std::nullopt;
+std::optional<std::pair<int, Fault>> parseFaultJson(const nlohmann::json& j, std::string* error) {
+    using Parsed = std::pair<int, Fault>;
+    if (!j.is_object()) return refuse<Parsed>(error, "the body is not a JSON object");
     Fault f;
-    if (j.contains("result")) {
-        if (!j["result"].is_number_integer()) return std::nullopt;
-        f.result = j["result"].get<int>();
+    std::optional<int> code;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        const auto& v = it.value();
+        auto bad = [&](const std::string& what) { return refuse<Parsed>(error, "field \"" + key + "\" must be " + what); };
+        if (key == "code" || key == "result") {
+            auto n = jsonInt(v);
+            if (!n) return bad("a whole number within int");
+            (key == "code" ? code : f.result) = *n;
+        } else if (key == "delayMs") {
+            auto n = jsonInt(v);
+            if (!n || !validDelay(*n)) return bad("a whole number from 0 to " + std::to_string(kMaxFaultDelayMs));
+            f.delayMs = *n;
+        } else if (key == "times") {
+            auto n = jsonInt(v);
+            if (!n || !validTimes(*n)) return bad("-1 (every request) or a whole number from 1 within int");
+            f.times = *n;
+        } else if (key == "drop" || key == "nonJson") {
+            if (!v.is_boolean()) return bad("true or false");
+            (key == "drop" ? f.drop : f.nonJson) = v.get<bool>();
+        } else {
+            return refuse<Parsed>(error, "unknown field \"" + key + "\"");
+        }
     }
-    f.delayMs = j.value("delayMs", 0);
-    f.drop = j.value("drop", false);
-    f.nonJson = j.value("nonJson", false);
-    f.times = j.value("times", -1);
-    return std::make_pair(j["code"].get<int>(), f);
+    if (!code) return refuse<Parsed>(error, "field \"code\" is missing");
+    return std::make_pair(*code, f);
+}
+
+bool parseClearJson(const nlohmann::json& j, std::optional<int>& code, std::string* error) {
+    code.reset();
+    auto bad = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (!j.is_object()) return bad("the body is not a JSON object");
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "code") return bad("unknown field \"" + it.key() + "\"");
+    if (!j.contains("code")) return true;
+    code = jsonInt(j["code"]);
+    return code ? true : bad("field \"code\" must be a whole number within int");
 }
 
 void FaultTable::set(int code, const Fault& fault) {

@@ -18,10 +18,19 @@ struct Fault {
     int times = -1;             // how many requests it applies to; -1 for all
 };
 
-// "CODE:result=103,delay=500,drop,nonjson,times=1"; nothing when the text is malformed.
+// Limits of a fault's fields.
+inline constexpr int kMaxFaultDelayMs = 60000;
+
+// "CODE:result=103,delay=500,drop,nonjson,times=1"; nothing when the text is malformed or a value is out
+// of range (delay 0..kMaxFaultDelayMs, times -1 or at least 1).
 std::optional<std::pair<int, Fault>> parseFault(const std::string& text);
-// {"code":130008,"result":103,"delayMs":0,"drop":false,"nonJson":false,"times":1}
-std::optional<std::pair<int, Fault>> parseFaultJson(const nlohmann::json& j);
+// {"code":130008,"result":103,"delayMs":0,"drop":false,"nonJson":false,"times":1}: code, result, delayMs
+// and times whole numbers within int (and the ranges above), drop and nonJson booleans, no other field.
+// Nothing when the body does not fit, with *error naming the field.
+std::optional<std::pair<int, Fault>> parseFaultJson(const nlohmann::json& j, std::string* error = nullptr);
+// A clear request: {"code":N} clears one code (code set), {} every code (code empty). False when the body
+// does not fit, with *error naming the field.
+bool parseClearJson(const nlohmann::json& j, std::optional<int>& code, std::string* error = nullptr);
 
 class FaultTable {
 public:

@@ -139,14 +139,17 @@ void GameServer::install() {
             reply(500, R"({"result":999})");
         }
     });
+}
 
-    server_->Post("/_control/fault", [this](const httplib::Request& req, httplib::Response& res) {
-        auto parsed = parseFaultJson(json::parse(req.body, nullptr, false));
-        if (!parsed) {
-            res.status = 400;
-            res.set_content(R"({"ok":false})", "application/json");
-            return;
-        }
+void GameServer::enableControl() {
+    auto refuse = [](httplib::Response& res, const std::string& why) {
+        res.status = 400;
+        res.set_content(json{{"ok", false}, {"error", why}}.dump(), "application/json");
+    };
+    server_->Post("/_control/fault", [this, refuse](const httplib::Request& req, httplib::Response& res) {
+        std::string why;
+        auto parsed = parseFaultJson(json::parse(req.body, nullptr, false), &why);
+        if (!parsed) return refuse(res, why);
         faults_.set(parsed->first, parsed->second);
         res.set_content(R"({"ok":true})", "application/json");
     });
@@ -167,10 +170,12 @@ void GameServer::install() {
         res.set_content(ok ? R"({"ok":true})" : R"({"ok":false})", "application/json");
     });
 
-    server_->Post("/_control/clear", [this](const httplib::Request& req, httplib::Response& res) {
-        auto j = json::parse(req.body, nullptr, false);
-        if (j.is_object() && j.contains("code") && j["code"].is_number_integer())
-            faults_.clear(j["code"].get<int>());
+    server_->Post("/_control/clear", [this, refuse](const httplib::Request& req, httplib::Response& res) {
+        std::string why;
+        std::optional<int> code;
+        if (!parseClearJson(json::parse(req.body, nullptr, false), code, &why)) return refuse(res, why);
+        if (code)
+            faults_.clear(*code);
         else
             faults_.clearAll();
         res.set_content(R"({"ok":true})", "application/json");

@@ -1,7 +1,8 @@
 // The stand-in game server: POST /<six-digit code>, bodies ciphered as the client ciphers them (all but
 // the key exchange), replies from the handler table, faults from the fault table. Control endpoints for
-// tests:
-//   POST /_control/fault  {"code":N,"result":..,"delayMs":..,"drop":..,"nonJson":..,"times":..}
+// tests, served only after enableControl() (the stand-in's --control flag):
+//   POST /_control/fault  {"code":N,"result":..,"delayMs":..,"drop":..,"nonJson":..,"times":..}; a field of
+//                         the wrong type or out of range is a 400 {"ok":false,"error":"<naming the field>"}
 //   POST /_control/clear  {"code":N} or {} for every code
 //   POST /_control/marquee {"text":..,"repeats":..,"interval":..,"start":..} a new announcement (start
 //        defaults to now, repeats to 1, interval to 0) with a marquee notice for every character
@@ -34,6 +35,8 @@ public:
     // Serves the game server `serverId` of the server list, its players kept in `store`.
     GameServer(const Settings& settings, FaultTable& faults, Store& store, int serverId);
     ~GameServer() override;
+    // Serves the control endpoints, through which any local process could inject faults: for tests only.
+    void enableControl();
 
 private:
     void install();

@@ -6,12 +6,14 @@
 //
 //   standin --settings FILE --data DIR [--account-port N] [--ops-port N] [--game-port N]
 //           [--files DIR [--files-port N]] [--packages FILE] [--notices FILE] [--latest-game-version V]
-//           [--hash-iterations N] [--fault CODE:FAULT]...
+//           [--hash-iterations N] [--fault CODE:FAULT]... [--control]
 // The account and operations services listen on the ports of `address` and `updateAddress` of the
 // settings file (the client's own), unless a port is given; port 0 is a free one, and so is the game
 // server's by default (the server list names it to the client). State lives in DIR/standin.db.
 // FAULT is result=N, delay=MS, drop, nonjson, times=N joined by ","; CODE is a request code of the game
 // server or the path of an account or operations request (login_game, get_broad_cast, ...).
+// --control serves the game server's /_control/ endpoints (fault injection and request records):
+// for tests only, so that no local process can inject faults into a player's services.
 #include <httplib.h>
 #include <signal.h>
 
@@ -40,7 +42,7 @@ int usage(const std::string& why) {
                  "standin: %s\nusage: standin --settings FILE --data DIR [--account-port N] [--ops-port N] "
                  "[--game-port N] [--files DIR [--files-port N]] [--packages FILE] [--notices FILE] "
                  "[--latest-game-version V] [--hash-iterations N] "
-                 "[--fault CODE:result=N,delay=MS,drop,nonjson,times=N]...\n",
+                 "[--fault CODE:result=N,delay=MS,drop,nonjson,times=N]... [--control]\n",
                  why.c_str());
     return 2;
 }
@@ -84,6 +86,7 @@ int main(int argc, char** argv) {
     std::string settingsPath, filesDir, dataDir, packagesPath, noticesPath, latestGameVersion;
     int gamePort = 0, filesPort = 0, accountPort = -1, opsPort = -1, hashIterations = 200000;
     standin::FaultTable faults;
+    bool control = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -106,6 +109,8 @@ int main(int argc, char** argv) {
         } else if (a == "--hash-iterations" && (v = next())) {
             hashIterations = std::atoi(v);
             if (hashIterations < 1) return usage("bad --hash-iterations");
+        } else if (a == "--control") {
+            control = true;
         } else if (a == "--fault" && (v = next())) {
             std::string text = v;
             auto colon = text.find(':');
@@ -144,6 +149,7 @@ int main(int argc, char** argv) {
     standin::GameServer game(*settings, faults, *store, 1);
     auto boundGame = game.bind(gamePort, error);
     if (!boundGame) return fatal(error);
+    if (control) game.enableControl();
 
     standin::AccountService account(*settings, faults, *store, hashIterations);
     account.setServers({{1, "本地一服", "127.0.0.1", *boundGame, 1}});
