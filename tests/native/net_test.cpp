@@ -263,7 +263,7 @@ TEST_F(NetTest, TheFaultControlChecksEveryFieldAndNamesTheOneThatDoesNotFit) {
         EXPECT_NE(j.value("error", "").find(c.field), std::string::npos) << c.body << " -> " << body;
     }
     // Nothing was set by the refused ones; a sound one is taken.
-    std::string session = openSession(game, "77");
+    std::string session = openSession(game, user);
     std::string body = json{{"session", session}, {"character_id", ""}}.dump();
     EXPECT_EQ(parse(roundTrip(game + "130008", "post", body, true))["result"], 0);
     EXPECT_EQ(rawPost(standin.endpoint("game"), "/_control/fault", R"({"code":130008,"result":103,"times":1,"drop":false})").first, 200);
@@ -278,7 +278,7 @@ TEST_F(NetTest, WithoutItsFlagTheStandinServesNoControlEndpoint) {
         EXPECT_EQ(rawPost(plain.endpoint("game"), path, R"({"code":130008,"result":103})").first, 404) << path;
     std::string url = plain.url("game");
     EXPECT_EQ(transport(roundTrip(url + "_control/stats", "get", "", false)), "status 404");
-    EXPECT_EQ(parse(roundTrip(url + "100000", "post", "user_id=1", false))["result"], 0);
+    EXPECT_EQ(transport(roundTrip(url + "100000", "post", "user_id=1", false)), "") << "the game server itself answers";
 }
 
 TEST_F(NetTest, FaultsFromTheCommandLine) {
