@@ -11,7 +11,6 @@
 #include "host/FileUtils.h"
 
 using tables::Cell;
-using tables::RecordPtr;
 using tables::RowPtr;
 
 namespace {
@@ -221,8 +220,8 @@ TEST(FrameTables, SceneSheets) {
     const char* fight[] = {"Image/Fight/FightMenuUI/dhdt_bx.plist", "Image/Fight/FightMenuUI/zdui.plist",
                            "Image/Fight/FightMenuUI/zdks.plist", "Image/Fight/FightMenuUI/dhdtccg.plist",
                            "Image/Icon/Icon/Icon_tx_01.plist"};
-    EXPECT_EQ(DB_ResInfo::module().count("ResInfo"), 4u);
-    auto sheets = [](int scene) { return (*DB_ResInfo::getResInfoWithId(scene))["ResPath"].get<std::vector<std::string>>(); };
+    EXPECT_EQ(DB_ResInfo::module().count(&tables::ResInfoDoc::ResInfo), 4u);
+    auto sheets = [](int scene) { return DB_ResInfo::getResInfoWithId(scene)->ResPath; };
     EXPECT_EQ(sheets(1), std::vector<std::string>(std::begin(login), std::end(login)));
     EXPECT_EQ(sheets(3), std::vector<std::string>(std::begin(fight), std::end(fight)));
     auto main = sheets(2), drama = sheets(4);
@@ -232,7 +231,7 @@ TEST(FrameTables, SceneSheets) {
     for (int s = 1; s <= 4; ++s)
         for (auto& p : sheets(s)) EXPECT_TRUE(p.ends_with(".plist")) << p;
     const char* des[] = {"CommonScene", "MainScene", "FightScene", "DramaScene"};
-    for (int s = 1; s <= 4; ++s) EXPECT_EQ((*DB_ResInfo::getResInfoWithId(s))["Des"], des[s - 1]);
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(DB_ResInfo::getResInfoWithId(s)->Des, des[s - 1]);
 }
 
 TEST(FrameTables, MainMenuLists) {
@@ -243,18 +242,18 @@ TEST(FrameTables, MainMenuLists) {
     const int headClass[] = {2, 2, 1};
     for (int i = 1; i <= 3; ++i) {
         auto h = DB_MainMenu::getHeadMenuWithIdx(i);
-        EXPECT_EQ((*h)["Id"], 99 + i);
-        EXPECT_EQ((*h)["label"]["class"], headClass[i - 1]);
+        EXPECT_EQ(h->Id, 99 + i);
+        EXPECT_EQ(h->label->class_, headClass[i - 1]);
         auto r = DB_MainMenu::getRoleDataMenuWithIdx(i);
-        EXPECT_EQ((*r)["Id"], 199 + i);
-        EXPECT_EQ((*r)["label"]["class"], 3);
-        EXPECT_EQ((*r)["label"]["AtlasFont"], "fonts/res_num_bmfont.fnt");
-        EXPECT_DOUBLE_EQ((*r)["label"]["Scale"].get<double>(), 1.1);
+        EXPECT_EQ(r->Id, 199 + i);
+        EXPECT_EQ(r->label->class_, 3);
+        EXPECT_EQ(r->label->AtlasFont, "fonts/res_num_bmfont.fnt");
+        EXPECT_DOUBLE_EQ(r->label->Scale, 1.1);
     }
-    EXPECT_EQ((*DB_MainMenu::getHeadMenuWithIdx(1))["label"]["AtlasFont"], "fonts/normal_number_w15_h20.png");
-    EXPECT_EQ((*DB_MainMenu::getHeadMenuWithIdx(2))["label"]["AtlasFont"], "fonts/vip_number_w31_h39.png");
-    EXPECT_EQ((*DB_MainMenu::getHeadMenuWithIdx(3))["label"]["FontSize"], 25);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ((*DB_MainMenu::getTopFunctionMenuWithIdx(i))["Id"], 299 + i);
+    EXPECT_EQ(DB_MainMenu::getHeadMenuWithIdx(1)->label->AtlasFont, "fonts/normal_number_w15_h20.png");
+    EXPECT_EQ(DB_MainMenu::getHeadMenuWithIdx(2)->label->AtlasFont, "fonts/vip_number_w31_h39.png");
+    EXPECT_EQ(DB_MainMenu::getHeadMenuWithIdx(3)->label->FontSize, 25);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(DB_MainMenu::getTopFunctionMenuWithIdx(i)->Id, 299 + i);
 
     struct Btn {
         int id, base, dx, dy, offset, x, y;
@@ -267,17 +266,17 @@ TEST(FrameTables, MainMenuLists) {
         auto m = DB_MainMenu::getMainMenuDataWithIdx(i);
         auto& w = list[i - 1];
         SCOPED_TRACE(w.id);
-        EXPECT_EQ((*m)["Id"], w.id);
-        EXPECT_EQ((*m)["directionX"], w.dx);
-        EXPECT_EQ((*m)["directionY"], w.dy);
-        EXPECT_EQ((*m)["offset"], w.offset);
-        EXPECT_EQ((*m)["PosX"], w.x);
-        EXPECT_EQ((*m)["PosY"], w.y);
+        EXPECT_EQ(m->Id, w.id);
+        EXPECT_EQ(m->directionX, w.dx);
+        EXPECT_EQ(m->directionY, w.dy);
+        EXPECT_EQ(m->offset, w.offset);
+        EXPECT_EQ(m->PosX, w.x);
+        EXPECT_EQ(m->PosY, w.y);
         if (w.base == 0) {
-            EXPECT_FALSE(m->contains("baseTag"));
+            EXPECT_FALSE(m->baseTag);
             lastAnchor = w.id;
         } else {
-            EXPECT_EQ((*m)["baseTag"], w.base);
+            EXPECT_EQ(m->baseTag, w.base);
             EXPECT_EQ(w.base, lastAnchor);  // placed from the last anchor before it
         }
     }
@@ -292,15 +291,14 @@ TEST(FrameTables, HomeEntrances) {
     for (auto& n : npcs) {
         auto r = DB_MainSceneNPC::getNPCInfoWithId(n.id);
         ASSERT_NE(r, nullptr);
-        EXPECT_EQ((*r)["Tag"], n.tag);
-        EXPECT_EQ((*r)["IsRoleNpc"], n.role);
-        EXPECT_EQ(r->contains("NPC_Ani"), n.role == 1);
+        EXPECT_EQ(r->Tag, n.tag);
+        EXPECT_EQ(r->IsRoleNpc, n.role);
+        EXPECT_EQ(r->NPC_Ani.has_value(), n.role == 1);
         EXPECT_EQ(DB_MainSceneNPC::getNPCInfoWithTag(n.tag), r);
-        for (const char* f : {"NormalPath", "ImgPathPressed"})
-            EXPECT_TRUE((*r)[f].get<std::string>().starts_with("Image/Game/Home/"));
-        if (n.role) { EXPECT_EQ((*r)["BubbleImg"], "Image/Game/Home/bubble.png"); }
+        for (const std::string& path : {r->NormalPath, r->ImgPathPressed}) EXPECT_TRUE(path.starts_with("Image/Game/Home/"));
+        if (n.role) { EXPECT_EQ(r->BubbleImg, "Image/Game/Home/bubble.png"); }
     }
-    EXPECT_EQ(DB_HomeConfig::module().count("homeConfig"), 3u);
+    EXPECT_EQ(DB_HomeConfig::module().count(&tables::HomeConfigDoc::homeConfig), 3u);
 }
 
 TEST(BattleTables, Buffs) {
@@ -348,32 +346,32 @@ TEST(BattleTables, Buffs) {
 TEST(BattleTables, Backgrounds) {
     auto bg = DB_BGConfig::getBGDataWithId(120);
     ASSERT_NE(bg, nullptr);
-    EXPECT_EQ((*bg)["bgMusic"]["Path"], "Audio/battle001.mp3");
-    auto& layers = (*bg)["layers"];
+    EXPECT_EQ(bg->bgMusic->Path, "Audio/battle001.mp3");
+    auto& layers = bg->layers;
     ASSERT_EQ(layers.size(), 12u);
-    EXPECT_EQ(layers[0]["IsBg"], 1);
-    EXPECT_EQ(layers[0]["Type"], 0);
-    EXPECT_EQ(layers[0]["Index"], 0);
-    EXPECT_EQ(layers[0]["Zorder"], 0);
-    EXPECT_EQ(layers[0]["ResPath"], "Image/Fight/FightBg/scene1/sence_01.jpg");
+    EXPECT_EQ(layers[0].IsBg, 1);
+    EXPECT_EQ(layers[0].Type, 0);
+    EXPECT_EQ(layers[0].Index, 0);
+    EXPECT_EQ(layers[0].Zorder, 0);
+    EXPECT_EQ(layers[0].ResPath, "Image/Fight/FightBg/scene1/sence_01.jpg");
     std::set<int> images, shakes;
     for (std::size_t i = 1; i < layers.size(); ++i) {
         auto& l = layers[i];
-        EXPECT_EQ(l["IsBg"], 0);
-        int index = l["Index"];
-        if (l["Type"] == 0) {
+        EXPECT_EQ(l.IsBg, 0);
+        int index = static_cast<int>(l.Index);
+        if (l.Type == 0) {
             images.insert(index);
-            EXPECT_GE(l["Zorder"].get<int>(), 20);
-            EXPECT_LE(l["Zorder"].get<int>(), 22);
-        } else if (l["ResName"] == "shakeAni") {
+            EXPECT_GE(l.Zorder, 20);
+            EXPECT_LE(l.Zorder, 22);
+        } else if (l.ResName == "shakeAni") {
             shakes.insert(index);
-            EXPECT_EQ(l["Type"], 4);
+            EXPECT_EQ(l.Type, 4);
         } else {
             EXPECT_EQ(index, 5);
-            EXPECT_EQ(l["Type"], 4);
-            EXPECT_EQ(l["ResPath"], "Image/Fight/FightBg/scene1/PoliceCar.json");
-            EXPECT_EQ(l["ResName"], "normal");
-            EXPECT_EQ(l["Zorder"], 18);
+            EXPECT_EQ(l.Type, 4);
+            EXPECT_EQ(l.ResPath, "Image/Fight/FightBg/scene1/PoliceCar.json");
+            EXPECT_EQ(l.ResName, "normal");
+            EXPECT_EQ(l.Zorder, 18);
         }
     }
     EXPECT_EQ(images, (std::set<int>{1, 2, 3, 4, 10, 11, 12}));
@@ -382,10 +380,13 @@ TEST(BattleTables, Backgrounds) {
     auto opening = DB_BGConfig::getBGDataWithId(123);
     ASSERT_NE(opening, nullptr);
     bool hasTag1 = false;
-    for (auto& l : (*opening)["layers"]) hasTag1 |= l["Index"] == 1;
+    for (auto& l : opening->layers) hasTag1 |= l.Index == 1;
     EXPECT_TRUE(hasTag1);
     // Every background has its main image first, and every stage names a background that exists.
-    for (auto& rec : (*DB_BGConfig::module().document())["BGList"]) EXPECT_EQ(rec["layers"][0]["IsBg"], 1);
+    for (auto& rec : DB_BGConfig::module().document()->BGList) {
+        ASSERT_FALSE(rec.layers.empty());
+        EXPECT_EQ(rec.layers[0].IsBg, 1);
+    }
     for (const char* stages : {"DB_dungeon", "DB_dungeon_special"})
         if (!fileOf(stages).empty())
             for (auto& r : tables::findTable(stages)->rows())
@@ -407,48 +408,46 @@ TEST(BattleTables, AnimationsAndShowEffects) {
     for (int id : {1001, 1012, 1026, 1035, 1037, 1057, 1072, 1087, 1108, 1205})
         EXPECT_NE(DB_AnimationList::getDataById(id), nullptr) << id;
 
-    auto checkEffects = [](const tables::Record& rec) {
-        for (auto& e : rec.value("effectList", tables::Record::array())) {
-            int ani = e["aniId"];
-            if (ani) { EXPECT_NE(DB_AnimationList::getDataById(ani), nullptr) << ani; }
-        }
+    auto checkEffects = [](const std::vector<tables::ShowEffect>& effects) {
+        for (auto& e : effects)
+            if (e.aniId) { EXPECT_NE(DB_AnimationList::getDataById(e.aniId), nullptr) << e.aniId; }
     };
-    for (auto& rec : (*DB_attackShowEffect::module().document())["attackShowEffect"]) {
-        SCOPED_TRACE(rec["attackId"].get<std::string>());
-        EXPECT_EQ(rec["attackRange"], 1);
-        if (rec["needEffect"] == true) { EXPECT_FALSE(rec["effectList"].empty()); }
-        checkEffects(rec);
+    for (auto& rec : DB_attackShowEffect::module().document()->attackShowEffect) {
+        SCOPED_TRACE(rec.attackId);
+        EXPECT_EQ(rec.attackRange, 1);
+        if (rec.needEffect) { EXPECT_FALSE(rec.effectList.empty()); }
+        checkEffects(rec.effectList);
     }
-    for (auto& rec : (*DB_skillShowEffect::module().document())["skillShowEffect"]) {
-        SCOPED_TRACE(rec["skillId"].get<std::string>());
-        EXPECT_EQ(rec["attackCount"].get<std::size_t>(), rec["effectList"].size());
-        checkEffects(rec);
+    for (auto& rec : DB_skillShowEffect::module().document()->skillShowEffect) {
+        SCOPED_TRACE(rec.skillId);
+        EXPECT_EQ(rec.attackCount, rec.effectList.size());
+        checkEffects(rec.effectList);
     }
 
     auto s1 = DB_skillShowEffect::getDataById(10001);
     ASSERT_NE(s1, nullptr);
-    EXPECT_EQ((*s1)["attackAction"], "xiaojineng_01|xiaojineng_02|xiaojineng_03");
-    EXPECT_EQ((*s1)["attackCount"], 3);
-    EXPECT_EQ((*s1)["beAttackCount"], 3);
-    EXPECT_EQ((*s1)["hurtCoe"], "0.5|0.5|1.5");
-    EXPECT_EQ((*s1)["effectList"][2]["needSceneShake"], true);
-    EXPECT_EQ((*DB_skillShowEffect::getDataById(10002))["attackCount"], 2);
+    EXPECT_EQ(s1->attackAction, "xiaojineng_01|xiaojineng_02|xiaojineng_03");
+    EXPECT_EQ(s1->attackCount, 3);
+    EXPECT_EQ(s1->beAttackCount, 3);
+    EXPECT_EQ(s1->hurtCoe, "0.5|0.5|1.5");
+    ASSERT_EQ(s1->effectList.size(), 3u);
+    EXPECT_TRUE(s1->effectList[2].needSceneShake);
+    EXPECT_EQ(DB_skillShowEffect::getDataById(10002)->attackCount, 2);
     // The seven plain attacks of the first heroes: one beat, offset 100 or 130, two hit sounds, and
     // their effects play only the animations 1026 and 1057.
     for (const char* id : {"10001", "10002", "10011", "10012", "10021", "10022", "10031"}) {
         SCOPED_TRACE(id);
         auto rec = DB_attackShowEffect::getDataById(id);
         ASSERT_NE(rec, nullptr);
-        EXPECT_EQ((*rec)["attackCount"], 1);
-        EXPECT_TRUE((*rec)["offsetX"] == 100 || (*rec)["offsetX"] == 130);
-        EXPECT_TRUE((*rec)["sound_attack"] == "axe_hit_02.mp3" || (*rec)["sound_attack"] == "hit_sword_e.mp3");
-        for (auto& e : rec->value("effectList", tables::Record::array()))
-            EXPECT_TRUE(e["aniId"] == 1026 || e["aniId"] == 1057) << e["aniId"];
+        EXPECT_EQ(rec->attackCount, 1);
+        EXPECT_TRUE(rec->offsetX == 100 || rec->offsetX == 130);
+        EXPECT_TRUE(rec->sound_attack == "axe_hit_02.mp3" || rec->sound_attack == "hit_sword_e.mp3");
+        for (auto& e : rec->effectList) EXPECT_TRUE(e.aniId == 1026 || e.aniId == 1057) << e.aniId;
     }
     // Some skill beat plays only its sound (no animation).
     bool soundOnly = false;
-    for (auto& rec : (*DB_skillShowEffect::module().document())["skillShowEffect"])
-        for (auto& e : rec["effectList"]) soundOnly |= e["aniId"] == 0;
+    for (auto& rec : DB_skillShowEffect::module().document()->skillShowEffect)
+        for (auto& e : rec.effectList) soundOnly |= e.aniId == 0;
     EXPECT_TRUE(soundOnly);
 
     // Every skill and every attack a fighter can use has its presentation; hits match the hit shares.
@@ -459,7 +458,7 @@ TEST(BattleTables, AnimationsAndShowEffects) {
             if (num(s, "type") != 3) {
                 const std::string shares = txt(s, "sub_percent");
                 auto hits = std::count(shares.begin(), shares.end(), '|') + 1;
-                EXPECT_EQ((*rec)["beAttackCount"].get<long>(), hits) << s->id();
+                EXPECT_EQ(rec->beAttackCount, hits) << s->id();
                 EXPECT_NE(DB_attackShowEffect::getDataById(s->id()), nullptr) << s->id();
             }
         }
@@ -469,49 +468,50 @@ TEST(BattleTables, AnimationsAndShowEffects) {
             EXPECT_NE(DB_attackShowEffect::getDataById((*look)["transAttackId"]), nullptr) << look->id();
             EXPECT_NE(DB_AnimationList::getDataById((*look)["death_icon_ani_id"]), nullptr) << look->id();
         }
-    EXPECT_EQ(DB_ActionList::module().count("ActionList"), 6u);
+    EXPECT_EQ(DB_ActionList::module().count(&tables::ActionListDoc::ActionList), 6u);
 }
 
 // Duration of a timeline step: its longest timed action (1 move, 2 scale, 3 wait, 5 fade).
-double stepTime(const tables::Record& step, bool scrolledPicture) {
-    if (scrolledPicture && step.size() == 1 && step[0]["actionType"] == 1) return 21.25;
+double stepTime(const std::vector<tables::DramaAction>& step, bool scrolledPicture) {
+    if (scrolledPicture && step.size() == 1 && step[0].actionType == 1) return 21.25;
     double t = 0;
     for (auto& a : step)
-        if (int type = a["actionType"]; type == 1 || type == 2 || type == 3 || type == 5) t = std::max(t, a["nTime"].get<double>());
+        if (int type = static_cast<int>(a.actionType); type == 1 || type == 2 || type == 3 || type == 5) t = std::max(t, a.nTime);
     return t;
 }
 
 TEST(StoryTables, CutSceneTimeline) {
     ASSERT_GE(DB_drama::getDramaCount(), 3u);
     ASSERT_GE(DB_drama::getDramaTextCount(), 1u);
-    EXPECT_EQ((*DB_drama::getDramaInfoWithId(1))["BgResPath"], "Image/Game/Drama/ui_piantou_beijing01.jpg");
-    EXPECT_EQ((*DB_drama::getDramaInfoWithId(2))["BgResPath"], "Image/Game/Drama/ui_piantou_beijing02.png");
+    EXPECT_EQ(DB_drama::getDramaInfoWithId(1)->BgResPath, "Image/Game/Drama/ui_piantou_beijing01.jpg");
+    EXPECT_EQ(DB_drama::getDramaInfoWithId(2)->BgResPath, "Image/Game/Drama/ui_piantou_beijing02.png");
     auto black = DB_drama::getDramaInfoWithId(3);
-    EXPECT_FALSE(black->contains("BgResPath"));
-    EXPECT_EQ((*black)["nType"], 1);
-    auto& third = (*black)["ActionList"][2];
+    EXPECT_FALSE(black->BgResPath);
+    EXPECT_EQ(black->nType, 1);
+    ASSERT_GE(black->ActionList.size(), 3u);
+    auto& third = black->ActionList[2];
     ASSERT_EQ(third.size(), 2u);
-    EXPECT_EQ(third[0]["nTime"], third[1]["nTime"]);
+    EXPECT_EQ(third[0].nTime, third[1].nTime);
 
     double lastPicture = 0, lastText = 0;
-    auto onGrid = [](const tables::Record& steps) {
+    auto onGrid = [](const tables::DramaTimeline& steps) {
         for (auto& step : steps)
             for (auto& a : step) {
-                double t = a["nTime"].get<double>() * 24;
+                double t = a.nTime * 24;
                 EXPECT_NEAR(t, std::round(t), 1e-9);
             }
     };
     for (std::int64_t i = 1; i <= static_cast<std::int64_t>(DB_drama::getDramaCount()); ++i) {
         double total = 0;
-        for (auto& step : (*DB_drama::getDramaInfoWithId(i))["ActionList"]) total += stepTime(step, i == 1);
+        for (auto& step : DB_drama::getDramaInfoWithId(i)->ActionList) total += stepTime(step, i == 1);
         lastPicture = std::max(lastPicture, total);
-        onGrid((*DB_drama::getDramaInfoWithId(i))["ActionList"]);
+        onGrid(DB_drama::getDramaInfoWithId(i)->ActionList);
     }
     for (std::int64_t i = 1; i <= static_cast<std::int64_t>(DB_drama::getDramaTextCount()); ++i) {
         double total = 0;
-        for (auto& step : (*DB_drama::getDramaTextWithId(i))["TextActionList"]) total += stepTime(step, false);
+        for (auto& step : DB_drama::getDramaTextWithId(i)->TextActionList) total += stepTime(step, false);
         lastText = std::max(lastText, total);
-        onGrid((*DB_drama::getDramaTextWithId(i))["TextActionList"]);
+        onGrid(DB_drama::getDramaTextWithId(i)->TextActionList);
     }
     EXPECT_LE(lastText, lastPicture);  // the battle starts no earlier than the screen goes
 }

@@ -224,6 +224,41 @@ TEST_F(TableFixture, DamageIsReportedWithTheFileAndTheJsonPointer) {
     EXPECT_TRUE(logged("Scripts/data/DB_rows.json: /rows/1/0 is no whole-number id"));
 }
 
+// A list module fails on a field of the wrong kind, named by its JSON pointer; fields the file leaves
+// out (or sets to null) keep their defaults, and fields the reader does not know are skipped.
+TEST_F(TableFixture, ListRecordsAreTypedAndTheirDamageIsNamedByPointer) {
+    struct Case {
+        const char *text, *where;
+    } cases[] = {
+        {R"([1])", "/: not a JSON object of lists"},
+        {R"({"BGList": 5})", "/BGList: not a list"},
+        {R"({"BGList": [{"Id": 1}, 7]})", "/BGList/1: not a record"},
+        {R"({"BGList": [{"Id": "1"}]})", "/BGList/0/Id: not a number"},
+        {R"({"BGList": [{"Id": 1, "layers": [{"PosX": 0}, {"ResPath": 3}]}]})", "/BGList/0/layers/1/ResPath: not a text"},
+        {R"({"BGList": [{"bgMusic": {"Path": true}, "Id": 1}]})", "/BGList/0/bgMusic/Path: not a text"},
+    };
+    for (auto& c : cases) {
+        writeShipped("DB_broken", c.text);
+        tables::ListModuleOf<tables::BGConfigDoc> m("DB_broken", "DB_broken");
+        logLines_.clear();
+        EXPECT_FALSE(m.load());
+        EXPECT_TRUE(logged("Scripts/data/DB_broken.json (" + std::string(c.where))) << c.text << "\n"
+                                                                                    << ::testing::PrintToString(logLines_);
+    }
+    writeShipped("DB_sparse", R"({"BGList": [{"Id": 3, "Name": null, "extra": {"a": [1]}, "layers": [{"Type": 4}]}], "other": 1})");
+    tables::ListModuleOf<tables::BGConfigDoc> m("DB_sparse", "DB_sparse");
+    ASSERT_TRUE(m.load());
+    auto rec = m.at(&tables::BGConfigDoc::BGList, 1);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(rec->Id, 3);
+    EXPECT_EQ(rec->Name, "");
+    EXPECT_FALSE(rec->bgMusic);
+    ASSERT_EQ(rec->layers.size(), 1u);
+    EXPECT_EQ(rec->layers[0].Type, 4);
+    EXPECT_EQ(rec->layers[0].ScaleX, 1);
+    EXPECT_EQ(m.at(&tables::BGConfigDoc::BGList, 2), nullptr);
+}
+
 TEST_F(TableFixture, RowsWithoutWholeIdAreSkippedAndShortRowsReadEmpty) {
     writeShipped("DB_rows", R"({"keys": ["id", "a", "b"], "rows": [[1, 2], ["2", 1, 1], [2.5, 1, 1], [3, 1, 2, 9], [3, 7, 7]]})");
     ConfigTable t("DB_rows", "rows");
@@ -280,7 +315,7 @@ TEST(ShippedLookup, ListModuleMatchRules) {
     EXPECT_EQ(DB_MainSceneNPC::getNPCInfoWithTag(104), nullptr);
     EXPECT_EQ(DB_MainSceneNPC::getNPCInfoWithTag("101"), nullptr);
     ASSERT_NE(DB_MainSceneNPC::getNPCInfoWithTag(101), nullptr);
-    EXPECT_EQ((*DB_MainSceneNPC::getNPCInfoWithTag(101))["Id"], 1);
+    EXPECT_EQ(DB_MainSceneNPC::getNPCInfoWithTag(101)->Id, 1);
     EXPECT_EQ(DB_MainSceneNPC::getNPCInfoWithId(3), DB_MainSceneNPC::getNPCInfoWithIdx(3));
 
     // Positions from 1 to the count.
@@ -304,7 +339,7 @@ TEST_F(TableFixture, RankListIsLoadedFromItsOwnPathAndAnswersByPosition) {
     EXPECT_TRUE(tables::loadModule("Scripts/data/DB_rank"));
     EXPECT_EQ(tables::findModule("DB_rankList"), &DB_rankList::module());
     EXPECT_EQ(DB_rankList::getTotalRankCount(), 2u);
-    EXPECT_EQ((*DB_rankList::getDataById(2))["name"], "B");
+    EXPECT_EQ(DB_rankList::getDataById(2)->name, "B");
     EXPECT_EQ(DB_rankList::getDataById(3), nullptr);
     EXPECT_TRUE(DB_rankList::getShowMyRankByTypes(1, 1));
     EXPECT_FALSE(DB_rankList::getShowMyRankByTypes(2, 2));
@@ -315,14 +350,6 @@ TEST_F(TableFixture, RankListIsLoadedFromItsOwnPathAndAnswersByPosition) {
     EXPECT_FALSE(tables::loadModule("Scripts/data/DB_rankList"));
 }
 
-TEST(ListRecords, MissingFieldsReadAsNull) {
-    const tables::Record rec = {{"Id", 3}, {"layers", tables::Record::array()}};
-    EXPECT_EQ(tables::field(rec, "Id"), 3);
-    EXPECT_TRUE(tables::field(rec, "baseTag").is_null());
-    EXPECT_TRUE(tables::field(tables::field(rec, "bgMusic"), "Path").is_null());
-    EXPECT_TRUE(tables::field(tables::field(rec, "layers"), "Type").is_null());  // a list is no record
-    EXPECT_TRUE(tables::field(tables::Record(5), "Id").is_null());
-}
 
 TEST_F(TableFixture, ListRecordsObtainedBeforeAReloadKeepTheirContent) {
     writePackage("DB_BGConfig", R"({"BGList": [{"Id": 1, "Name": "old"}]})");
@@ -331,11 +358,11 @@ TEST_F(TableFixture, ListRecordsObtainedBeforeAReloadKeepTheirContent) {
     ASSERT_NE(old, nullptr);
     writePackage("DB_BGConfig", R"({"BGList": [{"Id": 1, "Name": "new"}]})");
     tables::reloadLoadedModules();
-    EXPECT_EQ((*DB_BGConfig::getBGDataWithId(1))["Name"], "new");
-    EXPECT_EQ((*old)["Name"], "old");
+    EXPECT_EQ(DB_BGConfig::getBGDataWithId(1)->Name, "new");
+    EXPECT_EQ(old->Name, "old");
     writePackage("DB_BGConfig", R"({"BGList": 5})");
     EXPECT_FALSE(DB_BGConfig::module().reload());
-    EXPECT_EQ((*DB_BGConfig::getBGDataWithId(1))["Name"], "new");
+    EXPECT_EQ(DB_BGConfig::getBGDataWithId(1)->Name, "new");
     DB_BGConfig::module().release();
 }
 

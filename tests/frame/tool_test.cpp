@@ -208,7 +208,7 @@ TEST_F(FrameTest, ReloadModuleReadsTheSettingsOrOneTableAgain) {
     ASSERT_TRUE(DB_BGConfig::getBGDataWithId(1));
     put(table, R"({"BGList": [{"Id": 1, "Name": "new"}]})");
     EXPECT_TRUE(tool::reloadModule("Scripts/data/DB_BGConfig"));
-    EXPECT_EQ((*DB_BGConfig::getBGDataWithId(1))["Name"], "new");
+    EXPECT_EQ(DB_BGConfig::getBGDataWithId(1)->Name, "new");
 
     EXPECT_FALSE(tool::reloadModule("Scripts/nothing"));
     EXPECT_TRUE(logged("Scripts/nothing"));

@@ -4,13 +4,14 @@
 //   auto row = DB_career::getDataById(101);          // tables::RowPtr, nullptr when no row
 //   int star = (*row)["init_star"].integer();
 //   auto heads = DB_head::getArrDataByField("career_id", 107);
-//   auto rec = DB_ResInfo::getResInfoWithId(2);       // tables::RecordPtr (JSON record), nullptr
+//   auto rec = DB_ResInfo::getResInfoWithId(2);       // shared_ptr<const tables::ResInfoRecord>, nullptr
 //
 // load() loads explicitly (the managers call it at their load moments); module() is the module object.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "game/data/Cell.h"
@@ -56,84 +57,84 @@ TABLES_GENERATED_MODULES(TABLES_DECLARE_GENERATED)
 
 // Sprite sheets per scene type; Id is kept as text, so 2 and "2" find the same record.
 namespace DB_ResInfo {
-::tables::ListModule& module();
+::tables::ListModuleOf<::tables::ResInfoDoc>& module();
 inline bool load() { return module().load(); }
-::tables::RecordPtr getResInfoWithId(const ::tables::Cell& sceneType);
+std::shared_ptr<const ::tables::ResInfoRecord> getResInfoWithId(const ::tables::Cell& sceneType);
 }  // namespace DB_ResInfo
 
 // Layout lists of the main menu and the top bar.
 namespace DB_MainMenu {
-::tables::ListModule& module();
+::tables::ListModuleOf<::tables::MainMenuDoc>& module();
 inline bool load() { return module().load(); }
 std::size_t getHeadMenuLength();
-::tables::RecordPtr getHeadMenuWithIdx(std::int64_t i);
+std::shared_ptr<const ::tables::MenuRecord> getHeadMenuWithIdx(std::int64_t i);
 std::size_t getRoleDataMenuLength();
-::tables::RecordPtr getRoleDataMenuWithIdx(std::int64_t i);
+std::shared_ptr<const ::tables::MenuRecord> getRoleDataMenuWithIdx(std::int64_t i);
 std::size_t getTopFunctionMenuLength();
-::tables::RecordPtr getTopFunctionMenuWithIdx(std::int64_t i);
+std::shared_ptr<const ::tables::MenuRecord> getTopFunctionMenuWithIdx(std::int64_t i);
 std::size_t getMainMenuDataLength();
-::tables::RecordPtr getMainMenuDataWithIdx(std::int64_t i);
+std::shared_ptr<const ::tables::MenuRecord> getMainMenuDataWithIdx(std::int64_t i);
 }  // namespace DB_MainMenu
 
 // Entrances of the home scene; Id and Tag are numbers, so a text argument finds nothing.
 namespace DB_MainSceneNPC {
-::tables::ListModule& module();
+::tables::ListModuleOf<::tables::MainSceneNPCDoc>& module();
 inline bool load() { return module().load(); }
 std::size_t getNPCInfoLength();
-::tables::RecordPtr getNPCInfoWithIdx(std::int64_t i);
-::tables::RecordPtr getNPCInfoWithId(const ::tables::Cell& id);
-::tables::RecordPtr getNPCInfoWithTag(const ::tables::Cell& tag);
+std::shared_ptr<const ::tables::NPCRecord> getNPCInfoWithIdx(std::int64_t i);
+std::shared_ptr<const ::tables::NPCRecord> getNPCInfoWithId(const ::tables::Cell& id);
+std::shared_ptr<const ::tables::NPCRecord> getNPCInfoWithTag(const ::tables::Cell& tag);
 }  // namespace DB_MainSceneNPC
 
 // Home backgrounds; nothing reads them.
 namespace DB_HomeConfig {
-::tables::ListModule& module();
+::tables::ListModuleOf<::tables::HomeConfigDoc>& module();
 inline bool load() { return module().load(); }
 }  // namespace DB_HomeConfig
 
 // Battlefield backgrounds by numeric Id.
 namespace DB_BGConfig {
-::tables::ListModule& module();
+::tables::ListModuleOf<::tables::BGConfigDoc>& module();
 inline bool load() { return module().load(); }
-::tables::RecordPtr getBGDataWithId(const ::tables::Cell& id);
+std::shared_ptr<const ::tables::BGRecord> getBGDataWithId(const ::tables::Cell& id);
 }  // namespace DB_BGConfig
 
 // Plain-attack presentations by their text attackId (a number or its text finds the record).
 namespace DB_attackShowEffect {
-::tables::ListModule& module();
+::tables::ListModuleOf<::tables::AttackShowDoc>& module();
 inline bool load() { return module().load(); }
-::tables::RecordPtr getDataById(const ::tables::Cell& attackId);
+std::shared_ptr<const ::tables::AttackShowRecord> getDataById(const ::tables::Cell& attackId);
 }  // namespace DB_attackShowEffect
 
 // Skill presentations by their text skillId (a number or its text finds the record).
 namespace DB_skillShowEffect {
-::tables::ListModule& module();
+::tables::ListModuleOf<::tables::SkillShowDoc>& module();
 inline bool load() { return module().load(); }
-::tables::RecordPtr getDataById(const ::tables::Cell& skillId);
+std::shared_ptr<const ::tables::SkillShowRecord> getDataById(const ::tables::Cell& skillId);
 }  // namespace DB_skillShowEffect
 
 // Weapon kinds; nothing reads them.
 namespace DB_ActionList {
-::tables::ListModule& module();
+::tables::ListModuleOf<::tables::ActionListDoc>& module();
 inline bool load() { return module().load(); }
 }  // namespace DB_ActionList
 
 // The opening cut-scene's pictures and texts.
 namespace DB_drama {
-::tables::ListModule& module();
+::tables::ListModuleOf<::tables::DramaDoc>& module();
 inline bool load() { return module().load(); }
 std::size_t getDramaCount();
 std::size_t getDramaTextCount();
-::tables::RecordPtr getDramaInfoWithId(std::int64_t i);
-::tables::RecordPtr getDramaTextWithId(std::int64_t i);
+std::shared_ptr<const ::tables::DramaInfoRecord> getDramaInfoWithId(std::int64_t i);
+std::shared_ptr<const ::tables::DramaTextRecord> getDramaTextWithId(std::int64_t i);
 }  // namespace DB_drama
 
 // The leaderboard menu, loaded from "Scripts/data/DB_rank".
 namespace DB_rankList {
-::tables::ListModule& module();
+::tables::ListModuleOf<::tables::RankListDoc>& module();
 inline bool load() { return module().load(); }
 // Category record by position.
-::tables::RecordPtr getDataById(std::int64_t i);
+std::shared_ptr<const ::tables::RankRecord> getDataById(std::int64_t i);
 std::size_t getTotalRankCount();
 // showMyRank of the category's sub-ranking of that subType; false when there is none.
 bool getShowMyRankByTypes(std::int64_t category, std::int64_t subType);

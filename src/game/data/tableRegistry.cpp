@@ -10,10 +10,11 @@ namespace tables {
 
 // Hand-written modules: module name and file stem.
 #define TABLES_LIST_MODULES(X)                                                                        \
-    X(DB_ActionList, "DB_ActionList") X(DB_BGConfig, "DB_BGConfig") X(DB_HomeConfig, "DB_HomeConfig") \
-    X(DB_MainMenu, "DB_MainMenu") X(DB_MainSceneNPC, "DB_MainSceneNPC") X(DB_ResInfo, "DB_ResInfo")   \
-    X(DB_attackShowEffect, "DB_attackShowEffect") X(DB_drama, "DB_drama")                             \
-    X(DB_rankList, "DB_rank") X(DB_skillShowEffect, "DB_skillShowEffect")
+    X(DB_ActionList, "DB_ActionList", ActionListDoc) X(DB_BGConfig, "DB_BGConfig", BGConfigDoc)         \
+    X(DB_HomeConfig, "DB_HomeConfig", HomeConfigDoc) X(DB_MainMenu, "DB_MainMenu", MainMenuDoc)         \
+    X(DB_MainSceneNPC, "DB_MainSceneNPC", MainSceneNPCDoc) X(DB_ResInfo, "DB_ResInfo", ResInfoDoc)      \
+    X(DB_attackShowEffect, "DB_attackShowEffect", AttackShowDoc) X(DB_drama, "DB_drama", DramaDoc)      \
+    X(DB_rankList, "DB_rank", RankListDoc) X(DB_skillShowEffect, "DB_skillShowEffect", SkillShowDoc)
 
 namespace {
 
@@ -34,7 +35,7 @@ struct State {
 #define TABLES_ADD_GENERATED(NAME) modules.push_back(std::make_unique<ConfigTable>(#NAME, dataNameOf(#NAME)));
         TABLES_GENERATED_MODULES(TABLES_ADD_GENERATED)
 #undef TABLES_ADD_GENERATED
-#define TABLES_ADD_LIST(NAME, STEM) modules.push_back(std::make_unique<ListModule>(#NAME, STEM));
+#define TABLES_ADD_LIST(NAME, STEM, DOC) modules.push_back(std::make_unique<ListModuleOf<DOC>>(#NAME, STEM));
         TABLES_LIST_MODULES(TABLES_ADD_LIST)
 #undef TABLES_ADD_LIST
         for (auto& m : modules) {
@@ -92,10 +93,10 @@ int reloadLoadedModules() {
 TABLES_GENERATED_MODULES(TABLES_DEFINE_GENERATED)
 #undef TABLES_DEFINE_GENERATED
 
-#define TABLES_DEFINE_LIST(NAME, STEM)                                     \
-    ::tables::ListModule& NAME::module() {                                 \
-        static ::tables::ListModule& m = *::tables::findListModule(#NAME); \
-        return m;                                                          \
+#define TABLES_DEFINE_LIST(NAME, STEM, DOC)                                                    \
+    ::tables::ListModuleOf<::tables::DOC>& NAME::module() {                                    \
+        static auto& m = static_cast<::tables::ListModuleOf<::tables::DOC>&>(*::tables::findListModule(#NAME)); \
+        return m;                                                                              \
     }
 TABLES_LIST_MODULES(TABLES_DEFINE_LIST)
 #undef TABLES_DEFINE_LIST

@@ -16,7 +16,8 @@ struct State {
     std::unordered_map<std::int64_t, std::pair<tables::RowPtr, SkillInfo>> skills;
     std::unordered_map<std::int64_t, std::pair<tables::RowPtr, BuffInfo>> buffs;
     std::unordered_map<int, std::pair<tables::RowPtr, StarInfo>> stars;
-    tables::RecordPtr attackShowDoc, skillShowDoc;
+    std::shared_ptr<const tables::AttackShowDoc> attackShowDoc;
+    std::shared_ptr<const tables::SkillShowDoc> skillShowDoc;
 };
 State g;
 
@@ -24,14 +25,6 @@ State g;
 double num(const tables::Cell& c) {
     auto v = c.toNumber();
     return v && std::isfinite(*v) ? *v : 0.0;
-}
-
-// A finite number of a record field, else def.
-double num(const tables::Record& rec, const char* name, double def = 0) {
-    const auto& f = tables::field(rec, name);
-    if (!f.is_number()) return def;
-    double v = f.get<double>();
-    return std::isfinite(v) ? v : def;
 }
 
 int whole(double v) { return v > -2e9 && v < 2e9 ? static_cast<int>(v) : 0; }
@@ -78,19 +71,17 @@ SkillInfo load(std::int64_t id) {
     }
     if (auto rec = DB_attackShowEffect::getDataById(id)) {
         s.hasAttackShow = true;
-        s.attackRange = whole(num(*rec, "attackRange", 1));
-        s.attackOffsetX = num(*rec, "offsetX");
-        s.attackOffsetY = num(*rec, "offsetY");
+        s.attackRange = whole(rec->attackRange);
+        s.attackOffsetX = rec->offsetX;
+        s.attackOffsetY = rec->offsetY;
     }
     if (auto rec = DB_skillShowEffect::getDataById(id)) {
         s.hasSkillShow = true;
-        s.skillRange = whole(num(*rec, "attackRange", 1));
-        s.skillAttackPos = whole(num(*rec, "attackPos", 1));
-        s.skillOffsetX = num(*rec, "offsetX");
-        s.skillOffsetY = num(*rec, "offsetY");
-        const auto& list = tables::field(*rec, "effectList");
-        if (list.is_array())
-            for (const auto& e : list) s.effectAniIds.push_back(whole(num(e, "aniId")));
+        s.skillRange = whole(rec->attackRange);
+        s.skillAttackPos = whole(rec->attackPos);
+        s.skillOffsetX = rec->offsetX;
+        s.skillOffsetY = rec->offsetY;
+        for (const auto& e : rec->effectList) s.effectAniIds.push_back(whole(e.aniId));
     }
     return s;
 }

@@ -1,5 +1,6 @@
 #include "game/ui/GameMain/TopMenu.h"
 
+#include <cmath>
 #include <vector>
 
 #include "game/base/player.h"
@@ -26,7 +27,6 @@
 namespace topMenu {
 namespace {
 
-using tables::field;
 
 constexpr float kPressedScale = 0.95f;
 constexpr float kEdgeOffsetX = 49;
@@ -160,53 +160,35 @@ std::string amountText(int tag) {
     }
 }
 
-float number(const tables::Record& r, const char* name) {
-    const auto& v = field(r, name);
-    return v.is_number() ? v.get<float>() : 0;
-}
-
 // One plate of the RoleDataMenu list: the plate image with its icon, amount label and "+" button.
-void addPlate(const tables::Record& row, float screenHeight, host::Vec2 origin) {
-    const auto& id = field(row, "Id");
-    if (!id.is_number_integer()) return;
-    int tag = id.get<int>();
-    const auto& image = field(row, "ImgPath");
-    auto plate = host::ui::ImageView::create(image.is_string() ? image.get<std::string>() : "",
-                                             host::ui::TextureResType::PLIST);
+void addPlate(const tables::MenuRecord& row, float screenHeight, host::Vec2 origin) {
+    if (!row.Id || *row.Id != std::floor(*row.Id) || std::abs(*row.Id) > 2e9) return;
+    int tag = static_cast<int>(*row.Id);
+    auto plate = host::ui::ImageView::create(row.ImgPath, host::ui::TextureResType::PLIST);
     plate->setTag(tag);
-    host::Vec2 home{origin.x + number(row, "PosX"), origin.y + screenHeight - number(row, "PosY")};
+    host::Vec2 home{origin.x + float(row.PosX), origin.y + screenHeight - float(row.PosY)};
     plate->setPosition(home);
     pressable(plate, [tag] { onPlate(tag); });
     host::Size size = plate->getContentSize();
     host::Vec2 centre{size.width / 2, size.height / 2};
 
-    const auto& icon = field(row, "icon");
-    if (icon.is_object()) {
-        const auto& path = field(icon, "ImgPath");
-        auto img = host::ui::ImageView::create(path.is_string() ? path.get<std::string>() : "",
-                                               host::ui::TextureResType::PLIST);
+    if (const auto& icon = row.icon) {
+        auto img = host::ui::ImageView::create(icon->ImgPath, host::ui::TextureResType::PLIST);
         img->setTag(kPlateIconTag);
-        img->setPosition(centre.x + number(icon, "PosX"), centre.y + number(icon, "PosY"));
+        img->setPosition(centre.x + float(icon->PosX), centre.y + float(icon->PosY));
         plate->addChild(img);
     }
-    const auto& label = field(row, "label");
-    if (label.is_object() && field(label, "class") == 3) {
-        const auto& font = field(label, "AtlasFont");
-        auto text = host::ui::TextBMFont::create(amountText(tag), font.is_string() ? font.get<std::string>() : "");
+    if (const auto& label = row.label; label && label->class_ == 3) {
+        auto text = host::ui::TextBMFont::create(amountText(tag), label->AtlasFont);
         text->setTag(kPlateLabelTag);
-        text->setScale(field(label, "Scale").is_number() ? number(label, "Scale") : 1);
-        text->setPosition(centre.x + number(label, "PosX"), centre.y + number(label, "PosY"));
+        text->setScale(float(label->Scale));
+        text->setPosition(centre.x + float(label->PosX), centre.y + float(label->PosY));
         plate->addChild(text);
     }
-    const auto& btn = field(row, "btn");
-    if (btn.is_object()) {
-        const auto& normal = field(btn, "ImgPath");
-        const auto& pressed = field(btn, "ImgPathPressed");
-        auto plus = host::ui::Button::create(normal.is_string() ? normal.get<std::string>() : "",
-                                             pressed.is_string() ? pressed.get<std::string>() : "", "",
-                                             host::ui::TextureResType::PLIST);
+    if (const auto& btn = row.btn) {
+        auto plus = host::ui::Button::create(btn->ImgPath, btn->ImgPathPressed, "", host::ui::TextureResType::PLIST);
         plus->setTag(tag);
-        plus->setPosition(centre.x + number(btn, "PosX"), centre.y + number(btn, "PosY"));
+        plus->setPosition(centre.x + float(btn->PosX), centre.y + float(btn->PosY));
         pressable(plus, [tag] { onPlate(tag); });
         plate->addChild(plus);
     }

@@ -49,10 +49,7 @@ std::vector<std::string> sheetsOf(int sceneType) {
         Log::warn("loading screen: no sprite sheets for scene type, going on without", sceneType);
         return out;
     }
-    const auto& paths = tables::field(*rec, "ResPath");
-    if (!paths.is_array()) return out;
-    for (const auto& p : paths) out.push_back(p.is_string() ? p.get<std::string>() : std::string{});
-    return out;
+    return rec->ResPath;
 }
 
 std::string imageOfSheet(const std::string& plist) {
