@@ -203,21 +203,29 @@ struct ShowEffect {
                           listField("spineEvent", &R::spineEvent)};
     }
 };
-struct AttackShowRecord {
-    std::string attackId, sound_attack, attackAction, hurtCoe;
+// The fields an attack and a skill presentation share.
+struct ShowRecord {
+    std::string attackAction, hurtCoe;
     bool needEffect = false;
-    double attackCount = 0, offsetX = 0, offsetY = 0, attackRange = 1, attackPos = 1, attackType = 0,
-           beAttackCount = 0;
+    double attackCount = 0, beAttackCount = 0, offsetX = 0, offsetY = 0, attackRange = 1, attackPos = 1,
+           attackType = 0;
     std::vector<ShowEffect> effectList;
     static constexpr auto fields() {
-        using R = AttackShowRecord;
-        return std::tuple{listField("attackId", &R::attackId),     listField("sound_attack", &R::sound_attack),
-                          listField("attackAction", &R::attackAction), listField("hurtCoe", &R::hurtCoe),
-                          listField("needEffect", &R::needEffect), listField("attackCount", &R::attackCount),
-                          listField("offsetX", &R::offsetX),       listField("offsetY", &R::offsetY),
-                          listField("attackRange", &R::attackRange), listField("attackPos", &R::attackPos),
-                          listField("attackType", &R::attackType), listField("beAttackCount", &R::beAttackCount),
+        using R = ShowRecord;
+        return std::tuple{listField("attackAction", &R::attackAction), listField("hurtCoe", &R::hurtCoe),
+                          listField("needEffect", &R::needEffect),     listField("attackCount", &R::attackCount),
+                          listField("beAttackCount", &R::beAttackCount), listField("offsetX", &R::offsetX),
+                          listField("offsetY", &R::offsetY),           listField("attackRange", &R::attackRange),
+                          listField("attackPos", &R::attackPos),       listField("attackType", &R::attackType),
                           listField("effectList", &R::effectList)};
+    }
+};
+struct AttackShowRecord : ShowRecord {
+    std::string attackId, sound_attack;
+    static constexpr auto fields() {
+        using R = AttackShowRecord;
+        return std::tuple_cat(ShowRecord::fields(),
+                              std::tuple{listField("attackId", &R::attackId), listField("sound_attack", &R::sound_attack)});
     }
 };
 struct AttackShowDoc {
@@ -226,21 +234,14 @@ struct AttackShowDoc {
         return std::tuple{listField("attackShowEffect", &AttackShowDoc::attackShowEffect)};
     }
 };
-struct SkillShowRecord {
-    std::string skillId, attackAction, hurtCoe, skillNamePath;
-    bool needEffect = false, isHitDown = false;
-    double attackCount = 0, beAttackCount = 0, attackPos = 1, offsetX = 0, offsetY = 0, attackRange = 1,
-           attackType = 0;
-    std::vector<ShowEffect> effectList;
+struct SkillShowRecord : ShowRecord {
+    std::string skillId, skillNamePath;
+    bool isHitDown = false;
     static constexpr auto fields() {
         using R = SkillShowRecord;
-        return std::tuple{listField("skillId", &R::skillId),         listField("attackAction", &R::attackAction),
-                          listField("hurtCoe", &R::hurtCoe),         listField("skillNamePath", &R::skillNamePath),
-                          listField("needEffect", &R::needEffect),   listField("isHitDown", &R::isHitDown),
-                          listField("attackCount", &R::attackCount), listField("beAttackCount", &R::beAttackCount),
-                          listField("attackPos", &R::attackPos),     listField("offsetX", &R::offsetX),
-                          listField("offsetY", &R::offsetY),         listField("attackRange", &R::attackRange),
-                          listField("attackType", &R::attackType),   listField("effectList", &R::effectList)};
+        return std::tuple_cat(ShowRecord::fields(),
+                              std::tuple{listField("skillId", &R::skillId), listField("skillNamePath", &R::skillNamePath),
+                                         listField("isHitDown", &R::isHitDown)});
     }
 };
 struct SkillShowDoc {
