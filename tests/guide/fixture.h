@@ -105,19 +105,9 @@ protected:
     }
     std::size_t lastIndex() const { return net.sent.size() - 1; }
 
-    void touchBegan(host::Vec2 p) { host::Director::getInstance().getTouchDispatcher().touchBegan(p); }
-    void touchEnded(host::Vec2 p) { host::Director::getInstance().getTouchDispatcher().touchEnded(p); }
-    void tap(host::Vec2 p) {
-        touchBegan(p);
-        touchEnded(p);
-    }
+    void touchBegan(host::Vec2 p) { h.touchBegan(p); }
+    void touchEnded(host::Vec2 p) { h.touchEnded(p); }
+    void tap(host::Vec2 p) { h.tapAt(p); }
 
-    // The toast standing now, if it shows that text.
-    bool toastShows(const std::string& text) const {
-        auto bar = std::dynamic_pointer_cast<UIPopBar>(smgr::getUILayerByLayerId(g_common_ui_popbar));
-        return bar && bar->checkSameText(text);
-    }
-    std::shared_ptr<GuideMaskLayer> overlay() const {
-        return std::dynamic_pointer_cast<GuideMaskLayer>(smgr::getUILayerByLayerId(g_common_ui_guide));
-    }
+    std::shared_ptr<GuideMaskLayer> overlay() const { return layer<GuideMaskLayer>(g_common_ui_guide); }
 };

@@ -13,6 +13,7 @@
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/resourceManager.h"
 #include "game/ui/Loading/LoadingLayer.h"
+#include "host/FileUtils.h"
 #include "host/SpriteFrameCache.h"
 #include "host/TextureCache.h"
 #include "scenes/fixture.h"

@@ -47,16 +47,10 @@ protected:
             if (c->getTag() == tag) ++n;
         return n;
     }
-    std::shared_ptr<PlaceholderLayer> placeholder(int layerId) const {
-        return std::dynamic_pointer_cast<PlaceholderLayer>(smgr::getUILayerByLayerId(layerId));
-    }
+    std::shared_ptr<PlaceholderLayer> placeholder(int layerId) const { return layer<PlaceholderLayer>(layerId); }
     std::vector<int> stackIds() const {
         std::vector<int> ids;
         for (auto& e : smgr::getUIList()) ids.push_back(e.layerId);
         return ids;
-    }
-    bool toastShows(const std::string& text) const {
-        auto bar = std::dynamic_pointer_cast<UIPopBar>(smgr::getUILayerByLayerId(g_common_ui_popbar));
-        return bar && bar->checkSameText(text);
     }
 };

@@ -1,0 +1,90 @@
+// Game test harness (#include "support/GameHarness.h"): the host harness (headless director, fixed-step
+// frames, taps, a temporary writable directory) plus the game's side: the default settings, the fake
+// transport, captured log lines, a hand-driven clock, every manager made afresh, and look-ups of the
+// layers the scene manager opened.
+//
+//   class MyTest : public testsupport::GameTest {};
+//   TEST_F(MyTest, Opens) {
+//       withScene();                                   // the game scene, current and running
+//       smgr::OpenUILayer(g_common_ui_popbar, EventArgs{std::string("hi")});
+//       EXPECT_TRUE(toastShows("hi"));
+//       auto bar = layer<UIPopBar>(g_common_ui_popbar);
+//   }
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/common/http.h"
+#include "game/common/log.h"
+#include "game/conf.h"
+#include "game/define/layerIds.h"
+#include "game/mgr/eventManager.h"
+#include "game/mgr/game.h"
+#include "game/mgr/netManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/ui/UIPopBar.h"
+#include "host/Clock.h"
+#include "host/Director.h"
+#include "support/FakeNet.h"
+#include "support/harness.h"
+
+namespace testsupport {
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setConfBaseFile("");
+        loadConf();
+        setHttpTransport(&net);
+        Log::setLevel(Log::WARN);
+        Log::setSink([this](const std::string& line) { lines.push_back(line); });
+        smgr::reset();
+        gmgr::setTickProbe({});
+        gmgr::restartAccountManagers();
+        netmgr::reset();
+        // A game server to address (the requests of these tests go to the fake transport).
+        netmgr::getSelectServerInfo().select_ServerIp = "127.0.0.1";
+        netmgr::getSelectServerInfo().select_ServerPort = "1";
+        gmgr::stopScheduler();
+    }
+    void TearDown() override {
+        Log::setSink({});
+        setHttpTransport(nullptr);
+        gmgr::stopScheduler();
+        host::Director::getInstance().reset();
+    }
+
+    // A current scene for the layers the frame opens.
+    void withScene() {
+        smgr::enterGame();
+        host::Director::getInstance().mainLoop(0);
+    }
+    bool logged(const std::string& piece) const {
+        for (auto& l : lines)
+            if (l.find(piece) != std::string::npos) return true;
+        return false;
+    }
+    // The layer the scene manager holds at that id, as a T (null when none or another type).
+    template <class T>
+    static std::shared_ptr<T> layer(int id) {
+        return std::dynamic_pointer_cast<T>(smgr::getUILayerByLayerId(id));
+    }
+    // The toast standing now, if it shows that text.
+    static bool toastShows(const std::string& text) {
+        auto bar = layer<UIPopBar>(g_common_ui_popbar);
+        return bar && bar->checkSameText(text);
+    }
+
+    Harness h;
+    std::filesystem::path dir{std::filesystem::path(h.writableDir()).parent_path()};
+    host::clock::ManualClock clock;
+    FakeNet net;
+    std::vector<std::string> lines;
+};
+
+}  // namespace testsupport
