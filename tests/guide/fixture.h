@@ -42,20 +42,7 @@ public:
     int guided = 0;
 };
 
-// A layer that counts the touches that reach it at its priority.
-class TouchProbe : public host::Layer {
-public:
-    explicit TouchProbe(int priority) {
-        registerScriptTouchHandler(
-            [this](host::TouchPhase phase, host::Vec2) {
-                if (phase == host::TouchPhase::Began) ++began;
-                return true;
-            },
-            priority, true);
-        setTouchEnabled(true);
-    }
-    int began = 0;
-};
+using testsupport::TouchProbe;
 
 class GuideTest : public FrameTest {
 protected:

@@ -22,11 +22,7 @@
 
 namespace overlays {
 
-// A full-screen layer that counts the touches offered to it and claims them.
-struct Probe {
-    std::shared_ptr<host::Layer> layer = host::Layer::create();
-    int began = 0;
-};
+using testsupport::TouchProbe;
 
 class OverlayTest : public ::testing::Test {
 protected:
@@ -66,17 +62,10 @@ protected:
         for (float t = 0; t + dt / 2 < seconds; t += dt) h.step(1, dt);
     }
 
-    std::shared_ptr<Probe> probe(int priority, bool swallow = true) {
-        auto p = std::make_shared<Probe>();
-        std::weak_ptr<Probe> w = p;
-        p->layer->registerScriptTouchHandler(
-            [w](host::TouchPhase phase, host::Vec2) {
-                if (auto self = w.lock(); self && phase == host::TouchPhase::Began) ++self->began;
-                return true;
-            },
-            priority, swallow);
-        p->layer->setTouchEnabled(true);
-        scene()->addChild(p->layer);
+    // A full-screen probe at that priority, on the scene.
+    std::shared_ptr<TouchProbe> probe(int priority, bool swallow = true) {
+        auto p = std::make_shared<TouchProbe>(priority, swallow);
+        scene()->addChild(p);
         return p;
     }
 

@@ -97,7 +97,7 @@ TEST_F(OverlayReconnect, ALostSessionKeepsThePlayerOnTheDialog) {
         EXPECT_FALSE(spinnerShows()) << kind;
         EXPECT_EQ(screen->began, 0) << kind;
         d->removeFromParent();
-        screen->layer->removeFromParent();
+        screen->removeFromParent();
     }
 }
 

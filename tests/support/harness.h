@@ -76,6 +76,22 @@ private:
     std::string dir_;
 };
 
+// A layer that counts the touches offered to it at its priority and claims them (swallowing them
+// unless told not to).
+class TouchProbe : public host::Layer {
+public:
+    explicit TouchProbe(int priority, bool swallow = true) {
+        registerScriptTouchHandler(
+            [this](host::TouchPhase phase, host::Vec2) {
+                if (phase == host::TouchPhase::Began) ++began;
+                return true;
+            },
+            priority, swallow);
+        setTouchEnabled(true);
+    }
+    int began = 0;
+};
+
 // gtest fixture: a fresh Harness per test (gtest builds a fixture object for each test).
 class HostTest : public ::testing::Test {
 protected:
