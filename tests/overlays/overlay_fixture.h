@@ -18,18 +18,16 @@
 #include "game/mgr/sceneManager.h"
 #include "host/Director.h"
 #include "support/FakeNet.h"
-#include "support/harness.h"
+#include "support/GameHarness.h"
 
 namespace overlays {
 
 using testsupport::TouchProbe;
 
-class OverlayTest : public ::testing::Test {
+class OverlayTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
-        setHttpTransport(&net);
-        Log::setSink([this](const std::string& line) { lines.push_back(line); });
-        smgr::reset();
+        GameTest::SetUp();
         eventmgr::reload();
         guideMgr::reload();
         h.runScene();
@@ -39,8 +37,7 @@ protected:
         smgr::reset();
         eventmgr::reload();
         guideMgr::reload();
-        Log::setSink({});
-        setHttpTransport(nullptr);
+        GameTest::TearDown();
     }
 
     host::Scene* scene() const { return h.scene(); }
@@ -75,9 +72,6 @@ protected:
         eventmgr::update(0);
     }
 
-    testsupport::Harness h;
-    FakeNet net;
-    std::vector<std::string> lines;
 };
 
 }  // namespace overlays
