@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -12,11 +13,11 @@ namespace tables {
 
 template <class R, class T>
 struct ListField {
-    const char* name;
+    std::string_view name;  // a view, so matching a key compares lengths first and never measures the name
     T R::*member;
 };
 template <class R, class T>
-constexpr ListField<R, T> listField(const char* name, T R::*member) {
+constexpr ListField<R, T> listField(std::string_view name, T R::*member) {
     return {name, member};
 }
 
