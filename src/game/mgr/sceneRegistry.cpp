@@ -30,10 +30,10 @@ std::string typeName(const std::type_info& t) {
     return out;
 }
 
-bool fits(const ArgSpec& spec, const std::any& v) {
-    if (*spec.type == typeid(std::any)) return true;
-    if (v.type() == *spec.type) return true;
-    return *spec.type == typeid(std::string) && v.type() == typeid(const char*);
+bool fits(const ArgSpec& want, const std::any& v) {
+    if (*want.type == typeid(std::any)) return true;
+    if (v.type() == *want.type) return true;
+    return *want.type == typeid(std::string) && v.type() == typeid(const char*);
 }
 
 // Whether the arguments fit the row; logs the first that does not.
