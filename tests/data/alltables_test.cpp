@@ -422,6 +422,16 @@ TEST(BattleTables, AnimationsAndShowEffects) {
         SCOPED_TRACE(rec.skillId);
         EXPECT_EQ(rec.attackCount, rec.effectList.size());
         checkEffects(rec.effectList);
+        // A target takes as many blows as the row promises, and the first one must put it in its
+        // be-hit state (fly and fall blows act only on a target already there), or be a heal.
+        auto blows = std::count_if(rec.effectList.begin(), rec.effectList.end(), [](auto& e) { return e.isAttack; });
+        EXPECT_EQ(blows, rec.beAttackCount);
+        auto first = std::find_if(rec.effectList.begin(), rec.effectList.end(), [](auto& e) { return e.isAttack; });
+        if (first != rec.effectList.end()) {
+            EXPECT_TRUE(first->endAction == "Event_Attack" || first->endAction == "Event_BeHitOn" ||
+                        first->endAction == "Event_Cure")
+                << first->endAction;
+        }
     }
 
     auto s1 = DB_skillShowEffect::getDataById(10001);

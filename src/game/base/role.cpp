@@ -9,8 +9,16 @@
 #include "game/fight/fightManager.h"
 #include "game/fight/fightTables.h"
 #include "game/mgr/eventManager.h"
+#include "game/base/player.h"
+#include "game/mgr/animationManager.h"
+#include "game/mgr/dungeonManager.h"
 #include "game/mgr/roleManager.h"
+#include "game/state/roleStateMachine.h"
 #include "game/state/stateDefine.h"
+#include "host/LabelBMFont.h"
+#include "host/SpriteFrameCache.h"
+#include "host/actions/Actions.h"
+#include "host/ui/LoadingBar.h"
 
 namespace {
 
@@ -19,6 +27,18 @@ struct Place {
     float dx, dy;
 };
 constexpr Place kPlaces[6] = {{203, 41}, {248, -60}, {293, -191}, {356, 11}, {401, -90}, {446, -183}};
+
+// Tags and z-orders of the skeleton's decorations.
+constexpr int kBarBackTag = 1, kBarTag = 2, kBarFrameTag = 3, kBadgeTag = 4;
+constexpr int kFloorZ = -100, kNumberZ = 5, kDeathAniTag = 7;
+constexpr int kRecoilTag = 0x5201;  // the knock-back of a blow
+
+std::string textOf(const tables::RowPtr& row, const char* key) { return row ? (*row)[key].toText() : std::string(); }
+double numberOf(const tables::RowPtr& row, const char* key) {
+    if (!row) return 0;
+    auto v = (*row)[key].toNumber();
+    return v && std::isfinite(*v) ? *v : 0.0;
+}
 
 std::int64_t wholeOf(const tables::Cell& c) {
     auto v = c.toNumber();
@@ -43,12 +63,23 @@ double RoleFightData::attr(int code) const {
 
 Role::Role(tables::RowPtr resouse, bool left, int pos)
     : entityID(rolemgr::getEntityID()), resouseData(std::move(resouse)), curPos(pos), curRoleState(g_State_Init) {
+    stateMachine = std::make_unique<RoleState>(this, FELLOW_STATE_MACHINE);
     fightData.bLeft = left;
     int place = std::clamp(sidePos(pos), 1, 6) - 1;
     float d = left ? 1.0f : -1.0f;
     float cx = visibleSize.width / 2, cy = visibleSize.height / 2;
     fightData.beginPos = {cx - d * kPlaces[place].dx, cy + kPlaces[place].dy};
     fightData.enterPos = {fightData.beginPos.x - d * visibleSize.width / 2, fightData.beginPos.y};
+}
+
+Role::~Role() {
+    // The skeleton may outlive the fighter on a layer: it must not call back into it.
+    if (curRoleArmature) {
+        curRoleArmature->setStartListener({});
+        curRoleArmature->setEndListener({});
+        curRoleArmature->setCompleteListener({});
+        curRoleArmature->setEventListener({});
+    }
 }
 
 void Role::setFellowFightData(const FighterDesc& hero) {
@@ -144,13 +175,24 @@ const hpInfo* Role::getHpInfoByBeAttackerPos(int pos, int n) const {
 
 void Role::modifyHp(const hpInfo& hit) {
     auto& f = fightData;
-    bool wasDown = curRoleState >= g_State_Death;
+    bool wasDown = curRoleState >= g_State_Death || fightMgr::isFallPending(entityID);
     f.nHp = std::clamp<std::int64_t>(f.nHp + hit.nHp, 0, std::max<std::int64_t>(f.nMaxHp, 0));
+    hpHurtEffect(hit);
+    updateHpBar();
     if (f.nHp > 0 || wasDown) return;
-    // The first fall: the controls drop the fighter's transform mark while its state is still the old one.
-    eventmgr::dispatchEvent(g_Event_Cancel_Active_State_UI, 0, entityID);
-    curRoleState = g_State_Death;
-    fightMgr::UpdateCanTransformList(entityID);
+    fightMgr::roleFell(*this);
+}
+
+void Role::updateHpBar() {
+    if (!hpBar || !curRoleArmature) return;
+    if (fightData.nHp > 0) {
+        hpBar->setPercent(fightData.nMaxHp > 0 ? float(double(fightData.nHp) / double(fightData.nMaxHp) * 100) : 0.0f);
+        return;
+    }
+    // Fallen: the bar and its decorations go, the floor sprite stays.
+    hpBar->setVisible(false);
+    for (int tag : {kBarBackTag, kBarFrameTag, kBadgeTag})
+        if (auto n = curRoleArmature->getChildByTag(tag)) n->setVisible(false);
 }
 
 void Role::addBuffByBuffId(std::int64_t buffId, std::int64_t skillId, int casterPos) {
@@ -193,6 +235,8 @@ void Role::resetFightState() {
 }
 
 void Role::resetFightInfo(bool revive) {
+    bool drawn = curRoleArmature || deathAni;
+    removeRoleRes();
     fightData.nHp = std::max<std::int64_t>(fightData.nMaxHp, 0);
     resetFightState();
     fightData.transformAttack = 0;
@@ -201,6 +245,208 @@ void Role::resetFightInfo(bool revive) {
     else
         curRoleState = curRoleState >= g_State_Death ? g_State_beEat : g_State_Init;
     clearBuff();
+    if (drawn) loadRoleRes(false);
 }
 
-void Role::update(float) {}
+void Role::update(float dt) {
+    if (stateMachine) stateMachine->update(dt);
+}
+
+// --- Drawing ---
+
+void Role::removeRoleRes() {
+    if (curRoleArmature) {
+        curRoleArmature->setStartListener({});
+        curRoleArmature->setEndListener({});
+        curRoleArmature->setCompleteListener({});
+        curRoleArmature->setEventListener({});
+        curRoleArmature->removeFromParent();
+    }
+    if (deathAni) deathAni->removeFromParent();
+    curRoleArmature.reset();
+    hpBar.reset();
+    deathAni.reset();
+}
+
+void Role::loadRoleRes(bool transformed) {
+    curRoleArmature.reset();
+    hpBar.reset();
+    transformedForm = transformed;
+    if (!resouseData) return;
+    const auto& r = resouseData;
+    auto skeleton = host::SkeletonAnimation::createWithFile(textOf(r, transformed ? "res_tjson_path" : "res_json_path"),
+                                                            textOf(r, transformed ? "res_tatlas_path" : "res_atlas_path"), 1);
+    if (skeleton && !skeleton->isLoaded()) skeleton.reset();
+    if (skeleton) {
+        // Every notice goes to the state machine; the skeleton may outlive the fighter, so the
+        // listeners are cleared when it is dropped.
+        auto forward = [this](int kind) {
+            return [this, kind](const host::TrackEntry& e) {
+                if (stateMachine) stateMachine->processAnimationCallback({kind, e.animation, {}});
+            };
+        };
+        skeleton->setStartListener(forward(g_Ani_Notice_Start));
+        skeleton->setEndListener(forward(g_Ani_Notice_End));
+        skeleton->setCompleteListener(forward(g_Ani_Notice_Complete));
+        skeleton->setEventListener([this](const host::TrackEntry& e, const host::SkeletonEventData& ev) {
+            if (stateMachine) stateMachine->processAnimationCallback({g_Ani_Notice_Event, e.animation, ev.name});
+        });
+        if (!transformed) skeleton->setAnimation(0, g_Role_Action_AtkIdle, true);
+        host::Vec2 start;
+        bool drama = fightMgr::getFightKind() == g_Dungeon_Type_Drama;
+        if (transformed)
+            start = {visibleSize.width / 2, visibleSize.height / 2};
+        else if (fightData.bLeft)
+            start = drama && curPos == 2 ? fightData.beginPos : fightData.enterPos;
+        else
+            start = !drama || curPos == 8 ? fightData.beginPos : fightData.enterPos;
+        skeleton->setPosition(start);
+        if (curRoleState >= g_State_Death) skeleton->setVisible(false);
+        curRoleArmature = skeleton;
+    }
+    if (!deathAni) {
+        std::string icon = textOf(r, "death_icon_path");
+        if (!icon.empty() && host::SpriteFrameCache::getInstance().getSpriteFrameByName(icon)) {
+            deathAni = host::Sprite::createWithSpriteFrameName(icon);
+            deathAni->setPosition(fightData.beginPos);
+            deathAni->setVisible(false);
+        }
+    }
+    if (!curRoleArmature) return;
+    bool grell = fightData.nCareerType == g_Career_Grell_Type;
+    host::Vec2 at{float(numberOf(r, transformed ? "translifeOffsetX" : "lifeOffsetX")),
+                  float(numberOf(r, transformed ? "translifeOffsetY" : "lifeOffsetY"))};
+    hpBar = host::ui::LoadingBar::create("xuetiao_zhong.png", 100);
+    hpBar->loadTexture("xuetiao_zhong.png", host::ui::TextureResType::PLIST);
+    hpBar->setPosition(at);
+    hpBar->setScaleX(-1);
+    curRoleArmature->addChild(hpBar, 2, kBarTag);
+    updateHpBar();
+    auto back = host::Sprite::createWithSpriteFrameName("xuetiao_xia.png");
+    back->setPosition(at);
+    curRoleArmature->addChild(back, 1, kBarBackTag);
+    auto frame = host::Sprite::createWithSpriteFrameName("xuetiao_shang.png");
+    frame->setPosition(at);
+    curRoleArmature->addChild(frame, 3, kBarFrameTag);
+    auto badge = host::Sprite::createWithSpriteFrameName(grell ? "bj_grell.png" : "bj_kaltor.png");
+    badge->setPosition(at.x + back->getContentSize().width / 2 + (grell ? 10 : 12), at.y);
+    badge->setScaleX(-1);
+    curRoleArmature->addChild(badge, 4, kBadgeTag);
+    auto floor = host::Sprite::createWithSpriteFrameName(transformed ? "zd_yz_big.png" : "zd_yz_small.png");
+    curRoleArmature->addChild(floor, kFloorZ);
+    if (fightData.nHp <= 0) updateHpBar();
+}
+
+host::SkeletonAnimation* Role::getCurRoleAniAction() {
+    if (!curRoleArmature) return nullptr;
+    curRoleArmature->setScale(1);
+    curRoleArmature->setScaleX(fightData.bLeft ? -1.0f : 1.0f);
+    return curRoleArmature.get();
+}
+
+bool Role::setActionType(std::string_view name, bool loop) {
+    auto* sk = curRoleArmature.get();
+    if (!sk) return false;
+    bool started = false;
+    if (name == g_Role_Action_SkillAtk) {
+        auto row = DB_skillShowEffect::getDataById(fightData.skillID);
+        if (!row) return false;
+        auto chain = tool::split(row->attackAction, "|");
+        if (chain.empty()) return false;
+        started = sk->setAnimation(0, chain[0], loop);
+        for (std::size_t i = 1; i < chain.size(); ++i) {
+            sk->setMix(chain[i - 1], chain[i], 0.2f);
+            started = sk->addAnimation(0, chain[i], false) && started;
+        }
+        return started;
+    }
+    started = sk->setAnimation(0, std::string(name), loop);
+    float away = fightData.bLeft ? -50.0f : 50.0f;
+    if (name == g_Role_Action_BeAtk) {
+        host::Vec2 home = fightData.beginPos;
+        sk->stopActionByTag(kRecoilTag);
+        auto recoil = host::Sequence::create(host::MoveTo::create(0.125f, {home.x + away, home.y}),
+                                             host::MoveTo::create(1.0f / 24, home));
+        recoil->setTag(kRecoilTag);
+        sk->runAction(recoil);
+    }
+    if (curSequenceType == g_Sequence_Attack_Back) {
+        // On the way back the fighter shows its back to the enemy and turns round at home.
+        if (name == g_Role_Action_Run) sk->setScaleX(fightData.bLeft ? 1.0f : -1.0f);
+        if (name == g_Role_Action_AtkIdle) sk->setScaleX(fightData.bLeft ? -1.0f : 1.0f);
+    }
+    return started;
+}
+
+bool Role::checkMoveIsEnd(float) {
+    auto* sk = curRoleArmature.get();
+    if (!sk) return true;
+    host::Vec2 dest = curSequenceType == g_Sequence_Attack_Back ? fightData.beginPos : fightData.targetPos;
+    double step = numberOf(resouseData, "move_speed");
+    host::Vec2 p = sk->getPosition();
+    double dx = double(dest.x) - p.x, dy = double(dest.y) - p.y;
+    // A run without a usable speed arrives at once rather than never.
+    if (!(step > 0) || std::hypot(dx, dy) <= step) {
+        sk->setPosition(dest);
+        return true;
+    }
+    double angle = std::atan2(dy, dx);
+    sk->setPosition(float(p.x + step * std::cos(angle)), float(p.y + step * std::sin(angle)));
+    return false;
+}
+
+void Role::hpHurtEffect(const hpInfo& hit) {
+    auto* sk = curRoleArmature.get();
+    if (!sk) return;
+    auto label = tool::getEffectTween(double(hit.nHp < 0 ? -hit.nHp : hit.nHp), hit.type);
+    if (!label) return;
+    bool left = fightData.bLeft;
+    float f = left ? -1.0f : 1.0f;
+    host::Size ls = label->getContentSize();
+    host::SpritePtr badge;
+    if (hit.type == g_Blood_Crit) {
+        badge = host::Sprite::createWithSpriteFrameName("zdui_bj.png");
+        host::Size bs = badge->getContentSize();
+        float w = bs.width + ls.width;
+        if (left) {
+            badge->setPosition(w / 2 - bs.width / 2, 160 - ls.height / 2 + 5);
+            label->setPosition(-(w / 2 - ls.width / 2), 160);
+        } else {
+            badge->setPosition(-w / 2 + bs.width / 2, 160 - ls.height / 2 + 5);
+            label->setPosition(w / 2 - ls.width / 2, 160);
+        }
+    } else {
+        label->setPosition(0, 160);
+    }
+    auto rise = [f](host::Node& n) {
+        using namespace host;
+        n.setOpacity(64);
+        n.runAction(Sequence::create(
+            Spawn::create(EaseIn::create(MoveBy::create(0.125f, {0, 55}), 100), FadeTo::create(0.125f, 255),
+                          ScaleTo::create(0.125f, 1.73f * f, 1.73f)),
+            Spawn::create(EaseIn::create(MoveBy::create(1.0f / 12, {0, 9}), 100), ScaleTo::create(1.0f / 12, f, 1)),
+            Spawn::create(EaseIn::create(MoveBy::create(0.375f, {0, 68}), 100), FadeTo::create(0.375f, 179)),
+            FadeTo::create(1.0f / 12, 0), RemoveSelf::create()));
+    };
+    sk->addChild(label, kNumberZ);
+    rise(*label);
+    if (badge) {
+        sk->addChild(badge, kNumberZ);
+        rise(*badge);
+    }
+}
+
+void Role::createDeathIconAni() {
+    if (!resouseData || !deathAni || !curRoleArmature) return;
+    if (deathAni->getChildByTag(kDeathAniTag)) return;
+    curRoleArmature->setVisible(false);
+    auto ani = animgr::getAnimationById(int(numberOf(resouseData, "death_icon_ani_id")), false);
+    auto frames = ani ? animgr::getCurAni() : nullptr;
+    if (!ani || !frames) return;
+    using namespace host;
+    ani->runAction(RepeatForever::create(Sequence::create(FadeTo::create(0, 255), Animate::create(frames),
+                                                          FadeTo::create(0, 0), DelayTime::create(2.5f))));
+    ani->setPosition(fightData.nCareerType == g_Career_Grell_Type ? 35.0f : 30.0f, 45.0f);
+    deathAni->addChild(ani, kDeathAniTag, kDeathAniTag);
+    deathAni->setVisible(true);
+}

@@ -1,17 +1,26 @@
 // Role: one fighter on the battlefield. It carries its fight numbers, its place, its battle state, its
 // buffs and the bookkeeping of the attack it takes part in; the battle engine (fightMgr) builds and
-// drives it. What is drawn of a fighter belongs to its presentation, not to this class.
+// drives it. It owns its state machine and its drawn form: the skeleton with the hp bar and its
+// decorations, the floating numbers of hits and the death icon.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "game/data/ConfigTableRow.h"
 #include "game/fight/fightDefine.h"
 #include "game/fight/fighterDesc.h"
 #include "host/Geometry.h"
+#include "host/SkeletonAnimation.h"
+#include "host/Sprite.h"
+
+class RoleState;
+namespace host::ui {
+class LoadingBar;
+}
 
 // One active buff on a fighter.
 struct RoleBuffRecord {
@@ -51,13 +60,16 @@ class Role {
 public:
     // resouseData: the fighter's DB_career_resouse row; pos: 1..12.
     Role(tables::RowPtr resouseData, bool left, int pos);
-    virtual ~Role() = default;
+    virtual ~Role();
+    Role(const Role&) = delete;
+    Role& operator=(const Role&) = delete;
 
     // Fills the fight data from a hero descriptor or a DB_monster_battle row.
     void setFellowFightData(const FighterDesc& hero);
     void setMonsterFightData(const tables::ConfigTableRow& monster);
 
     int getID() const { return entityID; }
+    RoleState* getRoleStateMachine() const { return stateMachine.get(); }
     bool getIsLeft() const { return fightData.bLeft; }
     int getCurPos() const { return curPos; }
     int getCurRoleState() const { return curRoleState; }
@@ -92,8 +104,27 @@ public:
     // The reset between waves: full hit points, no buffs, normal form; a fallen fighter stays out.
     void resetFightInfo(bool revive);
 
-    // Ticks the fighter's part in the current attack (its state machine, when it has one).
+    // Ticks the fighter's part in the current attack: its state machine.
     virtual void update(float dt);
+
+    // --- Drawing ---
+    // Makes the skeleton of the normal or the transformed form with its hp bar and decorations, and
+    // the death icon when there is none; the caller has taken the old skeleton off the screen.
+    void loadRoleRes(bool transformed);
+    // Takes the skeleton and the death icon off the screen and drops them.
+    void removeRoleRes();
+    // The skeleton facing the enemy (scale 1, horizontal scale -1 on the left side), or null.
+    host::SkeletonAnimation* getCurRoleAniAction();
+    // Plays an animation on track 0 ("skillAtk": the skill row's chain); true when one was started.
+    bool setActionType(std::string_view name, bool loop);
+    // One step of the run toward the destination of the current sequence; true on arrival.
+    bool checkMoveIsEnd(float dt);
+    // The floating number of a hit or heal.
+    void hpHurtEffect(const hpInfo& hit);
+    // Hides the skeleton and plays the death icon's animation.
+    void createDeathIconAni();
+    // Expires with the fighter: callbacks of actions on its nodes check it before calling back.
+    std::weak_ptr<void> lifeToken() const { return life_; }
 
     int entityID = 0;
     tables::RowPtr resouseData;
@@ -101,5 +132,15 @@ public:
     int curSequenceType = 0;
     int curRoleState = 0;
     RoleFightData fightData;
+
+    std::unique_ptr<RoleState> stateMachine;
+    host::SkeletonAnimationPtr curRoleArmature;
+    std::shared_ptr<host::ui::LoadingBar> hpBar;
+    host::SpritePtr deathAni;
+    bool transformedForm = false;  // the skeleton shown is the transformed form's
+
+private:
+    void updateHpBar();
+    std::shared_ptr<char> life_ = std::make_shared<char>(0);
 };
 using RolePtr = std::shared_ptr<Role>;

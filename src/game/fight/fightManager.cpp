@@ -28,6 +28,15 @@ constexpr std::int64_t kDramaLineUp[12] = {90001, 90002, 90003, 90004, 90005, 0,
 // The animations of every battle: the transformation burst and the change of wave.
 constexpr int kBattleAnimations[] = {1001, 1037};
 
+// The sub-hits of the record being played for one of its targets: which have been applied and how
+// many blows the target has taken.
+struct LedgerEntry {
+    int pos = 0;
+    std::size_t list = 0;  // index into the record's hurtInfoList
+    std::vector<char> applied;
+    int blows = 0;
+};
+
 // A fighter of the wave as the turn order sorts it.
 struct OrderEntry {
     int id, pos;
@@ -59,6 +68,10 @@ struct State {
     int records = 0;
     std::shared_ptr<FightPresenter> presenter = std::make_shared<NullFightPresenter>();
     int built = 0;
+    std::vector<LedgerEntry> ledger;  // one entry per target of the current record
+    int ledgerAttacker = 0;           // entity id of the current record's attacker
+    std::vector<int> pendingFalls;    // fallen during the record, handled when it ends
+    std::vector<Role*> tickList;      // kept between frames to spare allocations
 };
 State g;
 
@@ -138,6 +151,7 @@ RolePtr buildMonster(std::int64_t monsterId, bool left, int pos) {
     if (!look) return nullptr;
     auto r = std::make_shared<Role>(look, left, pos);
     r->setMonsterFightData(*row);
+    if (g.presenter->drawsFighters()) r->loadRoleRes(false);
     checkRows(*r);
     return r;
 }
@@ -146,6 +160,7 @@ RolePtr buildHero(const FighterDesc& d, bool left, int pos) {
     if (!d.resouseData) return nullptr;
     auto r = std::make_shared<Role>(d.resouseData, left, pos);
     r->setFellowFightData(d);
+    if (g.presenter->drawsFighters()) r->loadRoleRes(false);
     checkRows(*r);
     return r;
 }
@@ -215,6 +230,9 @@ void resetBattle(int kind) {
     g.rng.reseed(g.seed);
     g.digest = kDigestBasis;
     g.records = 0;
+    g.ledger.clear();
+    g.ledgerAttacker = 0;
+    g.pendingFalls.clear();
     // A battle left in the middle of a record (an account switch) must not play on into the new one
     // before its wave starts.
     if (g.seq == g_Fight_Seq_Playing || g.seq == g_Fight_Seq_Stopped) g.seq = g_Fight_Seq_Waiting;
@@ -405,13 +423,22 @@ void produceTransform(Role& r, AttackInfo& rec) {
     }
 }
 
+bool recordDone();
+void finishRecord();
+
 // Makes the record current and plays it; false when it has no attacker.
 bool play(AttackInfo&& rec) {
     g.cur = std::move(rec);
     g.hasCur = true;
     foldRecord(g.cur);
+    g.ledger.clear();
+    g.ledgerAttacker = 0;
     Role* a = at(g.cur.attackRolePos);
     if (!a) return false;
+    g.ledgerAttacker = a->getID();
+    for (std::size_t i = 0; i < g.cur.hurtInfoList.size(); ++i)
+        if (const auto& list = g.cur.hurtInfoList[i]; !list.empty())
+            g.ledger.push_back({list.front().nPos, i, std::vector<char>(list.size(), 0), 0});
     auto& f = a->fightData;
     for (const auto& list : g.cur.hurtInfoList) f.reduceHpList.push_back(list);
     for (int p : g.cur.beAttackRolePosList)
@@ -448,6 +475,67 @@ bool play(AttackInfo&& rec) {
     }
     g.seq = g_Fight_Seq_Playing;
     g.presenter->playRecord(g.cur, *a);
+    // A presenter that played the whole record at once: its falls count from now.
+    if (recordDone()) finishRecord();
+    return true;
+}
+
+LedgerEntry* ledgerOf(int attackerId, int targetPos) {
+    if (!g.hasCur || attackerId == 0 || attackerId != g.ledgerAttacker) return nullptr;
+    for (auto& e : g.ledger)
+        if (e.pos == targetPos) return &e;
+    return nullptr;
+}
+
+bool applyEntryHit(LedgerEntry& e, std::size_t k) {
+    if (k >= e.applied.size() || e.applied[k]) return false;
+    e.applied[k] = 1;
+    if (Role* t = at(e.pos)) t->modifyHp(g.cur.hurtInfoList[e.list][k]);
+    return true;
+}
+
+int applyEntryRest(LedgerEntry& e) {
+    int n = 0;
+    for (std::size_t k = 0; k < e.applied.size(); ++k) n += applyEntryHit(e, k);
+    return n;
+}
+
+// The fall of a fighter: the controls drop its transform mark while its state is still the old one,
+// then it is fallen and enemies of the other faction may transform.
+void processFall(Role& r) {
+    if (r.getCurRoleState() >= g_State_Death) return;
+    eventmgr::dispatchEvent(g_Event_Cancel_Active_State_UI, 0, r.getID());
+    r.setCurRoleState(g_State_Death);
+    UpdateCanTransformList(r.getID());
+}
+
+// The record's parts are all done: sub-hits no part applied are applied in target order (and
+// logged), then the falls of the record are handled in target order, so the transform queue is the
+// same whatever order the animations applied the hits in.
+void finishRecord() {
+    int late = 0;
+    for (auto& e : g.ledger) late += applyEntryRest(e);
+    if (late > 0) Log::warn("battle: sub-hits left unapplied by the presentation were applied at the record's end", late);
+    g.ledger.clear();
+    g.ledgerAttacker = 0;
+    if (g.pendingFalls.empty()) return;
+    std::vector<int> falls;
+    falls.swap(g.pendingFalls);
+    std::vector<int> order;
+    for (int p : g.cur.beAttackRolePosList)
+        if (Role* t = at(p); t && std::find(falls.begin(), falls.end(), t->getID()) != falls.end() &&
+                             std::find(order.begin(), order.end(), t->getID()) == order.end())
+            order.push_back(t->getID());
+    for (int id : falls)
+        if (std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
+    for (int id : order)
+        if (auto r = GetFightRoleByRoleId(id)) processFall(*r);
+}
+
+bool recordDone() {
+    if (Role* a = at(g.cur.attackRolePos); a && !a->getCurFightActionEnd()) return false;
+    for (int p : g.cur.beAttackRolePosList)
+        if (Role* t = at(p); t && !t->getCurFightActionEnd()) return false;
     return true;
 }
 
@@ -672,24 +760,24 @@ void startWave() {
     produceNext();
 }
 
-void update(float) {
+void update(float dt) {
     if (g.seq != g_Fight_Seq_Playing) return;
     if (!g.held) {
         if (g.fightKind == g_Dungeon_Type_Drama) g.seq = g_Fight_Seq_Over;
         return;
     }
-    bool done = true;
-    if (Role* a = at(g.cur.attackRolePos); a && !a->getCurFightActionEnd()) {
-        g.presenter->tick(*a);
-        done = false;
-    }
-    for (int p : g.cur.beAttackRolePosList) {
-        Role* t = at(p);
-        if (!t || t->getCurFightActionEnd()) continue;
-        g.presenter->tick(*t);
-        done = false;
-    }
-    if (!done) return;
+    g.presenter->frame(dt);
+    // Each fighter of the record once, also when the attacker is one of its own targets.
+    auto& list = g.tickList;
+    list.clear();
+    auto add = [&list](Role* r) {
+        if (r && !r->getCurFightActionEnd() && std::find(list.begin(), list.end(), r) == list.end()) list.push_back(r);
+    };
+    add(at(g.cur.attackRolePos));
+    for (int p : g.cur.beAttackRolePosList) add(at(p));
+    for (Role* r : list) g.presenter->tick(*r);
+    if (!list.empty()) return;
+    finishRecord();
     g.seq = g_Fight_Seq_Waiting;
     if (g.fightKind == g_Dungeon_Type_Drama)
         dramaStep();
@@ -723,6 +811,50 @@ void EnterToNextFight() {
     eventmgr::dispatchEvent(g_Event_Run_To_Next_Fight, 0.5);
     g.presenter->nextWave();
 }
+
+// --- The sub-hit ledger ---
+
+int noteBlow(int attackerId, int targetPos) {
+    LedgerEntry* e = ledgerOf(attackerId, targetPos);
+    return e ? ++e->blows : 0;
+}
+
+int getBlowCount(int attackerId, int targetPos) {
+    LedgerEntry* e = ledgerOf(attackerId, targetPos);
+    return e ? e->blows : 0;
+}
+
+bool applySubHit(int attackerId, int targetPos, int n) {
+    LedgerEntry* e = ledgerOf(attackerId, targetPos);
+    return e && n >= 1 && applyEntryHit(*e, std::size_t(n) - 1);
+}
+
+int applyRemainingSubHits(int attackerId, int targetPos) {
+    LedgerEntry* e = ledgerOf(attackerId, targetPos);
+    return e ? applyEntryRest(*e) : 0;
+}
+
+int getAppliedSubHits(int targetPos) {
+    for (auto& e : g.ledger)
+        if (e.pos == targetPos) return int(std::count(e.applied.begin(), e.applied.end(), 1));
+    return 0;
+}
+
+void roleFell(Role& role) {
+    bool playing = g.seq == g_Fight_Seq_Playing || g.seq == g_Fight_Seq_Stopped;
+    if (g.hasCur && playing && !g.ledger.empty()) {
+        if (std::find(g.pendingFalls.begin(), g.pendingFalls.end(), role.getID()) == g.pendingFalls.end())
+            g.pendingFalls.push_back(role.getID());
+        return;
+    }
+    processFall(role);
+}
+
+bool isFallPending(int entityId) {
+    return std::find(g.pendingFalls.begin(), g.pendingFalls.end(), entityId) != g.pendingFalls.end();
+}
+
+int getFightKind() { return g.fightKind; }
 
 void StopFightSeq() { g.seq = g_Fight_Seq_Stopped; }
 void ContinueFightSeq() { g.seq = g_Fight_Seq_Playing; }
@@ -824,8 +956,7 @@ void NullFightPresenter::playRecord(const AttackInfo& record, Role& attacker) {
     for (int pos : record.beAttackRolePosList) {
         auto target = fightMgr::GetFightRoleByRolePos(pos);
         if (!target) continue;
-        if (record.attackType != g_Fight_AttackType_Transform)
-            for (int n = 1; const hpInfo* hit = attacker.getHpInfoByBeAttackerPos(pos, n); ++n) target->modifyHp(*hit);
+        fightMgr::applyRemainingSubHits(attacker.getID(), pos);
         target->setCurFightActionEnd(true);
     }
     attacker.setCurFightActionEnd(true);

@@ -92,6 +92,24 @@ void ActiveRoleTransformState(const RolePtr& role);
 // Entity ids waiting to transform, oldest first.
 const std::vector<int>& getTransformQueue();
 
+// The sub-hit ledger of the record being played: every sub-hit is applied once, through these.
+// attackerId must be the record's attacker (a stale attacker applies nothing).
+// A blow reaches the target: its number in this record, from 1 (0 when nothing is being played).
+int noteBlow(int attackerId, int targetPos);
+int getBlowCount(int attackerId, int targetPos);
+// Applies the n-th (from 1) sub-hit for the target unless it has been applied; true when it was now.
+bool applySubHit(int attackerId, int targetPos, int n);
+// Applies, in order, every sub-hit for the target not applied yet; how many were.
+int applyRemainingSubHits(int attackerId, int targetPos);
+// Sub-hits applied so far to the target in the record being played.
+int getAppliedSubHits(int targetPos);
+// A fighter's hit points have first reached 0: while a record plays its fall is handled when the
+// record ends (in target order), otherwise at once.
+void roleFell(Role& role);
+bool isFallPending(int entityId);
+// The fight kind of the battle held.
+int getFightKind();
+
 // Ends the battle with its outcome.
 void SetFightResult(bool won);
 // Stars, tutorial jump and the report through the game mode.

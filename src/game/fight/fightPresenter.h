@@ -18,8 +18,12 @@ public:
     // The engine has made the record current and set the attacker's bookkeeping (hit lists, targets,
     // kind, skill, target point): the attacker starts its part.
     virtual void playRecord(const AttackInfo& record, Role& attacker) = 0;
-    // Once a frame for the attacker and each target whose part is not done yet.
+    // Once a frame while a record plays, before the fighters' ticks, with the frame time.
+    virtual void frame(float /*dt*/) {}
+    // Once a frame for each distinct fighter of the record (attacker and targets) whose part is not done.
     virtual void tick(Role& fighter) = 0;
+    // Whether the fighters are drawn: they then load their skeletons when built.
+    virtual bool drawsFighters() const { return false; }
     // A wave other than the last is won: bring in the next one, then call fightMgr::initNextFightInfo
     // and fightMgr::startWave.
     virtual void nextWave() = 0;

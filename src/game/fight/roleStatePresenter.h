@@ -1,0 +1,47 @@
+// The presenter that plays the records through the fighters' state machines: the turn message to the
+// attacker, the fighters' ticks, the attack idle state at a wave's start. Their skeletons stand on a
+// fighter layer (the battlefield's, or a node of the presenter's own on the current scene), so the
+// same play runs headless and in the window.
+//
+// A watchdog guards every record: when its part is not over long after its animations could have
+// played (a missing animation, an effect that never ends, a skeleton that failed to load), the
+// sub-hits not applied yet are applied, the fighters are put at rest and marked done, the fault is
+// logged and the battle goes on. Time spent running counts not: runs take a fixed number of frames.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/fight/fightPresenter.h"
+#include "host/Node.h"
+
+class RoleStatePresenter : public FightPresenter {
+public:
+    // fighterLayer: where the fighters' skeletons and death icons go; null for a node of the
+    // presenter's own, added to the current scene when there is one.
+    explicit RoleStatePresenter(host::NodePtr fighterLayer = nullptr);
+    ~RoleStatePresenter() override;
+
+    void waveStarted() override;
+    void playRecord(const AttackInfo& record, Role& attacker) override;
+    void frame(float dt) override;
+    void tick(Role& fighter) override;
+    void nextWave() override;
+    bool drawsFighters() const override { return true; }
+
+    // Scaled seconds a record may play (runs aside) before the watchdog ends it.
+    static float watchdogLimit(const AttackInfo& record);
+    // Records the watchdog has ended since this presenter was made.
+    int watchdogFaults() const { return faults_; }
+    host::Node* fighterLayer() const { return layer_.get(); }
+
+private:
+    void placeFighters();
+    void endByWatchdog();
+
+    host::NodePtr layer_;
+    bool ownLayer_ = false;
+    float dt_ = 0;
+    float elapsed_ = 0, limit_ = 0;
+    int faults_ = 0;
+};

@@ -1,0 +1,112 @@
+#include "game/state/FellowState/FellowAttackState.h"
+
+#include "game/base/role.h"
+#include "game/data/DBModules.h"
+#include "game/fight/fightManager.h"
+#include "game/mgr/animationManager.h"
+#include "game/mgr/audioManager.h"
+#include "game/state/roleStateMachine.h"
+#include "host/actions/Actions.h"
+
+namespace {
+// Effects that also fly toward the enemy during their first 0.15 s.
+bool flies(int aniId) { return aniId == 1087 || aniId == 1072; }
+}  // namespace
+
+void FellowAttackState::enterState() {
+    ++stay_;
+    Role& r = *roleEntity;
+    const char* key = r.fightData.attackType == g_Fight_AttackType_TransNormalAtk ? "transAttackId" : "attackId";
+    effectData = r.resouseData ? DB_attackShowEffect::getDataById((*r.resouseData)[key]) : nullptr;
+    // Without a row, or with effects asked for and none listed, there are no effects to wait for.
+    if (!effectData || (effectData->needEffect && effectData->effectList.empty())) playAniEnd = true;
+    // An animation the skeleton lacks never completes: the attack does not wait for it.
+    if (!r.setActionType(g_Role_Action_Atk, false)) actionEnd = true;
+}
+
+void FellowAttackState::exitState() {
+    ++stay_;
+    effectData.reset();
+    attackCount = 0;
+    actionEnd = playAniEnd = false;
+    running_ = 0;
+}
+
+bool FellowAttackState::effectsOver() const { return playAniEnd && running_ == 0; }
+
+void FellowAttackState::endIfOver() {
+    if (actionEnd && effectsOver()) machine().attackEnd();
+}
+
+void FellowAttackState::update(Role&, float) { endIfOver(); }
+
+void FellowAttackState::deliverBlows(std::string_view eventName) {
+    Role& r = *roleEntity;
+    std::string sound = effectData ? effectData->sound_attack : std::string();
+    // A copy: a blow may change the list's owner's state but never the list itself.
+    auto targets = r.fightData.enemyIdList;
+    for (int id : targets) {
+        auto target = fightMgr::GetFightRoleByRoleId(id);
+        if (!target) continue;
+        machine().attackTarget(target.get(), eventName);
+        if (!sound.empty()) amgr::playEffect(sound);
+    }
+}
+
+void FellowAttackState::processAnimationCallback(const AnimationNotice& notice) {
+    if (notice.kind == g_Ani_Notice_Complete) {
+        if (notice.animation != g_Role_Action_Atk) return;
+        actionEnd = true;
+        // The animation is over: no further event will bring the effects to their end.
+        if (!effectData || !effectData->needEffect) playAniEnd = true;
+        if (effectData && effectData->needEffect && attackCount >= int(effectData->effectList.size())) playAniEnd = true;
+        endIfOver();
+        return;
+    }
+    if (notice.kind != g_Ani_Notice_Event) return;
+    ++attackCount;
+    if (!effectData || effectData->effectList.empty()) {
+        // A row without effects (or no row): the blows come with the attack events.
+        if (effectData && !effectData->needEffect && attackCount >= int(effectData->attackCount)) playAniEnd = true;
+        if (notice.event == g_Ani_Event_Attack) deliverBlows(notice.event);
+        return;
+    }
+    if (!effectData->needEffect) {
+        if (attackCount >= int(effectData->attackCount)) playAniEnd = true;
+        if (notice.event == g_Ani_Event_Attack) deliverBlows(notice.event);
+        return;
+    }
+    const auto& list = effectData->effectList;
+    if (attackCount > int(list.size())) return;
+    const auto& entry = list[std::size_t(attackCount) - 1];
+    playEffect(entry);
+    if (attackCount == int(list.size())) playAniEnd = true;
+    if (entry.isAttack) deliverBlows(notice.event);
+}
+
+void FellowAttackState::playEffect(const tables::ShowEffect& entry) {
+    auto* sk = roleEntity->curRoleArmature.get();
+    int aniId = int(entry.aniId);
+    auto node = sk && aniId > 0 ? animgr::getAnimationById(aniId, false) : nullptr;
+    auto frames = node ? animgr::getCurAni() : nullptr;
+    if (!frames) return;  // nothing to wait for
+    node->setScale(float(entry.scaleX), float(entry.scaleY));
+    node->setPosition(float(entry.posX), float(entry.posY));
+    ++running_;
+    unsigned stay = stay_;
+    std::weak_ptr<void> life = roleEntity->lifeToken();
+    auto ended = host::CallFunc::create([this, stay, life] {
+        if (!life.expired()) effectEnded(stay);
+    });
+    host::FiniteTimeActionPtr play = host::Animate::create(frames);
+    if (flies(aniId))
+        play = host::Spawn::create(play, host::MoveBy::create(0.15f, {-350, 0}));
+    node->runAction(host::Sequence::create(play, ended, host::RemoveSelf::create()));
+    sk->addChild(node, int(entry.effectTag), int(entry.effectTag));
+}
+
+void FellowAttackState::effectEnded(unsigned stay) {
+    if (stay != stay_) return;
+    if (running_ > 0) --running_;
+    endIfOver();
+}

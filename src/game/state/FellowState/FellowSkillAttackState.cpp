@@ -1,0 +1,61 @@
+#include "game/state/FellowState/FellowSkillAttackState.h"
+
+#include "game/base/role.h"
+#include "game/common/tool.h"
+#include "game/data/DBModules.h"
+#include "game/define/eventIds.h"
+#include "game/fight/fightManager.h"
+#include "game/mgr/audioManager.h"
+#include "game/mgr/eventManager.h"
+#include "game/state/roleStateMachine.h"
+
+void FellowSkillAttackState::enterState() {
+    Role& r = *roleEntity;
+    SkillActionData = DB_skillShowEffect::getDataById(r.fightData.skillID);
+    if (SkillActionData) {
+        auto chain = tool::split(SkillActionData->attackAction, "|");
+        if (!chain.empty()) endActionName = chain.back();
+    }
+    // Without a row, or with a chain the skeleton cannot play, nothing will complete: the attack
+    // does not wait for it.
+    if (!r.setActionType(g_Role_Action_SkillAtk, false)) actionEnd = true;
+}
+
+void FellowSkillAttackState::exitState() {
+    SkillActionData.reset();
+    endActionName.clear();
+    effectIndex = 0;
+    actionEnd = false;
+    roleEntity->fightData.skillID = 0;
+}
+
+void FellowSkillAttackState::update(Role&, float) {
+    if (!actionEnd) return;
+    machine().attackEnd();
+    eventmgr::dispatchEvent(g_Event_Reset_BlackScreen, 0);
+}
+
+void FellowSkillAttackState::deliverBlows(const std::string& eventName) {
+    auto targets = roleEntity->fightData.enemyIdList;
+    for (int id : targets)
+        if (auto target = fightMgr::GetFightRoleByRoleId(id)) machine().attackTarget(target.get(), eventName);
+}
+
+void FellowSkillAttackState::processAnimationCallback(const AnimationNotice& notice) {
+    if (notice.kind == g_Ani_Notice_Complete) {
+        if (notice.animation == endActionName) actionEnd = true;
+        return;
+    }
+    if (notice.kind != g_Ani_Notice_Event || !SkillActionData) return;
+    ++effectIndex;
+    const auto& list = SkillActionData->effectList;
+    const tables::ShowEffect* entry = effectIndex <= int(list.size()) ? &list[std::size_t(effectIndex) - 1] : nullptr;
+    if (entry) {
+        if (SkillActionData->needEffect && entry->aniId <= 0 && !entry->attackSound.empty())
+            amgr::playEffect(entry->attackSound);
+        if (entry->isAttack) deliverBlows(entry->endAction);
+        if (entry->needSceneShake) eventmgr::dispatchEvent(g_Event_FightSceneShake, 0, g_Shake_Vertical);
+    }
+    if (!SkillActionData->needEffect && !list.empty() && roleEntity->resouseData)
+        amgr::playEffect((*roleEntity->resouseData)["sound_skill1"].toText());
+}
