@@ -127,23 +127,17 @@ TEST_F(AnimationTest, GivesNothingWithoutRowDescriptionOrFirstFrame) {
 }
 
 TEST_F(AnimationTest, ShippedDescriptionsNameTheirFrames) {
-    // Without art installed the shipped rows give nothing, and nothing breaks.
-    for (int id : {1000, 1001, 1220}) EXPECT_EQ(animgr::getAnimationById(id), nullptr) << id;
-
-    // With the art in place each row plays the frames its description names.
+    // Each row plays the shipped frames its description names.
     struct Case {
         int id;
-        std::string folder, name;
         int frames;
     } cases[] = {
-        {1000, "Ani/transform/transform1/", "transform1", 12},  // three sheets, frames beside them
-        {1001, "Ani/effect/effect1001/", "effect1001", 26},      // the row lists its frame images
-        {1220, "Ani/effect/effect1220/", "effect1220", 8},
+        {1000, 12},  // three sheets, frames in a folder beside them
+        {1001, 26},  // the row lists its frame images
+        {1220, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        for (int k = 1; k <= c.frames; ++k)
-            putPng(c.folder + c.name + (k < 10 ? "_0" : "_") + std::to_string(k) + ".png");
         ASSERT_TRUE(animgr::getAnimationById(c.id));
         ASSERT_TRUE(animgr::getCurAni());
         EXPECT_EQ(animgr::getCurAni()->getFrames().size(), static_cast<std::size_t>(c.frames));

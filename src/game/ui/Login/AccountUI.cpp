@@ -87,7 +87,8 @@ void accountLayer::createAccountLayer() {
         bool identity = hasGuestIdentity();
         if (auto caption = std::dynamic_pointer_cast<host::ui::ImageView>(
                 host::ui::seekWidgetByTag(widget(kGuestTag), kCaptionTag)))
-            loginui::loadCaption(*caption, identity ? "ui_dl_bottonwz_bdzh.png" : "ui_dl_bottonwz_ksdl.png");
+            caption->loadTexture(identity ? "ui_dl_bottonwz_bdzh.png" : "ui_dl_bottonwz_ksdl.png",
+                                 host::ui::TextureResType::PLIST);
         if (identity) showGuestDisplay(true);
     } else {
         if (guestPartner) loginui::setShown(widget(kGuestTag), false);
@@ -154,7 +155,7 @@ void accountLayer::setRegisterStatus(bool registerMode) {
     auto caption = [this](int buttonTag, const char* frame) {
         if (auto c = std::dynamic_pointer_cast<host::ui::ImageView>(
                 host::ui::seekWidgetByTag(widget(buttonTag), kCaptionTag)))
-            loginui::loadCaption(*c, frame);
+            c->loadTexture(frame, host::ui::TextureResType::PLIST);
     };
     loginui::setShown(widget(kConfirmRowTag), registerMode_);
     if (registerMode_) {

@@ -59,7 +59,6 @@ void fetchNext() {
     }
     setBar(0);
     showRetry(false);
-    Log::info("download: package", position, "of", netFileMgr::getDownLoadSize(), package->path_file);
     auto& net = CNetDataManager::getInstance();
     if (!g.started) {
         g.started = true;
