@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "../../tools/standin/launcher.h"
 #include "game/common/http.h"
@@ -29,6 +30,11 @@ protected:
     static constexpr float kDt = 1.0f / 60;
 
     void SetUp() override {
+        bootClient();
+        startServices();
+    }
+    // The client started afresh on the writable directory: settings read again, every manager reset.
+    void bootClient() {
         host::Director::getInstance().reset();
         host::FileUtils::getInstance().reset();
         host::FileUtils::getInstance().setWritablePath(dir / "writable");
@@ -41,7 +47,6 @@ protected:
         start::setConsoleSink([](const std::string&) {});
         Log::setSink([](const std::string&) {});
         ASSERT_TRUE(start::run());
-        startServices();
     }
     void TearDown() override {
         gmgr::stopScheduler();
@@ -51,12 +56,15 @@ protected:
         CNetDataManager::getInstance().reset();
         host::Director::getInstance().reset();
     }
-    // The stand-in reads the client's own settings file, so both hold the same keys.
-    void startServices() {
+    // The stand-in reads the client's own settings file, so both hold the same keys; `extra` goes on its
+    // command line.
+    void startServices(const std::vector<std::string>& extra = {}) {
         standin.stop();
-        ASSERT_TRUE(standin.start(STANDIN_EXE, {"--settings", std::string(CLIENT_TEST_DIR) + "/../res/settings.json", "--data",
-                                                dir / "standin", "--account-port", "0", "--ops-port", "0",
-                                                "--hash-iterations", "1000", "--control"}));
+        std::vector<std::string> args = {"--settings", std::string(CLIENT_TEST_DIR) + "/../res/settings.json", "--data",
+                                         dir / "standin", "--account-port", "0", "--ops-port", "0",
+                                         "--hash-iterations", "1000", "--control"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        ASSERT_TRUE(standin.start(STANDIN_EXE, args));
         conf.address = standin.url("account");
         conf.updateAddress = standin.url("ops");
     }

@@ -170,6 +170,7 @@ int main(int argc, char** argv) {
             return usage("--files is not a directory");
         boundFiles = standin::bindService(files, filesPort, "package files", error);
         if (!boundFiles) return fatal(error);
+        ops.setPackageBase("http://127.0.0.1:" + std::to_string(*boundFiles) + "/");
     }
 
     std::thread([&] { game.run(); }).detach();

@@ -107,7 +107,12 @@ void OpsService::install() {
         long long have = versionNumber(json(req.get_param_value("resource_version")));
         json pending = json::array();
         for (const auto& p : packages_)
-            if (versionNumber(p["resource_version"]) > have) pending.push_back(p);
+            if (versionNumber(p["resource_version"]) > have) {
+                pending.push_back(p);
+                std::string file = p["path_file"].get<std::string>();
+                if (!packageBase_.empty() && file.find("://") == std::string::npos)
+                    pending.back()["path_file"] = packageBase_ + (file.starts_with("/") ? file.substr(1) : file);
+            }
         answer(json{{"result", 0}, {"data", pending}}.dump());
     });
 

@@ -9,7 +9,8 @@
 //
 // The packages are none unless a packages file is given: a JSON array of
 // {"game_version","resource_version","package_size","path_file"}; the ones whose resource_version is
-// above the client's are pending. The notices are the notices file (a JSON array of arrays of texts) or
+// above the client's are pending. A path_file without a scheme names a file of the stand-in's own package
+// hosting and is answered as its full URL there. The notices are the notices file (a JSON array of arrays of texts) or
 // the built-in welcome notice.
 #pragma once
 
@@ -35,6 +36,8 @@ public:
     bool loadNotices(const std::string& path, std::string& error);
     // A game version newer than the client's: the update check answers 2.
     void setLatestGameVersion(const std::string& version) { latestGameVersion_ = version; }
+    // Base URL ("http://127.0.0.1:PORT/") of the package hosting, for path_file texts without a scheme.
+    void setPackageBase(const std::string& base) { packageBase_ = base; }
 
 private:
     void install();
@@ -44,6 +47,7 @@ private:
     nlohmann::json packages_ = nlohmann::json::array();
     nlohmann::json notices_;
     std::string latestGameVersion_;
+    std::string packageBase_;
 };
 
 // Compares dotted versions part by part as numbers: <0, 0 or >0.

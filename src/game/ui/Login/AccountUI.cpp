@@ -87,8 +87,7 @@ void accountLayer::createAccountLayer() {
         bool identity = hasGuestIdentity();
         if (auto caption = std::dynamic_pointer_cast<host::ui::ImageView>(
                 host::ui::seekWidgetByTag(widget(kGuestTag), kCaptionTag)))
-            caption->loadTexture(identity ? "ui_dl_bottonwz_bdzh.png" : "ui_dl_bottonwz_ksdl.png",
-                                 host::ui::TextureResType::PLIST);
+            loginui::loadCaption(*caption, identity ? "ui_dl_bottonwz_bdzh.png" : "ui_dl_bottonwz_ksdl.png");
         if (identity) showGuestDisplay(true);
     } else {
         if (guestPartner) loginui::setShown(widget(kGuestTag), false);
@@ -155,7 +154,7 @@ void accountLayer::setRegisterStatus(bool registerMode) {
     auto caption = [this](int buttonTag, const char* frame) {
         if (auto c = std::dynamic_pointer_cast<host::ui::ImageView>(
                 host::ui::seekWidgetByTag(widget(buttonTag), kCaptionTag)))
-            c->loadTexture(frame, host::ui::TextureResType::PLIST);
+            loginui::loadCaption(*c, frame);
     };
     loginui::setShown(widget(kConfirmRowTag), registerMode_);
     if (registerMode_) {

@@ -59,6 +59,7 @@ void fetchNext() {
     }
     setBar(0);
     showRetry(false);
+    Log::info("download: package", position, "of", netFileMgr::getDownLoadSize(), package->path_file);
     auto& net = CNetDataManager::getInstance();
     if (!g.started) {
         g.started = true;

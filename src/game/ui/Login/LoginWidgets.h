@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/ui/ImageView.h"
 #include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
@@ -22,5 +23,19 @@ host::ui::WidgetPtr addCentredLayout(host::ui::TouchGroup& group, const std::str
 host::ui::TouchGroupPtr addDimmedGroup(host::Node& layer, int priority);
 // Shows or hides a widget and switches its taps with it.
 void setShown(const host::ui::WidgetPtr& w, bool shown);
+
+// Caption images spell out words ("ui_dl_bottonwz_dl.png" reads 登录). Where their art is missing the
+// words are drawn in its place, so a button reads as what it does rather than as a file name.
+inline constexpr int kCaptionWordsTag = 59;
+// The words of a caption image of the login screens; empty for any other image.
+std::string captionWords(const std::string& image);
+// Loads a caption image (a frame of the login sheets unless `type` says otherwise) and draws its words
+// over it while its art is missing.
+void loadCaption(host::ui::ImageView& caption, const std::string& image,
+                 host::ui::TextureResType type = host::ui::TextureResType::PLIST);
+host::ui::ImageViewPtr createCaption(const std::string& image,
+                                     host::ui::TextureResType type = host::ui::TextureResType::PLIST);
+// The same for every caption image and every button drawn by a caption image within a loaded layout.
+void readableCaptions(const host::ui::WidgetPtr& root);
 
 }  // namespace loginui

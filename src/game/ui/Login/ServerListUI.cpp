@@ -117,7 +117,7 @@ void ServerListLayer::initView() {
     enter_->setTag(kEnterTag);
     enter_->setName("enterGame");
     enter_->setPosition(origin.x + vs.width / 2, origin.y + 95);
-    auto enterCaption = host::ui::ImageView::create("ui_dl_bottonwz_jryx.png", TextureResType::PLIST);
+    auto enterCaption = loginui::createCaption("ui_dl_bottonwz_jryx.png");
     enterCaption->setPosition(120, 40);
     enter_->addChild(enterCaption);
     group_->addWidget(enter_);
@@ -210,7 +210,7 @@ host::ui::ButtonPtr ServerListLayer::serverEntry(const ServerInfoRecord& server,
     b->setTag(tag);
     b->setTitleText(textOf(server.server_name));
     b->setTitleFontSize(24);
-    auto badge = host::ui::ImageView::create(badgeOf(num(server.server_state)), TextureResType::PLIST);
+    auto badge = loginui::createCaption(badgeOf(num(server.server_state)));
     badge->setTag(kBadgeTag);
     badge->setPosition(245, 32);
     b->addChild(badge);
@@ -235,7 +235,7 @@ void ServerListLayer::SetServerView() {
     if (lastServer_) {
         lastServer_->removeAllChildren();
         if (shown) {
-            auto caption = host::ui::ImageView::create("ui_dl_wzbt_zjdl.png", TextureResType::PLIST);
+            auto caption = loginui::createCaption("ui_dl_wzbt_zjdl.png");
             caption->setPosition(90, 40);
             lastServer_->addChild(caption);
             auto entry = serverEntry(*shown, kCharacterName, kEntryBase + num(shown->server_id));
