@@ -1,46 +1,16 @@
 // The real client binary under the private X server: --screenshot renders the first screen in a
 // window and writes it as a PNG (here in a window of another aspect ratio, so with borders).
 #ifdef CLIENT_HAVE_SDL
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <fstream>
 #include <sstream>
 
+#include "run_client.h"
 #include "sdl_fixture.h"
 
 namespace sdltest {
 namespace {
 
 #ifdef CLIENT_EXE
-// Runs the client with the arguments, its output in a file; the exit code, or -1 when it had to be
-// killed after the time limit.
-int runClient(const std::vector<std::string>& args, const std::string& output) {
-    std::vector<std::string> all = {CLIENT_EXE};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&fa, 1, 2);
-    pid_t pid = -1;
-    int rc = posix_spawn(&pid, CLIENT_EXE, &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) return -2;
-    int status = 0;
-    for (int waited = 0; waited < 90000; waited += 50) {
-        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        poll(nullptr, 0, 50);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return -1;
-}
-
 TEST(SdlClient, ScreenshotFlagWritesTheFirstScreenOfARealWindow) {
     if (!serverProblem().empty()) GTEST_SKIP() << serverProblem();
     auto dir = std::filesystem::temp_directory_path() / ("sdl_client_" + std::to_string(getpid()));

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace road;
+
 class ChannelRoad : public road::ScreensRoad {
 protected:
     void SetUp() override {}

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace road;
+
 class GuestRoad : public road::ScreensRoad {
 protected:
     void SetUp() override {}

@@ -43,6 +43,44 @@ public:
     std::vector<std::string> sent;
 };
 
+// Widgets of the running scene's screens by layer id and tag; taps and typing as a player does them.
+inline host::ui::WidgetPtr widget(int layerId, int tag) {
+    auto layer = smgr::getUILayerByLayerId(layerId);
+    return layer ? host::ui::seekWidgetByTag(layer, tag) : nullptr;
+}
+inline bool shows(int layerId) {
+    auto* s = host::Director::getInstance().getRunningScene();
+    return s && s->getChildByTag(layerId);
+}
+inline void tap(int layerId, int tag) {
+    auto w = widget(layerId, tag);
+    ASSERT_TRUE(w) << layerId << "/" << tag;
+    ASSERT_TRUE(w->isVisible() && w->isTouchEnabled()) << layerId << "/" << tag << " cannot be tapped";
+    auto& touch = host::Director::getInstance().getTouchDispatcher();
+    touch.touchBegan(w->getWorldCenter());
+    touch.touchEnded(w->getWorldCenter());
+}
+// Types into a text box of the account panel.
+inline void type(int tag, const std::string& text) {
+    auto box = std::dynamic_pointer_cast<host::ui::TextField>(widget(g_menu_ui_count, tag));
+    ASSERT_TRUE(box) << tag;
+    box->setString(text);
+}
+inline bool loginSceneShown() { return shows(g_menu_ui_Server_List) && !shows(g_common_ui_loading); }
+inline bool enterable() {
+    auto enter = widget(g_menu_ui_Server_List, ServerListLayer::kEnterTag);
+    return enter && enter->isVisible() && enter->isTouchEnabled() && !shows(g_common_waiting);
+}
+inline bool playing() { return shows(g_common_ui_startDrama) || shows(g_main_ui_homeLayer); }
+// Registers the account in the panel's register mode and confirms.
+inline void registerInPanel(const std::string& account, const std::string& password) {
+    tap(g_menu_ui_count, accountLayer::kRegisterTag);
+    type(accountLayer::kAccountBoxTag, account);
+    type(accountLayer::kPasswordBoxTag, password);
+    type(accountLayer::kConfirmBoxTag, password);
+    tap(g_menu_ui_count, accountLayer::kLoginTag);
+}
+
 // What one run acts as, written to the writable directory's settings before it starts.
 struct Build {
     std::string targetPlatform = "desktop";
@@ -86,40 +124,9 @@ protected:
         transport.sent.clear();
         setHttpTransport(&transport);
     }
-    host::ui::WidgetPtr widget(int layerId, int tag) const {
-        auto layer = smgr::getUILayerByLayerId(layerId);
-        return layer ? host::ui::seekWidgetByTag(layer, tag) : nullptr;
-    }
-    void tap(int layerId, int tag) {
-        auto w = widget(layerId, tag);
-        ASSERT_TRUE(w) << layerId << "/" << tag;
-        ASSERT_TRUE(w->isVisible() && w->isTouchEnabled()) << layerId << "/" << tag << " cannot be tapped";
-        auto& touch = host::Director::getInstance().getTouchDispatcher();
-        touch.touchBegan(w->getWorldCenter());
-        touch.touchEnded(w->getWorldCenter());
-    }
-    void type(int tag, const std::string& text) {
-        auto box = std::dynamic_pointer_cast<host::ui::TextField>(widget(g_menu_ui_count, tag));
-        ASSERT_TRUE(box) << tag;
-        box->setString(text);
-    }
     std::string boxText(int tag) const {
         auto box = std::dynamic_pointer_cast<host::ui::TextField>(widget(g_menu_ui_count, tag));
         return box ? box->getString() : "<none>";
-    }
-    bool loginSceneShown() const { return has(g_menu_ui_Server_List) && !has(g_common_ui_loading); }
-    bool enterable() const {
-        auto enter = widget(g_menu_ui_Server_List, ServerListLayer::kEnterTag);
-        return enter && enter->isVisible() && enter->isTouchEnabled() && !has(g_common_waiting);
-    }
-    bool playing() const { return has(g_common_ui_startDrama) || has(g_main_ui_homeLayer); }
-    // Registers the account in the panel's register mode and confirms.
-    void registerInPanel(const std::string& account, const std::string& password) {
-        tap(g_menu_ui_count, accountLayer::kRegisterTag);
-        type(accountLayer::kAccountBoxTag, account);
-        type(accountLayer::kPasswordBoxTag, password);
-        type(accountLayer::kConfirmBoxTag, password);
-        tap(g_menu_ui_count, accountLayer::kLoginTag);
     }
     // Closes the notice board, waits for the list and enters the selected server.
     void closeBoardAndEnter() {

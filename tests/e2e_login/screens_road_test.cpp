@@ -13,7 +13,7 @@
 
 namespace {
 
-using road::ScreensRoad;
+using namespace road;
 
 TEST_F(ScreensRoad, RegisterThenLogInOnASecondRunWithTheRememberedAccount) {
     const std::string account = "road01", password = "s3cret pw&x";

@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using namespace road;
+
 // A zip of (name, content) entries.
 void writeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
     fs::create_directories(fs::path(path).parent_path());
