@@ -86,6 +86,26 @@ SkillInfo load(std::int64_t id) {
     return s;
 }
 
+constexpr int kRangeWeakestOwn = 6;
+
+// Range 6 aims at the weakest fighter of the attacker's own side: a row that also deals damage would
+// strike its own team, so such rows are reported once per read of the tables.
+void checkOwnSideRows() {
+    auto damages = [](const std::string& id) {
+        auto n = tables::Cell(id).toNumber();
+        auto row = n ? DB_skill::getDataById(*n) : nullptr;
+        return row && (num((*row)["percent_par"]) > 0 || num((*row)["grow_par"]) > 0 || num((*row)["damage_init"]) > 0);
+    };
+    if (g.skillShowDoc)
+        for (const auto& rec : g.skillShowDoc->skillShowEffect)
+            if (whole(rec.attackRange) == kRangeWeakestOwn && damages(rec.skillId))
+                Log::error("battle data error: a skill aimed at its own side deals damage", rec.skillId);
+    if (g.attackShowDoc)
+        for (const auto& rec : g.attackShowDoc->attackShowEffect)
+            if (whole(rec.attackRange) == kRangeWeakestOwn)
+                Log::error("battle data error: a plain attack aimed at its own side deals damage", rec.attackId);
+}
+
 }  // namespace
 
 const SkillInfo& skill(std::int64_t id) {
@@ -123,6 +143,7 @@ void refresh() {
     g = State{};
     g.attackShowDoc = DB_attackShowEffect::module().document();
     g.skillShowDoc = DB_skillShowEffect::module().document();
+    checkOwnSideRows();
 }
 
 }  // namespace fightTables

@@ -39,7 +39,9 @@ const BuffInfo* buff(std::int64_t id);
 // The DB_rising_star row of a star level, or null.
 const StarInfo* risingStar(int starLevel);
 
-// Called when a battle is built: forgets the converted rows when a table has been read again since.
+// Called when a battle is built: forgets the converted rows when a table has been read again since,
+// and then reports as data errors the rows aimed at the attacker's own side (range 6, the weakest
+// own fighter) that deal damage: plain attacks, and skills with a positive damage coefficient.
 void refresh();
 
 }  // namespace fightTables
