@@ -138,6 +138,17 @@ protected:
         host::Size s = w->getContentSize();
         click(toWindow(*w, {s.width / 2, s.height / 2}));
     }
+    // Shoots the window; SDL_TEST_SHOTS=DIR keeps the picture there under the name, for looking at by eye.
+    Shot shootAs(const std::string& name) {
+        Shot shot = shoot(2);
+        if (const char* keep = std::getenv("SDL_TEST_SHOTS")) {
+            std::error_code ec;
+            std::filesystem::create_directories(keep, ec);
+            std::filesystem::copy_file(dir_ / "shot.png", std::filesystem::path(keep) / (name + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+        }
+        return shot;
+    }
     standin::Launcher standin_;
 };
 
@@ -165,12 +176,38 @@ TEST_F(LoginWindow, APlayerLogsInEntersAndReachesTheMainScene) {
     type(accountLayer::kAccountBoxTag, "win01");
     type(accountLayer::kPasswordBoxTag, "pw");
     clickOn(g_menu_ui_count, accountLayer::kLoginTag);
-    ASSERT_TRUE(runUntil([] { return shows(g_common_ui_post); }));
+    ASSERT_TRUE(runUntil([] { return shows(g_common_ui_post) && !shows(g_common_waiting); }));
+
+    // The notice board: the stand-in's one notice is its heading, in yellow.
+    Shot board = shootAs("notice_board");
+    ASSERT_TRUE(board.ok());
+    auto scroll = road::widget(g_common_ui_post, postLayer::kScrollTag);
+    ASSERT_TRUE(scroll);
+    SDL_Rect sr = windowRect(*scroll);
+    EXPECT_GT(countNear(board, sr, {245, 240, 0, 255}, 40), 30) << "the heading";
     clickOn(g_common_ui_post, postLayer::kCloseTag);
     ASSERT_TRUE(runUntil([] { return enterable(); }));
+
+    // The selection panel: the last server on top, "我的角色" and the character card.
+    clickOn(g_menu_ui_Server_List, ServerListLayer::kChangeTag);
+    auto panel = road::widget(g_menu_ui_Server_List, ServerListLayer::kPanelTag);
+    ASSERT_TRUE(panel && panel->isVisible());
+    Shot list = shootAs("server_panel");
+    ASSERT_TRUE(list.ok());
+    for (int tag : {ServerListLayer::kLastServerTag, ServerListLayer::kLeftTag, ServerListLayer::kRightTag}) {
+        auto part = road::widget(g_menu_ui_Server_List, tag);
+        ASSERT_TRUE(part) << tag;
+        SDL_Rect r = windowRect(*part);
+        EXPECT_GT(list.countDiffering(r, list.at(r.x + 1, r.y + 1), 30), r.w * r.h / 50) << tag;
+    }
+    auto card = road::widget(g_menu_ui_Server_List, ServerListLayer::kEntryBase + 1);
+    ASSERT_TRUE(card) << "the card of the character on server 1";
+    clickOn(g_menu_ui_Server_List, ServerListLayer::kEntryBase + 1);
+    EXPECT_FALSE(panel->isVisible());
+
     clickOn(g_menu_ui_Server_List, ServerListLayer::kEnterTag);
     ASSERT_TRUE(runUntil([] { return shows(g_main_ui_homeLayer) && !shows(g_common_ui_loading); }));
-    Shot shot = shoot(2);
+    Shot shot = shootAs("main_scene");
     ASSERT_TRUE(shot.ok());
     EXPECT_FALSE(shows(g_menu_ui_Server_List));
     EXPECT_FALSE(shows(g_menu_ui_count));

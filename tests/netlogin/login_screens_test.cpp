@@ -7,7 +7,9 @@
 #include "game/ui/Login/AccountUI.h"
 #include "game/ui/Login/PostUI.h"
 #include "game/ui/Login/UpdateConfirmLayer.h"
+#include "host/Label.h"
 #include "host/UserDefault.h"
+#include "host/ui/ScrollView.h"
 
 namespace {
 
@@ -90,8 +92,26 @@ TEST_F(LoginScreens, NoticeParagraphs) {
         {{"A"}, {""}},
         {{}, {""}},
     };
-    for (const auto& [notices, paragraphs] : cases)
-        EXPECT_EQ(postLayer::paragraphs(postLayer::noticeText(notices)), paragraphs) << notices.size();
+    for (const auto& [notices, paragraphs] : cases) {
+        // The board draws one label per paragraph into its scroll view, the first as the heading.
+        auto board = std::make_shared<postLayer>(notices);
+        auto scroll = host::ui::seekWidgetByTag<host::ui::ScrollView>(board, postLayer::kScrollTag);
+        ASSERT_TRUE(scroll);
+        V shown;
+        for (int tag = 1; auto* label = dynamic_cast<host::Label*>(scroll->getInnerContainer()->getChildByTag(tag).get());
+             ++tag)
+            shown.push_back(label->getString() == " " ? "" : label->getString());
+        EXPECT_EQ(shown, paragraphs) << notices.size();
+        auto* heading = dynamic_cast<host::Label*>(scroll->getInnerContainer()->getChildByTag(1).get());
+        ASSERT_TRUE(heading);
+        EXPECT_EQ(heading->getColor(), (host::Color3B{245, 240, 0}));
+        EXPECT_EQ(heading->getFontSize(), 28);
+        EXPECT_EQ(heading->getHorizontalAlignment(), host::TextHAlignment::Center);
+        auto* body = dynamic_cast<host::Label*>(scroll->getInnerContainer()->getChildByTag(2).get());
+        if (body) {
+            EXPECT_EQ(body->getColor(), (host::Color3B{214, 214, 189}));
+        }
+    }
 }
 
 TEST_F(LoginScreens, AccountCheck) {

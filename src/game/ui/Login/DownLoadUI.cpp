@@ -25,6 +25,7 @@ struct State {
     bool started = false;  // the native side has the handlers
 };
 State g;
+Fetcher g_fetcher;
 
 void setLabel(const std::string& text) {
     if (auto t = std::dynamic_pointer_cast<host::ui::Text>(g.group->getWidgetByTag(kLabelTag))) t->setString(text);
@@ -63,8 +64,13 @@ void fetchNext() {
     auto& net = CNetDataManager::getInstance();
     if (!g.started) {
         g.started = true;
-        net.InitAssetsMgrInfo(package->path_file, host::FileUtils::getInstance().getWritablePath() + "qmCache/",
-                              onResult, onProgress);
+        std::string dir = host::FileUtils::getInstance().getWritablePath() + "qmCache/";
+        if (g_fetcher.first)
+            g_fetcher.first(package->path_file, dir, onResult, onProgress);
+        else
+            net.InitAssetsMgrInfo(package->path_file, dir, onResult, onProgress);
+    } else if (g_fetcher.next) {
+        g_fetcher.next(package->path_file);
     } else {
         net.DownloadNextAssetsFile(package->path_file);
     }
@@ -135,6 +141,7 @@ host::LayerPtr get() {
     return g.layer;
 }
 
+void setFetcher(Fetcher fetcher) { g_fetcher = std::move(fetcher); }
 void release() { g = State{}; }
 
 }  // namespace DownLoadUI

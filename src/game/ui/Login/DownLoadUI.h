@@ -4,6 +4,7 @@
 // shows its error with a retry button.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "host/Node.h"
@@ -17,6 +18,15 @@ inline constexpr int kRetryTag = 4;
 
 // The one layer, built on first use; building it starts the download.
 host::LayerPtr get();
+// How the screen fetches a package: the native net manager's InitAssetsMgrInfo (handing over the two
+// handlers) and DownloadNextAssetsFile. Tests put a double in its place; empty functions restore it.
+struct Fetcher {
+    std::function<void(const std::string& url, const std::string& dir, std::function<void(int)> onResult,
+                       std::function<void(int)> onProgress)>
+        first;
+    std::function<void(const std::string& url)> next;
+};
+void setFetcher(Fetcher fetcher);
 // The error text of a package download's result code (empty for success).
 std::string errorText(int code);
 // Forgets the layer (tests).

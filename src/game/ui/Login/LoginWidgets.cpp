@@ -1,6 +1,7 @@
 #include "game/ui/Login/LoginWidgets.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/mgr/audioManager.h"
 #include "host/Director.h"
@@ -66,25 +67,36 @@ bool artMissing(const host::Node* renderer) {
     return false;
 }
 
-// How the words stand where the art is missing: a caption's words on a plate that also covers the name
-// the missing button frame below would show; a button drawn by its caption art is covered whole; a
-// state badge gets a plate just around its words.
-// A text field's row drawn by missing art is a plain dark field, so its name does not run through
-// what the player types.
-enum class Look { Caption, WholeButton, Badge, Field };
+// What stands in for missing art, so that no file name runs through what the player reads:
+// - Caption: a caption's words on a plate that also covers the name of the missing button frame below;
+// - Button: a button whose frame is missing, covered whole, with its caption words or title if any;
+// - Badge: a state badge's words on a plate just around them;
+// - Field: a plain dark field (text-box rows, name and level plates of the character cards);
+// - Highlight: a translucent gold cover for the selected entry.
+enum class Look { Caption, Button, Badge, Field, Highlight };
 
-void showWords(host::ui::Widget& w, host::Node* renderer, const std::string& words, Look look) {
+host::Color4B colourOf(Look look) {
+    switch (look) {
+        case Look::Field: return {18, 22, 30, 235};
+        case Look::Highlight: return {255, 200, 80, 70};
+        case Look::Button: return {92, 52, 24, 255};  // opaque: the frame's name stays hidden below
+        default: return {92, 52, 24, 235};
+    }
+}
+
+void cover(host::ui::Widget& w, host::Node* renderer, const std::string& words, Look look) {
     auto plate = std::dynamic_pointer_cast<host::LayerColor>(w.getChildByTag(kCaptionWordsTag));
-    bool missing = (!words.empty() || look == Look::Field) && artMissing(renderer);
-    if (renderer && look != Look::WholeButton) renderer->setVisible(!missing);
+    bool plain = look == Look::Button || look == Look::Field || look == Look::Highlight;
+    bool missing = (!words.empty() || plain) && artMissing(renderer);
+    // A button keeps its frame node: its press and disabled looks switch it.
+    if (renderer && look != Look::Button) renderer->setVisible(!missing);
     if (!missing) {
         if (plate) plate->setVisible(false);
         return;
     }
     std::shared_ptr<host::ui::Text> text;
     if (!plate) {
-        plate = host::LayerColor::create(look == Look::Field ? host::Color4B{18, 22, 30, 235} : host::Color4B{92, 52, 24, 235},
-                                         0, 0);
+        plate = host::LayerColor::create(colourOf(look), 0, 0);
         plate->setTag(kCaptionWordsTag);
         plate->setName("captionWords");
         text = host::ui::Text::create("", "", look == Look::Badge ? 20 : 26);
@@ -96,34 +108,39 @@ void showWords(host::ui::Widget& w, host::Node* renderer, const std::string& wor
         text = std::dynamic_pointer_cast<host::ui::Text>(plate->getChildren().front());
     }
     text->setString(words);
+    text->setVisible(!words.empty());
     host::Size ts = text->getContentSize(), size = w.getContentSize();
-    host::Size ps;
-    switch (look) {
-        case Look::Caption: ps = {std::max(ts.width + 28, 140.0f), std::max(ts.height + 10, 44.0f)}; break;
-        case Look::WholeButton:
-        case Look::Field: ps = size; break;
-        case Look::Badge: ps = {ts.width + 12, ts.height + 4}; break;
-    }
+    host::Size ps = size;
+    if (look == Look::Caption) ps = {std::max(ts.width + 28, 140.0f), std::max(ts.height + 10, 44.0f)};
+    if (look == Look::Badge) ps = {ts.width + 12, ts.height + 4};
     plate->setContentSize(ps);
     text->setPosition(ps.width / 2, ps.height / 2);
     plate->setPosition(size.width / 2 - ps.width / 2, size.height / 2 - ps.height / 2);
     plate->setVisible(true);
 }
 
-constexpr const char* kFieldFrame = "ui_dl_mmsr_db.png";
+// Images that stand in as plain fields or as the highlight where their art is missing.
+std::optional<Look> plainLookOf(const std::string& image) {
+    static const char* const kFields[] = {"ui_dl_mmsr_db.png", "ui_dl_zsmz_db.png", "Image/Game/Menu/ui_zcj_zs_tk.png"};
+    for (const char* f : kFields)
+        if (image == f) return Look::Field;
+    if (image == "ui_dl_wzdb_01_fg.png") return Look::Highlight;
+    return std::nullopt;
+}
 
 Look lookOf(const std::string& image) { return image.starts_with("ui_dl_fwqwz_") ? Look::Badge : Look::Caption; }
 
 void walk(const host::NodePtr& node) {
     if (auto image = std::dynamic_pointer_cast<host::ui::ImageView>(node)) {
         const std::string& name = image->getTextureFile();
-        if (!captionWords(name).empty()) showWords(*image, image->getRenderer(), captionWords(name), lookOf(name));
-        else if (name == kFieldFrame) showWords(*image, image->getRenderer(), "", Look::Field);
+        if (!captionWords(name).empty())
+            cover(*image, image->getRenderer(), captionWords(name), lookOf(name));
+        else if (auto look = plainLookOf(name))
+            cover(*image, image->getRenderer(), "", *look);
     } else if (auto button = std::dynamic_pointer_cast<host::ui::Button>(node)) {
-        // A button drawn by its caption art, or a titled one whose frame is missing: its words cover it.
         std::string words = captionWords(button->getNormalFile());
         if (words.empty()) words = button->getTitleText();
-        if (!words.empty()) showWords(*button, button->getNormalRenderer(), words, Look::WholeButton);
+        cover(*button, button->getNormalRenderer(), words, Look::Button);
     }
     for (const auto& child : node->getChildren()) walk(child);
 }
@@ -147,7 +164,7 @@ std::string captionWords(const std::string& image) {
 
 void loadCaption(host::ui::ImageView& caption, const std::string& image, host::ui::TextureResType type) {
     caption.loadTexture(image, type);
-    showWords(caption, caption.getRenderer(), captionWords(image), lookOf(image));
+    cover(caption, caption.getRenderer(), captionWords(image), lookOf(image));
 }
 
 host::ui::ImageViewPtr createCaption(const std::string& image, host::ui::TextureResType type) {

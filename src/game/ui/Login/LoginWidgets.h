@@ -35,7 +35,9 @@ void loadCaption(host::ui::ImageView& caption, const std::string& image,
                  host::ui::TextureResType type = host::ui::TextureResType::PLIST);
 host::ui::ImageViewPtr createCaption(const std::string& image,
                                      host::ui::TextureResType type = host::ui::TextureResType::PLIST);
-// The same for every caption image and every button drawn by a caption image within a loaded layout.
+// The same over a widget tree (a loaded layout, or entries built in code): caption images, buttons
+// whose frame is missing (covered by a plate with their caption words or title), and the plain frames
+// of text rows, cards and the highlight.
 void readableCaptions(const host::ui::WidgetPtr& root);
 
 }  // namespace loginui

@@ -1,7 +1,6 @@
 #include "game/ui/Login/PostUI.h"
 
-#include <algorithm>
-
+#include "game/common/toolNode.h"
 #include "game/define/UILayerDefine.h"
 #include "game/define/eventIds.h"
 #include "game/mgr/eventManager.h"
@@ -11,10 +10,10 @@
 #include "host/Director.h"
 #include "host/LayerColor.h"
 #include "host/ui/ScrollView.h"
-#include "host/ui/Text.h"
+#include "host/Label.h"
 
 namespace {
-constexpr float kBodySize = 22, kHeadingSize = 28, kGap = 8;
+constexpr float kHeadingSize = 28;
 const host::Color3B kBodyColour{214, 214, 189};
 const host::Color3B kHeadingColour{245, 240, 0};
 }  // namespace
@@ -37,15 +36,6 @@ std::string postLayer::noticeText(const std::vector<std::string>& notices) {
     return text;
 }
 
-std::vector<std::string> postLayer::paragraphs(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find("||", start)) != std::string::npos; start = at + 2)
-        out.push_back(text.substr(start, at - start));
-    out.push_back(text.substr(start));
-    return out;
-}
-
 void postLayer::init(const std::vector<std::string>& notices) {
     group_ = loginui::addDimmedGroup(*this, LayerPriority::NORMAL_UI_PRIORITY);
     auto root = loginui::addCentredLayout(*group_, kLayoutFile);
@@ -60,32 +50,12 @@ void postLayer::init(const std::vector<std::string>& notices) {
     }
     auto scroll = host::ui::seekWidgetByTag<host::ui::ScrollView>(root, kScrollTag);
     if (!scroll) return;
-    // One label a paragraph, top to bottom; the first is the heading.
-    auto pieces = paragraphs(noticeText(notices));
-    float width = scroll->getContentSize().width - 20;
-    std::vector<host::ui::TextPtr> labels;
-    float total = 0;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        bool heading = i == 0;
-        auto t = host::ui::Text::create(pieces[i], "", heading ? kHeadingSize : kBodySize);
-        t->setTextAreaSize({width, 0});
-        t->setTextHorizontalAlignment(heading ? host::TextHAlignment::Center : host::TextHAlignment::Left);
-        t->setColor(heading ? kHeadingColour : kBodyColour);
-        t->setTag(kParagraphBase + int(i));
-        float h = std::max(t->getContentSize().height, heading ? kHeadingSize : kBodySize);
-        total += h + kGap;
-        labels.push_back(t);
-    }
-    host::Size view = scroll->getContentSize();
-    float height = std::max(view.height, total);
-    scroll->setInnerContainerSize({view.width, height});
-    float y = height;
-    for (auto& t : labels) {
-        float h = std::max(t->getContentSize().height, t->getFontSize());
-        t->setAnchorPoint({0.5f, 1});
-        t->setPosition(view.width / 2, y);
-        y -= h + kGap;
-        scroll->addChild(t);
+    tool::drawTextInScroll(scroll.get(), noticeText(notices), kBodyColour);
+    // The first paragraph is the heading.
+    if (auto heading = dynamic_cast<host::Label*>(scroll->getInnerContainer()->getChildByTag(1).get())) {
+        heading->setColor(kHeadingColour);
+        heading->setFontSize(kHeadingSize);
+        heading->setHorizontalAlignment(host::TextHAlignment::Center);
     }
     scroll->jumpToTop();
 }

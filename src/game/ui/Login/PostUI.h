@@ -14,7 +14,6 @@ public:
     static constexpr const char* kLayoutFile = "Image/Login/gonggaoUI.ExportJson";
     static constexpr int kCloseTag = 100;
     static constexpr int kScrollTag = 300;
-    static constexpr int kParagraphBase = 1000;  // paragraph n is tagged 1000 + n (from 0)
 
     postLayer();
     explicit postLayer(std::vector<std::string> notices);
@@ -22,10 +21,9 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // The paragraphs the notice list gives: entries 2, 4, 6, ... each followed by an empty paragraph
-    // boundary, with two more after every second entry.
+    // The board's text (paragraphs joined by "||", drawn one label each, tagged 1, 2, ... in the scroll
+    // view): entries 2, 4, 6, ... each followed by "||", with two more after every second entry.
     static std::string noticeText(const std::vector<std::string>& notices);
-    static std::vector<std::string> paragraphs(const std::string& text);
 
 private:
     void init(const std::vector<std::string>& notices);

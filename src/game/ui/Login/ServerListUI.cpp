@@ -111,6 +111,7 @@ void ServerListLayer::initView() {
     serverName_->setTag(kServerNameTag);
     serverName_->setPosition(110, 35);
     change_->addChild(serverName_);
+    loginui::readableCaptions(change_);
     group_->addWidget(change_);
 
     enter_ = frameButton("ui_dl_botton.png", {240, 80});
@@ -120,6 +121,7 @@ void ServerListLayer::initView() {
     auto enterCaption = loginui::createCaption("ui_dl_bottonwz_jryx.png");
     enterCaption->setPosition(120, 40);
     enter_->addChild(enterCaption);
+    loginui::readableCaptions(enter_);
     group_->addWidget(enter_);
 
     panel_ = loginui::addCentredLayout(*group_, kLayoutFile);
@@ -214,6 +216,7 @@ host::ui::ButtonPtr ServerListLayer::serverEntry(const ServerInfoRecord& server,
     badge->setTag(kBadgeTag);
     badge->setPosition(245, 32);
     b->addChild(badge);
+    loginui::readableCaptions(b);
     listen(b);
     return b;
 }
@@ -255,6 +258,7 @@ void ServerListLayer::moveHighlight(host::ui::Widget* onto) {
     host::Size s = onto->getContentSize();
     hl->setContentSize(s);
     hl->setPosition(s.width / 2, s.height / 2);
+    loginui::readableCaptions(hl);
     onto->addChild(hl, -1);
 }
 
@@ -275,6 +279,7 @@ void ServerListLayer::SetSimpleServerListView() {
         b->setTitleText(caption);
         b->setTitleFontSize(24);
         b->setPosition({view.width / 2, height - kRowHeight * (row + 0.5f)});
+        loginui::readableCaptions(b);
         left_->addChild(b);
         listen(b);
         return b;
@@ -353,6 +358,7 @@ void ServerListLayer::SetCharacterView() {
         auto serverName = host::ui::Text::create(textOf(server->server_name), "", 20);
         serverName->setPosition(90, 22);
         card->addChild(serverName);
+        loginui::readableCaptions(card);
         right_->addChild(card);
         listen(card);
     }
