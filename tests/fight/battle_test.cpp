@@ -377,24 +377,6 @@ TEST_F(FightTest, AnAccountSwitchClearsTheKeptChoiceOfAutomaticFighting) {
 
 // --- Whole battles ---
 
-BattleSetup storyStage(int stageId) {
-    BattleSetup s;
-    s.fightKind = 1;
-    for (int career : {101, 102, 103, 104, 105, 106}) s.left.push_back(hero(career, 20 + career % 7));
-    auto rows = DB_dungeon::getArrDataByField("smallraid_id", stageId);
-    s.monsterWaves = fightSetup::parseMonsterWaves((*rows.at(0))["monster_dungeon"].toText());
-    return s;
-}
-
-BattleSetup arenaRobot() {
-    BattleSetup s;
-    s.fightKind = 3;
-    for (int career : {107, 108, 109, 110, 111, 112}) s.left.push_back(hero(career, 25 + career % 5));
-    auto robot = DB_robot::getDataById(5);
-    s.monsterWaves = fightSetup::parseMonsterWaves((*robot)["robot_id"].toText());
-    return s;
-}
-
 TEST_F(FightTest, SeededWholeBattlesRunToTheirEndWithPinnedDigests) {
     struct Case {
         const char* name;

@@ -10,6 +10,7 @@
 #include "game/data/DBModules.h"
 #include "game/fight/fightManager.h"
 #include "game/fight/fightPresenter.h"
+#include "game/fight/fightSetup.h"
 #include "game/mgr/eventManager.h"
 #include "game/state/stateDefine.h"
 
@@ -73,6 +74,25 @@ inline BattleSetup duel(std::vector<std::optional<FighterDesc>> left, std::vecto
     s.left = std::move(left);
     s.remote = true;
     s.remoteHeroes = std::move(right);
+    return s;
+}
+
+// The seeded battles: a three-wave story stage and an arena robot team.
+inline BattleSetup storyStage(int stageId) {
+    BattleSetup s;
+    s.fightKind = 1;
+    for (int career : {101, 102, 103, 104, 105, 106}) s.left.push_back(hero(career, 20 + career % 7));
+    auto rows = DB_dungeon::getArrDataByField("smallraid_id", stageId);
+    s.monsterWaves = fightSetup::parseMonsterWaves((*rows.at(0))["monster_dungeon"].toText());
+    return s;
+}
+
+inline BattleSetup arenaRobot() {
+    BattleSetup s;
+    s.fightKind = 3;
+    for (int career : {107, 108, 109, 110, 111, 112}) s.left.push_back(hero(career, 25 + career % 5));
+    auto robot = DB_robot::getDataById(5);
+    s.monsterWaves = fightSetup::parseMonsterWaves((*robot)["robot_id"].toText());
     return s;
 }
 

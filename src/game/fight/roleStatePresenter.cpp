@@ -90,6 +90,7 @@ void RoleStatePresenter::playRecord(const AttackInfo& record, Role& attacker) {
             // The transformation presentation plays it when there is one; otherwise the fighter
             // takes its transformed form in its place at once.
             if (eventmgr::listenerCount(g_Event_Transform_BlackScreen) > 0) break;
+            msgDispatcher::sendMsg(attacker.getID(), 0, g_E_ENTITY_MSG_STRUGGLE);
             if (attacker.curRoleArmature) attacker.curRoleArmature->removeFromParent();
             attacker.loadRoleRes(true);
             if (attacker.curRoleArmature) {
