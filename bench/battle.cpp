@@ -1,34 +1,44 @@
 // A whole three-wave story battle, six heroes against the stage's monsters, built and simulated
 // headless with the null presenter. Goal: under 100 us a battle, 10,000 battles a second on one core.
+// The same battle played through the fighters' states, headless, at the fastest time scale; and one
+// frame of a battle of twelve fighters in their states with their effects (goal: under 500 us).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "game/common/log.h"
 #include "game/common/tool.h"
 #include "game/data/DBModules.h"
 #include "game/fight/fightManager.h"
 #include "game/fight/fightSetup.h"
+#include "game/fight/roleStatePresenter.h"
 #include "game/mgr/eventManager.h"
+#include "game/state/messageDispatcher.h"
+#include "host/Clock.h"
+#include "host/Director.h"
+#include "host/render/null/NullBackend.h"
 
 namespace {
+
+FighterDesc hero(int career) {
+    auto row = DB_career::getDataById(career);
+    FighterDesc d;
+    d.careerId = career;
+    d.careerType = int((*row)["careertype"].integer());
+    d.starLevel = 2;
+    d.evoLevel = 6;
+    d.attrs = {40000, 7000, 3500, 20 + career % 7, 70, 60, 80};
+    auto ids = tool::split((*row)["skill_positon"].toText(), "|");
+    for (std::size_t i = 0; i < ids.size(); ++i) d.skills.push_back({int(i) + 1, std::stoll(ids[i]), 30});
+    d.resouseData = DB_career_resouse::getDataById((*row)["resouse_id"]);
+    return d;
+}
 
 BattleSetup storyStage() {
     BattleSetup s;
     s.fightKind = 1;
-    for (int career : {101, 102, 103, 104, 105, 106}) {
-        auto row = DB_career::getDataById(career);
-        FighterDesc d;
-        d.careerId = career;
-        d.careerType = int((*row)["careertype"].integer());
-        d.starLevel = 2;
-        d.evoLevel = 6;
-        d.attrs = {40000, 7000, 3500, 20 + career % 7, 70, 60, 80};
-        auto ids = tool::split((*row)["skill_positon"].toText(), "|");
-        for (std::size_t i = 0; i < ids.size(); ++i) d.skills.push_back({int(i) + 1, std::stoll(ids[i]), 30});
-        d.resouseData = DB_career_resouse::getDataById((*row)["resouse_id"]);
-        s.left.push_back(d);
-    }
+    for (int career : {101, 102, 103, 104, 105, 106}) s.left.push_back(hero(career));
     // Stage 701: three waves of four monsters.
     auto rows = DB_dungeon::getArrDataByField("smallraid_id", 701);
     s.monsterWaves = fightSetup::parseMonsterWaves((*rows.at(0))["monster_dungeon"].toText());
@@ -56,5 +66,89 @@ void BM_StoryBattleThreeWaves(benchmark::State& state) {
     state.counters["won_share"] = double(won) / double(state.iterations());
 }
 BENCHMARK(BM_StoryBattleThreeWaves)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+constexpr float kDt = 1.0f / 30;
+
+// A headless director with a running scene, the hand-driven clock and the state presenter.
+struct StateStage {
+    host::clock::ManualClock clock;
+    std::shared_ptr<RoleStatePresenter> presenter;
+    StateStage() {
+        Log::setLevel(Log::OFF);
+        auto& d = host::Director::getInstance();
+        d.reset();
+        d.setBackend(std::make_unique<host::NullBackend>());
+        d.runWithScene(host::Scene::create());
+        d.mainLoop(0);
+        eventmgr::reload();
+        msgDispatcher::init();
+        fightMgr::init();
+        fightMgr::setGlobalAutoFight(true);
+        presenter = std::make_shared<RoleStatePresenter>();
+        fightMgr::setPresenter(presenter);
+        d.getScheduler().setTimeScale(2);
+    }
+    ~StateStage() {
+        fightMgr::ReleaseFightInfo();
+        fightMgr::setPresenter(nullptr);
+        host::Director::getInstance().reset();
+    }
+    void frame() {
+        clock.advance(kDt);
+        msgDispatcher::updateMsg();
+        fightMgr::update(kDt);
+        host::Director::getInstance().mainLoop(kDt);
+    }
+    void start(const BattleSetup& setup, std::uint64_t seed) {
+        fightMgr::setNextBattleSeed(seed);
+        fightMgr::InitFightInfo(setup);
+        fightMgr::startWave();
+    }
+    bool over() const { return fightMgr::getSequenceState() != g_Fight_Seq_Playing; }
+};
+
+void BM_StoryBattleThroughTheStates(benchmark::State& state) {
+    StateStage stage;
+    BattleSetup setup = storyStage();
+    std::uint64_t seed = 1;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        stage.start(setup, seed++);
+        while (!stage.over()) {
+            stage.frame();
+            ++frames;
+        }
+    }
+    state.counters["frames_per_battle"] = double(frames) / double(state.iterations());
+    state.counters["watchdog_faults"] = double(stage.presenter->watchdogFaults());
+}
+BENCHMARK(BM_StoryBattleThroughTheStates)->Unit(benchmark::kMillisecond);
+
+// One frame of a battle of twelve fighters (six heroes against another player's six), each in its
+// state, their animations, runs, floating numbers and effects under way; a battle that ends is built
+// again outside the timing.
+void BM_TwelveFighterFrame(benchmark::State& state) {
+    StateStage stage;
+    BattleSetup setup;
+    setup.fightKind = 5;
+    setup.remote = true;
+    for (int career : {101, 102, 103, 104, 105, 106}) setup.left.push_back(hero(career));
+    for (int career : {107, 108, 109, 110, 111, 112}) setup.remoteHeroes.push_back(hero(career));
+    std::uint64_t seed = 1;
+    stage.start(setup, seed++);
+    for (auto _ : state) {
+        if (stage.over()) {
+            state.PauseTiming();
+            stage.start(setup, seed++);
+            state.ResumeTiming();
+        }
+        stage.frame();
+    }
+}
+BENCHMARK(BM_TwelveFighterFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -15,37 +15,53 @@
 #include "game/state/messageDispatcher.h"
 #include "game/state/stateMachineManager.h"
 
+struct RoleState::States {
+    explicit States(Role* r)
+        : init(r), enter(r), idle(r), run(r), attackIdle(r), attack(r), skillAttack(r), beAttack(r), miss(r), block(r),
+          death(r), win(r), jump(r), dizzy(r), eat(r), struggle(r), global(r) {}
+    FellowInitState init;
+    FellowEnterState enter;
+    FellowIdleState idle;
+    FellowRunState run;
+    FellowAttackIdleState attackIdle;
+    FellowAttackState attack;
+    FellowSkillAttackState skillAttack;
+    FellowBeAttackState beAttack;
+    FellowMissState miss;
+    FellowBlockState block;
+    FellowDeathState death;
+    FellowWinState win;
+    FellowJumpState jump;
+    FellowDizzyState dizzy;
+    FellowEatState eat;
+    FellowStruggleState struggle;
+    FellowGlobalState global;
+};
+
 RoleState::RoleState(Role* role, int fsmType) : roleEntity(role) {
     if (fsmType != FELLOW_STATE_MACHINE || !role) return;
-    roleStateList.reserve(17);
-    add<FellowInitState>(g_FSM_Init);
-    add<FellowEnterState>(g_FSM_Enter);
-    add<FellowIdleState>(g_FSM_Idle);
-    add<FellowRunState>(g_FSM_Run);
-    add<FellowAttackIdleState>(g_FSM_AttackIdle);
-    add<FellowAttackState>(g_FSM_Attack);
-    add<FellowSkillAttackState>(g_FSM_SkillAttack);
-    add<FellowBeAttackState>(g_FSM_BeAttack);
-    add<FellowMissState>(g_FSM_Miss);
-    add<FellowBlockState>(g_FSM_Block);
-    add<FellowDeathState>(g_FSM_Death);
-    add<FellowWinState>(g_FSM_Win);
-    add<FellowJumpState>(g_FSM_Jump);
-    add<FellowDizzyState>(g_FSM_Dizzy);
-    add<FellowEatState>(g_FSM_Eat);
-    add<FellowStruggleState>(g_FSM_Struggle);
-    add<FellowGlobalState>(g_FSM_Gloable);
+    states_ = std::make_unique<States>(role);
+    States& s = *states_;
+    roleStateList = {{g_FSM_Init, &s.init},         {g_FSM_Enter, &s.enter},
+                     {g_FSM_Idle, &s.idle},         {g_FSM_Run, &s.run},
+                     {g_FSM_AttackIdle, &s.attackIdle}, {g_FSM_Attack, &s.attack},
+                     {g_FSM_SkillAttack, &s.skillAttack}, {g_FSM_BeAttack, &s.beAttack},
+                     {g_FSM_Miss, &s.miss},         {g_FSM_Block, &s.block},
+                     {g_FSM_Death, &s.death},       {g_FSM_Win, &s.win},
+                     {g_FSM_Jump, &s.jump},         {g_FSM_Dizzy, &s.dizzy},
+                     {g_FSM_Eat, &s.eat},           {g_FSM_Struggle, &s.struggle},
+                     {g_FSM_Gloable, &s.global}};
     // The init state is current from the start; its entry is not run.
-    curRoleState = getState(g_FSM_Init);
-    curRoleStateName = preRoleStateName = roleStateList.front().first;
-    globalRoleState = getState(g_FSM_Gloable);
+    curRoleState = &s.init;
+    curRoleStateName = preRoleStateName = g_FSM_Init;
+    globalRoleState = &s.global;
 }
 
 RoleState::~RoleState() = default;
 
 FellowState* RoleState::getState(std::string_view stateName) const {
     for (const auto& [name, state] : roleStateList)
-        if (name == stateName) return state.get();
+        if (name == stateName) return state;
     return nullptr;
 }
 
@@ -61,7 +77,7 @@ void RoleState::changeState(std::string_view stateName) {
     curRoleState->exitState();
     for (const auto& [name, state] : roleStateList) {
         if (name != stateName) continue;
-        curRoleState = state.get();
+        curRoleState = state;
         curRoleStateName = name;
         curRoleState->enterState();
         return;

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/state/FellowState/FellowState.h"
 #include "game/state/stateDefine.h"
 
 class Role;
@@ -55,13 +54,12 @@ public:
     void attackTarget(Role* target, std::string_view eventName);
 
 private:
-    template <class S>
-    void add(const char* name) {
-        roleStateList.emplace_back(name, std::make_unique<S>(roleEntity));
-    }
+    struct States;  // the seventeen state objects, made in one piece
 
     Role* roleEntity = nullptr;
-    std::vector<std::pair<std::string, std::unique_ptr<FellowState>>> roleStateList;
+    std::unique_ptr<States> states_;
+    // State name to state object; empty for a machine without states.
+    std::vector<std::pair<std::string_view, FellowState*>> roleStateList;
     FellowState* curRoleState = nullptr;
     std::string_view curRoleStateName, preRoleStateName;
     FellowState* globalRoleState = nullptr;
