@@ -1,6 +1,7 @@
 #include "game/state/FellowState/FellowSkillAttackState.h"
 
 #include "game/base/role.h"
+#include "game/base/skill.h"
 #include "game/common/tool.h"
 #include "game/data/DBModules.h"
 #include "game/define/eventIds.h"
@@ -9,12 +10,16 @@
 #include "game/mgr/eventManager.h"
 #include "game/state/roleStateMachine.h"
 
+FellowSkillAttackState::FellowSkillAttackState(Role* role) : FellowState(role) {}
+FellowSkillAttackState::~FellowSkillAttackState() = default;
+
 void FellowSkillAttackState::enterState() {
     Role& r = *roleEntity;
     SkillActionData = DB_skillShowEffect::getDataById(r.fightData.skillID);
     if (SkillActionData) {
         auto chain = tool::split(SkillActionData->attackAction, "|");
         if (!chain.empty()) endActionName = chain.back();
+        if (SkillActionData->needEffect) skill_ = std::make_unique<skill>(SkillActionData, r);
     }
     // Without a row, or with a chain the skeleton cannot play, nothing will complete: the attack
     // does not wait for it.
@@ -22,6 +27,8 @@ void FellowSkillAttackState::enterState() {
 }
 
 void FellowSkillAttackState::exitState() {
+    if (skill_) skill_->release();
+    skill_.reset();
     SkillActionData.reset();
     endActionName.clear();
     effectIndex = 0;
@@ -30,7 +37,7 @@ void FellowSkillAttackState::exitState() {
 }
 
 void FellowSkillAttackState::update(Role&, float) {
-    if (!actionEnd) return;
+    if (!actionEnd || (skill_ && !skill_->getEffectEnd())) return;
     machine().attackEnd();
     eventmgr::dispatchEvent(g_Event_Reset_BlackScreen, 0);
 }
@@ -51,8 +58,12 @@ void FellowSkillAttackState::processAnimationCallback(const AnimationNotice& not
     const auto& list = SkillActionData->effectList;
     const tables::ShowEffect* entry = effectIndex <= int(list.size()) ? &list[std::size_t(effectIndex) - 1] : nullptr;
     if (entry) {
-        if (SkillActionData->needEffect && entry->aniId <= 0 && !entry->attackSound.empty())
-            amgr::playEffect(entry->attackSound);
+        if (SkillActionData->needEffect) {
+            if (entry->aniId > 0 && skill_)
+                skill_->playAttackEffect(effectIndex);
+            else if (!entry->attackSound.empty())
+                amgr::playEffect(entry->attackSound);
+        }
         if (entry->isAttack) deliverBlows(entry->endAction);
         if (entry->needSceneShake) eventmgr::dispatchEvent(g_Event_FightSceneShake, 0, g_Shake_Vertical);
     }

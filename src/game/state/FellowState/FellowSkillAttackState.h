@@ -9,9 +9,12 @@
 #include "game/data/ListRecords.h"
 #include "game/state/FellowState/FellowState.h"
 
+class skill;
+
 class FellowSkillAttackState : public FellowState {
 public:
-    using FellowState::FellowState;
+    explicit FellowSkillAttackState(Role* role);
+    ~FellowSkillAttackState() override;
     void enterState() override;
     void exitState() override;
     void update(Role& fighter, float dt) override;
@@ -22,6 +25,7 @@ private:
 
     std::shared_ptr<const tables::SkillShowRecord> SkillActionData;
     std::string endActionName;
+    std::unique_ptr<skill> skill_;  // the effect player, when the row asks for effects
     int effectIndex = 0;
     bool actionEnd = false;
 };
