@@ -72,15 +72,8 @@ Role::Role(tables::RowPtr resouse, bool left, int pos)
     fightData.enterPos = {fightData.beginPos.x - d * visibleSize.width / 2, fightData.beginPos.y};
 }
 
-Role::~Role() {
-    // The skeleton may outlive the fighter on a layer: it must not call back into it.
-    if (curRoleArmature) {
-        curRoleArmature->setStartListener({});
-        curRoleArmature->setEndListener({});
-        curRoleArmature->setCompleteListener({});
-        curRoleArmature->setEventListener({});
-    }
-}
+// A fighter dropped with its battle takes its drawing off the screen.
+Role::~Role() { removeRoleRes(); }
 
 void Role::setFellowFightData(const FighterDesc& hero) {
     auto& f = fightData;

@@ -45,8 +45,11 @@ RoleStatePresenter::~RoleStatePresenter() {
 }
 
 void RoleStatePresenter::placeFighters() {
-    if (ownLayer_ && !layer_->getParent())
-        if (auto* scene = host::Director::getInstance().getRunningScene()) scene->addChild(layer_);
+    // The presenter's own layer goes with the scene the battle is shown on.
+    if (auto* scene = host::Director::getInstance().getRunningScene(); ownLayer_ && scene && layer_->getParent() != scene) {
+        layer_->removeFromParent(false);
+        scene->addChild(layer_);
+    }
     for (int pos = 1; pos <= g_Max_Fight_Role_Count; ++pos) {
         auto r = fightMgr::GetFightRoleByRolePos(pos);
         if (!r) continue;

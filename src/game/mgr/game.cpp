@@ -28,6 +28,7 @@
 #include "game/mgr/taskManager.h"
 #include "game/mgr/vipManager.h"
 #include "game/mgr/waveTextManager.h"
+#include "game/fight/roleStatePresenter.h"
 #include "game/state/messageDispatcher.h"
 #include "host/Director.h"
 #include "native/CAppSdkManager.h"
@@ -36,6 +37,12 @@ namespace gmgr {
 namespace {
 
 using S = Scope;
+
+// The battle engine, its records played by the fighters' state machines.
+void initBattle() {
+    fightMgr::init();
+    fightMgr::setPresenter(std::make_shared<RoleStatePresenter>());
+}
 
 // Every manager once. Columns: name, scope, init, re-make, update, tick step name, then the orders:
 // start-up, tick, account-switch re-make, account-switch init; last the tests' reset.
@@ -52,7 +59,7 @@ constexpr auto kTable = std::to_array<ManagerRow>({
     {"netmgr",              S::Process, netmgr::init,              nullptr,                  netmgr::update,                       "netmgr.update",            5, 1, 0, 0, nullptr},
     {"msgDispatcher",       S::Process, msgDispatcher::init,       nullptr,                  [](float) { msgDispatcher::updateMsg(); }, "msgDispatcher.updateMsg", 6, 3, 0, 2, nullptr},
     {"rolemgr",             S::Account, rolemgr::init,             rolemgr::reload,          nullptr,                              nullptr,                    7, 0, 12, 3, nullptr},
-    {"fightMgr",            S::Process, fightMgr::init,            nullptr,                  fightMgr::update,                     "fightMgr.update",          8, 5, 0, 4, nullptr},
+    {"fightMgr",            S::Process, initBattle,                nullptr,                  fightMgr::update,                     "fightMgr.update",          8, 5, 0, 4, nullptr},
     {"dungeonMgr",          S::Account, dungeonMgr::init,          dungeonMgr::reload,       nullptr,                              nullptr,                    9, 0, 5, 5, nullptr},
     {"arenaMgr",            S::Account, arenaMgr::init,            arenaMgr::reload,         arenaMgr::update,                     "arenaMgr.update",         10, 7, 6, 6, nullptr},
     {"shopMgr",             S::Account, shopMgr::init,             shopMgr::reload,          nullptr,                              nullptr,                   11, 0, 7, 7, nullptr},
