@@ -203,7 +203,7 @@ public:
     }
 };
 
-// Skills of a test's own: 1001 the jumping skill (two blows, knocks down, one target), 1002 a heal of
+// Skills of a test's own: 1001 the jumping skill (three blows, knocks down, one target), 1002 a heal of
 // two shares on the weakest fighter of the caster's side. They are written over the shipped tables
 // in the writable directory's package folder, which is searched first.
 class AttackTableTest : public StateFightTest {
@@ -228,15 +228,15 @@ protected:
             r[10] = shares;
             skills["rows"].push_back(r);
         };
-        row(1001, "40|60", 100);
+        row(1001, "30|30|40", 100);
         row(1002, "50|50", -50);  // negative coefficients heal
         std::ofstream(dataDir + "DB_skill.json") << skills.dump();
         nlohmann::json shows = nlohmann::json::parse(std::ifstream(res + "DB_skillShowEffect.json"));
         for (auto& rec : shows["skillShowEffect"]) {
-            if (rec["skillId"] == "10002") {
+            if (rec["skillId"] == "10001") {
                 auto jump = rec;
                 jump["skillId"] = "1001";
-                jump["attackRange"] = 1;
+                jump["attackPos"] = g_Attack_Pos_MidAttacter;  // the jump ends mid-field
                 shows["skillShowEffect"].push_back(jump);
             }
             if (rec["skillId"] == "10003") {
@@ -310,6 +310,7 @@ TEST_F(AttackTableTest, EachAttackReportsDoneByItsRulesAndAppliesEveryRecordOnce
         testsupport::LogCapture log;
         table->plays.clear();
         table->doneAt.clear();
+        int faults = table->watchdogFaults();
         table->mostTicks = 0;
         fightMgr::setPresenter(table);
         fightMgr::setNextBattleSeed(7);
@@ -358,7 +359,7 @@ TEST_F(AttackTableTest, EachAttackReportsDoneByItsRulesAndAppliesEveryRecordOnce
         EXPECT_EQ(sawJump, c.jumps);
         EXPECT_EQ(sawRun, !c.jumps);
         EXPECT_EQ(table->mostTicks, 1);  // each fighter once a frame, the self-healer too
-        EXPECT_EQ(table->watchdogFaults(), 0);
+        EXPECT_EQ(table->watchdogFaults(), faults);
         EXPECT_EQ(log.count("left unapplied"), 0u);  // the states applied every sub-hit themselves
         // Everyone stands at home facing the enemy again.
         EXPECT_EQ(a->curRoleArmature->getPosition(), a->fightData.beginPos);

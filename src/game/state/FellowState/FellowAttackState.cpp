@@ -20,8 +20,12 @@ void FellowAttackState::enterState() {
     effectData = r.resouseData ? DB_attackShowEffect::getDataById((*r.resouseData)[key]) : nullptr;
     // Without a row, or with effects asked for and none listed, there are no effects to wait for.
     if (!effectData || (effectData->needEffect && effectData->effectList.empty())) playAniEnd = true;
-    // An animation the skeleton lacks never completes: the attack does not wait for it.
-    if (!r.setActionType(g_Role_Action_Atk, false)) actionEnd = true;
+    if (r.setActionType(g_Role_Action_Atk, false)) return;
+    // An animation the skeleton cannot play brings no events and never completes: its beats are
+    // played at once, so the blows still land, and the attack does not wait for it.
+    int beats = !effectData ? 1 : effectData->needEffect ? int(effectData->effectList.size()) : int(effectData->attackCount);
+    for (int i = 0; i < beats; ++i) processAnimationCallback({g_Ani_Notice_Event, g_Role_Action_Atk, g_Ani_Event_Attack});
+    processAnimationCallback({g_Ani_Notice_Complete, g_Role_Action_Atk, {}});
 }
 
 void FellowAttackState::exitState() {

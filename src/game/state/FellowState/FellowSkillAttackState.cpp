@@ -21,9 +21,13 @@ void FellowSkillAttackState::enterState() {
         if (!chain.empty()) endActionName = chain.back();
         if (SkillActionData->needEffect) skill_ = std::make_unique<skill>(SkillActionData, r);
     }
-    // Without a row, or with a chain the skeleton cannot play, nothing will complete: the attack
-    // does not wait for it.
-    if (!r.setActionType(g_Role_Action_SkillAtk, false)) actionEnd = true;
+    if (r.setActionType(g_Role_Action_SkillAtk, false)) return;
+    // A chain the skeleton cannot play (or no row) brings no events and never completes: its beats
+    // are played at once, so the blows still land, and the attack does not wait for the chain.
+    if (SkillActionData)
+        for (std::size_t i = 0; i < SkillActionData->effectList.size(); ++i)
+            processAnimationCallback({g_Ani_Notice_Event, {}, {}});
+    actionEnd = true;
 }
 
 void FellowSkillAttackState::exitState() {
