@@ -77,20 +77,36 @@ void playSound(const std::string& name) {
 
 void shake(int kind) { eventmgr::dispatchEvent(g_Event_FightSceneShake, 0, kind); }
 
-// One effect node on a host: the frame animation once, then onEnd, then it removes itself. Null when
-// the animation cannot be built (nothing is added then).
-host::SpritePtr addEffectNode(host::Node* hostNode, int aniId, Vec2 pos, float sx, float sy, int z, int tag,
-                              std::function<void()> onEnd) {
-    if (!hostNode) return nullptr;
-    auto node = animgr::getAnimationById(aniId, false);
-    auto animation = animgr::getCurAni();
-    if (!node || !animation) return nullptr;
-    node->setPosition(pos);
-    node->setScale(sx, sy);
-    hostNode->addChild(node, z, tag);
-    node->runAction(host::Sequence::create(host::Animate::create(animation), host::CallFunc::create(std::move(onEnd)),
-                                           host::RemoveSelf::create()));
-    return node;
+// A built effect: the sprite and its frame animation, not yet on any skeleton.
+struct Effect {
+    host::SpritePtr node;
+    host::AnimationPtr animation;
+    explicit operator bool() const { return node && animation; }
+};
+
+Effect build(int aniId) {
+    Effect e;
+    e.node = animgr::getAnimationById(aniId, false);
+    e.animation = e.node ? animgr::getCurAni() : nullptr;
+    return e;
+}
+
+// Puts a built effect on its host: the frame animation once, then onEnd, then it removes itself.
+// False when there is no host or the effect could not be built (nothing is added then).
+bool attach(host::Node* hostNode, const Effect& e, Vec2 pos, float sx, float sy, int z, int tag,
+            std::function<void()> onEnd) {
+    if (!hostNode || !e) return false;
+    e.node->setPosition(pos);
+    e.node->setScale(sx, sy);
+    hostNode->addChild(e.node, z, tag);
+    e.node->runAction(host::Sequence::create(host::Animate::create(e.animation), host::CallFunc::create(std::move(onEnd)),
+                                             host::RemoveSelf::create()));
+    return true;
+}
+
+bool addEffectNode(host::Node* hostNode, int aniId, Vec2 pos, float sx, float sy, int z, int tag,
+                   std::function<void()> onEnd) {
+    return hostNode && attach(hostNode, build(aniId), pos, sx, sy, z, tag, std::move(onEnd));
 }
 
 // The fighters of the attack still found, in target order.
@@ -198,7 +214,7 @@ void skill::playAttackEffect(int i) {
             const bool down = aniId == kSlashDown;
             auto attackerDone = e.effectHost == 1 ? countEnd : std::function<void()>([] {});
             bool built = addEffectNode(own, aniId, down ? Vec2{-380, 30} : Vec2{-380, 140}, 1, down ? -1.0f : 1.0f, 1, 1,
-                                       attackerDone) != nullptr;
+                                       attackerDone);
             playSound(attackerSkillSound(attacker));
             if (!built) {
                 missing(expected, "attacker node");
@@ -221,11 +237,10 @@ void skill::playAttackEffect(int i) {
             auto both = withProgress(weak, [ended](Progress& pr) {
                 if (++*ended == 2) pr.effectEnd = true;
             });
-            auto first = animgr::getAnimationById(kSpike, false);
-            auto second = animgr::getAnimationById(kSpikeFar, false);
+            Effect first = build(kSpike), second = build(kSpikeFar);
             if (own && first && second) {
-                addEffectNode(own, kSpike, {-360, 100}, -1, 1, 1, 1, both);
-                addEffectNode(own, kSpikeFar, {-800, 100}, -1, 1, 2, 2, both);
+                attach(own, first, {-360, 100}, -1, 1, 1, 1, both);
+                attach(own, second, {-800, 100}, -1, 1, 2, 2, both);
                 shake(g_Shake_Circle);
             } else {
                 missing(expected, "spike nodes");
