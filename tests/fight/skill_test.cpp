@@ -253,3 +253,40 @@ TEST_F(SkillEffects, GroundSpikeEndsWhenBothNodesHaveEnded) {
 }
 
 }  // namespace
+
+namespace {
+
+// Effects of their own, each the only entry of its row against two targets: when the row's effects
+// are over, where the attacker stands and which shakes came.
+TEST_F(SkillEffects, EffectsOfTheirOwnEndWhenTheirRowExpects) {
+    struct Case {
+        int aniId, host;
+        float endsAfter;  // seconds after the play
+        float attackerDx;
+        std::vector<int> shakes;
+    } cases[] = {
+        {1002, 1, kEffectTime, 0, {}},                    // behind the skeleton: counts at its end
+        {1003, 1, kEffectTime, 0, {g_Shake_Horizontal}},  // the slash: the attacker's node counts
+        {1003, 2, kEffectTime, 0, {g_Shake_Horizontal}},  // on the targets: each target's node counts
+        {1005, 2, kEffectTime, 0, {g_Shake_Horizontal}},
+        {1017, 1, kEffectTime, 0, {g_Shake_Vertical}},   // counts at its start, ends with its node
+        {1018, 1, kEffectTime + 0.6f, 100, {}},            // then the lunge of 100 toward the enemy
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.aniId) + " on " + std::to_string(c.host));
+        shakes.clear();
+        target({7, 8});
+        host::Vec2 home = attacker->curRoleArmature->getPosition();
+        skill player(row({entry(c.aniId, c.host)}), *attacker);
+        player.playAttackEffect(1);
+        EXPECT_EQ(shakes, c.shakes);
+        seconds(c.endsAfter - 0.1f);
+        EXPECT_FALSE(player.getEffectEnd());
+        seconds(0.2f);
+        EXPECT_TRUE(player.getEffectEnd());
+        EXPECT_FLOAT_EQ(attacker->curRoleArmature->getPositionX() - home.x, c.attackerDx);
+        attacker->curRoleArmature->setPosition(home);
+    }
+}
+
+}  // namespace
