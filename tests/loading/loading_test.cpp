@@ -119,7 +119,7 @@ TEST_F(LoadingTest, BattleTexturesAreListedAnimationsFirstThenEachFightersTwoShe
     EXPECT_EQ(textures.front(), "Ani/effect/effect1001/effect1001_01.png");
     EXPECT_EQ(layer->getResTab(), textures);
 
-    // None of these images ship: every load fails, is logged, and the battle still starts.
+    // The sheets among them are no images: their loads fail, are logged, and the battle still starts.
     EXPECT_EQ(layer->getPercent(), int(100 / textures.size()));  // 1 of them
     runToHold(layer);
     step(31);

@@ -1,5 +1,7 @@
 """Draws placeholder frames for every frame image the frame-animation descriptions name, so that
-effects, transformations and death icons play (and time their ends) before real art exists.
+effects, transformations and death icons play (and time their ends) before real art exists, and a
+placeholder texture for every fighter skeleton the looks table names (its `res_png_path` and
+`res_tpng_path`), which the battle's loading screen preloads.
 
 Each frame is a small RGBA PNG: a frame in the animation's own colour with a disc that grows over
 the frames, so a playing effect reads as motion. Images that already exist are left alone, so real
@@ -16,6 +18,7 @@ import zlib
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 TABLE = os.path.join(ROOT, "res", "Scripts", "data", "DB_AnimationList.json")
+LOOKS = os.path.join(ROOT, "res", "Scripts", "data", "DB_career_resouse.json")
 SIZE = 64
 
 
@@ -53,6 +56,30 @@ def frame_image(seed, k, count):
     return png(SIZE, SIZE, rows)
 
 
+def put(image, data):
+    """Writes the image unless it exists; true when written."""
+    out = os.path.join(ROOT, "res", *image.split("/"))
+    if os.path.exists(out):
+        return False
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    with open(out, "wb") as f:
+        f.write(data)
+    return True
+
+
+def skeleton_textures():
+    with open(LOOKS, encoding="utf-8") as f:
+        table = json.load(f)
+    col = {k: i for i, k in enumerate(table["keys"])}
+    written = 0
+    for row in table["rows"]:
+        for column in ("res_png_path", "res_tpng_path"):
+            for image in str(row[col[column]]).split(","):
+                if image.endswith(".png"):
+                    written += put(image, frame_image(row[col["id"]], 3, 4))
+    return written
+
+
 def main():
     with open(TABLE, encoding="utf-8") as f:
         table = json.load(f)
@@ -64,14 +91,8 @@ def main():
         with open(path, encoding="utf-8") as f:
             frames = json.load(f)[row[col["name"]]][1:]
         for k, image in enumerate(frames):
-            out = os.path.join(ROOT, "res", *image.split("/"))
-            if os.path.exists(out):
-                continue
-            os.makedirs(os.path.dirname(out), exist_ok=True)
-            with open(out, "wb") as f:
-                f.write(frame_image(row[col["id"]], k, len(frames)))
-            written += 1
-    print("wrote %d placeholder frames" % written)
+            written += put(image, frame_image(row[col["id"]], k, len(frames)))
+    print("wrote %d placeholder frames and %d skeleton textures" % (written, skeleton_textures()))
 
 
 if __name__ == "__main__":
