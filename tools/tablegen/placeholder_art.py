@@ -67,12 +67,17 @@ def put(image, data):
     return True
 
 
-def skeleton_textures():
-    with open(LOOKS, encoding="utf-8") as f:
+def table_rows(path):
+    """The rows of a generated table, and its column numbers by key."""
+    with open(path, encoding="utf-8") as f:
         table = json.load(f)
-    col = {k: i for i, k in enumerate(table["keys"])}
+    return table["rows"], {k: i for i, k in enumerate(table["keys"])}
+
+
+def skeleton_textures():
+    rows, col = table_rows(LOOKS)
     written = 0
-    for row in table["rows"]:
+    for row in rows:
         for column in ("res_png_path", "res_tpng_path"):
             for image in str(row[col[column]]).split(","):
                 if image.endswith(".png"):
@@ -81,11 +86,9 @@ def skeleton_textures():
 
 
 def main():
-    with open(TABLE, encoding="utf-8") as f:
-        table = json.load(f)
-    col = {k: i for i, k in enumerate(table["keys"])}
+    rows, col = table_rows(TABLE)
     written = 0
-    for row in table["rows"]:
+    for row in rows:
         config = row[col["config"]]
         path = os.path.join(ROOT, "res", *config.split("/"))
         with open(path, encoding="utf-8") as f:
