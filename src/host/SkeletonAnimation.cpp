@@ -93,6 +93,11 @@ const SkeletonAnimationData* SkeletonAnimation::find(const std::string& name, bo
 
 bool SkeletonAnimation::hasAnimation(const std::string& name) const { return animations_.count(name) > 0; }
 
+float SkeletonAnimation::getAnimationDuration(const std::string& name) const {
+    auto it = animations_.find(name);
+    return it == animations_.end() ? 0.0f : it->second.duration;
+}
+
 std::vector<std::string> SkeletonAnimation::getAnimationNames() const {
     std::vector<std::string> names;
     for (auto& [n, a] : animations_) names.push_back(n);

@@ -86,6 +86,8 @@ public:
     // "" when the track is empty.
     std::string getCurrentAnimationName(int trackIndex = 0) const;
     bool hasAnimation(const std::string& name) const;
+    // One loop of the named animation in seconds (before any time scale); 0 when there is none.
+    float getAnimationDuration(const std::string& name) const;
     std::vector<std::string> getAnimationNames() const;
 
     void setStartListener(EntryListener fn) { onStart_ = std::move(fn); }

@@ -54,6 +54,8 @@ TEST_P(SkeletonPace, EventsAndCompletePerLoop) {
     skel->setTimeScale(own);
     ASSERT_TRUE(skel->isLoaded());
     EXPECT_EQ(skel->getContentSize(), Size(50, 100));
+    EXPECT_FLOAT_EQ(skel->getAnimationDuration("attack"), 0.5f);
+    EXPECT_FLOAT_EQ(skel->getAnimationDuration("fly"), 0.0f);
     ASSERT_TRUE(skel->setAnimation(0, "idle", true));
     step(frames, 0.125f);
     EXPECT_EQ(log, (Log{"start idle", "idle:step", "idle:hit", "complete idle 1", "idle:step", "idle:hit",
