@@ -1,6 +1,7 @@
 // The shipped skeletons against the shipped presentation rows: every skill and plain-attack row is
 // played on every fighter skeleton that can play it, the way the fighter plays it, and the skeleton
-// events counted must be the row's beats; the hit reactions land exactly one hit each.
+// events counted must be the row's beats; the hit reactions land exactly one hit each; every effect
+// the rows name plays.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +12,7 @@
 #include "game/base/role.h"
 #include "game/common/tool.h"
 #include "game/data/DBModules.h"
+#include "game/mgr/animationManager.h"
 #include "game/state/stateDefine.h"
 #include "support/GameHarness.h"
 
@@ -130,6 +132,29 @@ TEST_F(ShippedSkeletons, EveryPlainAttackHasOneEventPerBeatAndEverySkeletonItsRe
     }
     for (const auto& rec : DB_attackShowEffect::module().document()->attackShowEffect)
         EXPECT_TRUE(named.count(rec.attackId)) << "no fighter plays attack " << rec.attackId;
+}
+
+}  // namespace
+
+namespace {
+
+// Every effect a presentation row names, and the fixed ones of the battle (the dust, the death
+// icon's, the transformation), builds and plays for a time, so no effect waits for a node that
+// cannot be made.
+TEST_F(ShippedSkeletons, EveryEffectTheRowsNameBuildsAndPlays) {
+    std::set<int> ids{1000, 1004, 1006, 1008, 1012, 1015};
+    for (const auto& rec : DB_skillShowEffect::module().document()->skillShowEffect)
+        for (const auto& e : rec.effectList)
+            if (e.aniId > 0) ids.insert(int(e.aniId));
+    for (const auto& rec : DB_attackShowEffect::module().document()->attackShowEffect)
+        for (const auto& e : rec.effectList)
+            if (e.aniId > 0) ids.insert(int(e.aniId));
+    for (int id : ids) {
+        EXPECT_TRUE(animgr::getAnimationById(id)) << id;
+        auto animation = animgr::getCurAni();
+        ASSERT_TRUE(animation) << id;
+        EXPECT_GT(animation->getDuration(), 0) << id;
+    }
 }
 
 }  // namespace
