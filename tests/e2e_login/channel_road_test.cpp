@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(ChannelRoad, AChannelLoginThroughTheSdkReachesThePlayAndReportsTheEnteredGame) {
+TEST_F(ChannelRoad, AChannelLoginThroughTheSdkReachesTheMainSceneAndReportsTheEnteredGame) {
     auto sdk = std::make_shared<SdkTestDouble>();
     sdk->partnerId = g_PartnerId_TX;
     CAppSdkManager::getInstance().useTestDouble(sdk);
@@ -34,12 +34,11 @@ TEST_F(ChannelRoad, AChannelLoginThroughTheSdkReachesThePlayAndReportsTheEntered
     EXPECT_FALSE(enter->isVisible()) << "the bottom buttons wait for the channel login";
     EXPECT_EQ(transport.sent, std::vector<std::string>{"get_resource_info"});
 
-    // The channel's account.
-    ASSERT_TRUE(netmgr::processRegisterHttpData(
-        await([](netmgr::Callback cb) { netmgr::requestRegisterWithHttp("qqplayer1", "channel pw", cb); })));
+    // The channel's account, which has played before.
+    prepareAccountWithCharacter("qqplayer1", "channel pw");
     sdk->userId = netmgr::getCurUserInfo().third_user_id.dump();
     sdk->session = netmgr::getCurUserInfo().third_session.get<std::string>();
-    transport.sent.clear();
+    std::string character = netmgr::getCurUserInfo().character_ID.get<std::string>();
 
     // The SDK refuses the first login: a toast, and both buttons take taps again.
     sdk->loginCodes = {3, 0};
@@ -55,10 +54,10 @@ TEST_F(ChannelRoad, AChannelLoginThroughTheSdkReachesThePlayAndReportsTheEntered
     closeBoardAndEnter();
     EXPECT_EQ(sdk->loginCalls, (std::vector<int>{1, 2}));
     EXPECT_FALSE(has(g_menu_ui_TxCount));
-    ASSERT_TRUE(runUntil([&] { return playing(); })) << sentText() << logged;
+    ASSERT_TRUE(runUntil([&] { return inMainScene(); })) << sentText() << logged;
     EXPECT_EQ(upTo(transport.sent, "110002"),
-              (std::vector<std::string>{"login_game", "get_broad_cast", "get_game_area", "100000", "100001", "110001",
-                                        "110002"}));
+              (std::vector<std::string>{"login_game", "get_broad_cast", "get_game_area", "100000", "100001", "110002"}));
+    EXPECT_EQ(netmgr::getCurUserInfo().character_ID.get<std::string>(), character);
     ASSERT_TRUE(runUntil([&] { return !sdk->enterGameReports.empty(); })) << logged;
     const auto& user = netmgr::getCurUserInfo();
     EXPECT_EQ(sdk->enterGameReports.front().substr(0, sdk->enterGameReports.front().find('|')), "1");

@@ -16,6 +16,7 @@
 #include "game/common/log.h"
 #include "game/define/layerIds.h"
 #include "game/mgr/netFileManager.h"
+#include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/Login/AccountUI.h"
 #include "game/ui/Login/DownLoadUI.h"
@@ -128,6 +129,16 @@ protected:
         auto box = std::dynamic_pointer_cast<host::ui::TextField>(widget(g_menu_ui_count, tag));
         return box ? box->getString() : "<none>";
     }
+    // An account that has played before: registered, logged in and with a character on the one server,
+    // made through the network manager; the requests it took are not counted.
+    void prepareAccountWithCharacter(const std::string& account, const std::string& password) {
+        using namespace netmgr;
+        ASSERT_TRUE(processRegisterHttpData(await([&](Callback cb) { requestRegisterWithHttp(account, password, cb); })));
+        logInAndEnter(account, password);
+        ASSERT_TRUE(processCreateCharacter(await([](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), cb); })));
+        transport.sent.clear();
+    }
+    bool inMainScene() const { return has(g_main_ui_homeLayer) && !has(g_common_ui_loading); }
     // Closes the notice board, waits for the list and enters the selected server.
     void closeBoardAndEnter() {
         ASSERT_TRUE(runUntil([&] { return has(g_common_ui_post); })) << sentText() << logged;

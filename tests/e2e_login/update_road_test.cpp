@@ -129,11 +129,17 @@ TEST_F(UpdateRoad, OnePackageIsPromptedFetchedAndNeverFetchedAgain) {
     EXPECT_TRUE(fs::exists(cache() + "Image/update_note.txt"));
     EXPECT_TRUE(installed("one.zip"));
 
-    // The next run finds the package installed: no prompt, nothing fetched.
+    // The next run finds the package installed: no prompt, nothing fetched; the remembered account plays on.
     bootUpdatingBuild();
     ASSERT_TRUE(runUntil([&] { return loginSceneShown() && has(g_menu_ui_count); })) << sentText() << logged;
     EXPECT_EQ(transport.sent, std::vector<std::string>{"get_resource_info"});
     EXPECT_TRUE(fetched().empty());
+    tap(g_menu_ui_count, accountLayer::kLoginTag);
+    closeBoardAndEnter();
+    ASSERT_TRUE(runUntil([&] { return inMainScene(); })) << sentText() << logged;
+    EXPECT_EQ(upTo(transport.sent, "110002"),
+              (std::vector<std::string>{"get_resource_info", "login_account", "login_game", "get_broad_cast",
+                                        "get_game_area", "100000", "100001", "110002"}));
 }
 
 TEST_F(UpdateRoad, ThreePackagesWithAHostileOneResumeAtTheFirstNotInstalled) {
@@ -144,6 +150,7 @@ TEST_F(UpdateRoad, ThreePackagesWithAHostileOneResumeAtTheFirstNotInstalled) {
     writeZip(dir / "files/p2.zip", {{"Image/p2.txt", "two"}, {"../escaped.txt", "out of the cache"}});
     writeZip(dir / "files/p3.zip", {{"Scripts/data/DB_month_card.json", kMonthCardTable}});
     bootUpdatingBuild();
+    prepareAccountWithCharacter("upd03", "pw");  // while the logo shows
     ASSERT_TRUE(runUntil([&] { return has(g_menu_ui_update); })) << sentText() << logged;
     EXPECT_EQ(promptLine(), "有1.50M的资源包需要更新，是否立即开始更新");
     ASSERT_TRUE(DB_month_card::load());
@@ -172,7 +179,15 @@ TEST_F(UpdateRoad, ThreePackagesWithAHostileOneResumeAtTheFirstNotInstalled) {
     ASSERT_TRUE(DB_month_card::load());
     EXPECT_EQ((*DB_month_card::getDataById(1))["daily_get"].integer(), 100);
     tap(g_menu_ui_update, updateConfirmLayer::kUpdateTag);
-    registerAndPlay("upd03");
+    ASSERT_TRUE(runUntil([&] { return loginSceneShown() && has(g_menu_ui_count); })) << sentText() << logged;
+    type(accountLayer::kAccountBoxTag, "upd03");
+    type(accountLayer::kPasswordBoxTag, "pw");
+    tap(g_menu_ui_count, accountLayer::kLoginTag);
+    closeBoardAndEnter();
+    ASSERT_TRUE(runUntil([&] { return inMainScene(); })) << sentText() << logged;
+    EXPECT_EQ(upTo(transport.sent, "110002"),
+              (std::vector<std::string>{"get_resource_info", "login_account", "login_game", "get_broad_cast",
+                                        "get_game_area", "100000", "100001", "110002"}));
     EXPECT_EQ(fetched(), (std::vector<std::string>{"p2.zip", "p3.zip"}));
     EXPECT_TRUE(installed("p1.zip") && installed("p2.zip") && installed("p3.zip"));
     EXPECT_TRUE(fs::exists(cache() + "Image/p2.txt"));
