@@ -8,6 +8,7 @@
 #include "host/Label.h"
 #include "host/Sprite.h"
 #include "sdl_fixture.h"
+#include "support/LogCapture.h"
 
 namespace sdltest {
 namespace {
@@ -95,6 +96,20 @@ TEST_F(SdlTest, DamagedImagesArePlaceholdersAndDamagedFontsFallBack) {
         SDL_Rect r = windowRect(*labels[i]);
         EXPECT_GT(shot.countDiffering(r, clearPx(), 60), r.w * r.h / 30) << fonts[i].name << ": no text";
     }
+}
+
+TEST_F(SdlTest, AMissingImageIsReportedOnceThroughTheLogger) {
+    testsupport::LogCapture capture;
+    auto scene = host::Scene::create();
+    for (float x : {300.0f, 700.0f}) {
+        auto sp = host::Sprite::create("Image/none/missing_art.png");
+        sp->setPosition(x, 320);
+        scene->addChild(sp);
+    }
+    host::Director::getInstance().runWithScene(scene);
+    Shot shot = shoot(5);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ(capture.count("missing_art.png"), 1u) << capture.text();
 }
 
 TEST_F(SdlTest, ImageLargerThanTheLimitIsNotDecodedButDrawnAsAPlaceholder) {

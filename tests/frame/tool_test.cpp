@@ -140,8 +140,10 @@ TEST(Tool, RelativeAndDateTextsUseTheServerClock) {
     struct Case {
         double ago;
         const char* want;
-    } cases[] = {{30 * 86400, "7天前"}, {2 * 86400 + 5, "2天前"}, {90 * 60, "1小时前"},
-                 {125, "2分钟前"},      {9, "9秒前"},            {0, ""}};
+    } cases[] = {{30 * 86400, "7天前"}, {7 * 86400 - 1, "6天前"}, {2 * 86400 + 5, "2天前"},
+                 {2 * 86400 - 1, "1天前"}, {86400 + 5 * 3600, "1天前"}, {86400, "1天前"},
+                 {86400 - 1, "23小时前"}, {90 * 60, "1小时前"}, {125, "2分钟前"},
+                 {9, "9秒前"},            {0, ""}};
     for (auto& c : cases) {
         EXPECT_EQ(tool::getRelativeTime(now - c.ago), c.want) << c.ago;
         EXPECT_EQ(tool::getRelativeTime(now - c.ago, now), c.want) << "the clock as an argument: " << c.ago;

@@ -112,6 +112,25 @@ TEST_F(GuideRecord, AFailureFallsBackToTheLastAcceptedValueAndNeverUndoesANewerR
     EXPECT_EQ(recordsSent(), (Records{40, 170, 180, 180}));
 }
 
+TEST_F(GuideRecord, AnOlderRecordAcceptedAfterANewerOneStartedLeavesTheNewerOneCountedAsSent) {
+    show(40);
+    pump();
+    net.reply(0, R"({"result":0})");
+    show(170);
+    pump();
+    show(180);                          // started while 170 is out
+    net.reply(1, R"({"result":0})");  // the older success arrives after it
+    pump();
+    show(180);                          // the newer step again: it counts as sent
+    pump();
+    ASSERT_EQ(recordsSent(), (Records{40, 170, 180}));
+    net.reply(2, R"({"result":0})");
+    show(180);
+    pump();
+    EXPECT_EQ(recordsSent(), (Records{40, 170, 180}));
+    EXPECT_EQ(guideMgr::getLastRecordId(), 180);
+}
+
 TEST_F(GuideRecord, ARecordCaughtInTheReconnectIsSentOnceByTheQueue) {
     show(40);
     pump();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/data/DBModules.h"
+#include "game/define/UILayerDefine.h"
 #include "game/fight/fightManager.h"
 #include "game/ui/Drama/DungeonDramaLayer.h"
 #include "host/Director.h"
@@ -277,6 +278,25 @@ TEST_F(LoadingTest, ShownLoadingSwallowsEveryTouchBelowIt) {
     tapCentre();
     EXPECT_EQ(screen.began, 0);
     EXPECT_EQ(popUp.began, 0);
+}
+
+TEST_F(LoadingTest, TheWaitingSpinnerOverTheLoadingScreenTakesTheTouch) {
+    // Whichever opened first, a touch reaches the spinner before anything just above the loading screen.
+    for (bool spinnerFirst : {true, false}) {
+        SCOPED_TRACE(spinnerFirst ? "spinner first" : "loading screen first");
+        if (spinnerFirst) smgr::OpenUILayer(g_common_waiting);
+        ASSERT_TRUE(open(g_scene_type_login));
+        if (!spinnerFirst) smgr::OpenUILayer(g_common_waiting);
+        ASSERT_TRUE(smgr::checkLayerExist(g_common_waiting));
+        TouchProbe aboveLoading(scene(), 3998, LayerPriority::LOAD_LAYER_PRIORITY - 1);
+        tapCentre();
+        EXPECT_EQ(aboveLoading.began, 0);
+        smgr::removeWaitingLayer();
+        tapCentre();
+        EXPECT_EQ(aboveLoading.began, 1);
+        aboveLoading.layer->removeFromParent();
+        smgr::removeLoadingLayer();
+    }
 }
 
 TEST_F(LoadingTest, FailedImagesAndMissingSheetListsDoNotStrandThePlayer) {

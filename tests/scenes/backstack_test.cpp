@@ -172,6 +172,19 @@ TEST_F(BackStack, ExitHandlingThatChangesTheStackWhileClosing) {
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_bag));
 }
 
+TEST_F(BackStack, BackOnAScreenWhoseExitHandlingRemovesItsOwnEntryPopsExactlyOneScreen) {
+    smgr::OpenUILayer(g_common_ui_bag);
+    smgr::OpenUILayer(g_common_ui_fellow);
+    smgr::OpenUILayer(g_common_ui_equip);
+    smgr::getUILayerByLayerId(g_common_ui_equip)->addChild(
+        std::make_shared<ExitHook>([] { smgr::closeUILayerByLayerId(g_common_ui_equip); }));
+    smgr::openLastLayer();
+    EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_bag, g_common_ui_fellow}));
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_equip));
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_fellow));
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_bag));
+}
+
 TEST_F(BackStack, TheTaskScreenIsNotPushedTwiceOnTopButOtherIdsAre) {
     smgr::OpenUILayer(g_common_ui_task);
     smgr::getUILayerByLayerId(g_common_ui_task)->removeFromParent();

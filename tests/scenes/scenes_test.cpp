@@ -163,8 +163,11 @@ TEST_F(Scenes, AccountSwitchDuringABattleRemovesEveryLayerWithoutEndingTheBattle
     smgr::removeLoadingLayer();
     int closed = 0;
     eventmgr::registerEvent(g_Event_CloseFightLayer, &closed, [&closed](const EventArgs&) { ++closed; });
+    smgr::OpenUILayer(g_common_reconnect, {1});  // the switch is started from a reconnect dialog
+    ASSERT_TRUE(smgr::checkLayerExist(g_common_reconnect));
 
     smgr::switchCount();
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_reconnect));
     for (auto& child : scene()->getChildren()) {
         int tag = child->getTag();
         EXPECT_TRUE(tag < g_main_ui_homeLayer || tag == g_common_ui_loading) << "layer " << tag << " stayed";

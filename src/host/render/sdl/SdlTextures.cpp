@@ -154,10 +154,8 @@ ImageTexture TextureStore::get(const std::string& name, bool gray) {
 
 ImageTexture TextureStore::load(const std::string& name, bool gray) {
     std::string path = FileUtils::getInstance().fullPathForFilename(name);
-    if (path.empty()) {
-        warnOnce("image not found, drawn as a placeholder: " + name);
-        return {};
-    }
+    // A missing image was reported by the texture cache when its node asked for it.
+    if (path.empty()) return {};
     std::string bytes;
     if (!readFile(path, bytes)) {
         warnOnce("image cannot be read, drawn as a placeholder: " + name);
