@@ -65,6 +65,10 @@ bool number(const std::map<std::string, std::string, std::less<>>& f, std::strin
     return true;
 }
 
+// A number read from the file that names a character: whole Unicode range only (a float outside the
+// range of char32_t would make the conversion undefined).
+bool isCodePoint(float v) { return v >= 0 && v <= 0x10FFFF; }
+
 std::uint64_t kernKey(char32_t a, char32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
 
 }  // namespace
@@ -100,17 +104,19 @@ std::shared_ptr<BMFontConfig> BMFontConfig::parse(const std::string& text, const
         } else if (tag == "char") {
             float id, x, y, w, h, xo = 0, yo = 0, xa = 0, page = 0;
             if (!number(f, "id", id) || !number(f, "x", x) || !number(f, "y", y) || !number(f, "width", w) ||
-                !number(f, "height", h) || id < 0 || w < 0 || h < 0)
+                !number(f, "height", h) || !isCodePoint(id) || w < 0 || h < 0)
                 return nullptr;
             number(f, "xoffset", xo);
             number(f, "yoffset", yo);
             number(f, "xadvance", xa);
             number(f, "page", page);
+            if (page < 0 || page > 255) return nullptr;  // page ids are 0..255
             BMFontGlyph g{static_cast<char32_t>(id), Rect(x, y, w, h), xo, yo, xa, static_cast<int>(page)};
             cfg->glyphs[g.id] = g;
         } else if (tag == "kerning") {
             float a, b, amount;
-            if (number(f, "first", a) && number(f, "second", b) && number(f, "amount", amount))
+            if (number(f, "first", a) && number(f, "second", b) && number(f, "amount", amount) && isCodePoint(a) &&
+                isCodePoint(b))
                 cfg->kernings[kernKey(static_cast<char32_t>(a), static_cast<char32_t>(b))] = amount;
         }
     }

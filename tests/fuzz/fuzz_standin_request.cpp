@@ -8,9 +8,14 @@
 #include <thread>
 
 #include "fuzz_support.h"
+#include "standin/account/accounts.h"
 #include "standin/faults.h"
 #include "standin/game_server.h"
+#include "standin/heroes/heroes.h"
+#include "standin/home/home.h"
+#include "standin/players.h"
 #include "standin/settings.h"
+#include "standin/store.h"
 
 namespace {
 
@@ -24,13 +29,17 @@ int serverPort() {
         std::string error;
         static auto settings = standin::loadSettings(path, error);
         if (!settings) std::abort();
+        static auto store = standin::Store::openMemory(error);
+        if (!store || !standin::Accounts::migrate(*store, error) || !standin::PlayerStore::migrate(*store, error) ||
+            !standin::heroes::migrate(*store, error) || !standin::home::migrate(*store, error))
+            std::abort();
         static standin::FaultTable faults;
-        static standin::GameServer server(*settings, faults);
-        int bound = server.bind(0);
-        if (bound <= 0) std::abort();
+        static standin::GameServer server(*settings, faults, *store, 1);
+        auto bound = server.bind(0, error);
+        if (!bound) std::abort();
         server.enableControl();
         std::thread([] { server.run(); }).detach();
-        return bound;
+        return *bound;
     }();
     return port;
 }

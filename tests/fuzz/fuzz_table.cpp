@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tables::ConfigTable table("DB_fuzz", "fuzz");
     if (table.load()) {
         for (const auto& row : table.rows()) {
-            auto again = table.getDataById(row->get("id"));
+            auto again = table.getDataById(tables::Cell(double(row->id())));
             FUZZ_CHECK(again != nullptr);
         }
     }

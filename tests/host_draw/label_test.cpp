@@ -185,3 +185,19 @@ TEST_F(LabelTest, DigitAtlasSizesByItemsAndCutsCellsFromTheMap) {
 }
 
 }  // namespace
+
+namespace {
+// A character id, page or kerning pair beyond any character is refused rather than converted (a float
+// beyond char32_t or int is undefined in the conversion, which the sanitizer build reports).
+TEST(BMFontParse, NumbersBeyondAnyCharacterAreRefused) {
+    const std::string common = "common lineHeight=36 base=29\n";
+    const std::string glyph = "char id=65 x=0 y=0 width=20 height=24 xadvance=21 page=0\n";
+    EXPECT_TRUE(host::BMFontConfig::parse(common + glyph, ""));
+    EXPECT_FALSE(host::BMFontConfig::parse(common + "char id=6273270000000000000 x=0 y=0 width=1 height=1\n", ""));
+    EXPECT_FALSE(host::BMFontConfig::parse(common + "char id=65 x=0 y=0 width=1 height=1 page=99999999999\n", ""));
+    auto font = host::BMFontConfig::parse(common + glyph + "kerning first=6273270000000000000 second=65 amount=-2\n"
+                                                         "kerning first=65 second=65 amount=-3\n", "");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->kerning(U'A', U'A'), -3);
+}
+}  // namespace
