@@ -51,7 +51,7 @@ SettingsFile readSettings(const std::string& path) {
         if (!j.is_object()) return fail("is not a JSON object");
         out.reader = std::make_unique<host::JsonReader>("settings file", path, [](const std::string& line) { Log::error(line); });
         out.reader->setDocument(std::move(j));
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number beyond a double (1e5959)
         // "[json.exception.parse_error.101] parse error at line 3, column 7: ..." without its prefix.
         std::string what = e.what();
         auto at = what.find("] ");

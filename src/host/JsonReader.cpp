@@ -58,7 +58,7 @@ bool JsonReader::parse(std::string_view text) {
     try {
         doc_ = nlohmann::json::parse(text.begin(), text.end());
         return true;
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number beyond a double (1e5959)
         doc_ = nullptr;
         bad("", std::string("not JSON (") + e.what() + ")");
         return false;

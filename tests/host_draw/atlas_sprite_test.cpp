@@ -98,6 +98,7 @@ TEST_F(AtlasTest, MissingOrDamagedAtlasIsLoggedOnceAndAddsNothing) {
         {"negative.plist", R"({"texture": "sheet.png", "frames": {"a.png": {"x": 0, "y": 0, "w": -4, "h": 4}}})"},
         {"textw.plist", R"({"texture": "sheet.png", "frames": {"a.png": {"x": 0, "y": 0, "w": "4", "h": 4}}})"},
         {"huge.plist", R"({"texture": "sheet.png", "frames": {"a.png": {"x": 0, "y": 0, "w": 1e39, "h": 4}}})"},
+        {"overflow.plist", R"({"texture": "sheet.png", "frames": {"a.png": {"x": 0, "y": 0, "w": 1e5959, "h": 4}}})"},
         {"badrot.plist",
          R"({"texture": "sheet.png", "frames": {"a.png": {"x": 0, "y": 0, "w": 4, "h": 4, "rotated": 1}}})"},
         // One good frame beside a bad one: the damaged file adds neither.

@@ -93,6 +93,7 @@ TEST_F(Startup, ASettingsFileThatCannotBeUsedStopsTheClientWithOneMessageNamingI
     } cases[] = {
         {"damaged", "{\n  \"backend\": \"null\",\n  \"partnerId\": 1,,\n}\n", "parse error at line 3, column"},
         {"empty", "", "is empty"},
+        {"a number beyond a double", R"({"connectTime": 1e5959})", "number overflow"},
         {"not an object", "[1, 2, 3]", "is not a JSON object"},
         {"unknown backend", R"({"backend": "vulkan"})", "unknown backend \"vulkan\""},
     };
