@@ -1,17 +1,51 @@
-// Hand-written list modules (objects of named lists of records). Invariant: any position of any list,
-// in range or not, gives a record or nothing, and a list that is not there counts 0.
+// Hand-written list modules, read into typed records by every document type the client has.
+// Invariants: a read either gives a document or leaves the module empty; a reading that fails keeps the
+// document read before it; positions 1..count give records and positions outside give nothing.
+#include <tuple>
+
 #include "fuzz_support.h"
 #include "game/data/ListModule.h"
+#include "game/data/ListRecords.h"
+
+namespace {
+
+template <class Doc>
+void check(const uint8_t* data, size_t size) {
+    tables::ListModuleOf<Doc> module("DB_fuzzlist", "DB_fuzzlist");
+    fuzz::put("Scripts/data/DB_fuzzlist.json", data, size);
+    bool read = module.load();
+    auto doc = module.document();
+    FUZZ_CHECK(doc != nullptr);
+    std::apply([&](const auto&... f) {
+        ([&] {
+            const auto& list = (*doc).*(f.member);
+            auto n = static_cast<std::int64_t>(list.size());
+            FUZZ_CHECK(read || n == 0);
+            FUZZ_CHECK(module.count(f.member) == list.size());
+            FUZZ_CHECK(!module.at(f.member, 0) && !module.at(f.member, -1) && !module.at(f.member, n + 1));
+            if (n > 0) FUZZ_CHECK(module.at(f.member, 1).get() == &list.front() && module.at(f.member, n).get() == &list.back());
+        }(), ...);
+    }, Doc::fields());
+    if (!read) return;
+    // A file that can no longer be read keeps what was read.
+    fuzz::put("Scripts/data/DB_fuzzlist.json", reinterpret_cast<const uint8_t*>("{"), 1);
+    FUZZ_CHECK(!module.reload() && module.hasData() && module.document() == doc);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::put("Scripts/data/DB_fuzzlist.json", data, size);
-    tables::ListModule module("DB_fuzzlist", "DB_fuzzlist");
-    module.load();
-    for (const char* list : {"ResInfo", "list", ""}) {
-        std::size_t n = module.count(list);
-        for (std::int64_t i = -1; i <= std::int64_t(std::min<std::size_t>(n, 64)) + 1; ++i)
-            if (auto record = module.at(list, i)) tables::field(*record, "id");
-    }
-    FUZZ_CHECK(module.count("no such list in any module") == 0);
+    fuzz::writable();
+    using namespace tables;
+    check<ResInfoDoc>(data, size);
+    check<MainMenuDoc>(data, size);
+    check<MainSceneNPCDoc>(data, size);
+    check<HomeConfigDoc>(data, size);
+    check<BGConfigDoc>(data, size);
+    check<AttackShowDoc>(data, size);
+    check<SkillShowDoc>(data, size);
+    check<ActionListDoc>(data, size);
+    check<DramaDoc>(data, size);
+    check<RankListDoc>(data, size);
     return 0;
 }
