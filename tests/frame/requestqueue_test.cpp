@@ -160,7 +160,8 @@ TEST_F(RequestQueue, ATransportFailureMayBeSentAgain) {
 
 TEST_F(RequestQueue, EveryUnreadableReplyIsOneFailedForm) {
     for (const char* reply : {"<html>502</html>", "", "[1,2]", R"({"data":1})", R"({"result":"0"})",
-                              R"({"result":-1,"transport":"timeout"})"}) {
+                              R"({"result":-1,"transport":"timeout"})", R"({"result":4294967296})",
+                              R"({"result":18446744073709551615})", R"({"result":-2147483649})"}) {
         SCOPED_TRACE(reply);
         auto j = decodeReply(reply);
         EXPECT_EQ(j["result"], -1);

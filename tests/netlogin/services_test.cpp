@@ -116,6 +116,9 @@ TEST_F(Services, RepliesFillTheSessionRecord) {
     // A failed reply changes nothing.
     EXPECT_FALSE(netmgr::processLoginSeverInfoHttpData(R"({"result":3,"session_key":"bad","user_id":1})"));
     EXPECT_EQ(user.login_session, "ls2");
+    // A result beyond int is no code, never one narrowed to 0.
+    EXPECT_FALSE(netmgr::processLoginHttpData(R"({"result":4294967296,"data":{"uid":7,"session_key":"wide"}})"));
+    EXPECT_EQ(user.third_session, "s2");
 }
 
 TEST_F(Services, CodeTexts) {

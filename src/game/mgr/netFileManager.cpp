@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/common/log.h"
+#include "game/common/replyDecoder.h"
 #include "game/common/toolText.h"
 #include "host/UserDefault.h"
 
@@ -41,8 +42,7 @@ std::string textOf(const json& v) {
 }  // namespace
 
 int setDownloadInfo(const std::string& reply) {
-    json j = json::parse(reply, nullptr, false);
-    if (!j.is_object() || !j.contains("result") || !j["result"].is_number_integer()) return g_http_request_failed;
+    json j = decodeReply(reply);
     int result = j["result"].get<int>();
     if (result == 2) return g_http_request_gameVersion_update;
     if (result != 0) return g_http_request_failed;
