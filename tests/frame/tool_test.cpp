@@ -35,6 +35,8 @@ TEST(Tool, JsonWriting) {
         {-0.0, "0"},
         {1.0 / 3, "0.33333333333333"},
         {1e20, "1e+20"},
+        // Whole at 14 digits: written as the whole number, so writing what was read gives the same text.
+        {444444444444433.3344, "444444444444430"},
         {std::nan(""), "null"},
         {true, "true"},
         {nullptr, "null"},

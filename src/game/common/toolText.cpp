@@ -10,11 +10,14 @@
 namespace tool {
 
 std::string numberText(double v) {
-    // Whole values within the exact range of a double print as integers.
-    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) <= 9007199254740992.0)
-        return std::to_string(static_cast<long long>(v));
+    // Whole values within the exact range of a double print as integers; so does a value that becomes
+    // whole at 14 significant digits (444444444444433.3 is 444444444444430), so a number written, read
+    // and written again gives the same text.
+    auto whole = [](double d) { return std::isfinite(d) && d == std::floor(d) && std::fabs(d) <= 9007199254740992.0; };
+    if (whole(v)) return std::to_string(static_cast<long long>(v));
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.14g", v);
+    if (double rounded = std::strtod(buf, nullptr); whole(rounded)) return std::to_string(static_cast<long long>(rounded));
     return buf;
 }
 
