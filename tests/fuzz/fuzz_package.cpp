@@ -58,8 +58,9 @@ bool buildArchive(const uint8_t* p, size_t n, const std::string& path, bool& spe
         }
         bool written = archive_write_header(a, e) >= ARCHIVE_WARN;
         if (written && kind <= 2) archive_write_data(a, body.data(), body.size());
-        // A zip has no hard links: its writer stores such an entry as a plain file.
-        if (written && (kind == 4 || (kind == 5 && !zip && !body.empty()))) special = true;
+        // A zip has no hard links: its writer stores such an entry as a plain file; so does the tar
+        // writer for a link to "" (the target is a C string, so it ends at the first zero byte).
+        if (written && (kind == 4 || (kind == 5 && !zip && body.c_str()[0] != '\0'))) special = true;
         archive_entry_free(e);
     }
     archive_write_close(a);
