@@ -1,6 +1,7 @@
 // Configuration tables: every module's cold load beside a bare simdjson DOM parse of its own file
 // (read from disk, one parser kept warm), all 85 together, and lookups by id. After the runs a table
-// prints, per module, the loader's time, the bare parse's time and their ratio.
+// prints, per module, the loader's time, the bare parse's time and their ratio. Each run is repeated
+// and the table takes each one's fastest repetition, so a busy machine disturbs the ratios less.
 #include <benchmark/benchmark.h>
 
 #include <simdjson.h>
@@ -110,16 +111,23 @@ void BM_LookupByText100k(benchmark::State& state) {
             benchmark::DoNotOptimize(DB_monster_battle::getDataById(ids[(static_cast<std::size_t>(i) * 7919) % ids.size()]));
 }
 
-// Collects the mean time of each run for the table printed at the end.
+// Collects the fastest repetition of each run for the table printed at the end.
 class Collector : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> ns;  // run name -> ns per iteration
     void ReportRuns(const std::vector<Run>& runs) override {
         for (auto& r : runs)
-            if (!r.error_occurred && r.iterations > 0) ns[r.benchmark_name()] = r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "min")
+                ns[r.run_name.function_name] = r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
 };
+
+// Five repetitions; the fastest one is reported beside the mean and median.
+benchmark::internal::Benchmark* repeated(benchmark::internal::Benchmark* b) {
+    return b->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics(
+        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
 
 void printRatios(const Collector& c) {
     auto get = [&](const std::string& n) {
@@ -145,11 +153,11 @@ void printRatios(const Collector& c) {
 int main(int argc, char** argv) {
     Log::setLevel(Log::ERROR);
     for (auto& name : tables::moduleNames()) {
-        benchmark::RegisterBenchmark(("BareParse/" + name).c_str(), BM_BareParse, name)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("Load/" + name).c_str(), BM_Load, name)->Unit(benchmark::kMicrosecond);
+        repeated(benchmark::RegisterBenchmark(("BareParse/" + name).c_str(), BM_BareParse, name)->Unit(benchmark::kMicrosecond)->MinTime(0.1));
+        repeated(benchmark::RegisterBenchmark(("Load/" + name).c_str(), BM_Load, name)->Unit(benchmark::kMicrosecond)->MinTime(0.1));
     }
-    benchmark::RegisterBenchmark("BM_BareParseAll", BM_BareParseAll)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_LoadAll", BM_LoadAll)->Unit(benchmark::kMillisecond);
+    repeated(benchmark::RegisterBenchmark("BM_BareParseAll", BM_BareParseAll)->Unit(benchmark::kMillisecond));
+    repeated(benchmark::RegisterBenchmark("BM_LoadAll", BM_LoadAll)->Unit(benchmark::kMillisecond));
     benchmark::RegisterBenchmark("BM_ReleaseAll", BM_ReleaseAll)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_LookupById100k", BM_LookupById100k)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_LookupByText100k", BM_LookupByText100k)->Unit(benchmark::kMillisecond);

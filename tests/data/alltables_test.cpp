@@ -43,7 +43,8 @@ std::string fileOf(const std::string& module) {
 }
 
 std::int64_t num(const RowPtr& r, const char* column) { return (*r)[column].integer(-1); }
-std::string txt(const RowPtr& r, const char* column) { return (*r)[column].text(); }
+std::string txt(const RowPtr& r, const char* column) { return std::string((*r)[column].text()); }
+std::vector<std::string> listOf(const Cell& c) { return {c.list().begin(), c.list().end()}; }
 
 std::vector<std::int64_t> idsOf(const std::string& module) {
     std::vector<std::int64_t> ids;
@@ -400,7 +401,7 @@ TEST(BattleTables, AnimationsAndShowEffects) {
     ASSERT_NE(a1000, nullptr);
     EXPECT_EQ(txt(a1000, "name"), "transform1");
     EXPECT_EQ(txt(a1000, "config"), "Ani/transform/transform1_config.plist");
-    EXPECT_EQ((*a1000)["resPath"].list(), (Cell::List{"Ani/transform/transform1.plist", "Ani/transform/transform2.plist",
+    EXPECT_EQ(listOf((*a1000)["resPath"]), (Cell::List{"Ani/transform/transform1.plist", "Ani/transform/transform2.plist",
                                                       "Ani/transform/transform3.plist"}));
     auto frames = (*DB_AnimationList::getDataById(1001))["resPath"].list();
     EXPECT_EQ(frames.size(), 26u);

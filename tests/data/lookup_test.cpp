@@ -42,7 +42,7 @@ TEST_F(LookupTest, GetDataByIdAcceptsNumberWholeRealAndCanonicalTextOnly) {
     };
     for (auto& c : cases) {
         auto row = table_.getDataById(c.key);
-        SCOPED_TRACE(c.key.isText() ? "text \"" + c.key.text() + "\"" : "number " + c.key.toText());
+        SCOPED_TRACE(c.key.isText() ? "text \"" + c.key.toText() + "\"" : "number " + c.key.toText());
         if (c.expected == 0) {
             EXPECT_EQ(row, nullptr);
         } else {
@@ -282,7 +282,36 @@ TEST_F(TableFixture, ListCellsAreListsOfTexts) {
     ConfigTable t("DB_anim", "anim");
     auto row = t.getDataById(1000);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ((*row)["resPath"].list(), (tables::Cell::List{"a.plist", "b.png"}));
+    auto paths = (*row)["resPath"].list();
+    EXPECT_EQ(std::vector<std::string>(paths.begin(), paths.end()), (tables::Cell::List{"a.plist", "b.png"}));
+}
+
+// A table's cells view its own storage; copies of cells and rows own theirs and outlive the table.
+TEST_F(TableFixture, CopiedCellsAndRowsOutliveTheirTable) {
+    const std::string longText = "a text well past any inline size, 二阶武器材料";
+    writeShipped("DB_copies", R"({"keys": ["id", "name", "short", "paths"], "rows": [[1, ")" + longText +
+                                  R"(", "ab", ["Ani/transform/transform1.plist", "b.png"]]]})");
+    ConfigTable t("DB_copies", "copies");
+    auto row = t.getDataById(1);
+    ASSERT_NE(row, nullptr);
+    Cell name = (*row)["name"], shortText = (*row)["short"], paths = (*row)["paths"];
+    tables::ConfigTableRow rowCopy = *row;
+    std::vector<Cell> moved;
+    moved.push_back(std::move(name));  // a moved cell keeps the copy's own text
+    const Cell wantPaths(Cell::List{"Ani/transform/transform1.plist", "b.png"});
+    EXPECT_EQ(paths, wantPaths);
+    EXPECT_EQ((*row)["paths"], wantPaths);  // a viewed list equals an owned one
+
+    row.reset();
+    t.release();
+    writeShipped("DB_copies", R"({"keys": ["id", "name"], "rows": [[1, "something else entirely, long enough"]]})");
+    ASSERT_NE(t.getDataById(1), nullptr);
+
+    EXPECT_EQ(moved.at(0).text(), longText);
+    EXPECT_EQ(shortText, Cell("ab"));
+    EXPECT_EQ(paths, wantPaths);
+    EXPECT_EQ(rowCopy["name"].text(), longText);
+    EXPECT_EQ(rowCopy["paths"], wantPaths);
 }
 
 // The shipped heads: 48 rows with ids 101 to 148.

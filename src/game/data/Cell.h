@@ -1,14 +1,17 @@
 // One cell of a configuration table: a number, a text, nothing, or (only in the animation list) a
 // list of texts. Equality is type-sensitive: the number 3 and the text "3" are different cells.
+//
+// A cell is 16 bytes. A loaded table's texts and lists live in the table's own arena and its cells
+// only view them (Cell::viewOf); a cell made by hand, and every copy of a cell, owns its text or list,
+// so a copy outlives the table it came from. Moving keeps what the cell had.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 #include <vector>
 
 namespace tables {
@@ -16,30 +19,47 @@ namespace tables {
 class Cell {
 public:
     using List = std::vector<std::string>;
+    using Items = std::span<const std::string_view>;
 
     Cell() = default;
     Cell(std::nullptr_t) {}
     template <class T>
         requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-    Cell(T v) : v_(static_cast<double>(v)) {}
-    Cell(const char* s) : v_(std::string(s ? s : "")) {}
-    Cell(std::string s) : v_(std::move(s)) {}
-    Cell(std::string_view s) : v_(std::string(s)) {}
-    explicit Cell(List list) : v_(std::make_shared<const List>(std::move(list))) {}
+    Cell(T v) : kind_(Kind::Number) {
+        p_.number = static_cast<double>(v);
+    }
+    Cell(const char* s) : Cell(std::string_view(s ? s : "")) {}
+    Cell(const std::string& s) : Cell(std::string_view(s)) {}
+    Cell(std::string_view s) { ownText(s); }
+    explicit Cell(const List& list);
+    // A text or list held by storage that outlives the cell and its moves (a loaded table's arena).
+    static Cell viewOf(std::string_view text) { return Cell(Kind::Text, text.data(), checkedSize(text.size())); }
+    static Cell viewOf(Items items) { return Cell(Kind::List, items.data(), checkedSize(items.size())); }
 
-    bool isEmpty() const { return v_.index() == 0; }
-    bool isNumber() const { return v_.index() == 1; }
-    bool isText() const { return v_.index() == 2; }
-    bool isList() const { return v_.index() == 3; }
+    Cell(const Cell& o) { copyFrom(o); }
+    Cell& operator=(const Cell& o);
+    Cell(Cell&& o) noexcept : p_(o.p_), size_(o.size_), kind_(o.kind_), store_(o.store_) { o.forget(); }
+    Cell& operator=(Cell&& o) noexcept;
+    ~Cell() {
+        if (store_ == Store::Heap) dropHeap();
+    }
+
+    bool isEmpty() const { return kind_ == Kind::Empty; }
+    bool isNumber() const { return kind_ == Kind::Number; }
+    bool isText() const { return kind_ == Kind::Text; }
+    bool isList() const { return kind_ == Kind::List; }
 
     // The number of a number cell, else def.
-    double number(double def = 0) const { return isNumber() ? std::get<1>(v_) : def; }
+    double number(double def = 0) const { return isNumber() ? p_.number : def; }
     // The number of a number cell truncated to a whole number, else def.
     std::int64_t integer(std::int64_t def = 0) const;
     // The text of a text cell, else "".
-    const std::string& text() const;
-    // The entries of a list cell, else an empty list.
-    const List& list() const;
+    std::string_view text() const {
+        if (!isText()) return {};
+        return {store_ == Store::Inline ? p_.chars : p_.text, size_};
+    }
+    // The entries of a list cell, else none.
+    Items list() const;
 
     // A number as its decimal text (whole values without a fraction), a text as it stands, "" else.
     std::string toText() const;
@@ -49,7 +69,47 @@ public:
     bool operator==(const Cell& o) const;
 
 private:
-    std::variant<std::monostate, double, std::string, std::shared_ptr<const List>> v_;
+    enum class Kind : std::uint8_t { Empty, Number, Text, List };
+    enum class Store : std::uint8_t { None, View, Inline, Heap };
+    struct OwnedList;
+    static constexpr std::size_t kInline = 8;
+
+    Cell(Kind kind, const void* viewed, std::uint32_t size) : size_(size), kind_(kind), store_(Store::View) {
+        if (kind == Kind::Text)
+            p_.text = static_cast<const char*>(viewed);
+        else
+            p_.items = static_cast<const std::string_view*>(viewed);
+    }
+    static std::uint32_t checkedSize(std::size_t n) {
+        if (n > 0xffffffffu) tooLong();
+        return static_cast<std::uint32_t>(n);
+    }
+    [[noreturn]] static void tooLong();
+
+    void ownText(std::string_view s);
+    void ownList(Items items);
+    void copyFrom(const Cell& o);
+    void drop() {
+        if (store_ == Store::Heap) dropHeap();
+        forget();
+    }
+    void dropHeap();
+    void forget() {
+        kind_ = Kind::Empty;
+        store_ = Store::None;
+        size_ = 0;
+    }
+
+    union Payload {
+        double number;
+        const char* text;              // a viewed or heap text
+        char chars[kInline];           // a short text of its own
+        const std::string_view* items; // a viewed list
+        const OwnedList* owned;        // a list of its own
+    } p_{};
+    std::uint32_t size_ = 0;
+    Kind kind_ = Kind::Empty;
+    Store store_ = Store::None;
 };
 
 // Decimal text of a number: whole values as integers ("5"), others with up to 14 significant digits.

@@ -6,6 +6,7 @@
 #include <simdjson.h>
 
 #include "game/common/log.h"
+#include "game/data/TextArena.h"
 
 namespace tables {
 
@@ -14,26 +15,43 @@ namespace dom = simdjson::dom;
 namespace {
 
 // Appends one cell from the file: numbers, texts and null map to their cells; an array of texts is a
-// list cell. Returns what is wrong (nullptr when nothing is), so that no text is built for good cells.
-const char* appendCell(dom::element v, std::vector<Cell>& out) {
+// list cell. Texts and lists are copied into the table's arena and the cells view them. Returns what
+// is wrong (nullptr when nothing is), so that no text is built for good cells.
+const char* appendCell(dom::element v, std::vector<Cell>& out, TextArena& arena) {
+    // Numbers first, in one test of the tape (they are most cells), then texts.
+    double number;
+    if (!v.get_double().get(number)) {
+        out.emplace_back(number);
+        return nullptr;
+    }
+    std::string_view text;
+    if (!v.get_string().get(text)) {
+        out.push_back(Cell::viewOf(arena.copy(text)));
+        return nullptr;
+    }
     switch (v.type()) {
-        case dom::element_type::INT64: out.emplace_back(v.get_int64().value_unsafe()); return nullptr;
-        case dom::element_type::UINT64: out.emplace_back(v.get_uint64().value_unsafe()); return nullptr;
-        case dom::element_type::DOUBLE: out.emplace_back(v.get_double().value_unsafe()); return nullptr;
-        case dom::element_type::STRING: out.emplace_back(v.get_string().value_unsafe()); return nullptr;
         case dom::element_type::NULL_VALUE: out.emplace_back(); return nullptr;
         case dom::element_type::ARRAY: {
-            Cell::List list;
             dom::array arr = v.get_array().value_unsafe();
+            std::span<std::string_view> items = arena.views(arr.size());
+            std::size_t i = 0;
             for (auto item : arr) {
                 if (item.type() != dom::element_type::STRING) return "list cell entry is not a text";
-                list.emplace_back(item.get_string().value_unsafe());
+                items[i++] = arena.copy(item.get_string().value_unsafe());
             }
-            out.emplace_back(std::move(list));
+            out.push_back(Cell::viewOf(Cell::Items(items)));
             return nullptr;
         }
         default: return "cell is neither number, text, null nor list of texts";
     }
+}
+
+constexpr std::int64_t kExactLimit = 9007199254740992;  // 2^53
+
+// The row's id from its first cell: a whole number.
+std::optional<std::int64_t> idOf(const Cell& first) {
+    if (!first.isNumber()) return std::nullopt;
+    return wholeNumber(first.number());
 }
 
 std::string pointer(std::size_t row, std::optional<std::size_t> cell = std::nullopt) {
@@ -78,15 +96,20 @@ bool ConfigTable::parse(const dom::element& root, const std::string& file, std::
         if (rowValue.get_array().get(row)) return (error = pointer(rowIndex) + ": not a list", false);
         const std::size_t first = cells.size();
         std::size_t n = 0;
+        std::optional<std::int64_t> id;
         for (auto c : row) {
             if (n < width) {
-                if (const char* bad = appendCell(c, cells)) return (error = pointer(rowIndex, n) + ": " + bad, false);
+                // The usual id, a plain integer within a double's exact range, is taken as it stands.
+                if (n == 0 && c.type() == dom::element_type::INT64) {
+                    std::int64_t v = c.get_int64().value_unsafe();
+                    if (v >= -kExactLimit && v <= kExactLimit) id = v;
+                }
+                if (const char* bad = appendCell(c, cells, data->arena)) return (error = pointer(rowIndex, n) + ": " + bad, false);
             }
             ++n;
         }
         if (n < width) cells.resize(first + width);
-        std::optional<std::int64_t> id;
-        if (cells[first].isNumber()) id = wholeNumber(cells[first].number());
+        if (!id) id = idOf(cells[first]);
         if (!id) {
             Log::warn("config table " + file + ": " + pointer(rowIndex, 0) + " is no whole-number id; row skipped");
             cells.resize(first);

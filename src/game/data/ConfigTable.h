@@ -13,6 +13,7 @@
 #include "game/data/Cell.h"
 #include "game/data/ConfigTableRow.h"
 #include "game/data/TableModule.h"
+#include "game/data/TextArena.h"
 
 namespace tables {
 
@@ -42,10 +43,11 @@ protected:
     void clearData() override;
 
 private:
-    // What one read of the file made: the keys, every row's cells in one block, the rows over them.
-    // Rows handed out share this block, so they outlive a reload.
+    // What one read of the file made: the keys, the texts, every row's cells in one block viewing
+    // them, the rows over the cells. Rows handed out share this block, so they outlive a reload.
     struct Data {
         std::shared_ptr<const TableKeys> keys;
+        TextArena arena;
         std::vector<Cell> cells;
         std::vector<ConfigTableRow> rows;  // ascending id
     };

@@ -68,7 +68,7 @@ tables::RowPtr loadSheets(int id) {
     auto row = DB_AnimationList::getDataById(id);
     if (!row) return nullptr;
     // Entries that are not sheets are skipped by the resource manager.
-    for (const auto& path : (*row)["resPath"].list()) rmgr::loadSpriteFramesWithFile(path);
+    for (std::string_view path : (*row)["resPath"].list()) rmgr::loadSpriteFramesWithFile(std::string(path));
     return row;
 }
 

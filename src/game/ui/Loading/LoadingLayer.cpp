@@ -207,7 +207,7 @@ void loadingLayer::countRes() {
             continue;
         }
         for (const auto& path : (*row)["resPath"].list())
-            if (!path.empty()) resTab.push_back(path);
+            if (!path.empty()) resTab.emplace_back(path);
     }
     for (int entityId : fightMgr::getRoleResList()) {
         auto role = fightMgr::GetFightRoleByRoleId(entityId);
@@ -219,7 +219,7 @@ void loadingLayer::countRes() {
             std::string cell = (*role->resouseData)[column].toText();
             if (cell.empty() || cell == "nil") continue;
             for (auto& path : tool::split(cell, ","))
-                if (!path.empty()) resTab.push_back(path);
+                if (!path.empty()) resTab.emplace_back(path);
         }
     }
 }

@@ -200,7 +200,7 @@ std::string ServerListLayer::headIconOf(const nlohmann::json& headId) {
         auto look = DB_career_resouse::getDataById((*head)["career_id"].integer());
         if (look) {
             const auto& icon = (*head)["is_change"].integer() == 0 ? (*look)["icon_path"] : (*look)["change_icon_path"];
-            if (!icon.text().empty()) return icon.text();
+            if (!icon.text().empty()) return std::string(icon.text());
         }
     }
     return "icon_head_dorin_01.png";
