@@ -6,6 +6,8 @@
 // skipped, and a null field counts as left out.
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <simdjson.h>
@@ -46,13 +49,26 @@ struct Reader {
     }
 };
 
-bool read(Reader& r, simdjson::dom::element e, const Where& w, double& out);
-bool read(Reader& r, simdjson::dom::element e, const Where& w, bool& out);
-bool read(Reader& r, simdjson::dom::element e, const Where& w, std::string& out);
+// Numbers, flags and texts are most of what a list holds: read inline.
+inline bool read(Reader& r, simdjson::dom::element e, const Where& w, double& out) {
+    if (!e.get_double().get(out)) return std::isfinite(out) || r.fail(w, "not a finite number");
+    return r.fail(w, "not a number");
+}
+inline bool read(Reader& r, simdjson::dom::element e, const Where& w, bool& out) {
+    return !e.get_bool().get(out) || r.fail(w, "not true or false");
+}
+inline bool read(Reader& r, simdjson::dom::element e, const Where& w, std::string& out) {
+    std::string_view s;
+    if (e.get_string().get(s)) return r.fail(w, "not a text");
+    out.assign(s);
+    return true;
+}
 template <class T>
 bool read(Reader& r, simdjson::dom::element e, const Where& w, std::optional<T>& out);
 template <class T>
 bool read(Reader& r, simdjson::dom::element e, const Where& w, std::vector<T>& out);
+template <class T>
+struct FieldsOf;
 template <class T>
     requires requires { T::fields(); }
 bool read(Reader& r, simdjson::dom::element e, const Where& w, T& out);
@@ -69,9 +85,69 @@ bool read(Reader& r, simdjson::dom::element e, const Where& w, std::vector<T>& o
     out.clear();
     out.reserve(arr.size());
     std::size_t i = 0;
-    for (auto item : arr) {
-        Where iw{&w, {}, i++};
-        if (!read(r, item, iw, out.emplace_back())) return false;
+    if constexpr (requires { T::fields(); }) {
+        typename FieldsOf<T>::Order order;
+        for (auto item : arr) {
+            Where iw{&w, {}, i++};
+            if (!readRecord(r, item, iw, out.emplace_back(), order)) return false;
+        }
+    } else {
+        for (auto item : arr) {
+            Where iw{&w, {}, i++};
+            if (!read(r, item, iw, out.emplace_back())) return false;
+        }
+    }
+    return true;
+}
+
+// The fields of a record type: their names in declaration order, and a read of field i.
+template <class T>
+struct FieldsOf {
+    static constexpr auto fields = T::fields();
+    static constexpr std::size_t count = std::tuple_size_v<decltype(fields)>;
+    static constexpr auto names = std::apply([](const auto&... f) { return std::array<std::string_view, count>{f.name...}; }, fields);
+
+    // The records of one list write their keys in one order: after[k] is the field that followed field
+    // k - 1 (after[0]: the first key) in the last record read, tried first for the next record.
+    struct Order {
+        std::array<std::size_t, count + 1> after;
+        Order() {
+            for (std::size_t i = 0; i <= count; ++i) after[i] = i;
+        }
+    };
+    // The index of the field with that name, trying `hint` first; count when none has it.
+    static std::size_t find(std::string_view key, std::size_t hint) {
+        if (hint < count && names[hint] == key) return hint;
+        for (std::size_t i = 0; i < count; ++i)
+            if (names[i] == key) return i;
+        return count;
+    }
+    static bool readField(Reader& r, simdjson::dom::element v, const Where& w, T& out, std::size_t index) {
+        return readAt(r, v, w, out, index, std::make_index_sequence<count>{});
+    }
+
+private:
+    template <std::size_t... I>
+    static bool readAt(Reader& r, simdjson::dom::element v, const Where& w, T& out, std::size_t index, std::index_sequence<I...>) {
+        bool ok = true;
+        (void)((index == I ? (ok = read(r, v, w, out.*(std::get<I>(fields).member)), true) : false) || ...);
+        return ok;
+    }
+};
+
+template <class T>
+bool readRecord(Reader& r, simdjson::dom::element e, const Where& w, T& out, typename FieldsOf<T>::Order& order) {
+    using F = FieldsOf<T>;
+    simdjson::dom::object obj;
+    if (e.get_object().get(obj)) return r.fail(w, "not a record");
+    std::size_t prev = 0;  // the field matched last, + 1
+    for (auto member : obj) {
+        std::size_t i = F::find(member.key, order.after[prev]);
+        if (i == F::count) continue;  // a key the reader does not know
+        order.after[prev] = i;
+        prev = i + 1;
+        if (member.value.is_null()) continue;
+        if (!F::readField(r, member.value, Where{&w, member.key, 0}, out, i)) return false;
     }
     return true;
 }
@@ -79,19 +155,8 @@ bool read(Reader& r, simdjson::dom::element e, const Where& w, std::vector<T>& o
 template <class T>
     requires requires { T::fields(); }
 bool read(Reader& r, simdjson::dom::element e, const Where& w, T& out) {
-    simdjson::dom::object obj;
-    if (e.get_object().get(obj)) return r.fail(w, "not a record");
-    static constexpr auto fields = T::fields();
-    for (auto member : obj) {
-        if (member.value.is_null()) continue;
-        Where fw{&w, member.key, 0};
-        bool ok = true;
-        std::apply([&](const auto&... f) {
-            (void)((member.key == f.name ? (ok = read(r, member.value, fw, out.*(f.member)), true) : false) || ...);
-        }, fields);
-        if (!ok) return false;
-    }
-    return true;
+    typename FieldsOf<T>::Order order;
+    return readRecord(r, e, w, out, order);
 }
 
 }  // namespace listread
