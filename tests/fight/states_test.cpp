@@ -383,7 +383,9 @@ TEST_F(AttackTableTest, TheWatchdogEndsARecordWhoseAnimationsStopAndTheBattleGoe
     layer->removeFromParent(false);
     testsupport::LogCapture log;
     int frames = 0;
+    float limit = 0;
     while (table->plays.size() == 1 && frames < 2000) {
+        limit = table->watchdogLimit();
         frame();
         ++frames;
     }
@@ -391,8 +393,9 @@ TEST_F(AttackTableTest, TheWatchdogEndsARecordWhoseAnimationsStopAndTheBattleGoe
     ASSERT_EQ(table->plays.size(), 2u) << "the battle did not go on";
     EXPECT_EQ(table->watchdogFaults(), 1);
     EXPECT_EQ(log.count("did not end"), 1u);
-    // Past the record's budget in scaled time (twice the frame time here), runs aside.
-    float limit = RoleStatePresenter::watchdogLimit(table->plays[0].record);
+    // Past the record's budget in scaled time (twice the frame time here), runs aside: a few
+    // seconds and twice the attack animation that had started when the skeletons stopped.
+    EXPECT_GT(limit, 4.0f);
     EXPECT_GE(frames * kDt * 2, limit);
     EXPECT_LE(frames * kDt * 2, limit + 2.0f);
     // Its hits were applied once, and the fighters are at rest.

@@ -275,6 +275,7 @@ void Role::loadRoleRes(bool transformed) {
         // listeners are cleared when it is dropped.
         auto forward = [this](int kind) {
             return [this, kind](const host::TrackEntry& e) {
+                if (kind == g_Ani_Notice_Start && !e.loop) playedSeconds += e.duration;
                 if (stateMachine) stateMachine->processAnimationCallback({kind, e.animation, {}});
             };
         };

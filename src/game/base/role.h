@@ -138,6 +138,7 @@ public:
     std::shared_ptr<host::ui::LoadingBar> hpBar;
     host::SpritePtr deathAni;
     bool transformedForm = false;  // the skeleton shown is the transformed form's
+    float playedSeconds = 0;       // length of the animations played once that its skeletons have started
 
 private:
     void updateHpBar();

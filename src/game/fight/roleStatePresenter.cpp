@@ -14,10 +14,11 @@
 
 namespace {
 
-// A record's budget: a base for the attacker's animations plus time per blow; generous, since it only
-// catches parts that will never end.
-constexpr float kBaseSeconds = 8.0f;
-constexpr float kSecondsPerSubHit = 2.0f;
+// A record's budget: a grace for what is not an animation (jumps, the get-up delay, effects that
+// outlast the chain) plus twice the length of the animations started; it only catches parts that
+// will never end.
+constexpr float kGraceSeconds = 4.0f;
+constexpr float kAnimationFactor = 2.0f;
 
 template <class Fn>
 void forEachRecordFighter(const AttackInfo& rec, Fn&& fn) {
@@ -70,15 +71,23 @@ void RoleStatePresenter::waveStarted() {
         }
 }
 
-float RoleStatePresenter::watchdogLimit(const AttackInfo& record) {
-    std::size_t hits = 0;
-    for (const auto& list : record.hurtInfoList) hits = std::max(hits, list.size());
-    return kBaseSeconds + kSecondsPerSubHit * float(hits);
+namespace {
+float playedSecondsOf(const AttackInfo& rec) {
+    float sum = 0;
+    forEachRecordFighter(rec, [&](Role& r) { sum += r.playedSeconds; });
+    return sum;
+}
+}  // namespace
+
+float RoleStatePresenter::watchdogLimit() const {
+    const AttackInfo* rec = fightMgr::getCurAttackInfo();
+    float started = rec ? playedSecondsOf(*rec) - startedAt_ : 0;
+    return kGraceSeconds + kAnimationFactor * std::max(started, 0.0f);
 }
 
 void RoleStatePresenter::playRecord(const AttackInfo& record, Role& attacker) {
     elapsed_ = 0;
-    limit_ = watchdogLimit(record);
+    startedAt_ = playedSecondsOf(record);
     placeFighters();
     switch (record.attackType) {
         case g_Fight_AttackType_NormalAtk:
@@ -115,7 +124,7 @@ void RoleStatePresenter::frame(float dt) {
         if (!r.getCurFightActionEnd() && r.getRoleStateMachine()->getCurStateName() == g_FSM_Run) running = true;
     });
     if (!running) elapsed_ += dt * host::Director::getInstance().getScheduler().getTimeScale();
-    if (elapsed_ > limit_) endByWatchdog();
+    if (elapsed_ > watchdogLimit()) endByWatchdog();
 }
 
 void RoleStatePresenter::endByWatchdog() {

@@ -3,10 +3,11 @@
 // fighter layer (the battlefield's, or a node of the presenter's own on the current scene), so the
 // same play runs headless and in the window.
 //
-// A watchdog guards every record: when its part is not over long after its animations could have
-// played (a missing animation, an effect that never ends, a skeleton that failed to load), the
-// sub-hits not applied yet are applied, the fighters are put at rest and marked done, the fault is
-// logged and the battle goes on. Time spent running counts not: runs take a fixed number of frames.
+// A watchdog guards every record on the scheduler's scaled time: when its part is not over long after
+// the animations its fighters have started (twice their length and a few seconds more: a missing
+// animation, an effect that never ends, a skeleton that stopped), the sub-hits not applied yet are
+// applied, the fighters are put at rest and marked done, the fault is logged and the battle goes on.
+// Time spent running counts not: runs take a fixed number of frames.
 #pragma once
 
 #include <memory>
@@ -29,8 +30,9 @@ public:
     void nextWave() override;
     bool drawsFighters() const override { return true; }
 
-    // Scaled seconds a record may play (runs aside) before the watchdog ends it.
-    static float watchdogLimit(const AttackInfo& record);
+    // Scaled seconds the record being played may take (runs aside) before the watchdog ends it, as
+    // far as its fighters' animations have started.
+    float watchdogLimit() const;
     // Records the watchdog has ended since this presenter was made.
     int watchdogFaults() const { return faults_; }
     host::Node* fighterLayer() const { return layer_.get(); }
@@ -42,6 +44,7 @@ private:
     host::NodePtr layer_;
     bool ownLayer_ = false;
     float dt_ = 0;
-    float elapsed_ = 0, limit_ = 0;
+    float elapsed_ = 0;
+    float startedAt_ = 0;  // the record's fighters' played seconds when it began
     int faults_ = 0;
 };
