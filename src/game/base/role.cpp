@@ -310,12 +310,11 @@ void Role::loadRoleRes(bool transformed) {
     bool grell = fightData.nCareerType == g_Career_Grell_Type;
     host::Vec2 at{float(numberOf(r, transformed ? "translifeOffsetX" : "lifeOffsetX")),
                   float(numberOf(r, transformed ? "translifeOffsetY" : "lifeOffsetY"))};
-    hpBar = host::ui::LoadingBar::create("xuetiao_zhong.png", 100);
+    hpBar = host::ui::LoadingBar::create();
     hpBar->loadTexture("xuetiao_zhong.png", host::ui::TextureResType::PLIST);
     hpBar->setPosition(at);
     hpBar->setScaleX(-1);
     curRoleArmature->addChild(hpBar, 2, kBarTag);
-    updateHpBar();
     auto back = host::Sprite::createWithSpriteFrameName("xuetiao_xia.png");
     back->setPosition(at);
     curRoleArmature->addChild(back, 1, kBarBackTag);
@@ -328,7 +327,7 @@ void Role::loadRoleRes(bool transformed) {
     curRoleArmature->addChild(badge, 4, kBadgeTag);
     auto floor = host::Sprite::createWithSpriteFrameName(transformed ? "zd_yz_big.png" : "zd_yz_small.png");
     curRoleArmature->addChild(floor, kFloorZ);
-    if (fightData.nHp <= 0) updateHpBar();
+    updateHpBar();
 }
 
 host::SkeletonAnimation* Role::getCurRoleAniAction() {

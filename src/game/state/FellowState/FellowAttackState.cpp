@@ -1,5 +1,7 @@
 #include "game/state/FellowState/FellowAttackState.h"
 
+#include <algorithm>
+
 #include "game/base/role.h"
 #include "game/data/DBModules.h"
 #include "game/fight/fightManager.h"
@@ -23,7 +25,8 @@ void FellowAttackState::enterState() {
     if (r.setActionType(g_Role_Action_Atk, false)) return;
     // An animation the skeleton cannot play brings no events and never completes: its beats are
     // played at once, so the blows still land, and the attack does not wait for it.
-    int beats = !effectData ? 1 : effectData->needEffect ? int(effectData->effectList.size()) : int(effectData->attackCount);
+    bool listed = effectData && effectData->needEffect && !effectData->effectList.empty();
+    int beats = listed ? int(effectData->effectList.size()) : std::max(1, effectData ? int(effectData->attackCount) : 1);
     for (int i = 0; i < beats; ++i) processAnimationCallback({g_Ani_Notice_Event, g_Role_Action_Atk, g_Ani_Event_Attack});
     processAnimationCallback({g_Ani_Notice_Complete, g_Role_Action_Atk, {}});
 }
@@ -47,8 +50,7 @@ void FellowAttackState::update(Role&, float) { endIfOver(); }
 void FellowAttackState::deliverBlows(std::string_view eventName) {
     Role& r = *roleEntity;
     std::string sound = effectData ? effectData->sound_attack : std::string();
-    // A copy: a blow may change the list's owner's state but never the list itself.
-    auto targets = r.fightData.enemyIdList;
+    auto targets = r.fightData.enemyIdList;  // copied: the blows run the targets' states meanwhile
     for (int id : targets) {
         auto target = fightMgr::GetFightRoleByRoleId(id);
         if (!target) continue;
@@ -61,22 +63,17 @@ void FellowAttackState::processAnimationCallback(const AnimationNotice& notice) 
     if (notice.kind == g_Ani_Notice_Complete) {
         if (notice.animation != g_Role_Action_Atk) return;
         actionEnd = true;
-        // The animation is over: no further event will bring the effects to their end.
-        if (!effectData || !effectData->needEffect) playAniEnd = true;
-        if (effectData && effectData->needEffect && attackCount >= int(effectData->effectList.size())) playAniEnd = true;
+        // The animation is over and no further event will come: the effects are over once the
+        // nodes still playing have ended.
+        playAniEnd = true;
         endIfOver();
         return;
     }
     if (notice.kind != g_Ani_Notice_Event) return;
     ++attackCount;
-    if (!effectData || effectData->effectList.empty()) {
-        // A row without effects (or no row): the blows come with the attack events.
-        if (effectData && !effectData->needEffect && attackCount >= int(effectData->attackCount)) playAniEnd = true;
-        if (notice.event == g_Ani_Event_Attack) deliverBlows(notice.event);
-        return;
-    }
-    if (!effectData->needEffect) {
-        if (attackCount >= int(effectData->attackCount)) playAniEnd = true;
+    if (!effectData || !effectData->needEffect || effectData->effectList.empty()) {
+        // No effects to play (or none listed, or no row): the blows come with the attack events.
+        if (effectData && attackCount >= int(effectData->attackCount)) playAniEnd = true;
         if (notice.event == g_Ani_Event_Attack) deliverBlows(notice.event);
         return;
     }

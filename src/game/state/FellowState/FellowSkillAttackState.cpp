@@ -47,7 +47,7 @@ void FellowSkillAttackState::update(Role&, float) {
 }
 
 void FellowSkillAttackState::deliverBlows(const std::string& eventName) {
-    auto targets = roleEntity->fightData.enemyIdList;
+    auto targets = roleEntity->fightData.enemyIdList;  // copied: the blows run the targets' states meanwhile
     for (int id : targets)
         if (auto target = fightMgr::GetFightRoleByRoleId(id)) machine().attackTarget(target.get(), eventName);
 }
