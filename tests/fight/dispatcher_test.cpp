@@ -144,6 +144,15 @@ TEST_F(DispatchTest, ChangingStateEntersOnlyANewStateAndAnUnknownNameLeavesTheCu
     EXPECT_FALSE(one->getCurFightActionEnd());
     m.changeState("NoSuchState");
     EXPECT_EQ(m.getCurStateName(), g_FSM_AttackIdle);
+    // The end of an attack passes through attack idle and is already on its way back when it returns.
+    RoleState& other = *two->getRoleStateMachine();
+    two->setCurSequenceType(g_Sequence_Attack_Run);
+    other.changeState(g_FSM_Struggle);  // any state under way (these fighters have no skeleton to play on)
+    other.attackEnd();
+    EXPECT_EQ(other.getCurStateName(), g_FSM_Run);
+    EXPECT_EQ(other.getPreStateName(), g_FSM_AttackIdle);
+    EXPECT_EQ(two->getCurSequenceType(), g_Sequence_Attack_Back);
+    EXPECT_FALSE(two->getCurFightActionEnd());
     // A second blow while in the be-hit state does not restart it.
     m.processMsg(g_E_ENTITY_MSG_BEHIT);
     m.changeState(g_FSM_BeAttack);
