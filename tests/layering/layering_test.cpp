@@ -1,6 +1,7 @@
-// The layers of the source tree: host knows nothing of native or game, native nothing of game, and the
-// game's common, data and mgr code includes no screen of ui/ (only the registration functions and the
-// guide interface that the screens implement).
+// The layers of the source tree: host knows nothing of native or game, native nothing of game; the
+// game's common code includes nothing of the game but common/ and define/ (what it needs from above
+// comes through narrow interfaces installed from there); and the game's data and mgr code includes no
+// screen of ui/ (only the registration functions and the guide interface that the screens implement).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +19,7 @@ const fs::path kSrc = fs::path(CLIENT_TEST_DIR) / ".." / "src";
 struct Rule {
     const char* dir;                      // under src/
     std::vector<std::string> forbidden;   // include path prefixes it must not use
-    std::vector<std::string> allowed;     // exceptions among them
+    std::vector<std::string> allowed;     // exceptions among them: path prefixes
 };
 
 // Every "#include" of a project header in the files under dir that breaks the rule, as file:line: path.
@@ -39,7 +40,7 @@ std::vector<std::string> violations(const Rule& rule) {
             for (const auto& prefix : rule.forbidden)
                 if (path.rfind(prefix, 0) == 0) bad = true;
             for (const auto& ok : rule.allowed)
-                if (path == ok) bad = false;
+                if (path.rfind(ok, 0) == 0) bad = false;
             if (bad)
                 found.push_back(fs::relative(entry.path(), kSrc).string() + ":" + std::to_string(n) + ": " + path);
         }
@@ -58,7 +59,9 @@ TEST(Layering, EveryLayerIncludesOnlyWhatStandsBelowIt) {
     const Rule rules[] = {
         {"host", {"native/", "game/"}, {}},
         {"native", {"game/"}, {}},
-        {"game/common", {"game/ui/"}, noScreens},
+        // The remembered account's section is named by the partner id, which the cookie file reads from
+        // the platform module.
+        {"game/common", {"game/"}, {"game/common/", "game/define/", "game/platform.h"}},
         {"game/data", {"game/ui/"}, noScreens},
         {"game/mgr", {"game/ui/"}, noScreens},
     };

@@ -9,7 +9,6 @@
 
 #include "game/common/log.h"
 #include "game/common/tool.h"
-#include "game/data/Cell.h"
 #include "game/platform.h"
 #include "host/FileUtils.h"
 #include "native/wire/cipher.h"
@@ -83,7 +82,7 @@ std::optional<wire::CipherKey> installationKey(bool create) {
 }
 }  // namespace
 
-CookieText::CookieText(double v) : text(tables::numberText(v)) {}
+CookieText::CookieText(double v) : text(tool::numberText(v)) {}
 
 std::optional<std::string> readCookie(const CookieText& section, const CookieText& key) {
     std::optional<std::string> found;

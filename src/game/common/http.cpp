@@ -2,7 +2,6 @@
 
 #include "game/common/log.h"
 #include "game/common/replyDecoder.h"
-#include "game/mgr/eventManager.h"
 #include "native/CNetDataManager.h"
 #include "native/wire/transport.h"
 
@@ -19,6 +18,7 @@ public:
 
 NativeTransport g_native;
 HttpTransport* g_transport = &g_native;
+HttpRequestQueue* g_queue = nullptr;
 // Attempts handed over whose reply has not come yet (normally 0 or 1).
 int g_outstanding = 0;
 // Bumped by the account switch: replies to requests sent before it reach no callback.
@@ -33,9 +33,11 @@ HttpTransport& httpTransport() { return *g_transport; }
 
 void dropRepliesInFlight() { ++g_epoch; }
 
+void setHttpRequestQueue(HttpRequestQueue* queue) { g_queue = queue; }
+
 void requesHttp(HttpCallback callback, const std::string& url, const std::string& method,
                 std::optional<std::string> body, bool encrypt, bool queued) {
-    if (url.empty() || !callback) {
+    if (url.empty() || !callback || !g_queue) {
         Log::error("http send error!");
         return;
     }
@@ -45,10 +47,7 @@ void requesHttp(HttpCallback callback, const std::string& url, const std::string
     rec.nMethod = method == "post" ? "post" : "get";
     rec.strParam = std::move(body);
     rec.bEncrpty = encrypt;
-    if (queued)
-        eventmgr::AddNetEventToQueue(std::move(rec));
-    else
-        eventmgr::AddNetEventToHead(std::move(rec));
+    g_queue->add(std::move(rec), !queued);
 }
 
 void sendHttpInfo(const HttpRequestRecord& record) {
@@ -73,7 +72,7 @@ void sendHttpInfo(const HttpRequestRecord& record) {
         }
         bool failed = isFailedReply(reply);
         if (!failed) ticket->answered = true;
-        if (failed && eventmgr::holdFailedRequest(ticket)) {
+        if (failed && g_queue && g_queue->holdFailed(ticket)) {
             Log::info("request failed while the player waits; the retry dialog is up");
             return;
         }

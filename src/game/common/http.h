@@ -1,5 +1,6 @@
 // Request helpers: every HTTP request of the client is built into an HttpRequestRecord and queued on
-// the event manager, which hands one record at a time to the net manager.
+// the request queue (the event manager's, which installs itself when it is made), which hands one
+// record at a time to the net manager.
 //
 // Replies. The callback gets the reply text as the net manager delivers it: the body, or, when the
 // request failed in transport, the failure form {"result":-1,"transport":"<reason>"}. Process functions
@@ -13,7 +14,7 @@
 //
 // A failed reply (transport failure or unreadable) of the current request while the waiting spinner
 // is up does not reach the callback: the request stays current, the queue waits, and the retry dialog
-// opens at once, whose button sends the request again (eventmgr::holdFailedRequest). Without the
+// opens at once, whose button sends the request again (HttpRequestQueue::holdFailed). Without the
 // spinner (a background request) the callback gets the failed form and the result-code road shows
 // nothing for it.
 #pragma once
@@ -43,8 +44,23 @@ struct HttpRequestRecord {
     std::shared_ptr<HttpRequestTicket> ticket = std::make_shared<HttpRequestTicket>();
 };
 
+// Where requests wait for their turn: the event manager's queue. Kept behind this interface so that
+// the request helpers know nothing of the managers above them.
+class HttpRequestQueue {
+public:
+    virtual ~HttpRequestQueue() = default;
+    // Queues the record (atHead false) or sends it at once ahead of the queue (the reconnect request).
+    virtual void add(HttpRequestRecord record, bool atHead) = 0;
+    // A failed reply of the request with that ticket: true when the queue holds the request for a
+    // retry, and the reply then reaches no callback.
+    virtual bool holdFailed(const std::shared_ptr<HttpRequestTicket>& ticket) = 0;
+};
+// The event manager installs its queue when it is made; nullptr removes it.
+void setHttpRequestQueue(HttpRequestQueue* queue);
+
 // Builds a record and queues it (queued) or sends it at once ahead of the queue (not queued: only the
-// reconnect request). A missing URL or callback logs "http send error!" and queues nothing.
+// reconnect request). A missing URL or callback, or no request queue, logs "http send error!" and
+// queues nothing.
 void requesHttp(HttpCallback callback, const std::string& url, const std::string& method,
                 std::optional<std::string> body = std::nullopt, bool encrypt = true, bool queued = true);
 // Hands one record to the net manager (one new attempt).

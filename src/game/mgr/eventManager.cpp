@@ -31,6 +31,20 @@ struct State {
     bool running = true;
 };
 State g;
+
+// The request helpers' queue is this manager's.
+class Queue : public HttpRequestQueue {
+public:
+    void add(HttpRequestRecord record, bool atHead) override {
+        if (atHead)
+            AddNetEventToHead(std::move(record));
+        else
+            AddNetEventToQueue(std::move(record));
+    }
+    bool holdFailed(const std::shared_ptr<HttpRequestTicket>& ticket) override { return holdFailedRequest(ticket); }
+};
+Queue g_queue;
+
 // Counts reloads, so that a pump interrupted by an account switch fires nothing from before it.
 std::uint64_t g_generation = 0;
 
@@ -98,11 +112,15 @@ void dispatchEventArgs(int id, double delay, EventArgs args) {
     g.delayed[id].push_back({timeUtils::getTick() + delay, std::move(args)});
 }
 
-void init() { g.listeners.clear(); }
+void init() {
+    g.listeners.clear();
+    setHttpRequestQueue(&g_queue);
+}
 
 void reload() {
     g = State{};
     ++g_generation;
+    setHttpRequestQueue(&g_queue);
 }
 
 void update(float) {

@@ -41,7 +41,7 @@ void dispatchEvent(int id, double delay, A&&... a) {
     dispatchEventArgs(id, delay, packArgs(std::forward<A>(a)...));
 }
 // Empties the listener registry; the queue, the delayed events, the current request and the
-// reconnect flag stay.
+// reconnect flag stay. Installs the request queue (setHttpRequestQueue), as reload does.
 void init();
 // The per-frame pump.
 void update(float dt);
