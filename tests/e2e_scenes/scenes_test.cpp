@@ -26,39 +26,28 @@
 #include "host/Director.h"
 #include "host/FileUtils.h"
 #include "native/CNetDataManager.h"
+#include "support/GameHarness.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 60;
 
-class ClientScenes : public ::testing::Test {
+// The game harness with the native net manager, the client started through its entry sequence on the
+// harness's directory.
+class ClientScenes : public testsupport::GameTest {
 protected:
+    ClientScenes() : GameTest(Net::Native) {}
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("e2e_scenes_" + std::to_string(::getpid()) + "_" +
-                                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        host::Director::getInstance().reset();
-        host::FileUtils::getInstance().reset();
-        host::FileUtils::getInstance().setWritablePath(dir.string());
-        setHttpTransport(nullptr);
-        smgr::reset();
-        gmgr::stopScheduler();
-        gmgr::restartAccountManagers();
-        netmgr::setIsSwitchAccount(false);
+        GameTest::SetUp();
         // A logo layer left by an earlier test has played its logos and would never move on.
         LogoUI::release();
         start::setConsoleSink([](const std::string&) {});
-        Log::setSink([](const std::string&) {});
         ASSERT_TRUE(start::run());
     }
     void TearDown() override {
-        gmgr::stopScheduler();
         LogoUI::release();
-        Log::setSink({});
         start::setConsoleSink({});
-        host::Director::getInstance().reset();
-        std::filesystem::remove_all(dir);
+        GameTest::TearDown();
     }
     host::Scene* running() const { return host::Director::getInstance().getRunningScene(); }
     bool has(int layerId) const { return running() && running()->getChildByTag(layerId) != nullptr; }
@@ -79,8 +68,6 @@ protected:
         }));
         EXPECT_TRUE(loadingSeen) << "the login scene is reached through the loading screen";
     }
-
-    std::filesystem::path dir;
 };
 
 TEST_F(ClientScenes, StartReachesTheLoginSceneThroughTheLoadingScreen) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/fixture.h"
+#include "support/GameHarness.h"
 #include "game/conf.h"
 #include "game/base/fellow.h"
 #include "game/base/player.h"
@@ -39,7 +39,6 @@
 #include "game/ui/UIWaiting.h"
 #include "host/Audio.h"
 #include "host/ui/Button.h"
-#include "support/harness.h"
 
 namespace {
 
@@ -68,29 +67,20 @@ bool sameArg(const std::any& want, const std::any& got, int& calls) {
     return false;
 }
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
-        setConfBaseFile("");
-        loadConf();
-        setHttpTransport(&net);
-        Log::setSink([](const std::string&) {});
-        smgr::reset();
-        player::release();
-        gmgr::restartAccountManagers();
-        smgr::registry::releaseModules();  // the standing parts of the main scene
+        GameTest::SetUp();
         DownLoadUI::release();
-        host::AudioEngine::getInstance().reset();
-        amgr::init();
         h.runScene();
         smgr::enterGame();  // adopts the running scene
     }
     void TearDown() override {
+        // The standing parts of the main scene and the download screen outlive their scene.
         smgr::reset();
-        smgr::registry::releaseModules();  // the standing parts of the main scene
+        smgr::registry::releaseModules();
         DownLoadUI::release();
-        setHttpTransport(nullptr);
-        Log::setSink({});
+        GameTest::TearDown();
     }
     host::ScenePtr scene() const { return smgr::getCurScenePtr(); }
     std::vector<int> stackIds() const {
@@ -105,8 +95,6 @@ protected:
         h.step();
     }
 
-    testsupport::Harness h;
-    FakeNet net;
     int calls = 0;
 };
 

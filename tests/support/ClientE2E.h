@@ -1,7 +1,9 @@
 // Fixture of the end-to-end tests of the client against the stand-in services (#include
-// "support/ClientE2E.h"): the client booted headless through its entry sequence, the stand-in started on
-// free loopback ports with the client's own settings file and a fresh data directory, frames run while
-// the network is waited on, and the login road up to the game login on the one game server.
+// "support/ClientE2E.h"): the game harness with the native net manager, the client booted headless
+// through its entry sequence on the harness's directory ("writable" in it), the stand-in started on
+// free loopback ports with the client's own settings file and a fresh data directory ("standin"),
+// frames run while the network is waited on, and the login road up to the game login on the one game
+// server.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,12 +26,16 @@
 #include "host/FileUtils.h"
 #include "native/CNetDataManager.h"
 #include "native/net_support.h"
+#include "support/GameHarness.h"
 
-class ClientE2E : public ::testing::Test {
+class ClientE2E : public testsupport::GameTest {
 protected:
     static constexpr float kDt = 1.0f / 60;
 
+    ClientE2E() : GameTest(Net::Native) {}
+
     void SetUp() override {
+        GameTest::SetUp();
         bootClient();
         startServices();
     }
@@ -39,22 +45,17 @@ protected:
         host::FileUtils::getInstance().reset();
         host::FileUtils::getInstance().setWritablePath(dir / "writable");
         setHttpTransport(nullptr);
-        smgr::reset();
         gmgr::stopScheduler();
-        gmgr::restartAccountManagers();
-        netmgr::reset();
+        gmgr::resetAllManagers();
         LogoUI::release();
         start::setConsoleSink([](const std::string&) {});
-        Log::setSink([](const std::string&) {});
         ASSERT_TRUE(start::run());
     }
     void TearDown() override {
-        gmgr::stopScheduler();
         LogoUI::release();
-        Log::setSink({});
         start::setConsoleSink({});
         CNetDataManager::getInstance().reset();
-        host::Director::getInstance().reset();
+        GameTest::TearDown();
     }
     // The stand-in reads the client's own settings file, so both hold the same keys; `extra` goes on its
     // command line.
@@ -103,6 +104,5 @@ protected:
         ASSERT_TRUE(processLoginInData(await(requestLoginInGame)));
     }
 
-    nettest::TempDir dir;
     standin::Launcher standin;
 };

@@ -1,7 +1,8 @@
 // Game test harness (#include "support/GameHarness.h"): the host harness (headless director, fixed-step
 // frames, taps, a temporary writable directory) plus the game's side: the default settings, the fake
-// transport, captured log lines, a hand-driven clock, every manager made afresh, and look-ups of the
-// layers the scene manager opened.
+// transport (or, for the end-to-end tests, the native net manager), captured log lines, a hand-driven
+// clock, every manager made afresh by the managers' own reset, and look-ups of the layers the scene
+// manager opened.
 //
 //   class MyTest : public testsupport::GameTest {};
 //   TEST_F(MyTest, Opens) {
@@ -37,20 +38,24 @@ namespace testsupport {
 
 class GameTest : public ::testing::Test {
 protected:
+    // Where requests go: the fake transport, or the native net manager (real HTTP over loopback).
+    enum class Net { Fake, Native };
+    explicit GameTest(Net mode = Net::Fake) : mode_(mode) {}
+
     void SetUp() override {
         setConfBaseFile("");
         loadConf();
-        setHttpTransport(&net);
+        setHttpTransport(mode_ == Net::Fake ? &net : nullptr);
         Log::setLevel(Log::WARN);
         Log::setSink([this](const std::string& line) { lines.push_back(line); });
-        smgr::reset();
-        gmgr::setTickProbe({});
-        gmgr::restartAccountManagers();
-        netmgr::reset();
-        // A game server to address (the requests of these tests go to the fake transport).
-        netmgr::getSelectServerInfo().select_ServerIp = "127.0.0.1";
-        netmgr::getSelectServerInfo().select_ServerPort = "1";
         gmgr::stopScheduler();
+        gmgr::setTickProbe({});
+        gmgr::resetAllManagers();
+        if (mode_ == Net::Fake) {
+            // A game server to address (the requests of these tests go to the fake transport).
+            netmgr::getSelectServerInfo().select_ServerIp = "127.0.0.1";
+            netmgr::getSelectServerInfo().select_ServerPort = "1";
+        }
     }
     void TearDown() override {
         Log::setSink({});
@@ -80,7 +85,9 @@ protected:
         return bar && bar->checkSameText(text);
     }
 
+    Net mode_;
     Harness h;
+    // The harness's temporary directory (the writable directory), removed with it.
     std::filesystem::path dir{std::filesystem::path(h.writableDir()).parent_path()};
     host::clock::ManualClock clock;
     FakeNet net;

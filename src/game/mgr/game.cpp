@@ -56,7 +56,7 @@ constexpr auto kTable = std::to_array<ManagerRow>({
     {"smgr",                S::Process, smgr::init,                nullptr,                  nullptr,                              nullptr,                    2, 0, 0, 0, smgr::reset},
     {"amgr",                S::Process, amgr::init,                nullptr,                  nullptr,                              nullptr,                    3, 0, 0, 0, nullptr},
     {"rmgr",                S::Process, rmgr::init,                nullptr,                  nullptr,                              nullptr,                    4, 0, 0, 0, nullptr},
-    {"netmgr",              S::Process, netmgr::init,              nullptr,                  netmgr::update,                       "netmgr.update",            5, 1, 0, 0, nullptr},
+    {"netmgr",              S::Process, netmgr::init,              nullptr,                  netmgr::update,                       "netmgr.update",            5, 1, 0, 0, netmgr::reset},
     {"msgDispatcher",       S::Process, msgDispatcher::init,       nullptr,                  [](float) { msgDispatcher::updateMsg(); }, "msgDispatcher.updateMsg", 6, 3, 0, 2, nullptr},
     {"rolemgr",             S::Account, rolemgr::init,             rolemgr::reload,          nullptr,                              nullptr,                    7, 0, 12, 3, nullptr},
     {"fightMgr",            S::Process, initBattle,                nullptr,                  fightMgr::update,                     "fightMgr.update",          8, 5, 0, 4, nullptr},
