@@ -70,7 +70,12 @@ bool SdlAudio::isMusicPlaying() const {
 
 Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    // The file is opened and closed here: the mixer does not close a file it could not decode.
+    Mix_Chunk* c = nullptr;
+    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+        c = Mix_LoadWAV_RW(file, 0);
+        SDL_RWclose(file);
+    }
     if (!c) warnOnce("sound cannot be played: " + path + ": " + Mix_GetError());
     chunks_[path] = c;
     return c;
