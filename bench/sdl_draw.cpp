@@ -1,6 +1,8 @@
 // Frame time of the desktop backend: a 2,000-node scene (image sprites, placeholders for missing
 // art, colour layers, labels, turned sprites) drawn through SDL's software renderer in a private
-// X server, one frame (tick, draw, present) per iteration.
+// X server, one frame (tick, draw, present) per iteration. And the frame limit: the desktop run loop
+// at --fps 10 and 60 over one second of that scene, its frames a second and the share of a core it
+// takes (processor time over real time).
 #include <benchmark/benchmark.h>
 
 #ifdef CLIENT_HAVE_SDL
@@ -118,10 +120,61 @@ void BM_SdlDraw2000Nodes(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlDraw2000Nodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_SdlRunLoopAtFrameLimit(benchmark::State& state) {
+    const int fps = static_cast<int>(state.range(0));
+    std::string why;
+    if (!server().running() && !server().start(&why)) {
+        state.SkipWithError(("skipped: " + why).c_str());
+        return;
+    }
+    testsupport::useDisplayForSdl(server());
+    std::string dir = (std::filesystem::temp_directory_path() / "benchsdl-XXXXXX").string();
+    if (!::mkdtemp(dir.data())) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    auto& d = host::Director::getInstance();
+    d.reset();
+    host::FileUtils::getInstance().setWritablePath(dir);
+    d.setDesignResolutionSize(1136, 640);
+    host::sdl::SdlOptions o;
+    o.vsync = false;
+    auto backend = host::sdl::SdlBackend::create(o, &why);
+    if (!backend) {
+        state.SkipWithError(("skipped: " + why).c_str());
+        return;
+    }
+    d.setBackend(std::move(backend));
+    std::string image = dir + "/tile.png";
+    if (!writeImage(image)) {
+        state.SkipWithError("cannot write the test image");
+        return;
+    }
+    d.runWithScene(buildScene(image));
+    for (int i = 0; i < 3; ++i) d.mainLoop(1.0f / 60);
+
+    host::sdl::RunOptions run;
+    run.maxFps = fps;
+    run.frames = fps;  // one second at the limit
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        host::sdl::runLoop(run);
+        frames += fps;
+    }
+    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    d.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+// Real time per second of frames: the processor time column is the core's share.
+BENCHMARK(BM_SdlRunLoopAtFrameLimit)->Arg(10)->Arg(60)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 #else
 namespace {
 void BM_SdlDraw2000Nodes(benchmark::State& state) { state.SkipWithError("skipped: SDL2 was not found, no desktop backend"); }
 BENCHMARK(BM_SdlDraw2000Nodes);
+void BM_SdlRunLoopAtFrameLimit(benchmark::State& state) { BM_SdlDraw2000Nodes(state); }
+BENCHMARK(BM_SdlRunLoopAtFrameLimit);
 }  // namespace
 #endif  // CLIENT_HAVE_SDL
