@@ -1,6 +1,7 @@
-// The stand-in's request parsing: the input goes, as the bytes of an HTTP request, to a game server
-// served in this process (control endpoints on). Invariant: every request gets an answer or a closed
-// connection, never a server error from an escaping exception.
+// The stand-in's request parsing: the input goes, as the bytes of an HTTP request, to each of the
+// stand-in's services served in this process: the game server (control endpoints on), the account
+// service and the operations service. Invariant: every request gets an answer or a closed connection,
+// never a server error from an escaping exception.
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -8,19 +9,25 @@
 #include <thread>
 
 #include "fuzz_support.h"
+#include "standin/account/account_service.h"
 #include "standin/account/accounts.h"
 #include "standin/faults.h"
 #include "standin/game_server.h"
 #include "standin/heroes/heroes.h"
 #include "standin/home/home.h"
+#include "standin/ops/ops_service.h"
 #include "standin/players.h"
 #include "standin/settings.h"
 #include "standin/store.h"
 
 namespace {
 
-int serverPort() {
-    static const int port = [] {
+struct Ports {
+    int game = 0, account = 0, ops = 0;
+};
+
+const Ports& ports() {
+    static const Ports ports = [] {
         std::string path = fuzz::writable() + "standin-settings.json";
         host::FileUtils::writeStringToFile(
             R"({"accountKey":"00112233445566778899aabbccddeeff","serverListKey":"0123456789abcdef0123456789abcdef",)"
@@ -34,20 +41,27 @@ int serverPort() {
             !standin::heroes::migrate(*store, error) || !standin::home::migrate(*store, error))
             std::abort();
         static standin::FaultTable faults;
-        static standin::GameServer server(*settings, faults, *store, 1);
-        auto bound = server.bind(0, error);
-        if (!bound) std::abort();
-        server.enableControl();
-        std::thread([] { server.run(); }).detach();
-        return *bound;
+        static standin::GameServer game(*settings, faults, *store, 1);
+        static standin::AccountService account(*settings, faults, *store, 1);
+        static standin::OpsService ops(*settings, faults);
+        Ports p;
+        auto g = game.bind(0, error);
+        if (!g) std::abort();
+        game.enableControl();
+        account.setServers({{1, "本地一服", "127.0.0.1", *g, 1}});
+        auto a = account.bind(0, error);
+        auto o = ops.bind(0, error);
+        if (!a || !o) std::abort();
+        std::thread([] { game.run(); }).detach();
+        std::thread([] { account.run(); }).detach();
+        std::thread([] { ops.run(); }).detach();
+        return Ports{*g, *a, *o};
     }();
-    return port;
+    return ports;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    int port = serverPort();
+// Sends the bytes to the port, ends the sending side and returns what comes back.
+std::string exchange(int port, const uint8_t* data, size_t size) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -70,6 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         reply.append(buf, size_t(n));
     }
     ::close(fd);
-    FUZZ_CHECK(reply.compare(0, 12, "HTTP/1.1 500") != 0);
+    return reply;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const Ports& p = ports();
+    for (int port : {p.game, p.account, p.ops}) FUZZ_CHECK(exchange(port, data, size).compare(0, 12, "HTTP/1.1 500") != 0);
     return 0;
 }
