@@ -73,100 +73,77 @@ host::ScenePtr buildScene(const std::string& image) {
     return scene;
 }
 
-void BM_SdlDraw2000Nodes(benchmark::State& state) {
-    std::string why;
-    if (!server().running() && !server().start(&why)) {
-        state.SkipWithError(("skipped: " + why).c_str());
-        return;
-    }
-    testsupport::useDisplayForSdl(server());
-    std::string dir = (std::filesystem::temp_directory_path() / "benchsdl-XXXXXX").string();
-    if (!::mkdtemp(dir.data())) {
-        state.SkipWithError("no temporary directory");
-        return;
-    }
-    auto& d = host::Director::getInstance();
-    d.reset();
-    host::FileUtils::getInstance().setWritablePath(dir);
-    d.setDesignResolutionSize(1136, 640);
-    host::sdl::SdlOptions o;
-    o.vsync = false;
-    auto backend = host::sdl::SdlBackend::create(o, &why);
-    if (!backend) {
-        state.SkipWithError(("skipped: " + why).c_str());
-        return;
-    }
-    auto* b = backend.get();
-    d.setBackend(std::move(backend));
-    std::string image = dir + "/tile.png";
-    if (!writeImage(image)) {
-        state.SkipWithError("cannot write the test image");
-        return;
-    }
-    d.runWithScene(buildScene(image));
-    // Warm-up: textures, text and the first layout.
-    for (int i = 0; i < 3; ++i) d.mainLoop(1.0f / 60);
+// The 2,000-node scene running on a desktop window in the private X server, warmed up; the window and
+// the temporary directory go when it does. backend is null, and the benchmark skipped, when any step
+// fails.
+struct SceneWindow {
+    std::string dir;
+    host::sdl::SdlBackend* backend = nullptr;
 
+    explicit SceneWindow(benchmark::State& state) {
+        if (std::string why = open(); !why.empty()) state.SkipWithError(why.c_str());
+    }
+    // The reason it could not be opened; empty once it stands.
+    std::string open() {
+        std::string why;
+        if (!server().running() && !server().start(&why)) return "skipped: " + why;
+        testsupport::useDisplayForSdl(server());
+        std::string made = (std::filesystem::temp_directory_path() / "benchsdl-XXXXXX").string();
+        if (!::mkdtemp(made.data())) return "no temporary directory";
+        dir = made;
+        auto& d = host::Director::getInstance();
+        d.reset();
+        host::FileUtils::getInstance().setWritablePath(dir);
+        d.setDesignResolutionSize(1136, 640);
+        host::sdl::SdlOptions o;
+        o.vsync = false;
+        auto created = host::sdl::SdlBackend::create(o, &why);
+        if (!created) return "skipped: " + why;
+        auto* b = created.get();
+        d.setBackend(std::move(created));
+        std::string image = dir + "/tile.png";
+        if (!writeImage(image)) return "cannot write the test image";
+        d.runWithScene(buildScene(image));
+        // Warm-up: textures, text and the first layout.
+        for (int i = 0; i < 3; ++i) d.mainLoop(1.0f / 60);
+        backend = b;
+        return "";
+    }
+    ~SceneWindow() {
+        host::Director::getInstance().reset();
+        std::error_code ec;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+};
+
+void BM_SdlDraw2000Nodes(benchmark::State& state) {
+    SceneWindow w(state);
+    if (!w.backend) return;
+    auto& d = host::Director::getInstance();
     for (auto _ : state) {
-        b->pollEvents();
+        w.backend->pollEvents();
         d.mainLoop(1.0f / 60);
     }
-    state.counters["nodes"] = static_cast<double>(b->painter().nodesVisited());
-    state.counters["draws"] = static_cast<double>(b->painter().drawCalls());
-    state.SetLabel(std::string("renderer ") + b->rendererName());
-    d.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    state.counters["nodes"] = static_cast<double>(w.backend->painter().nodesVisited());
+    state.counters["draws"] = static_cast<double>(w.backend->painter().drawCalls());
+    state.SetLabel(std::string("renderer ") + w.backend->rendererName());
 }
 BENCHMARK(BM_SdlDraw2000Nodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// One second of frames at the limit per iteration: the processor time column is the core's share.
 void BM_SdlRunLoopAtFrameLimit(benchmark::State& state) {
-    const int fps = static_cast<int>(state.range(0));
-    std::string why;
-    if (!server().running() && !server().start(&why)) {
-        state.SkipWithError(("skipped: " + why).c_str());
-        return;
-    }
-    testsupport::useDisplayForSdl(server());
-    std::string dir = (std::filesystem::temp_directory_path() / "benchsdl-XXXXXX").string();
-    if (!::mkdtemp(dir.data())) {
-        state.SkipWithError("no temporary directory");
-        return;
-    }
-    auto& d = host::Director::getInstance();
-    d.reset();
-    host::FileUtils::getInstance().setWritablePath(dir);
-    d.setDesignResolutionSize(1136, 640);
-    host::sdl::SdlOptions o;
-    o.vsync = false;
-    auto backend = host::sdl::SdlBackend::create(o, &why);
-    if (!backend) {
-        state.SkipWithError(("skipped: " + why).c_str());
-        return;
-    }
-    d.setBackend(std::move(backend));
-    std::string image = dir + "/tile.png";
-    if (!writeImage(image)) {
-        state.SkipWithError("cannot write the test image");
-        return;
-    }
-    d.runWithScene(buildScene(image));
-    for (int i = 0; i < 3; ++i) d.mainLoop(1.0f / 60);
-
+    SceneWindow w(state);
+    if (!w.backend) return;
     host::sdl::RunOptions run;
-    run.maxFps = fps;
-    run.frames = fps;  // one second at the limit
+    run.maxFps = static_cast<int>(state.range(0));
+    run.frames = run.maxFps;
     std::int64_t frames = 0;
     for (auto _ : state) {
         host::sdl::runLoop(run);
-        frames += fps;
+        frames += run.frames;
     }
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-    d.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
-// Real time per second of frames: the processor time column is the core's share.
 BENCHMARK(BM_SdlRunLoopAtFrameLimit)->Arg(10)->Arg(60)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
