@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <cstdio>
 #include <thread>
 
 #include "fuzz_support.h"
@@ -21,6 +22,13 @@
 #include "standin/store.h"
 
 namespace {
+
+// The faults a request of the input installs through the control endpoint last for that input only, so
+// injected delays do not pile up sleeping connections across inputs.
+standin::FaultTable& faults() {
+    static standin::FaultTable table;
+    return table;
+}
 
 struct Ports {
     int game = 0, account = 0, ops = 0;
@@ -40,11 +48,9 @@ const Ports& ports() {
         if (!store || !standin::Accounts::migrate(*store, error) || !standin::PlayerStore::migrate(*store, error) ||
             !standin::heroes::migrate(*store, error) || !standin::home::migrate(*store, error))
             std::abort();
-        static standin::FaultTable faults;
-        static standin::GameServer game(*settings, faults, *store, 1);
-        static standin::AccountService account(*settings, faults, *store, 1);
-        static standin::OpsService ops(*settings, faults);
-        Ports p;
+        static standin::GameServer game(*settings, faults(), *store, 1);
+        static standin::AccountService account(*settings, faults(), *store, 1);
+        static standin::OpsService ops(*settings, faults());
         auto g = game.bind(0, error);
         if (!g) std::abort();
         game.enableControl();
@@ -67,7 +73,10 @@ std::string exchange(int port, const uint8_t* data, size_t size) {
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = htons(uint16_t(port));
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) std::abort();
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        std::perror("fuzz: cannot reach the stand-in");
+        std::abort();
+    }
     for (size_t at = 0; at < size;) {
         ssize_t n = ::send(fd, data + at, size - at, MSG_NOSIGNAL);
         if (n <= 0) break;
@@ -92,5 +101,6 @@ std::string exchange(int port, const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Ports& p = ports();
     for (int port : {p.game, p.account, p.ops}) FUZZ_CHECK(exchange(port, data, size).compare(0, 12, "HTTP/1.1 500") != 0);
+    faults().clearAll();
     return 0;
 }
