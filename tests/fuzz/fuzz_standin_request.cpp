@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <thread>
 
@@ -66,19 +67,36 @@ const Ports& ports() {
     return ports;
 }
 
-// Sends the bytes to the port, ends the sending side and returns what comes back.
-std::string exchange(int port, const uint8_t* data, size_t size) {
+// Connects to the loopback port. libFuzzer's timer signal may interrupt the connect, which then
+// completes on its own: wait for it.
+int connectTo(int port) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = htons(uint16_t(port));
-    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    bool ok = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    if (!ok && fd >= 0 && errno == EINTR) {
+        pollfd p{fd, POLLOUT, 0};
+        int error = 0;
+        socklen_t len = sizeof error;
+        while (::poll(&p, 1, 5000) < 0 && errno == EINTR) {
+        }
+        ok = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &len) == 0 && error == 0 && (p.revents & POLLOUT);
+    }
+    if (!ok) {
         std::perror("fuzz: cannot reach the stand-in");
         std::abort();
     }
+    return fd;
+}
+
+// Sends the bytes to the port, ends the sending side and returns what comes back.
+std::string exchange(int port, const uint8_t* data, size_t size) {
+    int fd = connectTo(port);
     for (size_t at = 0; at < size;) {
         ssize_t n = ::send(fd, data + at, size - at, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         at += size_t(n);
     }
@@ -87,8 +105,11 @@ std::string exchange(int port, const uint8_t* data, size_t size) {
     char buf[4096];
     for (;;) {
         pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 2000) <= 0) break;  // the server waits for more of a request it cannot end
+        int ready = ::poll(&p, 1, 2000);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) break;  // the server waits for more of a request it cannot end
         ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         reply.append(buf, size_t(n));
     }
