@@ -296,7 +296,7 @@ TEST(FrameTables, HomeEntrances) {
         EXPECT_EQ(r->IsRoleNpc, n.role);
         EXPECT_EQ(r->NPC_Ani.has_value(), n.role == 1);
         EXPECT_EQ(DB_MainSceneNPC::getNPCInfoWithTag(n.tag), r);
-        for (const std::string& path : {r->NormalPath, r->ImgPathPressed}) EXPECT_TRUE(path.starts_with("Image/Game/Home/"));
+        for (std::string_view path : {r->NormalPath.view(), r->ImgPathPressed.view()}) EXPECT_TRUE(path.starts_with("Image/Game/Home/"));
         if (n.role) { EXPECT_EQ(r->BubbleImg, "Image/Game/Home/bubble.png"); }
     }
     EXPECT_EQ(DB_HomeConfig::module().count(&tables::HomeConfigDoc::homeConfig), 3u);

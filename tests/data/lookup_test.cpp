@@ -314,6 +314,36 @@ TEST_F(TableFixture, CopiedCellsAndRowsOutliveTheirTable) {
     EXPECT_EQ(rowCopy["paths"], wantPaths);
 }
 
+// A copied list record owns its texts and outlives its list; the loaded records view the list's texts.
+TEST_F(TableFixture, CopiedListRecordsOutliveTheirList) {
+    const std::string longText = "Image/Game/a path well past any small-string size/二阶.png";
+    writeShipped("DB_texts", R"({"BGList": [{"Id": 1, "Name": ")" + longText +
+                                 R"(", "bgMusic": {"Path": "m.mp3"}, "layers": [{"ResPath": ")" + longText + R"("}]}]})");
+    tables::ListModuleOf<tables::BGConfigDoc> m("DB_texts", "DB_texts");
+    auto rec = m.at(&tables::BGConfigDoc::BGList, 1);
+    ASSERT_NE(rec, nullptr);
+    tables::BGRecord copy = *rec;
+    std::vector<tables::ListText> moved;
+    moved.push_back(tables::ListText(rec->Name));
+    moved.reserve(8);  // moving a copied text keeps its own bytes
+    tables::ListText assigned = "short";
+    assigned = rec->layers.at(0).ResPath;
+
+    rec.reset();
+    m.release();
+    writeShipped("DB_texts", R"({"BGList": [{"Id": 1, "Name": "something else entirely, long enough"}]})");
+    ASSERT_NE(m.at(&tables::BGConfigDoc::BGList, 1), nullptr);
+
+    EXPECT_EQ(copy.Name, longText);
+    ASSERT_TRUE(copy.bgMusic);
+    EXPECT_EQ(copy.bgMusic->Path, "m.mp3");
+    ASSERT_EQ(copy.layers.size(), 1u);
+    EXPECT_EQ(copy.layers[0].ResPath, longText);
+    EXPECT_EQ(moved.at(0), longText);
+    EXPECT_EQ(assigned, longText);
+    EXPECT_EQ("Image/" + tables::ListText("x.png"), "Image/x.png");
+}
+
 // The shipped heads: 48 rows with ids 101 to 148.
 TEST(ShippedLookup, WalksOfTheHeadTable) {
     ASSERT_EQ(DB_head::getdatalen(), 48u);

@@ -283,7 +283,7 @@ void skill::playAttackEffect(int i) {
                 missing(0, "burst");
                 return;
             }
-            const std::string key = std::to_string(kBurstTagBase + std::atoi(e.index.c_str()));
+            const std::string key = std::to_string(kBurstTagBase + std::atoi(e.index.str().c_str()));
             std::weak_ptr<host::Node> skeleton = attacker.curRoleArmature;
             std::weak_ptr<host::Node> caller = callHost->shared_from_this();
             auto calls = std::make_shared<int>(0);

@@ -1,9 +1,10 @@
 // A hand-written list module: a JSON object of named lists of records ({"ResInfo": [{...}, ...]}),
 // read straight from the parsed document into typed records (ListRecords.h). Records are handed out
 // as shared pointers into the loaded document, so a record obtained before a package update keeps
-// its content after the module has been read again. A field of the wrong kind fails the read, named
-// by its JSON pointer ("/BGList/2/layers/0/PosX: not a number"); fields the reader does not know are
-// skipped, and a null field counts as left out.
+// its content after the module has been read again. The document's text fields view one arena that
+// lives beside it (ListText.h); a copied record owns its texts. A field of the wrong kind fails the
+// read, named by its JSON pointer ("/BGList/2/layers/0/PosX: not a number"); fields the reader does
+// not know are skipped, and a null field counts as left out.
 #pragma once
 
 #include <array>
@@ -22,6 +23,7 @@
 
 #include "game/data/ListRecords.h"
 #include "game/data/TableModule.h"
+#include "game/data/TextArena.h"
 
 namespace tables {
 
@@ -43,6 +45,7 @@ std::string pointerOf(const Where& w);
 
 struct Reader {
     std::string& error;
+    TextArena& texts;  // the document's texts
     bool fail(const Where& w, const char* what) {
         error = pointerOf(w) + ": " + what;
         return false;
@@ -61,6 +64,12 @@ inline bool read(Reader& r, simdjson::dom::element e, const Where& w, std::strin
     std::string_view s;
     if (e.get_string().get(s)) return r.fail(w, "not a text");
     out.assign(s);
+    return true;
+}
+inline bool read(Reader& r, simdjson::dom::element e, const Where& w, ListText& out) {
+    std::string_view s;
+    if (e.get_string().get(s)) return r.fail(w, "not a text");
+    out = ListText::viewOf(r.texts.copy(s));
     return true;
 }
 template <class T>
@@ -198,15 +207,20 @@ public:
 protected:
     bool parse(const simdjson::dom::element& root, const std::string&, std::string& error) override {
         if (root.type() != simdjson::dom::element_type::OBJECT) return (error = "/: not a JSON object of lists", false);
-        auto doc = std::make_shared<Doc>();
-        listread::Reader r{error};
-        if (!listread::read(r, root, listread::Where{}, *doc)) return false;
-        doc_ = std::move(doc);
+        auto held = std::make_shared<Held>();
+        listread::Reader r{error, held->texts};
+        if (!listread::read(r, root, listread::Where{}, held->doc)) return false;
+        doc_ = std::shared_ptr<const Doc>(held, &held->doc);
         return true;
     }
     void clearData() override { doc_.reset(); }
 
 private:
+    // A document and the texts its records view (declared first, so destroyed after the records).
+    struct Held {
+        TextArena texts;
+        Doc doc;
+    };
     std::shared_ptr<const Doc> doc_;
 };
 

@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "game/data/ListText.h"
+
 namespace tables {
 
 template <class R, class T>
@@ -23,7 +25,7 @@ constexpr ListField<R, T> listField(std::string_view name, T R::*member) {
 
 // DB_ResInfo: the sprite sheets of a scene type.
 struct ResInfoRecord {
-    std::string Id, Des;
+    ListText Id, Des;
     std::vector<std::string> ResPath;
     static constexpr auto fields() {
         using R = ResInfoRecord;
@@ -38,7 +40,7 @@ struct ResInfoDoc {
 // DB_MainMenu: the parts of a menu entry and the entries of its four lists.
 struct MenuLabel {
     double class_ = 0, Id = 0, PosX = 0, PosY = 0, FontSize = 0, AtlasW = 0, AtlasH = 0, Scale = 1;
-    std::string AtlasFont;
+    ListText AtlasFont;
     static constexpr auto fields() {
         using R = MenuLabel;
         return std::tuple{listField("class", &R::class_), listField("Id", &R::Id), listField("PosX", &R::PosX),
@@ -49,7 +51,7 @@ struct MenuLabel {
 };
 struct MenuImage {
     double Id = 0, PosX = 0, PosY = 0;
-    std::string ImgPath, ImgPathPressed;
+    ListText ImgPath, ImgPathPressed;
     static constexpr auto fields() {
         using R = MenuImage;
         return std::tuple{listField("Id", &R::Id), listField("PosX", &R::PosX), listField("PosY", &R::PosY),
@@ -60,7 +62,7 @@ struct MenuRecord {
     std::optional<double> Id;
     double PosX = 0, PosY = 0, ZOrder = 0, directionX = 0, directionY = 0, offset = 0;
     std::optional<double> baseTag;
-    std::string ImgPath, ImgPathPressed;
+    ListText ImgPath, ImgPathPressed;
     std::optional<MenuLabel> label;
     std::optional<MenuImage> icon, btn;
     static constexpr auto fields() {
@@ -92,7 +94,7 @@ struct MainMenuDoc {
 
 // DB_MainSceneNPC: the entrances of the home scene.
 struct NPCAnimation {
-    std::string json, atlas, normalAniName;
+    ListText json, atlas, normalAniName;
     double tag = 0, PosX = 0, PosY = 0;
     static constexpr auto fields() {
         using R = NPCAnimation;
@@ -105,7 +107,7 @@ struct NPCRecord {
     std::optional<double> Id, Tag;
     double IsRoleNpc = 0, PosX = 0, PosY = 0, BubblePosX = 0, BubblePosY = 0, BubbleTag = 0, BubbleFlip = 0,
            BubbleScale = 0, TitlePosX = 0, TitlePosY = 0;
-    std::string ImgPath, NormalPath, ImgPathPressed, BubbleImg, TitleImg, Name, TitleText;
+    ListText ImgPath, NormalPath, ImgPathPressed, BubbleImg, TitleImg, Name, TitleText;
     std::optional<NPCAnimation> NPC_Ani;
     std::vector<std::string> Lines;
     static constexpr auto fields() {
@@ -141,7 +143,7 @@ struct MainSceneNPCDoc {
 // DB_HomeConfig: home backgrounds.
 struct HomeConfigRecord {
     double Id = 0;
-    std::string BgPath, Name;
+    ListText BgPath, Name;
     static constexpr auto fields() {
         using R = HomeConfigRecord;
         return std::tuple{listField("Id", &R::Id), listField("BgPath", &R::BgPath), listField("Name", &R::Name)};
@@ -156,7 +158,7 @@ struct HomeConfigDoc {
 struct BGLayer {
     double Type = 0, IsBg = 0, Index = 0, ParentTag = 0, PosX = 0, PosY = 0, Zorder = 0, ScaleX = 1, ScaleY = 1,
            AniId = 0;
-    std::string ResPath, ResConfig, ResName, NeedLoadRes;
+    ListText ResPath, ResConfig, ResName, NeedLoadRes;
     static constexpr auto fields() {
         using R = BGLayer;
         return std::tuple{listField("Type", &R::Type),         listField("IsBg", &R::IsBg),
@@ -169,12 +171,12 @@ struct BGLayer {
     }
 };
 struct BGMusic {
-    std::string Path;
+    ListText Path;
     static constexpr auto fields() { return std::tuple{listField("Path", &BGMusic::Path)}; }
 };
 struct BGRecord {
     std::optional<double> Id;
-    std::string Name;
+    ListText Name;
     std::optional<BGMusic> bgMusic;
     std::vector<BGLayer> layers;
     static constexpr auto fields() {
@@ -192,7 +194,7 @@ struct BGConfigDoc {
 struct ShowEffect {
     double aniId = 0, effectHost = 0, effectTag = 0, posX = 0, posY = 0, scaleX = 1, scaleY = 1;
     bool isAttack = false, needSceneShake = false;
-    std::string endAction, attackSound, index, spineEvent;
+    ListText endAction, attackSound, index, spineEvent;
     static constexpr auto fields() {
         using R = ShowEffect;
         return std::tuple{listField("aniId", &R::aniId),           listField("effectHost", &R::effectHost),
@@ -206,7 +208,7 @@ struct ShowEffect {
 };
 // The fields an attack and a skill presentation share.
 struct ShowRecord {
-    std::string attackAction, hurtCoe;
+    ListText attackAction, hurtCoe;
     bool needEffect = false;
     double attackCount = 0, beAttackCount = 0, offsetX = 0, offsetY = 0, attackRange = 1, attackPos = 1,
            attackType = 0;
@@ -222,7 +224,7 @@ struct ShowRecord {
     }
 };
 struct AttackShowRecord : ShowRecord {
-    std::string attackId, sound_attack;
+    ListText attackId, sound_attack;
     static constexpr auto fields() {
         using R = AttackShowRecord;
         return std::tuple_cat(ShowRecord::fields(),
@@ -236,7 +238,7 @@ struct AttackShowDoc {
     }
 };
 struct SkillShowRecord : ShowRecord {
-    std::string skillId, skillNamePath;
+    ListText skillId, skillNamePath;
     bool isHitDown = false;
     static constexpr auto fields() {
         using R = SkillShowRecord;
@@ -253,7 +255,7 @@ struct SkillShowDoc {
 // DB_ActionList: weapon kinds.
 struct ActionRecord {
     double Id = 0;
-    std::string Name, ExportJson, Armature;
+    ListText Name, ExportJson, Armature;
     static constexpr auto fields() {
         using R = ActionRecord;
         return std::tuple{listField("Id", &R::Id), listField("Name", &R::Name), listField("ExportJson", &R::ExportJson),
@@ -279,7 +281,7 @@ struct DramaAction {
 using DramaTimeline = std::vector<std::vector<DramaAction>>;
 struct DramaInfoRecord {
     double Id = 0, nType = 0, nPosX = 0, nPosY = 0, nScale = 1, nOpacity = 255;
-    std::optional<std::string> BgResPath;
+    std::optional<ListText> BgResPath;
     DramaTimeline ActionList;
     static constexpr auto fields() {
         using R = DramaInfoRecord;
@@ -290,7 +292,7 @@ struct DramaInfoRecord {
     }
 };
 struct DramaTextRecord {
-    std::string TextContent;
+    ListText TextContent;
     double nType = 0, nOpacity = 255;
     DramaTimeline TextActionList;
     static constexpr auto fields() {
@@ -309,7 +311,7 @@ struct DramaDoc {
 
 // DB_rank: the leaderboard menu and its sub-rankings.
 struct SubRankRecord {
-    std::string name;
+    ListText name;
     bool showMyRank = false;
     std::optional<double> subType;
     static constexpr auto fields() {
@@ -319,7 +321,7 @@ struct SubRankRecord {
     }
 };
 struct RankRecord {
-    std::string name;
+    ListText name;
     double rankType = 0;
     std::vector<SubRankRecord> subRankList;
     static constexpr auto fields() {

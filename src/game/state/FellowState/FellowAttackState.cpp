@@ -49,7 +49,7 @@ void FellowAttackState::update(Role&, float) { endIfOver(); }
 
 void FellowAttackState::deliverBlows(std::string_view eventName) {
     Role& r = *roleEntity;
-    std::string sound = effectData ? effectData->sound_attack : std::string();
+    std::string sound = effectData ? effectData->sound_attack.str() : std::string();
     auto targets = r.fightData.enemyIdList;  // copied: the blows run the targets' states meanwhile
     for (int id : targets) {
         auto target = fightMgr::GetFightRoleByRoleId(id);
