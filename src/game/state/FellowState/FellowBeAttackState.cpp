@@ -22,7 +22,7 @@ void FellowBeAttackState::enterState() {
     if (attacker && attacker->fightData.skillID > 0) {
         beAtkSkillId = attacker->fightData.skillID;
         if (auto row = DB_skillShowEffect::getDataById(beAtkSkillId)) {
-            auto id = tables::Cell(row->skillId).toNumber();
+            auto id = tables::Cell(row->skillId.view()).toNumber();
             beAtkSkillId = id ? std::int64_t(*id) : 0;
             beAtkSkillCount = int(row->beAttackCount);
         }
