@@ -56,7 +56,7 @@ TEST_F(ChannelRoad, AChannelLoginThroughTheSdkReachesTheMainSceneAndReportsTheEn
     EXPECT_FALSE(has(g_menu_ui_TxCount));
     ASSERT_TRUE(runUntil([&] { return inMainScene(); })) << sentText() << logged;
     EXPECT_EQ(upTo(transport.sent, "110002"),
-              (std::vector<std::string>{"login_game", "get_broad_cast", "get_game_area", "100000", "100001", "110002"}));
+              enteredAfter({"login_game"}));
     EXPECT_EQ(netmgr::getCurUserInfo().character_ID.get<std::string>(), character);
     ASSERT_TRUE(runUntil([&] { return !sdk->enterGameReports.empty(); })) << logged;
     const auto& user = netmgr::getCurUserInfo();

@@ -73,8 +73,7 @@ TEST_F(GuestRoad, AGuestPlaysThenBindsANewAccountAndKeepsTheCharacter) {
     closeBoardAndEnter();
     ASSERT_TRUE(runUntil([&] { return has(g_main_ui_homeLayer) && !has(g_common_ui_loading); })) << sentText() << logged;
     EXPECT_EQ(upTo(transport.sent, "110002"),
-              (std::vector<std::string>{"get_resource_info", "add_account", "ban_account", "get_broad_cast",
-                                        "get_game_area", "100000", "100001", "110002"}))
+              enteredAfter({"get_resource_info", "add_account", "ban_account"}))
         << "the bound account keeps the guest's character";
     EXPECT_EQ(netmgr::getCurUserInfo().character_ID.get<std::string>(), character);
     EXPECT_EQ(tool::readCookie(section, "isGuest").value_or(""), "0");
@@ -89,8 +88,7 @@ TEST_F(GuestRoad, AGuestPlaysThenBindsANewAccountAndKeepsTheCharacter) {
     closeBoardAndEnter();
     ASSERT_TRUE(runUntil([&] { return has(g_main_ui_homeLayer) && !has(g_common_ui_loading); })) << sentText() << logged;
     EXPECT_EQ(upTo(transport.sent, "110002"),
-              (std::vector<std::string>{"get_resource_info", "login_account", "login_game", "get_broad_cast",
-                                        "get_game_area", "100000", "100001", "110002"}));
+              enteredAfter({"get_resource_info", "login_account", "login_game"}));
     EXPECT_EQ(netmgr::getCurUserInfo().character_ID.get<std::string>(), character);
 }
 

@@ -44,6 +44,13 @@ public:
     std::vector<std::string> sent;
 };
 
+// The requests of a login that ends with an existing character, up to its first record: `first` (the
+// road's own account requests), then the notices, the server list and the session requests.
+inline std::vector<std::string> enteredAfter(std::vector<std::string> first) {
+    for (const char* path : {"get_broad_cast", "get_game_area", "100000", "100001", "110002"}) first.push_back(path);
+    return first;
+}
+
 // Widgets of the running scene's screens by layer id and tag; taps and typing as a player does them.
 inline host::ui::WidgetPtr widget(int layerId, int tag) {
     auto layer = smgr::getUILayerByLayerId(layerId);

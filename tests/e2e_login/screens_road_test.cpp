@@ -54,8 +54,7 @@ TEST_F(ScreensRoad, RegisterThenLogInOnASecondRunWithTheRememberedAccount) {
     closeBoardAndEnter();
     ASSERT_TRUE(runUntil([&] { return has(g_main_ui_homeLayer) && !has(g_common_ui_loading); })) << logged;
     EXPECT_EQ(upTo(transport.sent, "110002"),
-              (std::vector<std::string>{"login_account", "login_game", "get_broad_cast", "get_game_area", "100000",
-                                        "100001", "110002"}));
+              enteredAfter({"login_account", "login_game"}));
     EXPECT_EQ(netmgr::getCurUserInfo().character_ID.get<std::string>(), character);
 
     // The password never reaches the log or the cookie file in plain text.

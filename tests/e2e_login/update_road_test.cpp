@@ -138,8 +138,7 @@ TEST_F(UpdateRoad, OnePackageIsPromptedFetchedAndNeverFetchedAgain) {
     closeBoardAndEnter();
     ASSERT_TRUE(runUntil([&] { return inMainScene(); })) << sentText() << logged;
     EXPECT_EQ(upTo(transport.sent, "110002"),
-              (std::vector<std::string>{"get_resource_info", "login_account", "login_game", "get_broad_cast",
-                                        "get_game_area", "100000", "100001", "110002"}));
+              enteredAfter({"get_resource_info", "login_account", "login_game"}));
 }
 
 TEST_F(UpdateRoad, ThreePackagesWithAHostileOneResumeAtTheFirstNotInstalled) {
@@ -186,8 +185,7 @@ TEST_F(UpdateRoad, ThreePackagesWithAHostileOneResumeAtTheFirstNotInstalled) {
     closeBoardAndEnter();
     ASSERT_TRUE(runUntil([&] { return inMainScene(); })) << sentText() << logged;
     EXPECT_EQ(upTo(transport.sent, "110002"),
-              (std::vector<std::string>{"get_resource_info", "login_account", "login_game", "get_broad_cast",
-                                        "get_game_area", "100000", "100001", "110002"}));
+              enteredAfter({"get_resource_info", "login_account", "login_game"}));
     EXPECT_EQ(fetched(), (std::vector<std::string>{"p2.zip", "p3.zip"}));
     EXPECT_TRUE(installed("p1.zip") && installed("p2.zip") && installed("p3.zip"));
     EXPECT_TRUE(fs::exists(cache() + "Image/p2.txt"));
