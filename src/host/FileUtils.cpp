@@ -63,6 +63,8 @@ std::vector<std::string> FileUtils::getSearchPaths() const {
     out.push_back(writablePath_ + "qmCache/");
     for (auto& p : extraPaths_) out.push_back(p);
     out.push_back(resourceRoot_);
+    // The drawn stand-in art, behind anything shipped or put by hand under the same name.
+    out.push_back(resourceRoot_ + kGeneratedDir);
     return out;
 }
 

@@ -8,6 +8,9 @@
 
 namespace host {
 
+// Folder of the resource root that holds the generated stand-in art.
+inline constexpr const char* kGeneratedDir = "generated/";
+
 class FileUtils {
 public:
     static FileUtils& getInstance();
@@ -20,7 +23,8 @@ public:
     void setWritablePath(const std::string& dir);
     const std::string& getWritablePath() const { return writablePath_; }
 
-    // Search order: writable "qmCache/", then extra paths added in front, then the resource root.
+    // Search order: writable "qmCache/", then extra paths added in front, then the resource root, then
+    // its "generated/" folder of stand-in art (tools/art/generate.py).
     std::vector<std::string> getSearchPaths() const;
     void addSearchPath(const std::string& dir, bool front = false);
     void clearExtraSearchPaths();

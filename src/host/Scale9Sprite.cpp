@@ -60,6 +60,7 @@ void Scale9Sprite::showMissing(const std::string& name) {
     rotated_ = false;
     artMissing_ = true;
     resourceName_ = name;
+    TextureCache::getInstance().noteMissingImage(name);
     if (!sizeSet_) Node::setContentSize(kMissingArtSize);
 }
 

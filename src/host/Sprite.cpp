@@ -51,6 +51,7 @@ void Sprite::showMissing(const std::string& name) {
     rotated_ = false;
     artMissing_ = true;
     resourceName_ = name;
+    TextureCache::getInstance().noteMissingImage(name);
     setContentSize(kMissingArtSize);
 }
 

@@ -36,6 +36,7 @@ TexturePtr TextureCache::load(const std::string& path) {
         }
     }
     // Logged once per name: screens may ask for the same missing image every frame.
+    noteMissingImage(path);
     if (reported_.insert(path).second)
         warn(std::string(full.empty() ? "image not found" : "not a PNG or JPEG image") + ": " + path);
     return nullptr;
@@ -98,9 +99,14 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
 
+void TextureCache::noteMissingImage(const std::string& name) {
+    if (!name.empty()) missing_.insert(name);
+}
+
 void TextureCache::reset() {
     textures_.clear();
     reported_.clear();
+    missing_.clear();
     if (auto pending = pending_.lock()) {
         pending_.reset();
         Director::getInstance().removeFramePump(pending->pump);

@@ -39,6 +39,11 @@ public:
     void removeAllTextures();
     std::size_t getTextureCount() const { return textures_.size(); }
 
+    // Names of images and frames asked for and not found since the last reset: files that failed to
+    // load and names that sprites stand in for with a placeholder.
+    const std::set<std::string>& getMissingImages() const { return missing_; }
+    void noteMissingImage(const std::string& name);
+
     // Forgets textures, pending loads and the logged names (tests).
     void reset();
 
@@ -50,6 +55,7 @@ private:
     struct Pending;
     std::unordered_map<std::string, TexturePtr> textures_;
     std::set<std::string> reported_;
+    std::set<std::string> missing_;
     // Owned by the frame pump that delivers them, so that a director reset drops both together.
     std::weak_ptr<Pending> pending_;
 };

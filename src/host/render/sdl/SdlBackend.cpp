@@ -382,6 +382,12 @@ void SdlBackend::render(Scene* scene) {
         // Labels made before the real fonts were installed are laid out again once.
         lastScene_ = scene;
         relayoutLabels(scene);
+        sceneSwitchFrame_ = textures_.frame();
+        releasePending_ = true;
+    } else if (releasePending_ && textures_.frame() >= sceneSwitchFrame_ + kSceneSettleFrames) {
+        // The new scene has drawn: what the old one alone used goes.
+        releasePending_ = false;
+        textures_.releaseUnusedSince(sceneSwitchFrame_);
     }
     painter_->beginFrame(vp, d.getFrameScale(), d.getWinSize().height);
     if (scene) painter_->drawTree(scene);

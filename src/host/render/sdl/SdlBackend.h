@@ -110,6 +110,10 @@ private:
     std::string screenshotPath_;
     bool screenshotOk_ = false;
     const Scene* lastScene_ = nullptr;
+    // Frames a new scene draws before the images only the old one used are let go.
+    static constexpr std::uint64_t kSceneSettleFrames = 3;
+    std::uint64_t sceneSwitchFrame_ = 0;
+    bool releasePending_ = false;
 
     bool textActive_ = false;
     TextInputSink textSink_;

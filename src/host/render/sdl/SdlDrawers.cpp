@@ -16,6 +16,7 @@
 #include "host/ParticleSystem.h"
 #include "host/Scale9Sprite.h"
 #include "host/SkeletonAnimation.h"
+#include "host/SkeletonPose.h"
 #include "host/Sprite.h"
 #include "host/TextMeasurer.h"
 #include "host/ui/Widget.h"
@@ -211,12 +212,27 @@ void drawParticles(Painter& p, Node& n, const DrawState& s) {
     }
 }
 
-// Skeletons have no art here: a placeholder named after the skeleton and what it plays.
+// A skeleton is drawn as its texture, moved by what it plays (breathing, running, lunging, recoiling,
+// falling); without a texture, a placeholder named after the skeleton.
 void drawSkeleton(Painter& p, Node& n, const DrawState& s) {
     auto& sk = static_cast<SkeletonAnimation&>(n);
-    std::string name = sk.getSkeletonFile();
-    if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
-    p.placeholder(s, n, name.empty() ? std::string("SkeletonAnimation") : name);
+    std::string texture = textureOf(sk);
+    ImageTexture img = texture.empty() ? ImageTexture{} : p.textures().get(texture, s.gray);
+    Size cs = n.getContentSize();
+    if (!img || cs.width <= 0 || cs.height <= 0) {
+        std::string name = sk.getSkeletonFile();
+        if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
+        p.placeholder(s, n, name.empty() ? std::string("SkeletonAnimation") : name);
+        return;
+    }
+    SkeletonPose pose = poseOf(sk);
+    DrawState ps = s;
+    ps.toPixel = s.toPixel.concat(pose.transform(n.getAnchorPointInPoints()));
+    ps.opacity = s.opacity * pose.opacity;
+    Color3B c = n.getColor();
+    Color3B tint{static_cast<std::uint8_t>(c.r * pose.tint.r / 255), static_cast<std::uint8_t>(c.g * pose.tint.g / 255),
+                 static_cast<std::uint8_t>(c.b * pose.tint.b / 255)};
+    p.drawImage(ps, Rect(0, 0, cs.width, cs.height), img, SDL_Rect{0, 0, img.width, img.height}, false, tint);
 }
 
 void drawArmature(Painter& p, Node& n, const DrawState& s) {

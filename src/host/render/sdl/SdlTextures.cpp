@@ -117,6 +117,19 @@ void TextureStore::endFrame() {
     }
 }
 
+void TextureStore::releaseUnusedSince(std::uint64_t frame) {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        // Missing files stay remembered: they hold no texels and are not retried.
+        if (it->second.image.texture && it->second.lastUsed < frame) {
+            bytes_ -= bytesOf(it->second.image);
+            SDL_DestroyTexture(it->second.image.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 bool TextureStore::isMissing(const std::string& name) const {
     auto it = textures_.find(name);
     return it != textures_.end() && !it->second.image.texture;

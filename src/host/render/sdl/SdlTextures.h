@@ -50,6 +50,10 @@ public:
     void pruneTargets();
     // Once per frame: prunes targets and, over the budget, frees the textures idle the longest.
     void endFrame();
+    // Frees every image texture not drawn since the given frame (a scene switch lets the old scene's
+    // images go once the new one has drawn); they load again when asked for.
+    void releaseUnusedSince(std::uint64_t frame);
+    std::uint64_t frame() const { return frame_; }
     void setBudget(std::size_t bytes) { budget_ = bytes; }
     void setMaxImageSide(int pixels) { maxSide_ = pixels; }
     std::size_t bytes() const { return bytes_; }

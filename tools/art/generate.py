@@ -1,0 +1,946 @@
+"""Draws the client's stand-in art: every image file, sprite sheet, skeleton texture and font image
+that the layouts, the tables and the game code name, at the size where it is used, in one flat style.
+
+Output goes to res/generated/, which the client searches after res/ itself: an image a person puts at
+its own path under res/ takes its place (and is not drawn here at all). The same inputs give the same
+bytes on every run. Needs Pillow (Debian: python3-pil) and the CJK font of fonts-wqy-microhei.
+
+    /usr/bin/python3 tools/art/generate.py            # draws what is missing or stale
+    /usr/bin/python3 tools/art/generate.py --list     # prints every name it produces, one a line
+"""
+
+import argparse
+import colorsys
+import glob
+import hashlib
+import json
+import os
+import re
+import shutil
+import sys
+import zlib
+
+from PIL import Image, ImageDraw, ImageFont
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+RES = os.path.join(ROOT, "res")
+OUT = os.path.join(RES, "generated")
+DATA = os.path.join(RES, "Scripts", "data")
+FONT_FILES = ["/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"]
+# Bumped when the drawing changes, so the build draws everything again.
+STYLE_VERSION = hashlib.sha1(open(os.path.abspath(__file__), "rb").read()).hexdigest()
+
+IMAGE_EXT = (".png", ".jpg")
+SCREEN = (1136, 640)
+
+# --- palette ----------------------------------------------------------------------------------------
+PLATE = (34, 38, 52, 235)
+PLATE_BORDER = (196, 204, 222, 255)
+GOLD = (255, 214, 120, 255)
+TEXT = (250, 244, 228, 255)
+OUTLINE = (40, 24, 10, 255)
+BUTTON = (196, 120, 44, 255)
+BUTTON_PRESSED = (140, 82, 28, 255)
+BUTTON_DISABLED = (110, 110, 116, 255)
+BUTTON_BORDER = (255, 226, 160, 255)
+FACTION = {1: (198, 64, 64), 2: (70, 120, 210)}
+QUALITY = [(200, 200, 200), (80, 190, 90), (70, 140, 230), (170, 90, 220), (240, 150, 40), (230, 60, 60)]
+
+# Caption images: the words they show.
+CAPTIONS = {
+    "ui_dl_bottonwz_zc.png": "注册", "ui_dl_bottonwz_dl.png": "登录", "ui_cmbtwz_qx.png": "取消",
+    "ui_cmbtwz_qr.png": "确认", "ui_dl_bottonwz_ksdl.png": "快速登录", "ui_dl_bottonwz_bdzh.png": "绑定账号",
+    "ui_dl_bottonwz_jryx.png": "进入游戏", "ui_dl_wzbt_zjdl.png": "最近登录",
+    "Image/ui_update_qrgx.png": "确认更新", "Image/ui_update_jsyx.png": "结束游戏",
+    "Image/Login/app_yqqhyw.png": "与QQ好友玩", "Image/Login/app_ywxhyw.png": "与微信好友玩",
+}
+# Badges: small plates with their word.
+BADGES = {"ui_dl_fwqwz_xf.png": ("新服", (70, 170, 80)), "ui_dl_fwqwz_bm.png": ("爆满", (200, 60, 50)),
+          "ui_dl_fwqwz_wh.png": ("维护", (120, 120, 130))}
+# Sizes where the code places an image; layouts and tables give the rest.
+SIZES = {
+    "ui_dl_logo.png": (420, 180), "ui_dl_fwqk_01.png": (300, 70), "ui_dl_botton.png": (240, 80),
+    "ui_dl_wzdb_01.png": (520, 64), "ui_dl_wzdb_01_fg.png": (520, 64), "ui_dl_js_ddb.png": (180, 200),
+    "ui_dl_zsmz_db.png": (160, 36), "ui_dl_mmsr_db.png": (360, 50), "ui_tanchukuang.png": (560, 320),
+    "ui_botton_01_a.png": (180, 64), "ui_botton_01_b.png": (180, 64),
+    "ui_botton_back.png": (72, 72), "ui_botton_back02.png": (72, 72),
+    "ui_botton_close.png": (72, 72), "ui_botton_close02.png": (72, 72),
+    "ui_ptld_loading_01.png": (96, 96), "ui_ptld_loading_02.png": (64, 64), "ui_ptld_loading_03.png": (96, 96),
+    "ui_yd_fg.png": (140, 140), "ui_yd_hand.png": (80, 90), "ui_yindao_dhbd.png": (520, 150),
+    "ui_yindao_dhbd2.png": (120, 120), "ui_zmd_bd.png": (700, 40), "ui_xgnkq_dt01.png": (400, 400),
+    "ui_xgnkq_db.png": (460, 120), "xuetiao_zhong.png": (100, 10), "xuetiao_xia.png": (104, 14),
+    "xuetiao_shang.png": (104, 14), "bj_grell.png": (22, 22), "bj_kaltor.png": (22, 22),
+    "zd_yz_small.png": (120, 40), "zd_yz_big.png": (180, 56), "zdui_bj.png": (22, 22), "zd_hzx.png": (96, 96),
+    "icon_head_dorin_01.png": (96, 96),
+    "Image/Game/Menu/ui_zcj_zs_tk.png": (360, 50), "Image/Game/Menu/ui_zcj_xbt_dd.png": (300, 60),
+    "Image/Game/Guide/ui_yindao_bd.png": (520, 150), "Image/ui_tskuang.png": (560, 320),
+    "Image/nothing.png": (2, 2), "Image/logo_01.jpg": SCREEN,
+    "Image/Game/Loading/ui_dl_loading_01.png": (640, 28), "Image/Game/Loading/ui_dl_loading_02.png": (624, 18),
+    "Image/Game/Loading/ui_zdks_loading_01.png": (640, 28),
+    "Image/Game/Loading/ui_zdks_loading_02.png": (624, 18), "Image/Game/Loading/ui_zdks_bjwzt.png": (420, 50),
+    # main scene top bar and menus
+    "ui_zjm_btn_touxiang.png": (110, 110), "ui_zjm_btn_touxiang_an.png": (110, 110),
+    "ui_zjm_btn_vip.png": (84, 44), "ui_zjm_btn_vip_an.png": (84, 44),
+    "ui_zjm_btn_mingzi.png": (190, 40), "ui_zjm_btn_mingzi_an.png": (190, 40),
+    "ui_zjm_di_huobi.png": (170, 40), "ui_zjm_btn_jia.png": (34, 34), "ui_zjm_btn_jia_an.png": (34, 34),
+}
+WORDS = {  # short words of the main scene's function buttons and plates
+    "touxiang": "", "vip": "VIP", "mingzi": "", "chongzhi": "充值", "qiandao": "签到", "youjian": "邮件",
+    "huodong": "活动", "renwu": "任务", "beibao": "背包", "buzhen": "布阵", "juese": "角色", "zhuangbei": "装备",
+    "haoyou": "好友", "zuzhi": "家族", "shangdian": "商店", "zhaohuan": "召唤", "paihang": "排行",
+    "liaotian": "聊天", "shezhi": "设置", "fuben": "副本", "jingjichang": "竞技", "tujian": "图鉴",
+    "xinghen": "星痕", "duihuan": "兑换", "jiyin": "基因", "shouchong": "首充", "yuanfen": "缘分",
+}
+
+# Where frames that no layout atlas places go, by the start of their name; the rest go to the common
+# sheet that the logo loads, so they are there from the first screen on.
+COMMON_SHEET = "Image/Common/OutputCommon_01.plist"
+SHEET_BY_PREFIX = [
+    ("ui_dl_", "Image/Login/OutputDengluUI.plist"),
+    ("ui_yd_", "Image/Game/Guide/OutputYingdaoUI.plist"),
+    ("ui_yindao_", "Image/Game/Guide/OutputYingdaoUI.plist"),
+    ("xuetiao_", "Image/Fight/FightMenuUI/zdui.plist"),
+    ("bj_", "Image/Fight/FightMenuUI/zdui.plist"),
+    ("zd_", "Image/Fight/FightMenuUI/zdui.plist"),
+    ("zdui_", "Image/Fight/FightMenuUI/zdui.plist"),
+    ("card_", "Image/Icon/Icon/OutputIconHead_02.plist"),
+    ("half_", "Image/Icon/Icon/OutputIconHead_02.plist"),
+    ("name_", "Image/Icon/Icon/OutputIconHead_02.plist"),
+    ("iconitems_", "Image/Icon/Icon/OutputIconItem_01.plist"),
+    ("Iconitems_", "Image/Icon/Icon/OutputIconItem_02.plist"),
+    ("ui_zcj_zy_", "Image/Icon/Icon/OutputIconItem_02.plist"),
+    ("iconequip_", "Image/Icon/Icon/OutputIconEquip_01.plist"),
+    ("iconskill_", "Image/Icon/Icon/OutputIconSkill_01.plist"),
+    ("skillname_", "Image/Icon/Icon/Icon_tx_01.plist"),
+    ("ui_zjm_", "Image/Game/Home/OutputZhujiemianUI_01.plist"),
+    ("ui_fbtb_", "Image/Game/Dungeon/OutputZhangjieUI.plist"),
+    ("ui_fb_", "Image/Game/Dungeon/OutputFubenUI_01.plist"),
+    ("ui_tsfb_", "Image/Game/Special/OutputShilianUI.plist"),
+    ("ui_hd", "Image/Game/Activity/OutputHuodongUI_01.plist"),
+    ("hd_", "Image/Game/Activity/OutputHuodongUI_01.plist"),
+    ("ui_dljl_", "Image/Game/Activity/OutputHuodongUI_02.plist"),
+    ("ui_vnjd_", "Image/Game/Detention/OutputJuliusuoUI_01.plist"),
+    ("ui_xinhen_", "Image/Game/StarMark/OutputXinghenUI.plist"),
+    ("ui_xgnkq_", "Image/Game/Unlock/OutputKaiqiUI.plist"),
+    ("IconZhuzhi_", "Image/Game/Family/OutputZuzhiUI_01.plist"),
+]
+
+
+# --- what the client names ----------------------------------------------------------------------------
+
+class Want:
+    """One image to draw: its kind, size, words and colour seed."""
+
+    def __init__(self, kind, size, words="", seed=0, extra=None):
+        self.kind, self.words, self.seed, self.extra = kind, words, seed, extra or {}
+        self.size = tuple(max(1, int(round(v))) for v in size) if size != (0, 0) else (0, 0)
+
+    def key(self):
+        return json.dumps([self.kind, self.size, self.words, self.seed, self.extra], ensure_ascii=False,
+                          sort_keys=True)
+
+
+def load_json(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def table(name):
+    doc = load_json(os.path.join(DATA, name + ".json"))
+    return doc["keys"], doc["rows"]
+
+
+def is_image(name):
+    return isinstance(name, str) and name.lower().endswith(IMAGE_EXT)
+
+
+def image_names(value):
+    """Image names in a table cell: a text, a comma-joined text or a list."""
+    if isinstance(value, list):
+        return [n for v in value for n in image_names(v)]
+    if isinstance(value, str):
+        return [p.strip() for p in value.split(",") if is_image(p.strip())]
+    return []
+
+
+class Catalogue:
+    def __init__(self):
+        self.files = {}    # path under res/ -> Want
+        self.frames = {}   # frame name -> Want
+        self.sheets = {}   # sheet path -> set of frame names (explicit)
+        self.extra_files = {}  # path -> bytes (descriptions, font files)
+
+    def file(self, path, want):
+        self.files.setdefault(path, want)
+
+    def frame(self, name, want, sheet=None):
+        self.frames.setdefault(name, want)
+        if sheet:
+            self.sheets.setdefault(sheet, set()).add(name)
+
+    def sheet(self, path):
+        self.sheets.setdefault(path, set())
+
+
+def guess(name, size=None, words=None):
+    """The kind and size of an image from its name, unless given."""
+    base = os.path.basename(name)
+    stem = base.rsplit(".", 1)[0]
+    low = stem.lower()
+    if size is None:
+        size = SIZES.get(name) or SIZES.get(base)
+    if name in CAPTIONS or base in CAPTIONS:
+        w = CAPTIONS.get(name) or CAPTIONS[base]
+        return Want("caption", size or caption_size(w), w)
+    if base in BADGES:
+        w, colour = BADGES[base]
+        return Want("badge", size or (64, 30), w, extra={"colour": colour})
+    if words:
+        return Want("caption", size or caption_size(words), words)
+    seed = stable(stem)
+    if low == "ui_dl_logo":
+        return Want("logo", size or (420, 180))
+    if low in ("ui_dl_mmsr_db", "ui_dl_zsmz_db", "ui_zcj_zs_tk"):
+        return Want("field", size or (360, 50))
+    if low.endswith("_fg") and low.startswith("ui_dl_wzdb"):
+        return Want("highlight", size or (520, 64))
+    if base.lower().endswith(".jpg") or any(k in low for k in ("_bg", "bg_", "beijing", "background", "sence_")):
+        return Want("background", size or SCREEN, "", seed)
+    if "loading" in low and name.startswith("Image/Game/Loading/"):
+        return Want("bar_fill" if low.endswith("02") else "bar_frame", size or (640, 28), "", seed)
+    if low.startswith("xuetiao"):
+        return Want("bar_fill" if "zhong" in low else "bar_frame", size or (100, 12), "", seed)
+    if low.startswith("ui_ptld_loading") or low == "ui_yd_fg":
+        return Want("ring", size or (96, 96), "", seed)
+    if low.startswith("ui_zjm_btn_") or low.startswith("ui_zjm_icon_"):
+        key = low[len("ui_zjm_btn_"):] if low.startswith("ui_zjm_btn_") else low[len("ui_zjm_icon_"):]
+        pressed = key.endswith("_an")
+        key = key[:-3] if pressed else key
+        if low.startswith("ui_zjm_icon_"):
+            return Want("coin", size or (40, 40), "", seed, {"what": key})
+        if key == "jia":
+            return Want("plus", size or (34, 34), "", 0, {"pressed": pressed})
+        if key in ("mingzi", "vip"):
+            return Want("button", size or (190, 40), WORDS.get(key, ""), 0, {"state": "pressed" if pressed else "normal",
+                                                                             "shape": "plate"})
+        if key == "touxiang":
+            return Want("portrait_round", size or (110, 110), "", 0, {"pressed": pressed})
+        return Want("function", size or (84, 84), WORDS.get(key, key[:2]), stable(key), {"pressed": pressed})
+    if low.startswith("ui_zjm_di_"):
+        return Want("plate", size or (170, 40), "", seed, {"radius": 18})
+    if low.startswith(("head_", "icon_head_")):
+        return Want("head", size or (96, 96), "", seed)
+    if low.startswith("bj_"):
+        return Want("badge_round", size or (22, 22), "", seed, {"colour": FACTION[1 if "grell" in low else 2]})
+    if any(k in low for k in ("botton", "btn", "anniu", "button")):
+        state = "normal"
+        if low.endswith(("_b", "02", "_an", "_press", "_touch")):
+            state = "pressed"
+        if low.endswith(("_c", "_dis", "_disabled")):
+            state = "disabled"
+        if "close" in low:
+            return Want("round_icon", size or (72, 72), "✕", 0, {"state": state})
+        if "back" in low:
+            return Want("round_icon", size or (72, 72), "◀", 0, {"state": state})
+        return Want("button", size or (180, 64), "", 0, {"state": state})
+    return Want("plate", size or (96, 96), "", seed)
+
+
+def caption_size(words):
+    return (max(60, 30 * text_units(words) + 28), 44)
+
+
+def text_units(words):
+    return sum(1.0 if ord(c) > 0x2000 else 0.6 for c in words)
+
+
+def stable(text):
+    return zlib.crc32(text.encode("utf-8")) & 0xFFFF
+
+
+def collect():
+    cat = Catalogue()
+    collect_layouts(cat)
+    collect_code(cat)
+    collect_tables(cat)
+    collect_animations(cat)
+    collect_skeletons(cat)
+    collect_fonts(cat)
+    return cat
+
+
+def collect_layouts(cat):
+    for path in sorted(glob.glob(os.path.join(RES, "**", "*.ExportJson"), recursive=True)):
+        if path.startswith(os.path.join(RES, "generated") + os.sep):
+            continue
+        doc = load_json(path)
+        if "root" not in doc:
+            continue
+        walk_layout(cat, doc["root"], None, "file")
+
+
+def walk_layout(cat, w, atlas, res_type):
+    if not isinstance(w, dict):
+        return
+    atlas = w.get("atlas", atlas)
+    if atlas:
+        cat.sheet(atlas)
+    res_type = w.get("resType", "frame" if w.get("atlas") else res_type)
+    size = w.get("size")
+    for field in ("image", "backgroundImage", "normal", "pressed", "disabled", "charMap", "background",
+                  "backgroundSelected", "cross", "backgroundDisabled", "crossDisabled"):
+        name = w.get(field)
+        if not is_image(name):
+            continue
+        want = guess(name, tuple(size) if size and not CAPTIONS.get(name) else None)
+        if field == "disabled":
+            want.extra = dict(want.extra, state="disabled")
+        if res_type == "frame":
+            cat.frame(name, want, atlas)
+        else:
+            cat.file(name, want)
+    for child in w.get("children", []) or []:
+        walk_layout(cat, child, atlas, res_type)
+
+
+LITERAL = re.compile(r'"([^"\s]+\.(?:png|jpg|plist))"')
+
+
+def collect_code(cat):
+    for path in sorted(glob.glob(os.path.join(ROOT, "src", "game", "**", "*.*"), recursive=True)):
+        if not path.endswith((".cpp", ".h")):
+            continue
+        with open(path, encoding="utf-8") as f:
+            for name in LITERAL.findall(f.read()):
+                if name.endswith(".plist"):
+                    cat.sheet(name)
+                elif "/" in name:
+                    cat.file(name, guess(name))
+                else:
+                    cat.frame(name, guess(name))
+
+
+def collect_tables(cat):
+    doc = load_json(os.path.join(DATA, "DB_MainMenu.json"))
+    for rows in doc.values():
+        for row in rows:
+            for node in (row, row.get("icon") or {}, row.get("btn") or {}):
+                for field in ("ImgPath", "ImgPathPressed"):
+                    if is_image(node.get(field)):
+                        cat.frame(node[field], guess(node[field]))
+    for row in load_json(os.path.join(DATA, "DB_ResInfo.json"))["ResInfo"]:
+        for sheet in row["ResPath"]:
+            cat.sheet(sheet)
+
+    factions = {}
+    keys, rows = table("DB_career")
+    for r in rows:
+        factions[r[keys.index("resouse_id")]] = r[keys.index("careertype")]
+    keys, rows = table("DB_career_resouse")
+    col = {k: i for i, k in enumerate(keys)}
+    for r in rows:
+        hid, name = r[col["id"]], r[col["name"]]
+        colour = FACTION.get(factions.get(hid, 1 if hid < 500 else 2), FACTION[2])
+        look = {"colour": colour, "id": hid}
+        for field, kind, size in (("icon_path", "head", (96, 96)), ("change_icon_path", "head", (96, 96)),
+                                  ("icon_character_path", "card", (200, 280)),
+                                  ("change_icon_character_path", "card", (200, 280)),
+                                  ("half_career", "half", (320, 440)), ("change_half_career", "half", (320, 440))):
+            for n in image_names(r[col[field]]):
+                cat.frame(n, Want(kind, size, name, stable(n), dict(look, alt=field.startswith("change"))))
+        for n in image_names(r[col["name_path"]]):
+            cat.frame(n, Want("caption", caption_size(name), name))
+        for n in image_names(r[col["death_icon_path"]]):
+            cat.frame(n, Want("tomb", (96, 96)))
+
+    keys, rows = table("DB_item")
+    col = {k: i for i, k in enumerate(keys)}
+    for r in rows:
+        for n in image_names(r[col["icon"]]):
+            cat.frame(n, Want("item", (96, 96), short(r[col["name"]]), r[col["type"]],
+                              {"quality": r[col["quality"]]}))
+    keys, rows = table("DB_equip_evolution")
+    col = {k: i for i, k in enumerate(keys)}
+    for r in rows:
+        for n in image_names(r[col["icon"]]):
+            cat.frame(n, Want("equip", (96, 96), short(r[col["equip_name"]]), r[col["equip_type"]],
+                              {"quality": r[col["quality"]]}))
+    keys, rows = table("DB_skill")
+    col = {k: i for i, k in enumerate(keys)}
+    skill_names = {}
+    for r in rows:
+        skill_names[str(r[col["id"]])] = r[col["name"]]
+        for n in image_names(r[col["icon"]]):
+            cat.frame(n, Want("skill", (80, 80), str(r[col["name"]])[-2:], r[col["type"]]))
+    for row in load_json(os.path.join(DATA, "DB_skillShowEffect.json"))["skillShowEffect"]:
+        for n in image_names(row.get("skillNamePath", "")):
+            words = skill_names.get(str(row["skillId"]), "")
+            cat.frame(n, Want("caption", caption_size(words), words))
+    titled = (("DB_activity_res", "btn_img", "name", "button_words"), ("DB_activity_res", "title_img", "name", "title"),
+              ("DB_unlock", "title_img", "name", "title"))
+    for module, field, word_field, kind in titled:
+        keys, rows = table(module)
+        col = {k: i for i, k in enumerate(keys)}
+        for r in rows:
+            for n in image_names(r[col[field]]):
+                words = r[col[word_field]]
+                size = (200, 64) if kind == "button_words" else caption_size(words)
+                cat.frame(n, Want(kind if kind != "title" else "caption", size, words))
+
+    # Every other image a table names: backgrounds at the screen's size, the rest by their names.
+    for path in sorted(glob.glob(os.path.join(DATA, "DB_*.json"))):
+        doc = load_json(path)
+        cells = []
+        if "keys" in doc:
+            for r in doc["rows"]:
+                cells.extend(zip(doc["keys"], r))
+        else:
+            def walk(v, k=""):
+                if isinstance(v, dict):
+                    for kk, vv in v.items():
+                        walk(vv, kk)
+                elif isinstance(v, list) and not all(isinstance(x, str) for x in v):
+                    for x in v:
+                        walk(x, k)
+                else:
+                    cells.append((k, v))
+            walk(doc)
+        for key, value in cells:
+            for n in image_names(value):
+                if n.startswith("fonts/") or n.startswith("Ani/"):
+                    continue
+                if "/" in n:
+                    cat.file(n, guess(n))
+                elif n not in cat.frames:
+                    cat.frame(n, guess(n))
+    for row in load_json(os.path.join(DATA, "DB_BGConfig.json"))["BGList"]:
+        for layer in row.get("layers", []):
+            n = layer.get("ResPath")
+            if is_image(n):
+                cat.files[n] = Want("background" if layer.get("IsBg") or n.endswith(".jpg") else "scenery",
+                                    SCREEN if layer.get("IsBg") or n.endswith(".jpg") else (400, 200),
+                                    row.get("Name", ""), stable(n))
+
+
+def short(name):
+    """An item's name as its icon shows it: at most four characters, the distinguishing end kept
+    ("三阶武器材料1" -> "武器1", "礼盒五零零八" -> "五零零八")."""
+    name = str(name).replace("材料", "")
+    while len(name) > 4:
+        name = name[2:]
+    return name
+
+
+def collect_animations(cat):
+    keys, rows = table("DB_AnimationList")
+    col = {k: i for i, k in enumerate(keys)}
+    for r in rows:
+        aid, name, config = r[col["id"]], r[col["name"]], r[col["config"]]
+        conf = os.path.join(RES, *config.split("/"))
+        if not os.path.exists(conf):
+            continue
+        frames = load_json(conf).get(name, [])[1:]
+        for k, image in enumerate(frames):
+            cat.file(image, Want("effect", (64, 64), "", aid, {"k": k, "count": len(frames)}))
+        for sheet in r[col["resPath"]]:
+            if sheet.endswith(".plist"):
+                # A sheet of the animation's frames; the frames play from their own files.
+                cat.sheet(sheet)
+                for k, image in enumerate(frames):
+                    cat.frame(image, Want("effect", (64, 64), "", aid, {"k": k, "count": len(frames)}), sheet)
+
+
+def collect_skeletons(cat):
+    keys, rows = table("DB_career_resouse")
+    col = {k: i for i, k in enumerate(keys)}
+    factions = {}
+    k2, r2 = table("DB_career")
+    for r in r2:
+        factions[r[k2.index("resouse_id")]] = r[k2.index("careertype")]
+    for r in rows:
+        hid = r[col["id"]]
+        colour = FACTION.get(factions.get(hid, 1 if hid < 500 else 2), FACTION[2])
+        for tex, desc, alt in (("res_png_path", "res_json_path", False), ("res_tpng_path", "res_tjson_path", True)):
+            for n in image_names(r[col[tex]]):
+                size = (140, 220)
+                dpath = os.path.join(RES, *str(r[col[desc]]).split("/"))
+                if os.path.exists(dpath):
+                    size = tuple(load_json(dpath).get("size", size))
+                cat.file(n, Want("fighter", size, r[col["name"]], stable(n), {"colour": colour, "alt": alt}))
+    for path in sorted(glob.glob(os.path.join(RES, "Image", "Fight", "FightBg", "**", "*.*json"), recursive=True)):
+        doc = load_json(path)
+        if isinstance(doc, dict) and "size" in doc:
+            rel = os.path.relpath(path, RES).replace(os.sep, "/").rsplit(".", 1)[0] + ".png"
+            cat.file(rel, Want("scenery", tuple(doc["size"]), "", stable(rel)))
+
+
+def collect_fonts(cat):
+    doc = load_json(os.path.join(DATA, "DB_MainMenu.json"))
+    seen = set()
+    for rows in doc.values():
+        for row in rows:
+            label = row.get("label") or {}
+            font = label.get("AtlasFont", "0")
+            if font in seen or font == "0":
+                continue
+            seen.add(font)
+            if font.endswith(".png"):
+                cat.file(font, Want("charmap", (label["AtlasW"] * 10, label["AtlasH"]), "0123456789", 0,
+                                    {"cell": [label["AtlasW"], label["AtlasH"]]}))
+    for path in sorted(glob.glob(os.path.join(ROOT, "src", "game", "**", "*.cpp"), recursive=True)):
+        with open(path, encoding="utf-8") as f:
+            for font in re.findall(r'"(fonts/[^"]+\.fnt)"', f.read()):
+                seen.add(font)
+    colours = {"GreenNum": (120, 230, 120), "OrangeNum": (255, 170, 60), "YellowNum": (255, 230, 90),
+               "res_num_bmfont": (255, 255, 255)}
+    for font in sorted(f for f in seen if f.endswith(".fnt")):
+        stem = os.path.basename(font)[:-4]
+        cat.file(font[:-4] + ".png", Want("bmfont", (0, 0), BMFONT_CHARS, 0,
+                                          {"colour": colours.get(stem, (255, 255, 255)), "fnt": font}))
+
+
+BMFONT_CHARS = "0123456789+-/:.%,KMW万亿"
+
+
+# --- sheet assignment ----------------------------------------------------------------------------------
+
+def assign_sheets(cat):
+    """Every frame goes into the sheets that name it, or by prefix, or into the common sheet."""
+    placed = {}
+    for sheet, names in cat.sheets.items():
+        for n in names:
+            placed.setdefault(n, set()).add(sheet)
+    sheets = {s: set(n) for s, n in cat.sheets.items()}
+    for name in cat.frames:
+        if name in placed:
+            continue
+        target = COMMON_SHEET
+        for prefix, sheet in SHEET_BY_PREFIX:
+            if name.startswith(prefix):
+                target = sheet
+                break
+        sheets.setdefault(target, set()).add(name)
+    return sheets
+
+
+def pack(names, wants):
+    """Shelf packing, tallest first: {name: (x, y, w, h)} and the sheet's size."""
+    pad = 2
+    items = sorted(names, key=lambda n: (-wants[n].size[1], -wants[n].size[0], n))
+    total = sum((wants[n].size[0] + pad) * (wants[n].size[1] + pad) for n in items)
+    width = max([1024] + [wants[n].size[0] + pad for n in items])
+    if total > 1024 * 1024:
+        width = max(width, 2048)
+    x = y = shelf = 0
+    places = {}
+    for n in items:
+        w, h = wants[n].size
+        if x + w > width:
+            x, y, shelf = 0, y + shelf + pad, 0
+        places[n] = (x, y, w, h)
+        x += w + pad
+        shelf = max(shelf, h)
+    height = max(1, y + shelf)
+    return places, (width, height)
+
+
+# --- drawing -----------------------------------------------------------------------------------------
+
+_fonts = {}
+
+
+def font(size):
+    size = max(8, int(size))
+    if size not in _fonts:
+        for path in FONT_FILES:
+            if os.path.exists(path):
+                _fonts[size] = ImageFont.truetype(path, size)
+                break
+        else:
+            raise SystemExit("art: no CJK font; install fonts-wqy-microhei")
+    return _fonts[size]
+
+
+def words_fit(draw, words, box_w, box_h, start):
+    size = int(start)
+    while size > 8:
+        l, t, r, b = draw.textbbox((0, 0), words, font=font(size), stroke_width=max(1, size // 12))
+        if r - l <= box_w and b - t <= box_h:
+            break
+        size -= 1
+    return size
+
+
+def centre_text(draw, words, box, size, fill=TEXT, stroke=OUTLINE):
+    x0, y0, x1, y1 = box
+    size = words_fit(draw, words, x1 - x0, y1 - y0, size)
+    sw = max(1, int(size) // 12)
+    draw.text(((x0 + x1) / 2, (y0 + y1) / 2), words, font=font(size), fill=fill, anchor="mm",
+              stroke_width=sw, stroke_fill=stroke)
+
+
+def shade(colour, f):
+    return tuple(max(0, min(255, int(c * f))) for c in colour[:3]) + tuple(colour[3:4] or (255,))
+
+
+def hue(seed, s=0.55, v=0.85):
+    r, g, b = colorsys.hsv_to_rgb((seed * 0.618034) % 1.0, s, v)
+    return (int(r * 255), int(g * 255), int(b * 255), 255)
+
+
+def rounded(draw, box, radius, fill, outline=None, width=2):
+    x0, y0, x1, y1 = box
+    radius = max(0, min(radius, (x1 - x0) // 2, (y1 - y0) // 2))
+    draw.rounded_rectangle(box, radius, fill=fill, outline=outline, width=width if outline else 0)
+
+
+def draw(want):
+    w, h = want.size
+    w, h = max(1, int(w)), max(1, int(h))
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    kind, e = want.kind, want.extra
+    r = max(4, min(w, h) // 6)
+    if kind == "plate":
+        rounded(d, (0, 0, w - 1, h - 1), e.get("radius", r), PLATE, PLATE_BORDER, 2)
+    elif kind == "logo":
+        cx = w / 2
+        shield = [(cx - h * 0.38, h * 0.08), (cx + h * 0.38, h * 0.08), (cx + h * 0.38, h * 0.55), (cx, h * 0.94),
+                  (cx - h * 0.38, h * 0.55)]
+        d.polygon(shield, fill=FACTION[1] + (255,), outline=GOLD, width=5)
+        d.polygon([(cx, h * 0.08), (cx + h * 0.38, h * 0.08), (cx + h * 0.38, h * 0.55), (cx, h * 0.94)],
+                  fill=FACTION[2] + (255,))
+        d.line(shield + [shield[0]], fill=GOLD, width=5)
+        for sx in (-1, 1):
+            d.line((cx - sx * h * 0.55, h * 0.9, cx + sx * h * 0.55, h * 0.1), fill=(230, 230, 240, 255), width=8)
+        d.ellipse((cx - h * 0.12, h * 0.38, cx + h * 0.12, h * 0.62), fill=GOLD)
+    elif kind == "field":
+        rounded(d, (0, 0, w - 1, h - 1), min(10, h // 3), (16, 20, 28, 235), (120, 128, 150, 255), 2)
+    elif kind == "highlight":
+        rounded(d, (0, 0, w - 1, h - 1), min(12, h // 3), (255, 200, 80, 70), (255, 214, 120, 255), 3)
+    elif kind == "caption":
+        centre_text(d, want.words, (2, 2, w - 2, h - 2), h * 0.7, fill=GOLD)
+    elif kind == "title":
+        centre_text(d, want.words, (2, 2, w - 2, h - 2), h * 0.7, fill=GOLD)
+    elif kind == "badge":
+        rounded(d, (0, 0, w - 1, h - 1), h // 2, e["colour"] + (255,), (255, 255, 255, 200), 1)
+        centre_text(d, want.words, (4, 2, w - 4, h - 2), h * 0.65)
+    elif kind in ("button", "button_words"):
+        state = e.get("state", "normal")
+        fill = {"normal": BUTTON, "pressed": BUTTON_PRESSED, "disabled": BUTTON_DISABLED}[state]
+        if e.get("shape") == "plate":
+            fill = shade(PLATE, 1.2 if state == "normal" else 0.8)
+        rounded(d, (0, 0, w - 1, h - 1), r, fill, BUTTON_BORDER if state != "disabled" else (170, 170, 170, 255), 2)
+        if state != "pressed" and e.get("shape") != "plate":
+            d.line((r, 4, w - r, 4), fill=(255, 255, 255, 90), width=2)
+        if want.words:
+            centre_text(d, want.words, (6, 4, w - 6, h - 4), h * 0.55)
+    elif kind == "round_icon":
+        state = e.get("state", "normal")
+        fill = BUTTON_PRESSED if state == "pressed" else shade(PLATE, 1.0)
+        d.ellipse((2, 2, w - 3, h - 3), fill=fill, outline=BUTTON_BORDER, width=3)
+        centre_text(d, want.words, (w * 0.2, h * 0.2, w * 0.8, h * 0.8), h * 0.5, fill=GOLD)
+    elif kind == "function":
+        colour = hue(want.seed, 0.5, 0.75)
+        if e.get("pressed"):
+            colour = shade(colour, 0.7)
+        d.ellipse((2, 2, w - 3, h - 3), fill=colour, outline=(255, 240, 200, 255), width=3)
+        d.ellipse((w * 0.18, h * 0.12, w * 0.82, h * 0.5), fill=shade(colour, 1.25))
+        if want.words:
+            centre_text(d, want.words, (6, h * 0.3, w - 6, h * 0.75), h * 0.32)
+    elif kind == "portrait_round":
+        d.ellipse((2, 2, w - 3, h - 3), fill=(60, 52, 70, 255), outline=GOLD, width=4)
+        silhouette(d, (w * 0.2, h * 0.15, w * 0.8, h * 0.9), (210, 200, 220) if not e.get("pressed") else (160, 150, 170))
+    elif kind == "plus":
+        fill = (60, 170, 80, 255) if not e.get("pressed") else (40, 120, 56, 255)
+        d.ellipse((1, 1, w - 2, h - 2), fill=fill, outline=(230, 255, 230, 255), width=2)
+        t = max(2, w // 8)
+        d.rectangle((w // 2 - t // 2, h * 0.22, w // 2 + (t - 1) // 2, h * 0.78), fill=(255, 255, 255, 255))
+        d.rectangle((w * 0.22, h // 2 - t // 2, w * 0.78, h // 2 + (t - 1) // 2), fill=(255, 255, 255, 255))
+    elif kind == "coin":
+        what = e.get("what", "")
+        colour = {"chaopiao": (110, 200, 110), "zuanshi": (110, 200, 255), "tili": (255, 170, 60)}.get(what, (220, 200, 90))
+        if what == "zuanshi":
+            d.polygon([(w / 2, 2), (w - 3, h * 0.4), (w / 2, h - 3), (2, h * 0.4)], fill=colour + (255,),
+                      outline=(255, 255, 255, 255))
+        elif what == "tili":
+            d.polygon([(w * 0.58, 2), (w * 0.2, h * 0.55), (w * 0.48, h * 0.55), (w * 0.4, h - 2),
+                       (w * 0.82, h * 0.42), (w * 0.54, h * 0.42)], fill=colour + (255,), outline=(255, 255, 255, 255))
+        else:
+            d.rounded_rectangle((2, h * 0.2, w - 3, h * 0.8), 4, fill=colour + (255,), outline=(255, 255, 255, 255), width=2)
+            d.ellipse((w * 0.38, h * 0.36, w * 0.62, h * 0.64), outline=(255, 255, 255, 255), width=2)
+    elif kind == "background":
+        gradient(img, hue(want.seed, 0.45, 0.35), hue(want.seed + 7, 0.5, 0.12))
+        motif(d, w, h, want.seed)
+        if want.words:
+            centre_text(d, want.words, (w * 0.3, h * 0.02, w * 0.7, h * 0.1), 28, fill=(255, 255, 255, 70),
+                        stroke=(0, 0, 0, 0))
+    elif kind == "scenery":
+        colour = hue(want.seed, 0.35, 0.45)
+        d.rounded_rectangle((0, h * 0.3, w - 1, h - 1), r, fill=colour, outline=shade(colour, 1.4), width=2)
+        d.rectangle((w * 0.1, h * 0.45, w * 0.9, h * 0.6), fill=shade(colour, 0.7))
+    elif kind == "bar_frame":
+        rounded(d, (0, 0, w - 1, h - 1), h // 2, (20, 22, 30, 230), PLATE_BORDER, 2)
+    elif kind == "bar_fill":
+        colour = (210, 50, 50) if "xuetiao" in want.key() or h <= 14 else (240, 180, 60)
+        rounded(d, (0, 0, w - 1, h - 1), h // 2, colour + (255,))
+        d.line((h // 2, h // 3, w - h // 2, h // 3), fill=(255, 255, 255, 110), width=max(1, h // 5))
+    elif kind == "ring":
+        t = max(3, w // 12)
+        d.ellipse((t, t, w - t - 1, h - t - 1), outline=(255, 220, 140, 230), width=t)
+        d.arc((t, t, w - t - 1, h - t - 1), 300, 360, fill=(255, 255, 255, 255), width=t)
+    elif kind in ("head", "card", "half"):
+        colour = e.get("colour", (150, 150, 160))
+        quality_frame = QUALITY[(want.seed % 5)] if kind == "head" else (220, 200, 150)
+        rounded(d, (0, 0, w - 1, h - 1), r, shade(colour + (255,), 0.45), quality_frame + (255,), max(2, w // 24))
+        figure_box = (w * 0.15, h * 0.1, w * 0.85, h * (0.8 if want.words and kind != "head" else 0.95))
+        silhouette(d, figure_box, shade(colour, 1.3 if not e.get("alt") else 0.9)[:3])
+        if want.words and kind != "head":
+            centre_text(d, want.words, (4, h * 0.8, w - 4, h - 4), h * 0.1)
+        elif want.words:
+            centre_text(d, want.words[-2:], (4, h * 0.72, w - 4, h - 4), h * 0.22)
+    elif kind == "fighter":
+        colour = e.get("colour", (150, 150, 160))
+        silhouette(d, (w * 0.1, h * 0.05, w * 0.9, h * 0.86), shade(colour, 1.0 if not e.get("alt") else 0.7)[:3],
+                   outline=(255, 255, 255, 220))
+        d.ellipse((w * 0.15, h * 0.88, w * 0.85, h - 1), fill=(0, 0, 0, 90))
+        if want.words:
+            centre_text(d, want.words, (2, h * 0.45, w - 2, h * 0.62), w * 0.16)
+    elif kind == "tomb":
+        d.rounded_rectangle((w * 0.22, h * 0.15, w * 0.78, h * 0.9), w // 4, fill=(120, 120, 130, 255),
+                            outline=(220, 220, 230, 255), width=2)
+        d.rectangle((w * 0.46, h * 0.3, w * 0.54, h * 0.65), fill=(60, 60, 70, 255))
+        d.rectangle((w * 0.34, h * 0.4, w * 0.66, h * 0.47), fill=(60, 60, 70, 255))
+    elif kind in ("item", "equip", "skill"):
+        icon(d, w, h, want, kind)
+    elif kind == "badge_round":
+        d.ellipse((0, 0, w - 1, h - 1), fill=e["colour"] + (255,), outline=(255, 255, 255, 255), width=2)
+    elif kind == "effect":
+        k, count = e.get("k", 0), e.get("count", 1)
+        colour = hue(want.seed)
+        radius = 4 + (w / 2 - 8) * (k + 1) / max(count, 1)
+        c = (w - 1) / 2
+        d.ellipse((c - radius, c - radius, c + radius, c + radius), fill=colour[:3] + (160,),
+                  outline=colour[:3] + (255,), width=2)
+    elif kind == "charmap":
+        cw, ch = e["cell"]
+        for i, c in enumerate(want.words):
+            centre_text(d, c, (i * cw, 0, (i + 1) * cw, ch), ch * 0.95, fill=GOLD)
+    else:
+        rounded(d, (0, 0, w - 1, h - 1), r, PLATE, PLATE_BORDER, 2)
+    return img
+
+
+def silhouette(d, box, colour, outline=None):
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    fill = tuple(colour[:3]) + (255,)
+    head = min(w, h) * 0.32
+    cx = (x0 + x1) / 2
+    d.ellipse((cx - head / 2, y0, cx + head / 2, y0 + head), fill=fill, outline=outline, width=2 if outline else 0)
+    d.rounded_rectangle((x0 + w * 0.18, y0 + head * 1.05, x1 - w * 0.18, y1), max(2, int(w * 0.18)), fill=fill,
+                        outline=outline, width=2 if outline else 0)
+
+
+def gradient(img, top, bottom):
+    w, h = img.size
+    col = Image.new("RGBA", (1, h))
+    for y in range(h):
+        t = y / max(1, h - 1)
+        col.putpixel((0, y), tuple(int(top[i] * (1 - t) + bottom[i] * t) for i in range(3)) + (255,))
+    img.paste(col.resize((w, h)), (0, 0))
+
+
+def motif(d, w, h, seed):
+    """The scene's motif: a skyline of blocks whose heights follow the seed."""
+    x = 0
+    k = seed
+    base = h * 0.72
+    colour = (0, 0, 0, 70)
+    while x < w:
+        k = (k * 1103515245 + 12345) & 0x7FFFFFFF
+        bw = 40 + k % 90
+        bh = h * (0.12 + (k >> 8) % 100 / 400)
+        d.rectangle((x, base - bh, x + bw, h), fill=colour)
+        x += bw + 6
+    d.rectangle((0, base, w, h), fill=(0, 0, 0, 60))
+
+
+ITEM_SHAPES = ["diamond", "circle", "square", "hexagon", "triangle", "star"]
+
+
+def icon(d, w, h, want, kind):
+    quality = want.extra.get("quality", 1)
+    frame = QUALITY[max(0, min(int(quality or 0), len(QUALITY) - 1))]
+    d.rounded_rectangle((0, 0, w - 1, h - 1), max(4, w // 8), fill=(30, 30, 40, 255), outline=frame + (255,),
+                        width=max(3, w // 20))
+    colour = hue(int(want.seed or 0) * 3 + (7 if kind == "equip" else 0) + (13 if kind == "skill" else 0))
+    shape = ITEM_SHAPES[int(want.seed or 0) % len(ITEM_SHAPES)] if kind == "item" else (
+        "square" if kind == "equip" else "circle")
+    cx, cy, s = w / 2, h * 0.42, w * 0.28
+    if shape == "diamond":
+        d.polygon([(cx, cy - s), (cx + s, cy), (cx, cy + s), (cx - s, cy)], fill=colour)
+    elif shape == "circle":
+        d.ellipse((cx - s, cy - s, cx + s, cy + s), fill=colour)
+    elif shape == "square":
+        d.rounded_rectangle((cx - s, cy - s, cx + s, cy + s), 6, fill=colour)
+    elif shape == "hexagon":
+        d.regular_polygon((cx, cy, s), 6, fill=colour)
+    elif shape == "triangle":
+        d.regular_polygon((cx, cy, s), 3, fill=colour)
+    else:
+        d.regular_polygon((cx, cy, s), 5, rotation=0, fill=colour)
+    if want.words:
+        centre_text(d, want.words, (4, h * 0.66, w - 4, h - 5), h * 0.26)
+
+
+# --- bitmap fonts --------------------------------------------------------------------------------------
+
+def bmfont(want, png_name):
+    """The page image and the .fnt text of a number font."""
+    size = 28
+    f = font(size)
+    colour = want.extra["colour"] + (255,)
+    cells = []
+    for c in want.words:
+        l, t, r, b = f.getbbox(c, stroke_width=2)
+        cells.append((c, r - l + 4, size + 8, l, t))
+    width = sum(c[1] + 2 for c in cells)
+    img = Image.new("RGBA", (width, size + 8), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    x = 0
+    lines = ['info face="wqy" size=%d bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 '
+             'padding=0,0,0,0 spacing=2,2' % size,
+             "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=1 packed=0" % (size + 6, size, width, size + 8),
+             'page id=0 file="%s"' % os.path.basename(png_name), "chars count=%d" % len(cells)]
+    for c, cw, ch, l, t in cells:
+        d.text((x + 2 - l, 4), c, font=f, fill=colour, stroke_width=2, stroke_fill=OUTLINE)
+        lines.append("char id=%d x=%d y=0 width=%d height=%d xoffset=0 yoffset=0 xadvance=%d page=0 chnl=15"
+                     % (ord(c), x, cw, ch, cw - 2))
+        x += cw + 2
+    return img, "\n".join(lines) + "\n"
+
+
+# --- output -------------------------------------------------------------------------------------------
+
+def encode(img, name):
+    from io import BytesIO
+    buf = BytesIO()
+    if name.lower().endswith(".jpg"):
+        img.convert("RGB").save(buf, "JPEG", quality=88)
+    else:
+        img.save(buf, "PNG", compress_level=6)
+    return buf.getvalue()
+
+
+def hand_made(path):
+    """True when a person has put this file at its own path under res/."""
+    return os.path.exists(os.path.join(RES, *path.split("/")))
+
+
+def plan(cat):
+    """{output path: (recipe key, producer)}: everything the generator writes."""
+    out = {}
+    for path, want in cat.files.items():
+        if want.kind == "bmfont":
+            fnt = want.extra["fnt"]
+            if hand_made(fnt):
+                continue
+            out[path] = (want.key(), lambda want=want, path=path: bmfont(want, path)[0])
+            out[fnt] = (want.key(), lambda want=want, path=path: bmfont(want, path)[1].encode("utf-8"))
+            continue
+        if not hand_made(path):
+            out[path] = (want.key(), lambda want=want: draw(want))
+    sheets = assign_sheets(cat)
+    for sheet in sorted(sheets):
+        if hand_made(sheet):
+            continue
+        names = sorted(sheets[sheet])
+        texture = sheet[:-len(".plist")] + ".png" if sheet.endswith(".plist") else sheet + ".png"
+        places, size = pack(names, cat.frames)
+        recipe = json.dumps([size, [(n, places[n], cat.frames[n].key()) for n in names]], ensure_ascii=False)
+
+        def sheet_image(names=names, places=places, size=size):
+            img = Image.new("RGBA", size, (0, 0, 0, 0))
+            for n in names:
+                x, y, _w, _h = places[n]
+                img.paste(draw(cat.frames[n]), (x, y))
+            return img
+
+        def atlas(names=names, places=places, texture=texture):
+            frames = {n: {"x": p[0], "y": p[1], "w": p[2], "h": p[3]} for n, p in ((n, places[n]) for n in names)}
+            return (json.dumps({"texture": os.path.basename(texture), "frames": frames}, ensure_ascii=False,
+                               indent=1, sort_keys=True) + "\n").encode("utf-8")
+
+        out[texture] = (recipe, sheet_image)
+        out[sheet] = (recipe, atlas)
+    return out
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--list", action="store_true", help="print every name produced (files and frames)")
+    parser.add_argument("--stamp", help="file touched when the run succeeds (for the build)")
+    parser.add_argument("--out", help="output folder (default: res/generated)")
+    args = parser.parse_args()
+    global OUT
+    if args.out:
+        OUT = os.path.abspath(args.out)
+
+    cat = collect()
+    jobs = plan(cat)
+    if args.list:
+        for path in sorted(jobs):
+            print(path)
+        for name in sorted(cat.frames):
+            print("frame:" + name)
+        return
+
+    # Each written file's recipe sits in the manifest; a file whose recipe is unchanged is kept.
+    manifest_path = os.path.join(OUT, ".manifest.json")
+    try:
+        manifest = load_json(manifest_path)
+    except (OSError, ValueError):
+        manifest = {}
+    if manifest.get("") != STYLE_VERSION:
+        manifest = {}
+    written = kept = 0
+    new_manifest = {"": STYLE_VERSION}
+    for path in sorted(jobs):
+        recipe, produce = jobs[path]
+        digest = hashlib.sha1(recipe.encode("utf-8")).hexdigest()
+        target = os.path.join(OUT, *path.split("/"))
+        new_manifest[path] = digest
+        if manifest.get(path) == digest and os.path.exists(target):
+            kept += 1
+            continue
+        data = produce()
+        if isinstance(data, Image.Image):
+            data = encode(data, path)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        tmp = target + ".tmp"
+        with open(tmp, "wb") as f:
+            f.write(data)
+        os.replace(tmp, target)
+        written += 1
+    # Files of an earlier run that nothing names any more.
+    removed = 0
+    for path in manifest:
+        if path and path not in new_manifest:
+            target = os.path.join(OUT, *path.split("/"))
+            if os.path.exists(target):
+                os.remove(target)
+                removed += 1
+    os.makedirs(OUT, exist_ok=True)
+    with open(manifest_path + ".tmp", "w", encoding="utf-8") as f:
+        json.dump(new_manifest, f, indent=0, sort_keys=True)
+    os.replace(manifest_path + ".tmp", manifest_path)
+    print("art: %d files written, %d unchanged, %d removed (%d frames in %d sheets)"
+          % (written, kept, removed, len(cat.frames), len(assign_sheets(cat))))
+    if args.stamp:
+        with open(args.stamp, "w") as f:
+            f.write("ok\n")
+
+
+if __name__ == "__main__":
+    main()
