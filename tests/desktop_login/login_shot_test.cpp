@@ -40,7 +40,7 @@ int countNear(const Shot& shot, SDL_Rect r, Px c, int tol = 14) {
 // A window rectangle around a design point (the window is the design size, y downwards).
 SDL_Rect around(int x, int y, int w, int h) { return {x - w / 2, (640 - y) - h / 2, w, h}; }
 
-const Px kPlate{92, 52, 24, 255};  // the plate a caption's words stand on while its art is missing
+const Px kButtonArt{196, 120, 44, 255};  // the face of a button in the stand-in art
 
 #ifdef CLIENT_EXE
 TEST(LoginShot, TheClientShowsTheLogoThenTheAccountPanelOverTheServerList) {
@@ -75,11 +75,11 @@ TEST(LoginShot, TheClientShowsTheLogoThenTheAccountPanelOverTheServerList) {
     EXPECT_NE(log.find("tag=4999 kind=Layer name=accountLayer"), std::string::npos) << log;
     Shot login(IMG_Load(png.c_str()));
     ASSERT_TRUE(login.ok()) << log;
-    // The register and login buttons at the bottom of the panel: their words on plates.
+    // The register and login buttons at the bottom of the panel: their faces with their words.
     for (int x : {368, 768}) {
         SDL_Rect r = around(x, 170, 130, 40);
-        EXPECT_GT(countNear(login, r, kPlate), r.w * r.h / 3) << x;
-        EXPECT_GT(login.countDiffering(r, kPlate, 40), r.w * r.h / 50) << "the words on the plate at " << x;
+        EXPECT_GT(countNear(login, r, kButtonArt), r.w * r.h / 3) << x;
+        EXPECT_GT(login.countDiffering(r, kButtonArt, 40), r.w * r.h / 50) << "the words on the button at " << x;
     }
     // The account and password rows are plain dark fields with their labels and placeholders.
     for (int y : {435, 360}) {
@@ -215,7 +215,7 @@ TEST_F(LoginWindow, APlayerLogsInEntersAndReachesTheMainScene) {
     // The top bar's plates and the menu's rows of words are drawn; the login buttons are gone.
     EXPECT_GT(shot.countDiffering({318, 0, 584, 62}, clearPx()), 584 * 62 / 3);
     EXPECT_GT(shot.countDiffering({100, 585, 1000, 30}, clearPx()), 1000);
-    for (int x : {368, 768}) EXPECT_EQ(countNear(shot, around(x, 170, 130, 40), kPlate), 0) << x;
+    for (int x : {368, 768}) EXPECT_EQ(countNear(shot, around(x, 170, 130, 40), kButtonArt), 0) << x;
 }
 
 }  // namespace

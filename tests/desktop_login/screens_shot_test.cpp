@@ -1,5 +1,5 @@
 // The update prompt, the download screen, the channel login screen and the guest's account panel in
-// the desktop window: each draws its texts, and its buttons read as their words without their art.
+// the desktop window: each draws its texts, and its buttons show their art with their words on it.
 #ifdef CLIENT_HAVE_SDL
 #include "desktop_sdl/sdl_fixture.h"
 #include "game/conf.h"
@@ -16,7 +16,7 @@
 namespace sdltest {
 namespace {
 
-const Px kPlate{92, 52, 24, 255};
+const Px kButtonArt{196, 120, 44, 255};  // the face of a button in the stand-in art
 
 class LoginScreensShot : public SdlTest {
 protected:
@@ -44,16 +44,16 @@ protected:
         auto layer = smgr::getUILayerByLayerId(layerId);
         return layer ? host::ui::seekWidgetByTag(layer, tag) : nullptr;
     }
-    // A button drawn as its plate, with its words on it.
+    // A button drawn as its face, with its words on it.
     void expectReadable(const Shot& shot, int layerId, int tag) {
         auto w = widget(layerId, tag);
         ASSERT_TRUE(w && w->isVisible()) << layerId << "/" << tag;
         SDL_Rect r = windowRect(*w);
-        int plate = 0;
+        int face = 0;
         for (int y = r.y; y < r.y + r.h; ++y)
-            for (int x = r.x; x < r.x + r.w; ++x) plate += near(shot.at(x, y), kPlate, 14);
-        EXPECT_GT(plate, r.w * r.h / 4) << layerId << "/" << tag;
-        EXPECT_GT(shot.countDiffering(r, kPlate, 60), r.w * r.h / 100) << "the words of " << layerId << "/" << tag;
+            for (int x = r.x; x < r.x + r.w; ++x) face += near(shot.at(x, y), kButtonArt, 14);
+        EXPECT_GT(face, r.w * r.h / 4) << layerId << "/" << tag;
+        EXPECT_GT(shot.countDiffering(r, kButtonArt, 60), r.w * r.h / 100) << "the words of " << layerId << "/" << tag;
     }
     FakeNet net_;
 };
@@ -91,7 +91,7 @@ TEST_F(LoginScreensShot, UpdatePromptThenTheDownloadScreenWithItsProgress) {
     auto label = widget(g_menu_ui_download, DownLoadUI::kLabelTag);
     SDL_Rect lr = windowRect(*label);
     EXPECT_GT(download.countDiffering(lr, download.at(lr.x - 2, lr.y - 2), 40), 50) << "下载进度:40%";
-    // The bar is drawn over its left 40 per cent only (without its art: a placeholder's frame and name).
+    // The bar is drawn over its left 40 per cent only.
     auto bar = widget(g_menu_ui_download, DownLoadUI::kBarTag);
     SDL_Rect br = windowRect(*bar);
     Px outside = download.at(br.x + br.w - 3, br.y + br.h / 2);

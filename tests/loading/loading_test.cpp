@@ -300,9 +300,11 @@ TEST_F(LoadingTest, TheWaitingSpinnerOverTheLoadingScreenTakesTheTouch) {
 }
 
 TEST_F(LoadingTest, FailedImagesAndMissingSheetListsDoNotStrandThePlayer) {
-    // Only the first and last login sheet images exist.
+    // Only the first and last login sheet images load; the others are damaged.
     putPng(kLoginSheetImages.front());
     putPng(kLoginSheetImages.back());
+    for (std::size_t i = 1; i + 1 < kLoginSheetImages.size(); ++i)
+        ASSERT_TRUE(host::FileUtils::writeStringToFile("not an image", (dir / "qmCache" / kLoginSheetImages[i]).string()));
     host::Scene* before = scene();
     auto layer = open(g_scene_type_login);
     EXPECT_EQ(runToHold(layer), (std::vector<int>{16, 33, 50, 66, 83, 100}));

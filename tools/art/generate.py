@@ -72,9 +72,9 @@ SIZES = {
     "xuetiao_shang.png": (104, 14), "bj_grell.png": (22, 22), "bj_kaltor.png": (22, 22),
     "zd_yz_small.png": (120, 40), "zd_yz_big.png": (180, 56), "zdui_bj.png": (22, 22), "zd_hzx.png": (96, 96),
     "icon_head_dorin_01.png": (96, 96),
-    "Image/Game/Menu/ui_zcj_zs_tk.png": (360, 50), "Image/Game/Menu/ui_zcj_xbt_dd.png": (300, 60),
+    "Image/Game/Menu/ui_zcj_zs_tk.png": (44, 44), "Image/Game/Menu/ui_zcj_xbt_dd.png": (300, 60),
     "Image/Game/Guide/ui_yindao_bd.png": (520, 150), "Image/ui_tskuang.png": (560, 320),
-    "Image/nothing.png": (2, 2), "Image/logo_01.jpg": SCREEN,
+    "Image/nothing.png": (2, 2), "Image/logo_01.jpg": (480, 240),
     "Image/Game/Loading/ui_dl_loading_01.png": (640, 28), "Image/Game/Loading/ui_dl_loading_02.png": (624, 18),
     "Image/Game/Loading/ui_zdks_loading_01.png": (640, 28),
     "Image/Game/Loading/ui_zdks_loading_02.png": (624, 18), "Image/Game/Loading/ui_zdks_bjwzt.png": (420, 50),
@@ -198,8 +198,14 @@ def guess(name, size=None, words=None):
     if words:
         return Want("caption", size or caption_size(words), words)
     seed = stable(stem)
-    if low == "ui_dl_logo":
-        return Want("logo", size or (420, 180))
+    if low in ("ui_dl_logo", "logo_01"):
+        return Want("logo", size or (420, 180), "", 0, {"opaque": base.lower().endswith(".jpg")})
+    if low == "resloadingbg":
+        return Want("background", size or SCREEN, "", seed)
+    if low == "resloadingup":
+        return Want("bar_fill", size or (800, 30), "", seed)
+    if low == "nothing":
+        return Want("clear", size or (2, 2))
     if low in ("ui_dl_mmsr_db", "ui_dl_zsmz_db", "ui_zcj_zs_tk"):
         return Want("field", size or (360, 50))
     if low.endswith("_fg") and low.startswith("ui_dl_wzdb"):
@@ -293,6 +299,9 @@ def walk_layout(cat, w, atlas, res_type):
         if not is_image(name):
             continue
         want = guess(name, tuple(size) if size and not CAPTIONS.get(name) else None)
+        if field in ("normal", "pressed", "disabled") and want.kind == "caption" and size:
+            # A caption image that is a button's own face: a button with the words on it.
+            want = Want("button", tuple(size), want.words, 0, {"state": "pressed" if field == "pressed" else "normal"})
         if field == "disabled":
             want.extra = dict(want.extra, state="disabled")
         if res_type == "frame":
@@ -603,7 +612,11 @@ def draw(want):
     r = max(4, min(w, h) // 6)
     if kind == "plate":
         rounded(d, (0, 0, w - 1, h - 1), e.get("radius", r), PLATE, PLATE_BORDER, 2)
+    elif kind == "clear":
+        pass
     elif kind == "logo":
+        if e.get("opaque"):
+            gradient(img, (26, 24, 36), (8, 8, 12))
         cx = w / 2
         shield = [(cx - h * 0.38, h * 0.08), (cx + h * 0.38, h * 0.08), (cx + h * 0.38, h * 0.55), (cx, h * 0.94),
                   (cx - h * 0.38, h * 0.55)]
@@ -668,7 +681,7 @@ def draw(want):
                        (w * 0.82, h * 0.42), (w * 0.54, h * 0.42)], fill=colour + (255,), outline=(255, 255, 255, 255))
         else:
             d.rounded_rectangle((2, h * 0.2, w - 3, h * 0.8), 4, fill=colour + (255,), outline=(255, 255, 255, 255), width=2)
-            d.ellipse((w * 0.38, h * 0.36, w * 0.62, h * 0.64), outline=(255, 255, 255, 255), width=2)
+            d.rounded_rectangle((w * 0.2, h * 0.32, w * 0.8, h * 0.68), 2, outline=(255, 255, 255, 200), width=1)
     elif kind == "background":
         gradient(img, hue(want.seed, 0.45, 0.35), hue(want.seed + 7, 0.5, 0.12))
         motif(d, w, h, want.seed)
@@ -693,12 +706,15 @@ def draw(want):
         colour = e.get("colour", (150, 150, 160))
         quality_frame = QUALITY[(want.seed % 5)] if kind == "head" else (220, 200, 150)
         rounded(d, (0, 0, w - 1, h - 1), r, shade(colour + (255,), 0.45), quality_frame + (255,), max(2, w // 24))
-        figure_box = (w * 0.15, h * 0.1, w * 0.85, h * (0.8 if want.words and kind != "head" else 0.95))
+        band = 0.8 if kind != "head" else 0.74
+        figure_box = (w * 0.18, h * 0.1, w * 0.82, h * (band if want.words else 0.95))
         silhouette(d, figure_box, shade(colour, 1.3 if not e.get("alt") else 0.9)[:3])
-        if want.words and kind != "head":
-            centre_text(d, want.words, (4, h * 0.8, w - 4, h - 4), h * 0.1)
-        elif want.words:
-            centre_text(d, want.words[-2:], (4, h * 0.72, w - 4, h - 4), h * 0.22)
+        if want.words:
+            # The name on a dark band under the figure.
+            edge = max(2, w // 24)
+            d.rectangle((edge, h * band, w - 1 - edge, h - 1 - edge), fill=(0, 0, 0, 150))
+            words = want.words if kind != "head" else want.words[-3:]
+            centre_text(d, words, (4, h * band, w - 4, h - 2 - edge), h * (0.1 if kind != "head" else 0.2))
     elif kind == "fighter":
         colour = e.get("colour", (150, 150, 160))
         silhouette(d, (w * 0.1, h * 0.05, w * 0.9, h * 0.86), shade(colour, 1.0 if not e.get("alt") else 0.7)[:3],
@@ -797,8 +813,9 @@ def icon(d, w, h, want, kind):
 # --- bitmap fonts --------------------------------------------------------------------------------------
 
 def bmfont(want, png_name):
-    """The page image and the .fnt text of a number font."""
-    size = 28
+    """The page image and the .fnt text of a number font: small enough that six characters fit
+    between a top-bar plate's icon and its "+" button."""
+    size = 20
     f = font(size)
     colour = want.extra["colour"] + (255,)
     cells = []
