@@ -1,11 +1,13 @@
 #include "game/fight/fightTables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <unordered_map>
 
 #include "game/common/log.h"
 #include "game/data/DBModules.h"
+#include "game/state/stateDefine.h"
 
 namespace fightTables {
 namespace {
@@ -88,9 +90,16 @@ SkillInfo load(std::int64_t id) {
 
 constexpr int kRangeWeakestOwn = 6;
 
-// Range 6 aims at the weakest fighter of the attacker's own side: a row that also deals damage would
-// strike its own team, so such rows are reported once per read of the tables.
+// Range 6 aims at the weakest fighter of the attacker's own side, the attacker itself included: a row
+// that also deals damage would strike its own team, and one whose beats land an ordinary blow rather
+// than a heal would knock its own side about (the attacker's own blow is applied without a reaction).
+// Such rows are reported once per read of the tables.
 void checkOwnSideRows() {
+    auto strikes = [](const tables::SkillShowRecord& rec) {
+        return std::any_of(rec.effectList.begin(), rec.effectList.end(), [](const tables::ShowEffect& e) {
+            return e.isAttack && e.endAction.view() != g_Ani_Event_Cure;
+        });
+    };
     auto damages = [](const std::string& id) {
         auto n = tables::Cell(id).toNumber();
         auto row = n ? DB_skill::getDataById(*n) : nullptr;
@@ -98,8 +107,12 @@ void checkOwnSideRows() {
     };
     if (g.skillShowDoc)
         for (const auto& rec : g.skillShowDoc->skillShowEffect)
-            if (whole(rec.attackRange) == kRangeWeakestOwn && damages(rec.skillId))
-                Log::error("battle data error: a skill aimed at its own side deals damage", rec.skillId);
+            if (whole(rec.attackRange) == kRangeWeakestOwn) {
+                if (damages(rec.skillId))
+                    Log::error("battle data error: a skill aimed at its own side deals damage", rec.skillId);
+                if (strikes(rec))
+                    Log::error("battle data error: a skill aimed at its own side lands an ordinary blow", rec.skillId);
+            }
     if (g.attackShowDoc)
         for (const auto& rec : g.attackShowDoc->attackShowEffect)
             if (whole(rec.attackRange) == kRangeWeakestOwn)

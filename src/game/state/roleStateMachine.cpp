@@ -114,6 +114,19 @@ void RoleState::beAttackEnd() { changeState(roleEntity->fightData.nHp <= 0 ? g_F
 void RoleState::attackTarget(Role* target, std::string_view eventName) {
     if (!target) return;
     RoleState* other = target->getRoleStateMachine();
+    // A blow the attacker deals itself (a heal row aimed at the weakest of its own side, with an
+    // ordinary blow) must not put it into its own be-hit state: that would leave the attacking state in
+    // the middle of its event. The blow's sub-hit is applied in place.
+    if (target == roleEntity && eventName != g_Ani_Event_Cure) {
+        bool blow = eventName == g_Ani_Event_Attack || eventName == g_Ani_Event_BeHitOn ||
+                    eventName == g_Ani_Event_BeHitFly || eventName == g_Ani_Event_HitFlyAndDown ||
+                    eventName == g_Ani_Event_BeHitDown;
+        if (blow) {
+            int id = roleEntity->getID(), pos = roleEntity->getCurPos();
+            fightMgr::applySubHit(id, pos, fightMgr::noteBlow(id, pos));
+        }
+        return;
+    }
     if (eventName == g_Ani_Event_Attack) {
         if (other && other->getCurStateName() == g_FSM_BeAttack)
             static_cast<FellowBeAttackState*>(other->getState(g_FSM_BeAttack))->playBeAtkAction();
