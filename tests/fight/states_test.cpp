@@ -115,6 +115,38 @@ TEST_F(StateFightTest, SeededBattlesThroughTheStatesEndAsWithTheNullPresenter) {
     }
 }
 
+// The skill state ends its attack only once its chain has completed and its effects are over: a
+// chain that completes while an effect still plays keeps the attacker in place until the effect ends.
+TEST_F(StateFightTest, TheSkillStateWaitsForItsEffectsBeforeRunningBack) {
+    const std::vector<FighterSkill> plain{{1, 10001, 1}};
+    fightMgr::setPresenter(states);
+    ASSERT_TRUE(fightMgr::InitFightInfo(duel({fighter(1, 1000000, 500, 20, plain)}, {fighter(2, 1000000, 100, 10, plain)})));
+    states->waveStarted();
+    auto a = fightMgr::GetFightRoleByRolePos(1), t = fightMgr::GetFightRoleByRolePos(7);
+    a->addEnemyId(t->getID());
+    t->fightData.attackId = a->getID();
+    a->fightData.attackType = g_Fight_AttackType_SkillAtk;
+    a->fightData.skillID = 10001;  // three beats, each with an effect of 0.8 s
+    a->setCurSequenceType(g_Sequence_Skill_Run);
+    RoleState& m = *a->getRoleStateMachine();
+    m.changeState(g_FSM_SkillAttack);
+    ASSERT_EQ(m.getCurStateName(), g_FSM_SkillAttack);
+    // The chain's three beats and its end, all at once: the effects have only just started.
+    for (int beat = 0; beat < 3; ++beat) m.processAnimationCallback({g_Ani_Notice_Event, {}, {}});
+    m.processAnimationCallback({g_Ani_Notice_Complete, "xiaojineng_03", {}});
+    m.update(0);
+    EXPECT_EQ(m.getCurStateName(), g_FSM_SkillAttack) << "the effects still play";
+    for (int f = 0; f < 6; ++f) frame();  // 0.4 s at the time scale of 2
+    m.update(0);
+    EXPECT_EQ(m.getCurStateName(), g_FSM_SkillAttack);
+    EXPECT_EQ(a->getCurSequenceType(), g_Sequence_Skill_Run);
+    for (int f = 0; f < 8; ++f) frame();  // past the effects' end
+    m.update(0);
+    EXPECT_EQ(m.getCurStateName(), g_FSM_Run) << "on its way back";
+    EXPECT_EQ(a->getCurSequenceType(), g_Sequence_Attack_Back);
+    EXPECT_EQ(a->fightData.skillID, 0);
+}
+
 // --- The sub-hit ledger ---
 
 TEST_F(FightTest, ABlowAfterTheBeHitStayGoesOnCountingAndNoSubHitIsAppliedTwice) {
@@ -204,8 +236,10 @@ public:
 };
 
 // Skills of a test's own: 1001 the jumping skill (three blows, knocks down, one target), 1002 a heal of
-// two shares on the weakest fighter of the caster's side. They are written over the shipped tables
-// in the writable directory's package folder, which is searched first.
+// two shares on the weakest fighter of the caster's side, 1003 the same heal in one share landed by an
+// ordinary blow instead of the heal's (a data error the load check reports, which must still not
+// break the caster's attack when it heals itself). They are written over the shipped tables in the
+// writable directory's package folder, which is searched first.
 class AttackTableTest : public StateFightTest {
 protected:
     std::shared_ptr<TablePresenter> table = std::make_shared<TablePresenter>();
@@ -230,6 +264,7 @@ protected:
         };
         row(1001, "30|30|40", 100);
         row(1002, "50|50", -50);  // negative coefficients heal
+        row(1003, "100", -50);
         std::ofstream(dataDir + "DB_skill.json") << skills.dump();
         nlohmann::json shows = nlohmann::json::parse(std::ifstream(res + "DB_skillShowEffect.json"));
         for (auto& rec : shows["skillShowEffect"]) {
@@ -245,6 +280,9 @@ protected:
                 heal["attackRange"] = 6;
                 heal["beAttackCount"] = 1;
                 shows["skillShowEffect"].push_back(heal);
+                heal["skillId"] = "1003";
+                heal["effectList"][0]["endAction"] = g_Ani_Event_Attack;
+                shows["skillShowEffect"].push_back(heal);
             }
         }
         std::ofstream(dataDir + "DB_skillShowEffect.json") << shows.dump();
@@ -256,6 +294,7 @@ protected:
         std::filesystem::remove_all(dataDir);
         DB_skill::module().reload();
         DB_skillShowEffect::module().reload();
+        DB_career_resouse::module().reload();
         StateFightTest::TearDown();
     }
 
@@ -279,8 +318,15 @@ protected:
     }
 };
 
+// A healer: its skill formula needs the rising-star row of its star grade, which grade 0 lacks.
+FighterDesc healer(FighterDesc d) {
+    d.starLevel = 1;
+    return d;
+}
+
 TEST_F(AttackTableTest, EachAttackReportsDoneByItsRulesAndAppliesEveryRecordOnce) {
-    const std::vector<FighterSkill> plain{{1, 10001, 1}}, jump{{1, 1001, 1}}, heal{{1, 1002, 1}};
+    const std::vector<FighterSkill> plain{{1, 10001, 1}}, jump{{1, 1001, 1}}, heal{{1, 1002, 1}},
+        blowHeal{{1, 1003, 1}};
     const std::int64_t hp = 1000000;
     struct Case {
         const char* name;
@@ -291,6 +337,7 @@ TEST_F(AttackTableTest, EachAttackReportsDoneByItsRulesAndAppliesEveryRecordOnce
         bool targetsFirst;   // every target reports done before the attacker
         bool liesDown;       // the targets report done only once the clock has passed the get-up delay
         bool jumps;
+        bool heals = false;  // every target ends with more hit points than it had, each sub-hit a heal
     } cases[] = {
         {"normal attack", {fighter(1, hp, 500, 20, plain)}, {fighter(2, hp, 100, 10, plain)}, 0,
          g_Fight_AttackType_NormalAtk, {7}, true, false, false},
@@ -300,10 +347,13 @@ TEST_F(AttackTableTest, EachAttackReportsDoneByItsRulesAndAppliesEveryRecordOnce
         {"the jump skill", {fighter(1, hp, 500, 20, jump)}, {fighter(2, hp, 100, 10, plain)}, 1,
          g_Fight_AttackType_SkillAtk, {7}, false, true, true},
         // The healer has no plain attack; the enemy wounds the ally, who is then the weakest.
-        {"heal of an ally", {fighter(1, hp, 0, 1, plain), fighter(1, hp, 500, 20, heal)},
-         {fighter(2, hp, 300, 10, plain)}, 2, g_Fight_AttackType_SkillAtk, {1}, true, false, false},
-        {"heal of oneself", {fighter(1, hp, 500, 20, heal)}, {fighter(2, hp, 300, 10, plain)}, 1,
-         g_Fight_AttackType_SkillAtk, {1}, false, false, false},
+        {"heal of an ally", {fighter(1, hp, 0, 1, plain), healer(fighter(1, hp, 500, 20, heal))},
+         {fighter(2, hp, 300, 10, plain)}, 2, g_Fight_AttackType_SkillAtk, {1}, true, false, false, true},
+        {"heal of oneself", {healer(fighter(1, hp, 500, 20, heal))}, {fighter(2, hp, 300, 10, plain)}, 1,
+         g_Fight_AttackType_SkillAtk, {1}, false, false, false, true},
+        // The caster never enters its own be-hit state: the blow's heal is applied in place.
+        {"heal of oneself by an ordinary blow", {healer(fighter(1, hp, 500, 20, blowHeal))},
+         {fighter(2, hp, 300, 10, plain)}, 1, g_Fight_AttackType_SkillAtk, {1}, false, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,7 +372,7 @@ TEST_F(AttackTableTest, EachAttackReportsDoneByItsRulesAndAppliesEveryRecordOnce
         ASSERT_EQ(play.record.attackType, c.kind);
         ASSERT_EQ(play.record.beAttackRolePosList, c.targets);
         int attacker = play.record.attackRolePos;
-        bool sawJump = false, sawRun = false;
+        bool sawJump = false, sawRun = false, attackerHit = false;
         auto a = fightMgr::GetFightRoleByRolePos(attacker);
         int f = 0;
         auto step = [&](bool frozen) {
@@ -330,6 +380,7 @@ TEST_F(AttackTableTest, EachAttackReportsDoneByItsRulesAndAppliesEveryRecordOnce
             frame();
             sawJump |= a->getRoleStateMachine()->getCurStateName() == g_FSM_Jump;
             sawRun |= a->getRoleStateMachine()->getCurStateName() == g_FSM_Run;
+            attackerHit |= a->getRoleStateMachine()->getCurStateName() == g_FSM_BeAttack;
             ++f;
         };
         if (c.liesDown) {
@@ -352,10 +403,15 @@ TEST_F(AttackTableTest, EachAttackReportsDoneByItsRulesAndAppliesEveryRecordOnce
             auto target = fightMgr::GetFightRoleByRolePos(t);
             std::int64_t expected = std::clamp(play.hpBefore.at(t) + sum, std::int64_t(0), target->fightData.nMaxHp);
             EXPECT_EQ(after.at(t), expected) << t;
+            if (c.heals) {
+                EXPECT_GT(after.at(t), play.hpBefore.at(t)) << t;
+                for (const auto& hit : play.record.hurtInfoList[i]) EXPECT_EQ(hit.type, g_Blood_Up) << t;
+            }
             if (c.targetsFirst && t != attacker) {
                 EXPECT_LE(doneAt.at(t), doneAt.at(attacker)) << t;
             }
         }
+        EXPECT_FALSE(attackerHit);
         EXPECT_EQ(sawJump, c.jumps);
         EXPECT_EQ(sawRun, !c.jumps);
         EXPECT_EQ(table->mostTicks, 1);  // each fighter once a frame, the self-healer too
@@ -409,6 +465,45 @@ TEST_F(AttackTableTest, TheWatchdogEndsARecordWhoseAnimationsStopAndTheBattleGoe
     for (int f = 0; f < 600 && table->plays.size() == before; ++f) frame();
     EXPECT_GT(table->plays.size(), before);
     EXPECT_EQ(table->watchdogFaults(), 1);
+}
+
+// A fighter whose run never arrives (a move speed near 0) holds the battle no longer than the runs'
+// budget of frames, whatever the frame time.
+TEST_F(AttackTableTest, TheWatchdogEndsARunThatNeverArrives) {
+    auto res = host::FileUtils::getInstance().getResourceRoot() + "/Scripts/data/";
+    nlohmann::json looks = nlohmann::json::parse(std::ifstream(res + "DB_career_resouse.json"));
+    std::size_t speed = 0;
+    while (looks["keys"][speed] != "move_speed") ++speed;
+    for (auto& row : looks["rows"])
+        if (row[0] == 101) row[speed] = 0.0001;
+    std::ofstream(dataDir + "DB_career_resouse.json") << looks.dump();
+    DB_career_resouse::module().reload();
+
+    const std::vector<FighterSkill> plain{{1, 10001, 1}};
+    auto slow = fighter(1, 1000000, 500, 20, plain), enemy = fighter(2, 1000000, 100, 10, plain);
+    enemy.resouseData = DB_career_resouse::getDataById(102);
+    fightMgr::setPresenter(table);
+    ASSERT_TRUE(fightMgr::InitFightInfo(duel({slow}, {enemy})));
+    fightMgr::startWave();
+    ASSERT_EQ(table->plays.size(), 1u);
+    ASSERT_EQ(table->plays[0].record.attackRolePos, 1);
+    testsupport::LogCapture log;
+    int frames = 0;
+    while (table->plays.size() == 1 && frames < 3000) {
+        frame(1.0f / 120);  // a fast frame rate: the scaled time alone would wait far longer
+        ++frames;
+    }
+    ASSERT_EQ(table->plays.size(), 2u) << "the battle did not go on";
+    EXPECT_EQ(table->watchdogFaults(), 1);
+    EXPECT_EQ(log.count("did not end"), 1u);
+    EXPECT_GT(frames, RoleStatePresenter::kRunFrameBudget);
+    EXPECT_LE(frames, RoleStatePresenter::kRunFrameBudget + 2);
+    // The blow it never landed was applied, and the runner is back home at rest.
+    const auto& first = table->plays[0].record;
+    EXPECT_EQ(table->plays[1].hpBefore.at(7), table->plays[0].hpBefore.at(7) + first.hurtInfoList[0][0].nHp);
+    auto runner = fightMgr::GetFightRoleByRolePos(1);
+    EXPECT_EQ(runner->getRoleStateMachine()->getCurStateName(), g_FSM_AttackIdle);
+    EXPECT_EQ(runner->curRoleArmature->getPosition(), runner->fightData.beginPos);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace {
 
 // A record's budget: a grace for what is not an animation (jumps, the get-up delay, effects that
 // outlast the chain) plus twice the length of the animations started; it only catches parts that
-// will never end.
+// will never end. Its runs have a budget of frames of their own (kRunFrameBudget): a run across the
+// whole field at the fighters' speed (60 units a frame) takes about 20 frames, there and back 40.
 constexpr float kGraceSeconds = 4.0f;
 constexpr float kAnimationFactor = 2.0f;
 
@@ -87,6 +88,7 @@ float RoleStatePresenter::watchdogLimit() const {
 
 void RoleStatePresenter::playRecord(const AttackInfo& record, Role& attacker) {
     elapsed_ = 0;
+    runFrames_ = 0;
     startedAt_ = playedSecondsOf(record);
     placeFighters();
     switch (record.attackType) {
@@ -123,8 +125,11 @@ void RoleStatePresenter::frame(float dt) {
     forEachRecordFighter(*rec, [&](Role& r) {
         if (!r.getCurFightActionEnd() && r.getRoleStateMachine()->getCurStateName() == g_FSM_Run) running = true;
     });
-    if (!running) elapsed_ += dt * host::Director::getInstance().getScheduler().getTimeScale();
-    if (elapsed_ > watchdogLimit()) endByWatchdog();
+    if (running)
+        ++runFrames_;
+    else
+        elapsed_ += dt * host::Director::getInstance().getScheduler().getTimeScale();
+    if (elapsed_ > watchdogLimit() || runFrames_ > kRunFrameBudget) endByWatchdog();
 }
 
 void RoleStatePresenter::endByWatchdog() {
@@ -146,6 +151,7 @@ void RoleStatePresenter::endByWatchdog() {
         r.setCurFightActionEnd(true);
     });
     elapsed_ = 0;
+    runFrames_ = 0;
 }
 
 void RoleStatePresenter::tick(Role& fighter) { fighter.update(dt_); }
