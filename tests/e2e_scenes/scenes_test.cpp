@@ -114,7 +114,7 @@ TEST_F(ClientScenes, AccountSwitchFromTheMainSceneLeavesNothingOfTheFirstAccount
     smgr::OpenUILayer(g_common_waiting);
     guideMgr::setCurGuideId(15);
     rolemgr::getEntityID();
-    rolemgr::getEntityID();
+    int lastEntityId = rolemgr::getEntityID();
     netmgr::setSystemTime(netmgr::getSystemTime() + 600);  // the next strength resume is due
     host::Director::getInstance().getScheduler().setTimeScale(2);
     int stale = 0;
@@ -159,7 +159,8 @@ TEST_F(ClientScenes, AccountSwitchFromTheMainSceneLeavesNothingOfTheFirstAccount
     reachLogin();
     EXPECT_EQ(repliesToOldAccount, 0);
     EXPECT_EQ(stale, 0);
-    EXPECT_EQ(rolemgr::getEntityID(), 1) << "the entity counter starts again";
+    EXPECT_GT(rolemgr::getEntityID(), lastEntityId) << "entity ids are never reused";
+    EXPECT_FALSE(fightMgr::isBattleHeld()) << "the old account's battle is released";
     EXPECT_FALSE(has(g_menu_ui_count)) << "a login already succeeded: the server list only";
     EXPECT_FALSE(has(g_main_ui_homeLayer));
 }

@@ -4,6 +4,7 @@
 #include "fight/fixture.h"
 #include "game/fight/fightSetup.h"
 #include "game/mgr/game.h"
+#include "host/Clock.h"
 #include "host/Director.h"
 
 namespace {
@@ -366,13 +367,135 @@ TEST_F(FightTest, TheOpeningBattleEndsWhenItsEnemiesFallInsteadOfLookingForAnoth
     EXPECT_TRUE(fightMgr::getIsWin());
 }
 
-TEST_F(FightTest, AnAccountSwitchClearsTheKeptChoiceOfAutomaticFighting) {
+// The battle of the account that leaves, caught in the middle of a record, neither plays on nor lends
+// its fighters' ids to the next battle.
+TEST_F(FightTest, AnAccountSwitchReleasesTheBattleAndClearsTheKeptChoiceOfAutomaticFighting) {
     fightMgr::setIsAutoFight(true);
     EXPECT_TRUE(fightMgr::getGlobalAutoFight());
+    ASSERT_TRUE(fightMgr::InitFightInfo(duel({fighter(1, 100, 50, 10)}, {fighter(2, 100, 0, 5)})));
+    presenter->holdPlays = true;
+    fightMgr::startWave();
+    ASSERT_EQ(fightMgr::getSequenceState(), g_Fight_Seq_Playing);
+    int oldest = std::max(fightMgr::GetFightRoleByRolePos(1)->getID(), fightMgr::GetFightRoleByRolePos(7)->getID());
+
     gmgr::restartAccountManagers();
+    fightMgr::setPresenter(presenter);  // the switch installs the state machines' presenter
+    EXPECT_FALSE(fightMgr::isBattleHeld());
+    EXPECT_FALSE(fightMgr::GetFightRoleByRoleId(oldest));
+    presenter->holdPlays = false;
+    std::size_t played = presenter->played.size();
+    for (int i = 0; i < 10; ++i) fightMgr::update(0);
+    EXPECT_EQ(presenter->played.size(), played);
+    EXPECT_NE(fightMgr::getSequenceState(), g_Fight_Seq_Over) << "the old battle found no result";
     EXPECT_FALSE(fightMgr::getGlobalAutoFight());
+
     ASSERT_TRUE(fightMgr::InitFightInfo(duel({fighter(1, 100, 0, 10)}, {fighter(2, 100, 0, 5)})));
     EXPECT_FALSE(fightMgr::getIsAutoFight());
+    EXPECT_GT(fightMgr::GetFightRoleByRolePos(1)->getID(), oldest);
+    EXPECT_GT(fightMgr::GetFightRoleByRolePos(7)->getID(), oldest);
+}
+
+// The battle's events as they are raised, each with its arguments: "id" or "id:arg:arg".
+struct BattleEvents {
+    std::vector<std::string> log;
+    BattleEvents() {
+        on(g_Event_Modify_Next_RoundUI, [](const EventArgs& a) { return std::to_string(eventArg<int>(a, 0)); });
+        on(g_Event_SetFightRoleZorder, [](const EventArgs& a) { return std::string(eventArg<bool>(a, 0) ? "1" : "0"); });
+        on(g_Event_SkillAtk_ResetZorder, [](const EventArgs& a) {
+            auto r = eventArg<RolePtr>(a, 0);
+            return r ? std::to_string(r->getCurPos()) : std::string("none");
+        });
+        on(g_Event_Transform_BlackScreen, [](const EventArgs& a) {
+            std::string s = std::to_string(eventArg<int>(a, 0));
+            for (int p : eventArg<std::vector<int>>(a, 1)) s += ":" + std::to_string(p);
+            return s;
+        });
+        on(g_Event_Review_Fight, [](const EventArgs&) { return std::string(); });
+        on(g_Event_Run_To_Next_Fight, [](const EventArgs&) { return std::string(); });
+    }
+    ~BattleEvents() {
+        for (int id : ids) eventmgr::unregisterEvent(id, this);
+    }
+    template <class Fn>
+    void on(int id, Fn describe) {
+        ids.push_back(id);
+        eventmgr::registerEvent(id, this, [this, id, describe](const EventArgs& a) {
+            std::string args = describe(a);
+            log.push_back(std::to_string(id) + (args.empty() ? "" : ":" + args));
+        });
+    }
+    std::vector<std::string> first(std::size_t n) const {
+        return {log.begin(), log.begin() + std::ptrdiff_t(std::min(n, log.size()))};
+    }
+    std::vector<int> ids;
+};
+
+using Events = std::vector<std::string>;
+
+// Each round start gives the round; each attack puts the attacker's side in front; a transformation
+// darkens the field for its fighter and the corpse; a transformed skill brings its attacker to the
+// top; the way into the next wave raises the review and, half a second later, the run off.
+TEST_F(FightTest, TheEngineRaisesItsEventsInOrderWithTheirArguments) {
+    {
+        BattleEvents ev;
+        fightMgr::setGlobalAutoFight(true);
+        auto x = fighter(1, kTough, 1000000, 100, kTransformerSkills);
+        ASSERT_TRUE(run(duel({x}, {fighter(2, 10, 0, 50), fighter(2, kTough * 1000, 0, 40)})));
+        EXPECT_EQ(ev.first(11), (Events{"10018:1",                  // wave start, round 1
+                                     "10000:1",                  // 1 strikes 7 down
+                                     "10000:1", "10006:1:7",     // 1 eats 7
+                                     "10000:1", "10010:1",       // its transformed skill
+                                     "10000:0",                  // 8 strikes
+                                     "10018:2", "10000:1", "10000:0", "10018:3"}));
+        EXPECT_EQ(std::count(ev.log.begin(), ev.log.end(), "10016"), 0) << "one wave: no way into a next one";
+        fightMgr::setGlobalAutoFight(false);
+    }
+    {
+        BattleEvents ev;
+        host::clock::ManualClock clock;
+        BattleSetup s;
+        s.fightKind = 1;
+        s.left = {fighter(1, kTough, 1000000, 100)};
+        s.monsterWaves = {{90001}, {90002}};
+        ASSERT_TRUE(fightMgr::InitFightInfo(s));
+        fightMgr::startWave();  // 1 strikes the only enemy down
+        fightMgr::update(0);    // the wave is won: into the next one, which the null presenter starts at once
+        EXPECT_EQ(ev.first(6), (Events{"10018:1", "10000:1", "10000:1", "10016", "10018:1", "10000:1"}));
+        EXPECT_EQ(fightMgr::GetCurFightWaveIndex(), 2);
+        EXPECT_EQ(std::count(ev.log.begin(), ev.log.end(), "10019"), 0) << "the run off waits half a second";
+        clock.advance(0.45);
+        eventmgr::update(0);
+        EXPECT_EQ(std::count(ev.log.begin(), ev.log.end(), "10019"), 0);
+        clock.advance(0.1);
+        eventmgr::update(0);
+        EXPECT_EQ(std::count(ev.log.begin(), ev.log.end(), "10019"), 1);
+    }
+}
+
+// Stopped, the record being played is held: its fighters are not ticked and nothing new is made;
+// continued, the same record plays on to its end and the next follows.
+TEST_F(FightTest, AStoppedBattleHoldsItsRecordUntilItContinues) {
+    auto f = fighter(1, kTough, 10, 10);
+    ASSERT_TRUE(fightMgr::InitFightInfo(duel({f}, {f})));
+    presenter->holdPlays = true;
+    fightMgr::startWave();
+    ASSERT_EQ(presenter->played.size(), 1u);
+    auto attacker = fightMgr::GetFightRoleByRolePos(presenter->played[0].record.attackRolePos);
+    fightMgr::StopFightSeq();
+    presenter->holdPlays = false;  // the parts would end at their next tick
+    for (int i = 0; i < 5; ++i) fightMgr::update(0);
+    EXPECT_EQ(fightMgr::getSequenceState(), g_Fight_Seq_Stopped);
+    EXPECT_EQ(presenter->played.size(), 1u);
+    EXPECT_FALSE(attacker->getCurFightActionEnd()) << "not ticked while stopped";
+    EXPECT_EQ(fightMgr::getCurAttackInfo()->attackRolePos, presenter->played[0].record.attackRolePos);
+
+    fightMgr::ContinueFightSeq();
+    EXPECT_EQ(fightMgr::getSequenceState(), g_Fight_Seq_Playing);
+    fightMgr::update(0);  // its parts are ticked and end
+    EXPECT_TRUE(attacker->getCurFightActionEnd());
+    fightMgr::update(0);
+    EXPECT_EQ(presenter->played.size(), 2u) << "the held record ended and the next one began";
+    EXPECT_EQ(presenter->played[1].round, 1);
 }
 
 // --- Whole battles ---

@@ -70,7 +70,7 @@ TEST(ManagerTable, EveryManagerOnceAndTheSwitchKeepsTheProcessScope) {
     }
     // What the account switch keeps.
     for (const char* kept : {"smgr", "amgr", "rmgr", "netmgr", "rankmgr", "familyMgr", "fateMgr", "fightMgr",
-                             "msgDispatcher"}) {
+                             "msgDispatcher", "rolemgr"}) {
         auto rows = gmgr::managerTable();
         auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return std::string(r.name) == kept; });
         ASSERT_NE(it, rows.end()) << kept;

@@ -4,14 +4,12 @@
 
 namespace {
 
-TEST(RoleManager, EntityIdsRiseUntilTheModuleIsMadeAfresh) {
-    rolemgr::reload();
-    EXPECT_EQ(rolemgr::getEntityID(), 1);
-    EXPECT_EQ(rolemgr::getEntityID(), 2);
-    rolemgr::init();  // does not restart the counter
-    EXPECT_EQ(rolemgr::getEntityID(), 3);
-    rolemgr::reload();
-    EXPECT_EQ(rolemgr::getEntityID(), 1);
+TEST(RoleManager, EntityIdsRiseForTheLifeOfTheProcess) {
+    int first = rolemgr::getEntityID();
+    EXPECT_GE(first, 1);
+    EXPECT_EQ(rolemgr::getEntityID(), first + 1);
+    rolemgr::init();  // start-up and the account switch: the counter goes on
+    EXPECT_EQ(rolemgr::getEntityID(), first + 2);
 }
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include "game/base/player.h"
 #include "game/data/ConfigTableRow.h"
 #include "game/data/DBModules.h"
+#include "game/fight/fightManager.h"
 #include "game/mgr/audioManager.h"
+#include "game/mgr/dungeonManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneRegistry.h"
 #include "game/ui/Dialog/CommonDialog.h"
@@ -536,6 +538,10 @@ TEST_F(ScreensTest, LevelUpPopUpRemovedByOthersAnnouncesNothing) {
 TEST_F(ScreensTest, BattleButtonsEndTheBattlesPresentation) {
     for (int id : {g_fight_menu_layer, g_fight_resultWin_layer, g_fight_resultLose_layer}) {
         SCOPED_TRACE(id);
+        BattleSetup battle;
+        battle.fightKind = g_Dungeon_Type_Normal;
+        battle.monsterWaves = {{90001}};
+        ASSERT_TRUE(fightMgr::InitFightInfo(battle));
         scene()->addChild(std::make_shared<UIFight>(120), g_fight_bg_layer, g_fight_bg_layer);
         if (id == g_fight_menu_layer)
             scene()->addChild(std::make_shared<UIFightMenu>(), id, id);
@@ -545,6 +551,7 @@ TEST_F(ScreensTest, BattleButtonsEndTheBattlesPresentation) {
         ASSERT_TRUE(h.tap(100));
         EXPECT_FALSE(smgr::checkLayerExist(id));
         EXPECT_FALSE(smgr::checkLayerExist(g_fight_bg_layer));
+        EXPECT_FALSE(fightMgr::isBattleHeld()) << "leaving the battlefield releases its battle";
         EXPECT_EQ(amgr::curMusic().value_or(""), "Audio/Pavine.mp3");
     }
 }

@@ -652,6 +652,12 @@ void setTimeScale(float s) { host::Director::getInstance().getScheduler().setTim
 // --- Set-up ---
 
 void init() {
+    // A battle still held at an account switch belongs to the account that left: it is dropped, so it
+    // neither plays on nor reports for the next one.
+    if (g.held) {
+        Log::info("battle: a battle still held is released");
+        ReleaseFightInfo();
+    }
     // A new character starts without the last one's choice of automatic fighting.
     g.keptAutoFight = false;
     eventmgr::unregisterEvent(g_Event_Start_Fight, &kListenerKey);

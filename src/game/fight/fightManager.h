@@ -30,8 +30,9 @@ struct BattleSetup {
 
 namespace fightMgr {
 
-// Registers the wave start on g_Event_Start_Fight (once however often it runs) and clears the kept
-// choice of automatic fighting; runs at start-up and again at an account switch.
+// Registers the wave start on g_Event_Start_Fight (once however often it runs), drops a battle still
+// held and clears the kept choice of automatic fighting; runs at start-up and again at an account
+// switch.
 void init();
 void Release();
 // The per-frame step: ticks the current record's fighters and goes on when all are done.

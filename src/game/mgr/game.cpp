@@ -48,8 +48,8 @@ void initBattle() {
 // start-up, tick, account-switch re-make, account-switch init; last the tests' reset.
 //
 // The account switch forgets the standing parts of the main scene and the player model first, then
-// makes the managers afresh from the event bus on; the battle engine and its message dispatcher are
-// not made afresh, only initialised again.
+// makes the managers afresh from the event bus on; the battle engine, its message dispatcher and the
+// entity counter are not made afresh, only initialised again (the engine drops a battle still held).
 constexpr auto kTable = std::to_array<ManagerRow>({
     // name                 scope       init                       re-make                   update                                tick step                  st tk rm si reset
     {"eventmgr",            S::Account, eventmgr::init,            eventmgr::reload,         eventmgr::update,                     "eventmgr.update",          1, 2, 4, 1, nullptr},
@@ -58,7 +58,7 @@ constexpr auto kTable = std::to_array<ManagerRow>({
     {"rmgr",                S::Process, rmgr::init,                nullptr,                  nullptr,                              nullptr,                    4, 0, 0, 0, nullptr},
     {"netmgr",              S::Process, netmgr::init,              nullptr,                  netmgr::update,                       "netmgr.update",            5, 1, 0, 0, netmgr::reset},
     {"msgDispatcher",       S::Process, msgDispatcher::init,       nullptr,                  [](float) { msgDispatcher::updateMsg(); }, "msgDispatcher.updateMsg", 6, 3, 0, 2, nullptr},
-    {"rolemgr",             S::Account, rolemgr::init,             rolemgr::reload,          nullptr,                              nullptr,                    7, 0, 12, 3, nullptr},
+    {"rolemgr",             S::Process, rolemgr::init,             nullptr,                  nullptr,                              nullptr,                    7, 0, 0, 3, nullptr},
     {"fightMgr",            S::Process, initBattle,                nullptr,                  fightMgr::update,                     "fightMgr.update",          8, 5, 0, 4, nullptr},
     {"dungeonMgr",          S::Account, dungeonMgr::init,          dungeonMgr::reload,       nullptr,                              nullptr,                    9, 0, 5, 5, nullptr},
     {"arenaMgr",            S::Account, arenaMgr::init,            arenaMgr::reload,         arenaMgr::update,                     "arenaMgr.update",         10, 7, 6, 6, nullptr},

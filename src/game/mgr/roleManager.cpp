@@ -9,7 +9,6 @@ State g;
 }  // namespace
 
 void init() {}
-void reload() { g = State{}; }
 int getEntityID() { return ++g.counter; }
 
 }  // namespace rolemgr

@@ -1,13 +1,13 @@
-// rolemgr: the entity ids of the battle's fighters.
+// rolemgr: the entity ids of the battle's fighters, unique for the life of the process: the counter is
+// never reset, not even at an account switch, so a message or event naming a fighter of an earlier
+// battle can never reach a fighter of a later one.
 #pragma once
 
 namespace rolemgr {
 
-// Does nothing (the counter restarts only when the module is made afresh).
+// Does nothing: the counter keeps counting.
 void init();
-// Makes the module afresh for the account switch: the counter starts again at 0.
-void reload();
-// The next entity id; the first after a fresh start is 1.
+// The next entity id; the first of the process is 1.
 int getEntityID();
 
 }  // namespace rolemgr
