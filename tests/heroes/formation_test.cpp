@@ -1,7 +1,11 @@
 // Owned heroes and formation lists.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "fixture.h"
+#include "host/FileUtils.h"
 #include "game/mgr/fateManager.h"
 
 namespace {
@@ -157,6 +161,95 @@ TEST_F(Formation, FatesFollowTheLineup) {
     fateMgr::resetMyBattleListEncourage();
     EXPECT_EQ(player::getFellowByFellowId(101)->encourageList.size(), 1u);
     EXPECT_EQ(outside->encourageList, (FateBonusList{{9, 9}}));
+}
+
+// Each criterion of the rest order decides alone when the ones before it tie; an id that names no
+// owned hero is never ordered before another.
+TEST_F(Formation, RestOrderTakesStarThenEvolutionThenExperienceThenTheHigherId) {
+    player::setLevel(30);  // room for the experience below
+    struct Hero {
+        std::int64_t id;
+        int star, evo;
+        std::int64_t exp;
+    };
+    struct Case {
+        const char* name;
+        Hero first, second;  // first sorts before second, whichever way they are listed
+    } cases[] = {
+        {"higher star, lower everything else", {101, 3, 0, 0}, {102, 2, 5, 900}},
+        {"same star: higher evolution", {101, 2, 4, 0}, {102, 2, 3, 900}},
+        {"same star and evolution: more experience", {101, 2, 3, 500}, {102, 2, 3, 100}},
+        {"all equal: the higher career id", {102, 2, 3, 100}, {101, 2, 3, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        player::release();
+        player::setLevel(30);
+        for (const Hero& d : {c.first, c.second}) {
+            auto h = hero(d.id, d.star, 1, d.evo);
+            h->setExp(d.exp);
+            ASSERT_EQ(h->exp, d.exp);
+            own(h);
+        }
+        for (IdList ids : {IdList{c.first.id, c.second.id}, IdList{c.second.id, c.first.id}}) {
+            player::sortRestFellowIdList(ids);
+            EXPECT_EQ(ids, (IdList{c.first.id, c.second.id}));
+        }
+    }
+    IdList withStranger{999, 101};
+    player::sortRestFellowIdList(withStranger);
+    EXPECT_EQ(withStranger, (IdList{101, 999})) << "an id of no owned hero goes behind";
+}
+
+// Two heroes whose careers share a battle position stand in the order they were inserted: the later
+// one goes behind the members of its position. The shipped careers all differ, so 103 is given 102's
+// position here.
+TEST_F(Formation, HeroesSharingAPositionStandInTheOrderTheyWereInserted) {
+    auto data = h.writableDir() + "qmCache/Scripts/data/";
+    std::filesystem::create_directories(data);
+    auto shipped = host::FileUtils::getInstance().getResourceRoot() + "/Scripts/data/DB_career.json";
+    nlohmann::json careers = nlohmann::json::parse(std::ifstream(shipped));
+    std::size_t position = 0;
+    while (careers["keys"][position] != "position") ++position;
+    nlohmann::json shared;
+    for (auto& row : careers["rows"])
+        if (row[0] == 102) shared = row[position];
+    for (auto& row : careers["rows"])
+        if (row[0] == 103) row[position] = shared;
+    std::ofstream(data + "DB_career.json") << careers.dump();
+    DB_career::module().reload();
+    ASSERT_EQ((*DB_career::getDataById(103))["position"].integer(), (*DB_career::getDataById(102))["position"].integer());
+
+    for (std::int64_t id : {101, 102, 103, 104}) own(hero(id));  // positions 120, 116, 116, 108
+    for (std::int64_t id : {104, 103, 101, 102}) player::insertFellowToBattleList(id);
+    EXPECT_EQ(battle(), (IdList{101, 103, 102, 104}));
+    battle().clear();
+    for (std::int64_t id : {102, 104, 103}) player::insertFellowToBattleList(id);
+    EXPECT_EQ(battle(), (IdList{102, 103, 104}));
+
+    std::filesystem::remove_all(data);
+    DB_career::module().reload();
+}
+
+// A formation or cheer type outside 1..7 is refused: the lists in use stay the real ones.
+TEST_F(Formation, TypesOutsideOneToSevenAreRefused) {
+    player::setFormationType(g_Formation_Type_Arena);
+    for (int bad : {0, 8, -1}) {
+        player::setFormationType(bad);
+        player::setEncourageType(bad);
+    }
+    EXPECT_EQ(player::getFormationType(), g_Formation_Type_Arena);
+    EXPECT_EQ(player::getEncourageType(), g_Formation_Type_Arena);
+    EXPECT_TRUE(logged("formation type refused"));
+    EXPECT_TRUE(logged("cheer type refused"));
+
+    player::setFormationType(g_Formation_Type_Normal);
+    own(hero(101));
+    player::setEncourageType(9);
+    player::insertToEncourageIdList(101);
+    EXPECT_EQ(cheer(), (IdList{101})) << "the hero moved into the Normal cheer list, not out of every list";
+    EXPECT_TRUE(rest().empty());
+    EXPECT_EQ(player::getFellowIndexByFellowIdOfFormation(101), 1);
 }
 
 }  // namespace

@@ -264,4 +264,51 @@ TEST_F(Model, DevelopmentRequestBodies) {
     EXPECT_EQ(std::count_if(h->skillList.begin(), h->skillList.end(), [](auto& s) { return s.pos == 3; }), 1);
 }
 
+// A reward row may take items away; one that empties a held entry removes it, so the bag holds no
+// entry of count 0 that the readiness checks would read as held.
+TEST_F(Model, ANegativeRewardThatEmptiesAnEntryRemovesIt) {
+    player::setLevel(6);
+    own(hero(102, 1, 1), true);
+    bagOf(json::parse(R"([[1, 1001, 2], [2, 1002, 3]])"));
+    bagMgr::addItemToBag(g_Bag_All, json::parse("[[1, 1001, -1], [2, 1002, -3]]"));
+    EXPECT_EQ(bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 1001)->getItemBaseInfo().itemCount, 1);
+    EXPECT_EQ(bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 1002), nullptr);
+    EXPECT_EQ(bagMgr::getBagByType(g_Bag_All)->getItemIDListLen(), 1u);
+    EXPECT_EQ(bagMgr::getItemCountByBagType(g_Bag_Consume), 1);
+    EXPECT_EQ(dots[g_ROLE_TAG], 1) << "one experience item is left";
+
+    bagMgr::addItemToBag(g_Bag_All, json::parse("[[1, 1001, -5]]"));
+    EXPECT_EQ(bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 1001), nullptr);
+    EXPECT_EQ(bagMgr::getItemCountByBagType(g_Bag_Consume), 0);
+    EXPECT_EQ(dots[g_ROLE_TAG], 0) << "no experience item left to level up with";
+}
+
+// The hero dots of a login come from both lists, whichever arrives first: the bag's soul stones of
+// a hero the hero list then shows owned light nothing, and the hero and formation dots are computed.
+TEST_F(Model, TheLoginListsComputeTheHeroDotsOnceBothHaveArrived) {
+    const auto bag = json::parse(R"([[1, 111, 200], [2, 1001, 1]])");
+    const auto heroes = serverRows::fellowRows(json::parse(R"([[102, 1, 0, 1, 0, [], []], [111, 1, 0, 1, 0, [], []]])"),
+                                               "test");
+    for (bool bagFirst : {true, false}) {
+        SCOPED_TRACE(bagFirst ? "bag first" : "hero list first");
+        player::release();
+        bagMgr::reload();
+        dots.clear();
+        player::countMinAndMaxCareerId();
+        player::initVirtualAttr(json{{"char_level", 6}, {"team_list", {102}}});  // three seats, one taken
+        if (bagFirst) {
+            bagOf(bag);
+            EXPECT_EQ(dots.count(g_FORMATION_TAG), 0u) << "nothing is worked out from the bag alone";
+            player::initFellowData(heroes);
+        } else {
+            player::initFellowData(heroes);
+            EXPECT_EQ(dots.count(g_FORMATION_TAG), 0u) << "nor from the hero list alone";
+            bagOf(bag);
+        }
+        EXPECT_EQ(dots[g_LIBRARY_TAG], 0) << "the stones belong to a hero already owned";
+        EXPECT_EQ(dots[g_ROLE_TAG], 1) << "an experience item and a battle hero below the account level";
+        EXPECT_EQ(dots[g_FORMATION_TAG], 1) << "a free seat and a hero resting";
+    }
+}
+
 }  // namespace

@@ -19,7 +19,12 @@ void bag::addItemToBag(const ItemPtr& entry, std::int64_t count) {
     if (!entry || !entry->getItemData()) return;
     std::int64_t id = entry->getItemBaseInfo().itemId;
     if (auto have = GetBagItemByItemId(id)) {
-        have->modifyItemCount(count);
+        // A negative grant (a reward row that takes items away) that empties the entry removes it, as
+        // a spending does: an entry of count 0 would read as held.
+        if (count < 0)
+            modifyItemCountByItemId(id, count);
+        else
+            have->modifyItemCount(count);
     } else {
         entry->getItemBaseInfo().itemCount += count;
         bagItemList[key(id)] = entry;

@@ -129,8 +129,11 @@ void sortRestFellowIdList(IdList& ids);
 void sortAllFellowList();
 void deleteFellow(std::int64_t careerId);
 
+// Both set the current formation and cheer types; a type outside 1..7 is refused (logged, nothing
+// changes).
 void setFormationType(int type);
 int getFormationType();
+// The current cheer type alone; a type outside 1..7 is refused.
 void setEncourageType(int type);
 int getEncourageType();
 // The model's own lists (changed in place by the team configuration); null for a type outside 1..7.
@@ -253,6 +256,10 @@ void CheckFellowCanEvolution();
 std::optional<bool> CheckCanEquip();
 void CheckFellowLevelUp();
 void CheckFellowCanOnFormation();
+// The four hero dots of a login, once both the bag and the hero list have arrived (in either order):
+// until then each list alone would light or clear them from half the picture (the bag's soul stones
+// of a hero not yet known to be owned). Does nothing before both have arrived.
+void checkDotsAfterLoginLists();
 // How many times CheckFellowCanEvolution ran since the model was loaded (diagnostics and tests).
 int evolutionCheckCount();
 

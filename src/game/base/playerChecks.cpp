@@ -109,6 +109,14 @@ void CheckFellowCanOnFormation() {
                              int(normal.battle.size()) < dungeonMgr::getCurTeamconfigEmptySeatCount());
 }
 
+void checkDotsAfterLoginLists() {
+    if (!st().heroListArrived || !bagMgr::hasBag()) return;
+    CheckCanCallFellow();
+    CheckFellowCanEvolution();
+    CheckCanEquip();
+    CheckFellowCanOnFormation();
+}
+
 int evolutionCheckCount() { return st().evolutionChecks; }
 
 }  // namespace player

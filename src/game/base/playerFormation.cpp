@@ -97,12 +97,24 @@ void deleteFellow(std::int64_t careerId) {
     }
 }
 
+// A type outside 1..7 names no lists: it is refused and the current types stay, so no list operation
+// reads past the formation table or moves a hero into a list that is none.
 void setFormationType(int type) {
+    if (!validType(type)) {
+        Log::warn("player: formation type refused", type);
+        return;
+    }
     st().formationType = type;
     st().cheerType = type;
 }
 int getFormationType() { return st().formationType; }
-void setEncourageType(int type) { st().cheerType = type; }
+void setEncourageType(int type) {
+    if (!validType(type)) {
+        Log::warn("player: cheer type refused", type);
+        return;
+    }
+    st().cheerType = type;
+}
 int getEncourageType() { return st().cheerType; }
 
 IdList* getBattleIdListByType(int type) { return validType(type) ? &formation(type).battle : nullptr; }

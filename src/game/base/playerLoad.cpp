@@ -170,6 +170,8 @@ void initFellowData(const std::vector<serverRows::FellowServerRow>& rows) {
     }
     for (int type : {g_Formation_Type_Kaltor, g_Formation_Type_Grell, g_Formation_Type_Special_All})
         sortRestFellowIdList(formation(type).rest);
+    st().heroListArrived = true;
+    checkDotsAfterLoginLists();
 }
 
 void requestAddNewFellow(HttpCallback callback, std::int64_t itemPos, std::int64_t itemId, std::int64_t count) {

@@ -35,6 +35,7 @@ struct State {
     bool addedNewFellow = false;
     std::set<std::int64_t> addedFellowIds;
 
+    bool heroListArrived = false;  // the login's hero list has been applied
     std::int64_t minCareerId = 0, maxCareerId = 0;
     int evolutionChecks = 0;
 };

@@ -130,6 +130,7 @@ void createNewBag(const std::vector<serverRows::ItemServerRow>& rows) {
     addBag(b);
     fill(b, rows);
     b->itemSortByQuality();
+    player::checkDotsAfterLoginLists();
 }
 
 void requestBagInfo(HttpCallback callback) { gameRequest::post(std::move(callback), g_C2G_REQ_GET_BAG_INFO); }
