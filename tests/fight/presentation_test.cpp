@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "fight/fixture.h"
+#include "game/common/toolNode.h"
 #include "game/fight/roleStatePresenter.h"
 #include "game/mgr/dungeonManager.h"
 #include "game/state/roleStateMachine.h"
@@ -159,6 +160,51 @@ TEST_F(PresentationTest, RunsStepTheMoveSpeedAFrameAndArriveWithinOneStep) {
     r->curRoleArmature->setPosition(from.x + float(speed) / 2, from.y);
     EXPECT_TRUE(r->checkMoveIsEnd(0));
     EXPECT_EQ(r->curRoleArmature->getPosition(), from);
+}
+
+// Where an attack run ends for each stand-point kind, from either side: the two sides mirror each
+// other about the centre line; the first target's place counts for kinds 1 and 5 only, and without a
+// target those keep the point they had.
+TEST_F(PresentationTest, TheAttackersTargetPointForEachStandPointKind) {
+    tool::load();  // the visible size the helpers take after the screen fitting
+    build(5);
+    const float w = visibleSize.width, h = visibleSize.height;
+    ASSERT_GT(w, 0);
+    const host::Vec2 kept{-1, -1};
+    const host::Vec2 eight = at(8)->fightData.beginPos, one = at(1)->fightData.beginPos;
+    struct Case {
+        const char* name;
+        int attacker, target, kind;  // target 0: no target
+        host::Vec2 point;
+        bool setsSkillPoint;
+    } cases[] = {
+        {"in front of the target, left", 1, 8, g_Attack_Pos_Normal, {eight.x - 30, eight.y}, false},
+        {"in front of the target, right", 8, 1, g_Attack_Pos_Normal, {one.x + 30, one.y}, false},
+        {"mid-field of the own half, left", 1, 8, g_Attack_Pos_MidAttacter, {w / 2 - 324, h / 2 - 105}, true},
+        {"mid-field of the own half, right", 8, 1, g_Attack_Pos_MidAttacter, {w / 2 + 324, h / 2 - 105}, true},
+        {"its own place, left", 1, 8, g_Attack_Pos_SelfPos, one, false},
+        {"its own place, right", 8, 1, g_Attack_Pos_SelfPos, eight, false},
+        {"before the enemy's front, left", 1, 8, g_Attack_Pos_FrontBeAttacker, {w / 2 + 48, h / 2 - 60}, false},
+        {"before the enemy's front, right", 8, 1, g_Attack_Pos_FrontBeAttacker, {w / 2 - 48, h / 2 - 60}, false},
+        {"centre line at the target's height, left", 1, 8, g_Attack_Pos_MidFrontBeAttacker, {w / 2, eight.y}, false},
+        {"centre line at the target's height, right", 8, 1, g_Attack_Pos_MidFrontBeAttacker, {w / 2, one.y}, false},
+        {"into the enemy's half, left", 1, 8, g_Attack_Pos_SecAttacker, {w / 2 + 115, h / 2 + 5}, false},
+        {"into the enemy's half, right", 8, 1, g_Attack_Pos_SecAttacker, {w / 2 - 115, h / 2 + 5}, false},
+        {"no target: kind 1 keeps its point", 1, 0, g_Attack_Pos_Normal, kept, false},
+        {"no target: kind 5 keeps its point", 8, 0, g_Attack_Pos_MidFrontBeAttacker, kept, false},
+        {"no target: kind 4 needs none", 8, 0, g_Attack_Pos_FrontBeAttacker, {w / 2 - 48, h / 2 - 60}, false},
+        {"an unknown kind keeps its point", 1, 8, 7, kept, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto a = at(c.attacker);
+        a->resetFightState();
+        if (c.target) a->addEnemyId(at(c.target)->getID());
+        a->fightData.targetPos = a->fightData.skillPos = kept;
+        a->countTargetPos(c.kind, 30, 99);  // the y offset is not used
+        EXPECT_EQ(a->fightData.targetPos, c.point);
+        EXPECT_EQ(a->fightData.skillPos, c.setsSkillPoint ? c.point : kept);
+    }
 }
 
 TEST_F(PresentationTest, TheBarFollowsTheHitPointsAndAFallenFighterStaysHidden) {

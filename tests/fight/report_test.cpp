@@ -1,6 +1,7 @@
 // The end of a battle: stars, the tutorial jump, the report by fight kind and the result screens.
 #include "fight/fixture.h"
 #include "game/base/player.h"
+#include "game/define/GlobalDefine.h"
 #include "game/mgr/DetentionHouseManager.h"
 #include "game/mgr/arenaManager.h"
 #include "game/mgr/dungeonManager.h"
@@ -100,6 +101,53 @@ TEST_F(ReportTest, AFirstClearWithAnEndTalkShowsTheTalkBeforeReporting) {
     finish(g_Dungeon_Type_Normal, true);
     EXPECT_TRUE(shown(g_common_ui_dungeonDrama));
     EXPECT_TRUE(dungeonMgr::lastFightResultRequest().is_null());
+}
+
+// A special dungeon reports its stage, heroes, outcome and stars with its own battle list; an accepted
+// win counts the stage, shows the victory and reports the trial task; both outcomes refresh the
+// dungeon's screens, difficulty first; a refused report changes nothing.
+TEST_F(ReportTest, ASpecialDungeonReportsItsStageAndRefreshesItsScreens) {
+    *player::getBattleIdListByType(g_Formation_Type_Normal) = {101, 103, 102};
+    dungeonMgr::setCurSDungeonSectionId(2003);
+    std::vector<int> refreshed;
+    for (int id : {g_Event_Refresh_SpecialDungeonDifficulty, g_Event_Refresh_SpecialDungeon})
+        eventmgr::registerEvent(id, &refreshed, [&refreshed, id](const EventArgs&) { refreshed.push_back(id); });
+    const std::vector<int> both{g_Event_Refresh_SpecialDungeonDifficulty, g_Event_Refresh_SpecialDungeon};
+    const std::pair<int, int> trial{g_DailyTask_Type_Trial, 1};
+
+    finish(g_Dungeon_Type_Special, true, 1);
+    const auto& req = dungeonMgr::lastFightResultRequest();
+    EXPECT_EQ(req["code"], "130007");
+    EXPECT_EQ(req["dungeon_id"], 2003);
+    EXPECT_EQ(req["career_list"], "101,103,102");
+    EXPECT_EQ(req["iswin"], 1);
+    EXPECT_EQ(req["battle_star"], 2);
+    EXPECT_EQ(req["battle_list"], "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_TRUE(shown(g_fight_resultWin_layer));
+    EXPECT_EQ(dungeonMgr::getSpecialSectionWins(2003), 1);
+    EXPECT_EQ(taskMgr::dailyTaskReports(), (std::vector<std::pair<int, int>>{trial}));
+    EXPECT_EQ(refreshed, both);
+    EXPECT_TRUE(taskMgr::mainTaskReports().empty()) << "a special dungeon is no story stage";
+
+    closeResults();
+    refreshed.clear();
+    finish(g_Dungeon_Type_Special, false);
+    EXPECT_EQ(dungeonMgr::lastFightResultRequest()["iswin"], 0);
+    EXPECT_TRUE(shown(g_fight_resultLose_layer));
+    EXPECT_FALSE(shown(g_fight_resultWin_layer));
+    EXPECT_EQ(dungeonMgr::getSpecialSectionWins(2003), 1);
+    EXPECT_EQ(taskMgr::dailyTaskReports().size(), 1u);
+    EXPECT_EQ(refreshed, both);
+
+    closeResults();
+    refreshed.clear();
+    dungeonMgr::setStandInResultReply(R"({"result":182})");
+    finish(g_Dungeon_Type_Special, true);
+    EXPECT_FALSE(shown(g_fight_resultWin_layer));
+    EXPECT_EQ(dungeonMgr::getSpecialSectionWins(2003), 1);
+    EXPECT_TRUE(refreshed.empty());
+    eventmgr::unregisterEvent(g_Event_Refresh_SpecialDungeonDifficulty, &refreshed);
+    eventmgr::unregisterEvent(g_Event_Refresh_SpecialDungeon, &refreshed);
 }
 
 TEST_F(ReportTest, ArenaReportsTheOpponentAndPaysItsCostOnlyWithAnOpponent) {

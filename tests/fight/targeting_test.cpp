@@ -52,6 +52,10 @@ TEST(TargetingTest, RangesWithTheirRowOrderAndTies) {
         {"pierce, behind fallen", Field({1, 7, 8}, {10}), 1, 3, {7}},
         {"pierce, lane fallen", Field({1, 9, 12, 11}, {7, 8}), 1, 3, {9, 12}},
         {"pierce against the back row only", Field({1, 10, 11}), 1, 3, {10}},
+        // From the right the pierce goes through the left side, never into the attacker's own.
+        {"pierce from the right", Field({7, 10, 1, 4, 2}), 7, 3, {1, 4}},
+        {"pierce from the right, lane fallen", Field({9, 12, 2, 5, 6}, {3}), 9, 3, {2, 5}},
+        {"pierce from the right against the back row only", Field({7, 8, 10, 4, 5}), 7, 3, {4}},
         {"back row first from the right", Field({12, 1, 4, 6}), 12, 4, {6}},
         {"back row lane fallen", Field({12, 1, 4, 5}), 12, 4, {4}},
         {"back row gone: the front row", Field({12, 1, 2, 3}), 12, 4, {3}},

@@ -9,15 +9,16 @@
 namespace taskMgr {
 namespace {
 struct State {
-    std::vector<std::pair<int, int>> mainReports;
+    std::vector<std::pair<int, int>> mainReports, dailyReports;
 };
 State g;
 }  // namespace
 
 void reload() { g = State{}; }
 void modifyMainTaskProgress(int taskType, int n) { g.mainReports.emplace_back(taskType, n); }
-void modifyDailyTaskProgress(int, int) {}
+void modifyDailyTaskProgress(int dailyTaskType, int n) { g.dailyReports.emplace_back(dailyTaskType, n); }
 const std::vector<std::pair<int, int>>& mainTaskReports() { return g.mainReports; }
+const std::vector<std::pair<int, int>>& dailyTaskReports() { return g.dailyReports; }
 
 void requestGetTaskInfo(HttpCallback callback) {
     smgr::OpenUILayer(g_common_waiting);

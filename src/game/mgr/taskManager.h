@@ -32,6 +32,7 @@ void modifyMainTaskProgress(int taskType, int n);
 void modifyDailyTaskProgress(int dailyTaskType, int n);
 // The reports since the last reload, as [type, n] (diagnostics and tests).
 const std::vector<std::pair<int, int>>& mainTaskReports();
+const std::vector<std::pair<int, int>>& dailyTaskReports();
 
 // 140001 with the waiting spinner.
 void requestGetTaskInfo(HttpCallback callback);
