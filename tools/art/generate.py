@@ -935,7 +935,7 @@ def main():
         if isinstance(data, Image.Image):
             data = encode(data, path)
         os.makedirs(os.path.dirname(target), exist_ok=True)
-        tmp = target + ".tmp"
+        tmp = "%s.%d.tmp" % (target, os.getpid())
         with open(tmp, "wb") as f:
             f.write(data)
         os.replace(tmp, target)
@@ -949,9 +949,10 @@ def main():
                 os.remove(target)
                 removed += 1
     os.makedirs(OUT, exist_ok=True)
-    with open(manifest_path + ".tmp", "w", encoding="utf-8") as f:
+    manifest_tmp = "%s.%d.tmp" % (manifest_path, os.getpid())
+    with open(manifest_tmp, "w", encoding="utf-8") as f:
         json.dump(new_manifest, f, indent=0, sort_keys=True)
-    os.replace(manifest_path + ".tmp", manifest_path)
+    os.replace(manifest_tmp, manifest_path)
     print("art: %d files written, %d unchanged, %d removed (%d frames in %d sheets)"
           % (written, kept, removed, len(cat.frames), len(assign_sheets(cat))))
     if args.stamp:
