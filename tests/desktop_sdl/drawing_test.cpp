@@ -1,14 +1,18 @@
 // The desktop backend draws a real window: placeholders for missing art, Chinese text in a CJK font,
 // black letterbox borders, the node tree's transforms, opacity, visibility, order and clipping, and
-// image art (sprites, flips, gray, 9-slice).
+// image art (sprites, flips, gray, 9-slice), skeletons as their texture moved by what they play, and the
+// images a scene alone used let go once the next scene has drawn.
 #ifdef CLIENT_HAVE_SDL
 #include <SDL_ttf.h>
+
+#include <fstream>
 
 #include "host/ClippingNode.h"
 #include "host/Label.h"
 #include "host/LayerColor.h"
 #include "host/RenderTexture.h"
 #include "host/Scale9Sprite.h"
+#include "host/SkeletonAnimation.h"
 #include "host/Sprite.h"
 #include "host/LabelAtlas.h"
 #include "host/SpriteFrame.h"
@@ -345,6 +349,81 @@ TEST_F(SdlTest, TexturesIdleOverTheBudgetAreLetGoAndComeBackWhenDrawnAgain) {
     EXPECT_TRUE(near(shot.at(r.x, r.y), {255, 0, 0, 255})) << shot.at(r.x, r.y);
     EXPECT_TRUE(near(shot.at(b.x, b.y), {0, 0, 255, 255})) << shot.at(b.x, b.y);
     EXPECT_EQ(store.bytes(), 2 * one);
+}
+
+
+// A skeleton is its texture standing on its feet; its attack carries it forward and back, its death
+// lays it down. Without a texture it stays a named placeholder.
+TEST_F(SdlTest, ASkeletonIsItsTextureMovedByWhatItPlays) {
+    writePng(file("role9.png"), 40, 100, [](int, int) { return Px{0, 200, 0, 255}; });
+    std::ofstream(file("role9.json")) << R"({"size": [40, 100], "animations": {
+        "daiji": {"duration": 1.0}, "gongji": {"duration": 0.5}, "siwang": {"duration": 0.5}}})";
+    auto scene = host::Scene::create();
+    auto sk = host::SkeletonAnimation::createWithFile(file("role9.json"), file("role9.atlas"));
+    sk->setPosition(300, 200);
+    scene->addChild(sk);
+    host::Director::getInstance().runWithScene(scene);
+    // Green, whatever shade a pose tints it.
+    auto greenAt = [&](const Shot& shot, Vec2 design) {
+        Px p = shot.at(static_cast<int>(design.x), 640 - static_cast<int>(design.y));
+        return p.g > 120 && p.r < 60 && p.b < 60;
+    };
+
+    Shot still = shoot();
+    EXPECT_TRUE(greenAt(still, {300, 250})) << "standing: the body above the feet";
+    EXPECT_FALSE(greenAt(still, {340, 250}));
+
+    sk->setAnimation(0, "gongji", false);
+    int frames = 0;
+    while (sk->getCurrent(0)->time < 0.25f && frames++ < 60) host::Director::getInstance().mainLoop(1.0f / 60);
+    Shot lunge = shoot();
+    EXPECT_TRUE(greenAt(lunge, {340, 230})) << "half way through the attack it stands well forward";
+
+    sk->setAnimation(0, "siwang", false);
+    for (int i = 0; i < 60; ++i) host::Director::getInstance().mainLoop(1.0f / 60);
+    Shot fallen = shoot();
+    EXPECT_TRUE(greenAt(fallen, {250, 205})) << "dead: lying on its back behind its feet";
+    EXPECT_FALSE(greenAt(fallen, {300, 260})) << "nothing stands upright any more";
+    EXPECT_FLOAT_EQ(sk->getRotation(), 0) << "the node itself is untouched";
+
+    auto bare = host::SkeletonAnimation::createWithFile(file("role9.json"), file("none.atlas"));
+    bare->setPosition(700, 200);
+    scene->addChild(bare);
+    Shot placeholder = shoot();
+    SDL_Rect r = windowRect(*bare);
+    EXPECT_GT(placeholder.countDiffering(r, clearPx()), r.w * r.h / 2) << "a texture missing: the placeholder";
+    EXPECT_FALSE(greenAt(placeholder, {700, 250}));
+}
+
+// At a scene switch the images only the old scene drew are let go once the new one has drawn; the
+// ones both draw stay.
+TEST_F(SdlTest, ASceneSwitchLetsGoOfTheImagesOnlyTheOldSceneDrew) {
+    writePng(file("shared.png"), 40, 20, [](int, int) { return Px{255, 0, 0, 255}; });
+    writePng(file("old.png"), 40, 20, [](int, int) { return Px{0, 0, 255, 255}; });
+    auto& d = host::Director::getInstance();
+    auto first = host::Scene::create();
+    for (const char* name : {"shared.png", "old.png"}) {
+        auto sp = host::Sprite::create(file(name));
+        sp->setPosition(300, 300);
+        first->addChild(sp);
+    }
+    d.runWithScene(first);
+    shoot(2);
+    auto& store = backend_->textures();
+    const std::size_t one = 40 * 20 * 4;
+    ASSERT_EQ(store.bytes(), 2 * one);
+
+    auto second = host::Scene::create();
+    auto sp = host::Sprite::create(file("shared.png"));
+    sp->setPosition(300, 300);
+    second->addChild(sp);
+    d.replaceScene(second);
+    shoot(6);
+    EXPECT_EQ(store.bytes(), one) << "the old scene's own image went";
+    EXPECT_EQ(store.size(), 1u);
+    Shot shot = shoot();
+    SDL_Point at = toWindow(*sp, {20, 10});
+    EXPECT_TRUE(near(shot.at(at.x, at.y), {255, 0, 0, 255})) << shot.at(at.x, at.y);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ import colorsys
 import glob
 import hashlib
 import json
+import multiprocessing
 import os
 import re
 import shutil
@@ -148,6 +149,24 @@ def load_json(path):
 def table(name):
     doc = load_json(os.path.join(DATA, name + ".json"))
     return doc["keys"], doc["rows"]
+
+
+def records(name):
+    """The rows of a generated table as dictionaries by key."""
+    keys, rows = table(name)
+    return [dict(zip(keys, r)) for r in rows]
+
+
+_factions = {}
+
+
+def faction_colour(look_id):
+    """The colour of the faction of the hero (or monster) whose looks row this is; monsters, which the
+    hero table does not hold, take the second faction's."""
+    if not _factions:
+        for r in records("DB_career"):
+            _factions[r["resouse_id"]] = r["careertype"]
+    return FACTION.get(_factions.get(look_id, 2), FACTION[2])
 
 
 def is_image(name):
@@ -341,16 +360,11 @@ def collect_tables(cat):
         for sheet in row["ResPath"]:
             cat.sheet(sheet)
 
-    factions = {}
-    keys, rows = table("DB_career")
-    for r in rows:
-        factions[r[keys.index("resouse_id")]] = r[keys.index("careertype")]
     keys, rows = table("DB_career_resouse")
     col = {k: i for i, k in enumerate(keys)}
     for r in rows:
         hid, name = r[col["id"]], r[col["name"]]
-        colour = FACTION.get(factions.get(hid, 1 if hid < 500 else 2), FACTION[2])
-        look = {"colour": colour, "id": hid}
+        look = {"colour": faction_colour(hid), "id": hid}
         for field, kind, size in (("icon_path", "head", (96, 96)), ("change_icon_path", "head", (96, 96)),
                                   ("icon_character_path", "card", (200, 280)),
                                   ("change_icon_character_path", "card", (200, 280)),
@@ -362,18 +376,12 @@ def collect_tables(cat):
         for n in image_names(r[col["death_icon_path"]]):
             cat.frame(n, Want("tomb", (96, 96)))
 
-    keys, rows = table("DB_item")
-    col = {k: i for i, k in enumerate(keys)}
-    for r in rows:
-        for n in image_names(r[col["icon"]]):
-            cat.frame(n, Want("item", (96, 96), short(r[col["name"]]), r[col["type"]],
-                              {"quality": r[col["quality"]]}))
-    keys, rows = table("DB_equip_evolution")
-    col = {k: i for i, k in enumerate(keys)}
-    for r in rows:
-        for n in image_names(r[col["icon"]]):
-            cat.frame(n, Want("equip", (96, 96), short(r[col["equip_name"]]), r[col["equip_type"]],
-                              {"quality": r[col["quality"]]}))
+    # Item and equipment icons: a shape and colour per type, the short name, the quality's frame.
+    for module, kind, name_field, type_field in (("DB_item", "item", "name", "type"),
+                                                 ("DB_equip_evolution", "equip", "equip_name", "equip_type")):
+        for r in records(module):
+            for n in image_names(r["icon"]):
+                cat.frame(n, Want(kind, (96, 96), short(r[name_field]), r[type_field], {"quality": r["quality"]}))
     keys, rows = table("DB_skill")
     col = {k: i for i, k in enumerate(keys)}
     skill_names = {}
@@ -462,13 +470,9 @@ def collect_animations(cat):
 def collect_skeletons(cat):
     keys, rows = table("DB_career_resouse")
     col = {k: i for i, k in enumerate(keys)}
-    factions = {}
-    k2, r2 = table("DB_career")
-    for r in r2:
-        factions[r[k2.index("resouse_id")]] = r[k2.index("careertype")]
     for r in rows:
         hid = r[col["id"]]
-        colour = FACTION.get(factions.get(hid, 1 if hid < 500 else 2), FACTION[2])
+        colour = faction_colour(hid)
         for tex, desc, alt in (("res_png_path", "res_json_path", False), ("res_tpng_path", "res_tjson_path", True)):
             for n in image_names(r[col[tex]]):
                 size = (140, 220)
@@ -894,6 +898,22 @@ def plan(cat):
     return out
 
 
+JOBS = {}
+
+
+def write_one(path):
+    """Draws one planned file and writes it in place atomically."""
+    data = JOBS[path][1]()
+    if isinstance(data, Image.Image):
+        data = encode(data, path)
+    target = os.path.join(OUT, *path.split("/"))
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    tmp = "%s.%d.tmp" % (target, os.getpid())
+    with open(tmp, "wb") as f:
+        f.write(data)
+    os.replace(tmp, target)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--list", action="store_true", help="print every name produced (files and frames)")
@@ -921,25 +941,26 @@ def main():
         manifest = {}
     if manifest.get("") != STYLE_VERSION:
         manifest = {}
-    written = kept = 0
     new_manifest = {"": STYLE_VERSION}
+    todo = []
     for path in sorted(jobs):
-        recipe, produce = jobs[path]
-        digest = hashlib.sha1(recipe.encode("utf-8")).hexdigest()
-        target = os.path.join(OUT, *path.split("/"))
+        digest = hashlib.sha1(jobs[path][0].encode("utf-8")).hexdigest()
         new_manifest[path] = digest
-        if manifest.get(path) == digest and os.path.exists(target):
-            kept += 1
-            continue
-        data = produce()
-        if isinstance(data, Image.Image):
-            data = encode(data, path)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        tmp = "%s.%d.tmp" % (target, os.getpid())
-        with open(tmp, "wb") as f:
-            f.write(data)
-        os.replace(tmp, target)
-        written += 1
+        if manifest.get(path) != digest or not os.path.exists(os.path.join(OUT, *path.split("/"))):
+            todo.append(path)
+    kept = len(jobs) - len(todo)
+    global JOBS
+    JOBS = jobs
+    workers = min(8, os.cpu_count() or 1)
+    if len(todo) > 64 and workers > 1:
+        # Forked workers inherit the plan; each draws and writes whole files, so the bytes do not
+        # depend on how the work is shared out.
+        with multiprocessing.get_context("fork").Pool(workers) as pool:
+            pool.map(write_one, todo, chunksize=16)
+    else:
+        for path in todo:
+            write_one(path)
+    written = len(todo)
     # Files of an earlier run that nothing names any more.
     removed = 0
     for path in manifest:

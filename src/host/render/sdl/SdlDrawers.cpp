@@ -235,8 +235,22 @@ void drawSkeleton(Painter& p, Node& n, const DrawState& s) {
     p.drawImage(ps, Rect(0, 0, cs.width, cs.height), img, SDL_Rect{0, 0, img.width, img.height}, false, tint);
 }
 
+// An armature is drawn as the ".png" beside its export file; without one, a placeholder with its name
+// and movement.
 void drawArmature(Painter& p, Node& n, const DrawState& s) {
     auto& a = static_cast<Armature&>(n);
+    auto data = ArmatureDataManager::getInstance().getArmatureData(a.getArmatureName());
+    Size cs = n.getContentSize();
+    if (data && !data->file.empty() && cs.width > 0 && cs.height > 0) {
+        std::string texture = data->file;
+        if (auto dot = texture.find_last_of('.'); dot != std::string::npos && dot > texture.find_last_of('/') + 1)
+            texture.erase(dot);
+        if (ImageTexture img = p.textures().get(texture + ".png", s.gray)) {
+            p.drawImage(s, Rect(0, 0, cs.width, cs.height), img, SDL_Rect{0, 0, img.width, img.height}, false,
+                        n.getColor());
+            return;
+        }
+    }
     std::string name = a.getArmatureName().empty() ? std::string("Armature") : a.getArmatureName();
     if (const std::string& m = a.getAnimation()->getCurrentMovementID(); !m.empty()) name += " " + m;
     p.placeholder(s, n, name);
