@@ -54,6 +54,7 @@ CAPTIONS = {
     "ui_dl_bottonwz_jryx.png": "进入游戏", "ui_dl_wzbt_zjdl.png": "最近登录",
     "Image/ui_update_qrgx.png": "确认更新", "Image/ui_update_jsyx.png": "结束游戏",
     "Image/Login/app_yqqhyw.png": "与QQ好友玩", "Image/Login/app_ywxhyw.png": "与微信好友玩",
+    "ui_tsfb_gkwz_jd.png": "简单", "ui_tsfb_gkwz_pt.png": "普通", "ui_tsfb_gkwz_kn.png": "困难",
 }
 # Badges: small plates with their word.
 BADGES = {"ui_dl_fwqwz_xf.png": ("新服", (70, 170, 80)), "ui_dl_fwqwz_bm.png": ("爆满", (200, 60, 50)),
@@ -404,6 +405,12 @@ def collect_tables(cat):
                 size = (200, 64) if kind == "button_words" else caption_size(words)
                 cat.frame(n, Want(kind if kind != "title" else "caption", size, words))
 
+    # Chapter titles: the chapter's number as its story opens ("第一章，...").
+    for r in records("DB_dungeon_resouse"):
+        words = str(r["dungeon_story"]).split("，")[0][:6]
+        for n in image_names(r["bigraid__name"]):
+            cat.frame(n, Want("caption", caption_size(words), words))
+
     # Every other image a table names: backgrounds at the screen's size, the rest by their names.
     for path in sorted(glob.glob(os.path.join(DATA, "DB_*.json"))):
         doc = load_json(path)
@@ -622,14 +629,14 @@ def draw(want):
         if e.get("opaque"):
             gradient(img, (26, 24, 36), (8, 8, 12))
         cx = w / 2
-        shield = [(cx - h * 0.38, h * 0.08), (cx + h * 0.38, h * 0.08), (cx + h * 0.38, h * 0.55), (cx, h * 0.94),
-                  (cx - h * 0.38, h * 0.55)]
-        d.polygon(shield, fill=FACTION[1] + (255,), outline=GOLD, width=5)
-        d.polygon([(cx, h * 0.08), (cx + h * 0.38, h * 0.08), (cx + h * 0.38, h * 0.55), (cx, h * 0.94)],
-                  fill=FACTION[2] + (255,))
-        d.line(shield + [shield[0]], fill=GOLD, width=5)
         for sx in (-1, 1):
             d.line((cx - sx * h * 0.55, h * 0.9, cx + sx * h * 0.55, h * 0.1), fill=(230, 230, 240, 255), width=8)
+        shield = [(cx - h * 0.38, h * 0.08), (cx + h * 0.38, h * 0.08), (cx + h * 0.38, h * 0.55), (cx, h * 0.94),
+                  (cx - h * 0.38, h * 0.55)]
+        d.polygon(shield, fill=FACTION[1] + (255,))
+        d.polygon([(cx, h * 0.08), (cx + h * 0.38, h * 0.08), (cx + h * 0.38, h * 0.55), (cx, h * 0.94)],
+                  fill=FACTION[2] + (255,))
+        d.line(shield + [shield[0]], fill=GOLD, width=5, joint="curve")
         d.ellipse((cx - h * 0.12, h * 0.38, cx + h * 0.12, h * 0.62), fill=GOLD)
     elif kind == "field":
         rounded(d, (0, 0, w - 1, h - 1), min(10, h // 3), (16, 20, 28, 235), (120, 128, 150, 255), 2)
@@ -687,8 +694,9 @@ def draw(want):
             d.rounded_rectangle((2, h * 0.2, w - 3, h * 0.8), 4, fill=colour + (255,), outline=(255, 255, 255, 255), width=2)
             d.rounded_rectangle((w * 0.2, h * 0.32, w * 0.8, h * 0.68), 2, outline=(255, 255, 255, 200), width=1)
     elif kind == "background":
-        gradient(img, hue(want.seed, 0.45, 0.35), hue(want.seed + 7, 0.5, 0.12))
-        motif(d, w, h, want.seed)
+        top = hue(want.seed, 0.45, 0.42)
+        gradient(img, top, hue(want.seed + 7, 0.5, 0.2))
+        motif(d, w, h, want.seed, top)
         if want.words:
             centre_text(d, want.words, (w * 0.3, h * 0.02, w * 0.7, h * 0.1), 28, fill=(255, 255, 255, 70),
                         stroke=(0, 0, 0, 0))
@@ -771,19 +779,27 @@ def gradient(img, top, bottom):
     img.paste(col.resize((w, h)), (0, 0))
 
 
-def motif(d, w, h, seed):
-    """The scene's motif: a skyline of blocks whose heights follow the seed."""
+def motif(d, w, h, seed, top):
+    """The scene's motif: a skyline of blocks with lit windows, heights following the seed, on a
+    ground band."""
     x = 0
     k = seed
     base = h * 0.72
-    colour = (0, 0, 0, 70)
+    block = shade(top, 0.55)
+    lit = (255, 214, 140, 200)
     while x < w:
         k = (k * 1103515245 + 12345) & 0x7FFFFFFF
         bw = 40 + k % 90
         bh = h * (0.12 + (k >> 8) % 100 / 400)
-        d.rectangle((x, base - bh, x + bw, h), fill=colour)
+        d.rectangle((x, base - bh, x + bw, base), fill=block)
+        for wy in range(int(base - bh + 10), int(base - 12), 22):
+            for wx in range(int(x + 8), int(x + bw - 12), 18):
+                k = (k * 1103515245 + 12345) & 0x7FFFFFFF
+                if k % 5 == 0:
+                    d.rectangle((wx, wy, wx + 7, wy + 9), fill=lit)
         x += bw + 6
-    d.rectangle((0, base, w, h), fill=(0, 0, 0, 60))
+    d.rectangle((0, base, w, h), fill=shade(top, 0.35))
+    d.line((0, base, w, base), fill=shade(top, 0.8), width=2)
 
 
 ITEM_SHAPES = ["diamond", "circle", "square", "hexagon", "triangle", "star"]
