@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -88,7 +89,7 @@ struct GameUser {
     std::string userId, loginSession;
 };
 inline GameUser newGameUser(const standin::Launcher& launcher) {
-    std::string time = "1700000000";
+    std::string time = std::to_string(std::time(nullptr));  // the account service refuses a stale signed time
     std::string sign = wire::md5Slice(std::string("0123456789abcdef0123456789abcdef") + time + "wdvirf" + "1002", 2, 28);
     auto reply = parse(roundTrip(launcher.url("account") + "login_game?sign=" + sign + "&time=" + time +
                                      "&third_uid=wdvirf&partnerid=1002&session=&extra=&guest=1",
@@ -97,13 +98,14 @@ inline GameUser newGameUser(const standin::Launcher& launcher) {
     return {std::to_string(reply.value("user_id", 0LL)), reply.value("session_key", "")};
 }
 
-// Key exchange and game login for a game user; the game session.
-inline std::string openSession(const std::string& gameUrl, const GameUser& user) {
+// Key exchange and game login for a game user; the game session (and, when asked, the key text).
+inline std::string openSession(const std::string& gameUrl, const GameUser& user, std::string* keyText = nullptr) {
     auto& net = CNetDataManager::getInstance();
     net.ClearEncrptyKey();
     auto key = parse(roundTrip(gameUrl + "100000", "post", "user_id=" + user.userId, false));
     EXPECT_EQ(key.value("result", -99), 0);
     net.SetEncrptyKey(key.value("name", ""), user.userId);
+    if (keyText) *keyText = key.value("name", "");
     auto login = parse(roundTrip(gameUrl + "100001", "post",
                                  nlohmann::json{{"user_id", user.userId}, {"session", user.loginSession}}.dump(), true));
     EXPECT_EQ(login.value("result", -99), 0);

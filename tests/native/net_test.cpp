@@ -318,6 +318,43 @@ TEST_F(NetTest, StandinSessionRequestsKeepThePlayersState) {
               107);
 }
 
+// Another local process that knows only a player's game user id (they count up from 10001): the key it
+// gets from a key exchange opens nothing of the player's, and a reconnect wants the session it renews.
+TEST_F(NetTest, AnotherProcessCannotTakeOverAPlayersSession) {
+    auto& net = CNetDataManager::getInstance();
+    std::string key;
+    std::string session = openSession(game, user, &key);
+    auto created = parse(roundTrip(
+        game + "110001", "post",
+        json{{"session", session}, {"character_name", "玩家甲"}, {"partner_id", 1}, {"user_id", user.userId}}.dump(), true));
+    ASSERT_EQ(created["result"], 0);
+    std::string character = created["character_id"];
+    auto body = [&](const std::string& s) { return json{{"session", s}, {"character_id", character}}.dump(); };
+
+    auto taken = parse(roundTrip(game + "100000", "post", "user_id=" + user.userId, false));
+    ASSERT_EQ(taken["result"], 0);
+    net.SetEncrptyKey(taken["name"], user.userId);
+    EXPECT_EQ(transport(roundTrip(game + "100002", "post", body("guessed"), true)), "status 400")
+        << "the new key serves only a game login";
+    EXPECT_EQ(transport(roundTrip(game + "110008", "post", body(session), true)), "status 400");
+    EXPECT_EQ(parse(roundTrip(game + "100001", "post", json{{"user_id", user.userId}, {"session", "guessed"}}.dump(),
+                              true))["result"],
+              106);
+
+    // The player's key and session are as they were; a reconnect naming another session is refused.
+    net.SetEncrptyKey(key, user.userId);
+    EXPECT_EQ(parse(roundTrip(game + "250001", "post", body(session), true))["result"], 0);
+    EXPECT_EQ(parse(roundTrip(game + "100002", "post", body("guessed"), true))["result"], 107);
+    EXPECT_EQ(parse(roundTrip(game + "250001", "post", body(session), true))["result"], 0);
+
+    // The player's own next login puts a new key in force; the old key and session then end.
+    std::string fresh = openSession(game, user);
+    EXPECT_EQ(parse(roundTrip(game + "250001", "post", body(fresh), true))["result"], 0);
+    EXPECT_EQ(parse(roundTrip(game + "100002", "post", body(session), true))["result"], 107);
+    net.SetEncrptyKey(key, user.userId);
+    EXPECT_EQ(transport(roundTrip(game + "250001", "post", body(fresh), true)), "status 400");
+}
+
 TEST_F(NetTest, CharacterNamesKeepToSixCharacters) {
     std::string session = openSession(game, user);
     auto create = [&](const std::string& name) {

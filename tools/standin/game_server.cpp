@@ -65,7 +65,7 @@ void GameServer::install() {
             last_[code] = Last{req.body, "", req.get_header_value(wire::kGameUserHeader)};
         }
         bool ciphered = code != 100000;
-        RequestContext ctx{code, "", "", json(), players_, settings_, unixNow()};
+        RequestContext ctx{code, "", "", json(), players_, settings_, unixNow(), nullptr, ""};
         std::optional<wire::CipherKey> key;
 
         auto reply = [&](int status, const std::string& text) {
@@ -88,11 +88,20 @@ void GameServer::install() {
                 ctx.userId = req.get_header_value(wire::kGameUserHeader);
                 auto p = ctx.players.find(ctx.userId);
                 std::optional<std::string> plain;
-                if (p && !p->keyText.empty()) {
-                    auto k = wire::deriveKey(p->keyText, ctx.userId);
+                auto tryKey = [&](const std::string& text) {
+                    auto k = wire::deriveKey(text, ctx.userId);
                     plain = wire::openBody(k, req.body);
                     if (plain) key = k;
-                }
+                    return plain.has_value();
+                };
+                if (p && !p->keyText.empty()) tryKey(p->keyText);
+                // A key from a key exchange serves the game login that puts it in force, and nothing else.
+                if (!plain && code == 100001)
+                    for (const auto& pending : ctx.players.pendingKeys(ctx.userId, ctx.now))
+                        if (tryKey(pending)) {
+                            ctx.pendingKey = pending;
+                            break;
+                        }
                 if (!plain) {
                     ++cipherFailures_;
                     std::fprintf(stderr, "standin: request %d: body fails the cipher check\n", code);
@@ -133,7 +142,7 @@ void GameServer::install() {
             return;
         }
         try {
-            reply(200, it->second.handler(ctx).dump());
+            reply(200, runHandler(it->second, ctx).dump());
         } catch (const StoreError& e) {
             std::fprintf(stderr, "standin: request %d failed in the store: %s\n", code, e.what());
             reply(500, R"({"result":999})");

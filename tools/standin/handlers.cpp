@@ -18,32 +18,40 @@ size_t utf8Length(const std::string& s) {
     return n;
 }
 
-// 100000: form body "user_id=N" of a game user the account service knows; the reply names the session
-// key.
+// 100000: form body "user_id=N" of a game user the account service knows; the reply names a new key.
+// The key is pending: the one in force and the game session stay until a game login sealed with the
+// new key shows the login session (gameLogin), so that nobody takes a player's session by asking.
 json keyExchange(RequestContext& ctx) {
     if (ctx.userId.empty() || !ctx.players.gameUserExists(ctx.userId)) return fail(kParameterError);
-    Player p = ctx.players.load(ctx.userId);
-    p.keyText = randomToken();
-    p.sessionDigest.clear();
-    ctx.players.save(p);
-    return json{{"result", 0}, {"name", p.keyText}};
+    std::string key = randomToken();
+    ctx.players.addPendingKey(ctx.userId, key, ctx.now);
+    return json{{"result", 0}, {"name", key}};
 }
 
-// 100001: {user_id, session} with the login session the account service gave; opens a game session.
+// 100001: {user_id, session} with the login session the account service gave; opens a game session
+// and, when the body was sealed with a pending key, puts that key in force.
 json gameLogin(RequestContext& ctx) {
-    auto p = ctx.players.find(ctx.userId);
-    if (!p || idText(ctx.body.value("user_id", json())) != ctx.userId) return fail(kParameterError);
+    if (!ctx.players.gameUserExists(ctx.userId) || idText(ctx.body.value("user_id", json())) != ctx.userId)
+        return fail(kParameterError);
     if (!ctx.players.loginSessionMatches(ctx.userId, idText(ctx.body.value("session", json()))))
         return fail(kLoginRefused);
-    std::string session = p->newSession();
-    ctx.players.save(*p);
+    Player p = ctx.players.load(ctx.userId);
+    if (!ctx.pendingKey.empty()) {
+        p.keyText = ctx.pendingKey;
+        ctx.players.clearPendingKeys(ctx.userId);
+    }
+    std::string session = p.newSession();
+    ctx.players.save(p);
     return json{{"result", 0}, {"session_key", session}};
 }
 
-// 100002: {session, character_id}; a new game session for the same character.
+// 100002: {session, character_id}: the game session that was refused as expired, and its character;
+// a new game session for the same character. A session other than the last one issued (another
+// login has replaced it) is refused.
 json reconnect(RequestContext& ctx) {
     auto p = ctx.players.find(ctx.userId);
-    if (!p || p->characterId.empty() || idText(ctx.body.value("character_id", json())) != p->characterId)
+    if (!p || p->characterId.empty() || idText(ctx.body.value("character_id", json())) != p->characterId ||
+        !p->hasSession(idText(ctx.body.value("session", json()))))
         return fail(kReconnectFailed);
     std::string session = p->newSession();
     ctx.players.save(*p);
@@ -59,8 +67,9 @@ json createCharacter(RequestContext& ctx) {
     size_t len = utf8Length(name);
     if (len < 1 || len > 6) return fail(kNameLength);
     if (name.find_first_of(" \t\r\n|") != std::string::npos) return fail(kNameInvalid);
-    auto partner = ctx.body.value("partner_id", json());
-    if (partner.is_number_integer()) p.partnerId = partner.get<int>();
+    // The channel is the one the account service knows the game user by, not what the body claims.
+    p.partnerId = ctx.players.gameUserPartner(p.userId);
+    p.careerId = heroes::kStartingHead;
     auto id = ctx.players.createCharacter(p, name, ctx.now);
     if (!id) return fail(kNameTaken);
     return json{{"result", 0}, {"character_id", *id}};
@@ -87,7 +96,7 @@ json characterRequest(RequestContext& ctx, Handle handle) {
     if (p.characterId.empty()) return fail(kNoCharacter);
     Store& store = ctx.players.store();
     int serverId = ctx.players.serverId();
-    heroes::Character ch{p.characterId, p.characterName, p.level, p.energy,
+    heroes::Character ch{p.characterId, p.characterName, p.level, p.energy, p.careerId, p.partnerId,
                          [&store, serverId, &p](const std::string& name) {
                              return !store
                                          .query("SELECT 1 FROM characters WHERE server_id = ?1 AND name = ?2 AND "
@@ -99,6 +108,7 @@ json characterRequest(RequestContext& ctx, Handle handle) {
     p.characterName = ch.name;
     p.level = ch.level;
     p.energy = ch.energy;
+    p.careerId = ch.icon;
     ctx.players.save(p);
     return out;
 }
@@ -111,6 +121,13 @@ json homeRequest(RequestContext& ctx) {
 }
 
 }  // namespace
+
+json runHandler(const HandlerInfo& info, RequestContext& ctx) {
+    Store::Transaction t(ctx.players.store());
+    json reply = info.handler(ctx);
+    t.commit();
+    return reply;
+}
 
 std::string idText(const nlohmann::json& v) {
     if (v.is_string()) return v.get<std::string>();

@@ -25,6 +25,7 @@ struct RequestContext {
     const Settings& settings;
     std::int64_t now = 0;   // Unix seconds
     Player* player = nullptr;  // the sender, for handlers that need a session; saved by the handler
+    std::string pendingKey;    // the game login only: the pending key its body was sealed with, if any
 };
 
 using Handler = std::function<nlohmann::json(RequestContext&)>;
@@ -47,6 +48,9 @@ inline constexpr int kNameTaken = 121;
 
 // The handler table.
 const std::map<int, HandlerInfo>& handlers();
+// Runs a handler as one transaction: everything it changes (the character row and its feature's
+// state) is kept together or not at all. A StoreError leaves the store as it was and goes on.
+nlohmann::json runHandler(const HandlerInfo& info, RequestContext& ctx);
 
 // Text of a JSON value that may be a number or a string ("" for anything else).
 std::string idText(const nlohmann::json& v);

@@ -71,7 +71,13 @@ bool PlayerStore::migrate(Store& store, std::string& error) {
                                server_id INTEGER NOT NULL,
                                key_text TEXT NOT NULL DEFAULT '',
                                session_digest TEXT NOT NULL DEFAULT '',
-                               PRIMARY KEY (user_id, server_id));)"},
+                               PRIMARY KEY (user_id, server_id));)",
+                          R"(CREATE TABLE pending_keys (
+                               user_id INTEGER NOT NULL,
+                               server_id INTEGER NOT NULL,
+                               key_text TEXT NOT NULL,
+                               issued INTEGER NOT NULL);
+                             CREATE INDEX pending_keys_user ON pending_keys (user_id, server_id);)"},
                          error);
 }
 
@@ -87,6 +93,41 @@ bool PlayerStore::loginSessionMatches(const std::string& userId, const std::stri
     if (rows.empty()) return false;
     std::string want = rows[0].text(0), got = tokenDigest(session);
     return !want.empty() && want.size() == got.size() && CRYPTO_memcmp(want.data(), got.data(), got.size()) == 0;
+}
+
+int PlayerStore::gameUserPartner(const std::string& userId) {
+    auto id = toId(userId);
+    if (!id) return 0;
+    auto rows = store_.query("SELECT partner_id FROM game_users WHERE user_id = ?1", {*id});
+    return rows.empty() ? 0 : int(rows[0].integer(0));
+}
+
+void PlayerStore::addPendingKey(const std::string& userId, const std::string& key, std::int64_t now) {
+    auto id = toId(userId);
+    if (!id) throw StoreError("not a game user id");
+    Store::Transaction t(store_);
+    store_.exec("INSERT INTO pending_keys (user_id, server_id, key_text, issued) VALUES (?1, ?2, ?3, ?4)",
+                {*id, std::int64_t(serverId_), key, now});
+    store_.exec("DELETE FROM pending_keys WHERE user_id = ?1 AND server_id = ?2 AND (issued < ?3 OR rowid NOT IN "
+                "(SELECT rowid FROM pending_keys WHERE user_id = ?1 AND server_id = ?2 ORDER BY rowid DESC LIMIT ?4))",
+                {*id, std::int64_t(serverId_), now - kPendingKeySeconds, std::int64_t(kPendingKeys)});
+    t.commit();
+}
+
+std::vector<std::string> PlayerStore::pendingKeys(const std::string& userId, std::int64_t now) {
+    std::vector<std::string> keys;
+    auto id = toId(userId);
+    if (!id) return keys;
+    for (const Row& r : store_.query("SELECT key_text FROM pending_keys WHERE user_id = ?1 AND server_id = ?2 AND "
+                                     "issued >= ?3 ORDER BY rowid DESC",
+                                     {*id, std::int64_t(serverId_), now - kPendingKeySeconds}))
+        keys.push_back(r.text(0));
+    return keys;
+}
+
+void PlayerStore::clearPendingKeys(const std::string& userId) {
+    if (auto id = toId(userId))
+        store_.exec("DELETE FROM pending_keys WHERE user_id = ?1 AND server_id = ?2", {*id, std::int64_t(serverId_)});
 }
 
 std::optional<Player> PlayerStore::find(const std::string& userId) {

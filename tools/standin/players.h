@@ -5,15 +5,20 @@
 // Tables (schema feature "players"):
 //   characters    (character_id, user_id, server_id, name, career_id, level, partner_id, energy,
 //                  last_resume, created): one character per game user and server, names unique per server
-//   game_sessions (user_id, server_id, key_text, session_digest): the key named by the last key
-//                  exchange and the digest of the game session issued by the last game login or
-//                  reconnect; the session itself is never stored
+//   game_sessions (user_id, server_id, key_text, session_digest): the key in force and the digest of
+//                  the game session issued by the last game login or reconnect; the session itself is
+//                  never stored
+//   pending_keys  (user_id, server_id, key_text, issued): keys named by key exchanges that no game
+//                  login has taken up yet. A key exchange proves nothing of the caller, so its key
+//                  replaces the one in force only when a game login sealed with it shows the account
+//                  service's login session; until then the player's key and session stay as they were.
 // Callers hold the store's lock for the whole handling of one request.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "standin/store.h"
 
@@ -38,6 +43,9 @@ struct Player {
 };
 
 inline constexpr int kStrengthPeriod = 301;
+// Pending keys kept per player, and for how long.
+inline constexpr int kPendingKeys = 4;
+inline constexpr std::int64_t kPendingKeySeconds = 600;
 inline constexpr int kStrengthCap = 120;
 
 class PlayerStore {
@@ -53,6 +61,15 @@ public:
     bool gameUserExists(const std::string& userId);
     // Whether `session` is the login session the account service gave this game user last.
     bool loginSessionMatches(const std::string& userId, const std::string& session);
+    // The partner id under which the account service knows the game user (0 when unknown).
+    int gameUserPartner(const std::string& userId);
+
+    // A key named by a key exchange, kept with the newest kPendingKeys for kPendingKeySeconds.
+    void addPendingKey(const std::string& userId, const std::string& key, std::int64_t now);
+    // The pending keys still valid, newest first.
+    std::vector<std::string> pendingKeys(const std::string& userId, std::int64_t now);
+    // Drops the pending keys of the player (a game login has put one in force).
+    void clearPendingKeys(const std::string& userId);
 
     // The player as stored, nothing when the game user has neither a session nor a character here.
     std::optional<Player> find(const std::string& userId);
