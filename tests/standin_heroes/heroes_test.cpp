@@ -2,6 +2,7 @@
 // checked against that state and the tables.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "standin/heroes/heroes.h"
@@ -160,6 +161,50 @@ TEST_F(StandinHeroes, AccountLevelUpAndRenameFollowTheStoredValues) {
     EXPECT_EQ(call(110008, {{"character_name", "再改"}, {"cost", 998}})["result"], 182) << "200 diamonds only";
     EXPECT_EQ(call(110002)["data"]["true_money"], 200);
     EXPECT_EQ(ch.name, "新名字") << "a refusal keeps the name";
+}
+
+TEST_F(StandinHeroes, ANewCharactersHeadIsOneItMayChoose) {
+    auto icon = call(110002)["data"]["icon_id"];
+    EXPECT_EQ(icon, standin::heroes::kStartingHead);
+    EXPECT_EQ(call(110007, {{"icon_id", icon}})["result"], 0) << "the starting head passes the head check";
+    EXPECT_EQ(ch.icon, standin::heroes::kStartingHead) << "the character list shows it";
+    EXPECT_EQ(call(110007, {{"icon_id", 102}})["result"], 189) << "hero 102 is at star 1, head 102 wants 4";
+}
+
+TEST_F(StandinHeroes, GiftCodesAreRefusedAsTheCodeTableSays) {
+    call(110002);
+    ch.partnerId = 1;
+    const std::pair<const char*, int> cases[] = {
+        {"QXGIFT0001", 0},
+        {"QXGIFT0001", 421},  // used
+        {"QXGIFT0002", 424},  // the same kind of pack as 0001
+        {"QXGIFT0006", 423},  // for channel 2
+        {"QXGIFT0007", 422},  // expired
+        {"QXGIFT9999", 420},
+        {"QXGIFT0003", 0},
+    };
+    for (auto [code, result] : cases) EXPECT_EQ(call(270001, {{"cdkey", code}})["result"], result) << code;
+    ch.partnerId = 2;
+    EXPECT_EQ(call(270001, {{"cdkey", "QXGIFT0006"}})["result"], 0) << "its own channel redeems it";
+    // Another character may still redeem the other code of a kind this one has used.
+    ch.id = "10002";
+    EXPECT_EQ(call(270001, {{"cdkey", "QXGIFT0002"}})["result"], 0);
+}
+
+TEST_F(StandinHeroes, CountsBeyondTheRangeAreRefusedBeforeAnyArithmetic) {
+    call(110002);
+    ch.level = 10;
+    auto skill = [&](const json& count, const json& money) {
+        return call(120006, {{"career_id", 102}, {"skill_id", 1}, {"level_count", count}, {"money", money}})["result"];
+    };
+    for (const json& count : {json(INT64_MAX), json(INT64_MAX - 1), json("9223372036854775807"), json(-1),
+                              json(std::int64_t(1) << 40)})
+        EXPECT_EQ(skill(count, 0), 102) << count;
+    EXPECT_EQ(heroRow(102)[5][0], json::parse("[1,1]")) << "the skill kept its level";
+    auto [pos, count] = entry(1010);
+    EXPECT_EQ(call(110004, {{"flag", 1}, {"item_pos", pos}, {"item_id", 1010}, {"item_num", INT64_MAX}})["result"], 102);
+    EXPECT_EQ(entry(1010).second, count);
+    EXPECT_EQ(skill(1, 10), 240) << "a count in range goes on to the checks of the state (hero level 1)";
 }
 
 TEST_F(StandinHeroes, StateSurvivesReopeningTheDatabase) {

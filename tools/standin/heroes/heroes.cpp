@@ -41,6 +41,13 @@ constexpr int kArenaTeamEmpty = 361;
 constexpr int kHeroCannotFight = 400;
 constexpr int kNoCdkey = 420;
 constexpr int kCdkeyUsed = 421;
+constexpr int kCdkeyExpired = 422;
+constexpr int kCdkeyChannel = 423;
+constexpr int kCdkeyKindUsed = 424;
+
+// The largest whole number a request may carry: ids, positions, counts and prices all fit, and sums
+// and products of a few of them cannot overflow.
+constexpr std::int64_t kMaxBodyNumber = 2147483647;
 
 constexpr std::int64_t kRenameWaitSeconds = 604800;
 constexpr std::int64_t kRenameCost = 998;
@@ -67,9 +74,11 @@ std::optional<std::int64_t> bodyInt(const json& body, const char* key) {
     }
     return std::nullopt;
 }
+// A number of the body, refused unless it lies from 0 to kMaxBodyNumber: no count from the client
+// reaches any arithmetic before this check.
 std::int64_t need(const json& body, const char* key) {
     auto v = bodyInt(body, key);
-    if (!v) throw Refusal{kParameter};
+    if (!v || *v < 0 || *v > kMaxBodyNumber) throw Refusal{kParameter};
     return *v;
 }
 std::string needText(const json& body, const char* key) {
@@ -155,9 +164,9 @@ private:
         Store::Transaction t(s_);
         s_.exec("INSERT INTO hero_accounts (character_id, money, true_money, char_exp, vip_level, arena_point, "
                 "detetion_pice, family_coin, icon_id, guide_id, star_count, dungeon_stars, rename_time, team_list, "
-                "partner_list, arena_team, arena_partner, next_pos) VALUES (?1, 20000, 200, 0, 0, 0, 0, 0, 102, 0, 0, "
+                "partner_list, arena_team, arena_partner, next_pos) VALUES (?1, 20000, 200, 0, 0, 0, 0, 0, ?2, 0, 0, "
                 "0, 0, '102,105', '', '', '', 1)",
-                {ch_.id});
+                {ch_.id, std::int64_t(kStartingHead)});
         a_.nextPos = 1;
         for (std::int64_t career : {102, 105, 108}) saveHero(newHero(career));
         loadAccountOnly();
@@ -637,13 +646,21 @@ private:
         if (code.size() != 10 || code.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") !=
                                      std::string::npos)
             throw Refusal{kNoCdkey};
-        auto rows = s_.query("SELECT items, used_by FROM hero_cdkeys WHERE cdkey = ?1", {code});
+        auto rows = s_.query("SELECT items, used_by, kind, partner_id, expires FROM hero_cdkeys WHERE cdkey = ?1", {code});
         if (rows.empty()) throw Refusal{kNoCdkey};
-        if (!rows[0].isNull(1)) throw Refusal{kCdkeyUsed};
+        const Row& r = rows[0];
+        if (!r.isNull(1)) throw Refusal{kCdkeyUsed};
+        if (r.integer(4) != 0 && now_ >= r.integer(4)) throw Refusal{kCdkeyExpired};
+        if (r.integer(3) != 0 && r.integer(3) != ch_.partnerId) throw Refusal{kCdkeyChannel};
+        std::int64_t kind = r.integer(2);
+        if (kind != 0 &&
+            !s_.query("SELECT 1 FROM hero_cdkey_kinds WHERE character_id = ?1 AND kind = ?2", {ch_.id, kind}).empty())
+            throw Refusal{kCdkeyKindUsed};
         s_.exec("UPDATE hero_cdkeys SET used_by = ?2 WHERE cdkey = ?1", {code, ch_.id});
+        if (kind != 0) s_.exec("INSERT INTO hero_cdkey_kinds (character_id, kind) VALUES (?1, ?2)", {ch_.id, kind});
         json money = json::array(), items = json::array();
         std::vector<std::pair<std::int64_t, std::int64_t>> bagOnly;
-        for (auto m : parseItemCounts(rows[0].text(0)))
+        for (auto m : parseItemCounts(r.text(0)))
             if (m.first > 8) bagOnly.push_back(m);
         grant(bagOnly, money, items);
         return json{{"result", 0}, {"data", {{"item_list", items}}}};
@@ -673,7 +690,10 @@ public:
             default: return fail(kParameter);
         }
     }
-    void save() { saveAccount(); }
+    void save() {
+        saveAccount();
+        ch_.icon = int(a_.iconId);
+    }
 };
 
 json Session::handle(int code, const json& body) { return dispatch(code, body); }
@@ -698,7 +718,24 @@ bool migrate(Store& store, std::string& error) {
          "count INTEGER NOT NULL, PRIMARY KEY (character_id, pos), UNIQUE (character_id, item_id));"
          "CREATE TABLE hero_cdkeys (cdkey TEXT PRIMARY KEY, items TEXT NOT NULL, used_by TEXT);"
          "INSERT INTO hero_cdkeys (cdkey, items) VALUES ('QXGIFT0001', '1001|5*1010|3'), ('QXGIFT0002', '1001|5*1010|3'), "
-         "('QXGIFT0003', '1002|3*2001|1'), ('QXGIFT0004', '1002|3*2001|1'), ('QXGIFT0005', '1003|1*5001|1');"},
+         "('QXGIFT0003', '1002|3*2001|1'), ('QXGIFT0004', '1002|3*2001|1'), ('QXGIFT0005', '1003|1*5001|1');",
+         // Gift codes have a kind of pack (one code of a kind per character), may be bound to a channel
+         // (partner id, 0 any) and may expire (Unix seconds, 0 never). A new character's head is one
+         // it may use; older characters still showing head 102 without hero 102 at star 4 get it too.
+         "ALTER TABLE hero_cdkeys ADD COLUMN kind INTEGER NOT NULL DEFAULT 0;"
+         "ALTER TABLE hero_cdkeys ADD COLUMN partner_id INTEGER NOT NULL DEFAULT 0;"
+         "ALTER TABLE hero_cdkeys ADD COLUMN expires INTEGER NOT NULL DEFAULT 0;"
+         "UPDATE hero_cdkeys SET kind = 1 WHERE cdkey IN ('QXGIFT0001', 'QXGIFT0002');"
+         "UPDATE hero_cdkeys SET kind = 2 WHERE cdkey IN ('QXGIFT0003', 'QXGIFT0004');"
+         "UPDATE hero_cdkeys SET kind = 3 WHERE cdkey = 'QXGIFT0005';"
+         "INSERT INTO hero_cdkeys (cdkey, items, kind, partner_id, expires) VALUES "
+         "('QXGIFT0006', '1001|5*1010|3', 4, 2, 0), ('QXGIFT0007', '1001|5*1010|3', 5, 0, 1700000000);"
+         "CREATE TABLE hero_cdkey_kinds (character_id TEXT NOT NULL, kind INTEGER NOT NULL, "
+         "PRIMARY KEY (character_id, kind));"
+         "INSERT OR IGNORE INTO hero_cdkey_kinds (character_id, kind) "
+         "SELECT used_by, kind FROM hero_cdkeys WHERE used_by IS NOT NULL AND kind <> 0;"
+         "UPDATE hero_accounts SET icon_id = 133 WHERE icon_id = 102 AND NOT EXISTS (SELECT 1 FROM hero_fellows f "
+         "WHERE f.character_id = hero_accounts.character_id AND f.career_id = 102 AND f.star >= 4);"},
         error);
 }
 

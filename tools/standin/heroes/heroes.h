@@ -11,9 +11,13 @@
 //   hero_skills   (character_id, career_id, pos, level)
 //   hero_equips   (character_id, career_id, slot, enhance, evo)
 //   hero_items    (character_id, pos, item_id, count): one entry per item id, pos the bag position
-//   hero_cdkeys   (cdkey, box_id, used_by): gift codes and who redeemed them
+//   hero_cdkeys   (cdkey, items, used_by, kind, partner_id, expires): gift codes, who redeemed them, the
+//                  kind of pack (a character redeems one code of a kind; 0 no limit), the channel they
+//                  are for (0 any) and when they expire (0 never). Refused: 420 unknown, 421 used, 422
+//                  expired, 423 another channel, 424 a code of the same kind already redeemed
+//   hero_cdkey_kinds (character_id, kind): the kinds each character has redeemed
 //
-// A new character starts with 20000 coin, 200 diamonds, heroes 102, 105 and 108 (star 1, level 1,
+// A new character starts with head icon kStartingHead, 20000 coin, 200 diamonds, heroes 102, 105 and 108 (star 1, level 1,
 // evolution grade 1, skills 1 and 2 at level 1, six pieces at enhance 0 and evolution 1), 102 and 105
 // in the normal team, and in the bag: experience items 1001 x 20 and 1002 x 5, evolution stones 1010 x
 // 10, the weapon materials 2001..2004 x 2, 30 soul stones of 102, 10 of 111 (enough to summon it) and
@@ -37,10 +41,15 @@ struct Character {
     std::string name;
     int level = 1;   // account level
     int energy = 0;  // strength
+    int icon = 0;       // head icon, a DB_head id; kept by the caller with the character (server list)
+    int partnerId = 0;  // the channel the character plays on
     // Whether another character of this server has the name.
     std::function<bool(const std::string&)> nameTaken;
     // Rename done: the caller stores the new name with the character.
 };
+
+// The head icon of a new character: DB_head 133, the portrait of hero 108, which needs no star.
+inline constexpr int kStartingHead = 133;
 
 bool migrate(Store& store, std::string& error);
 // The request codes answered here.
