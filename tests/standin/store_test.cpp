@@ -2,6 +2,8 @@
 // open for a damaged, locked or newer database.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "native/net_support.h"
@@ -17,6 +19,30 @@ const std::vector<std::string> kNotes = {
     "CREATE TABLE notes (id INTEGER PRIMARY KEY, owner TEXT NOT NULL, body TEXT)",
     "ALTER TABLE notes ADD COLUMN stars INTEGER NOT NULL DEFAULT 0",
 };
+
+// Password hashes and sessions live in the database: its files are for their owner's eyes only.
+TEST(StandinStore, TheDatabaseIsReadableByItsOwnerOnly) {
+    TempDir dir;
+    std::string data = dir / "data";
+    auto mode = [](const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    std::string error;
+    {
+        auto store = Store::open(data, error);
+        ASSERT_TRUE(store) << error;
+        ASSERT_TRUE(store->migrate("notes", kNotes, error)) << error;
+        EXPECT_EQ(mode(data), 0700);
+        EXPECT_EQ(mode(data + "/standin.db"), 0600);
+        EXPECT_EQ(mode(data + "/standin.db-wal"), 0600);
+    }
+    // A database an older run left readable by all is narrowed at the next open.
+    ASSERT_EQ(::chmod((data + "/standin.db").c_str(), 0644), 0);
+    auto store = Store::open(data, error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_EQ(mode(data + "/standin.db"), 0600);
+}
 
 TEST(StandinStore, SchemaStepsApplyOnceAndSurviveReopening) {
     TempDir dir;

@@ -2,7 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -105,13 +111,25 @@ std::unique_ptr<Store> Store::openAt(const std::string& path, int flags, std::st
 }
 
 std::unique_ptr<Store> Store::open(const std::string& dataDir, std::string& error) {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec || !std::filesystem::is_directory(dataDir)) {
+    if (fs::create_directories(dataDir, ec)) fs::permissions(dataDir, fs::perms::owner_all, ec);
+    if (ec || !fs::is_directory(dataDir)) {
         error = dataDir + ": cannot create the data directory" + (ec ? ": " + ec.message() : "");
         return nullptr;
     }
-    std::string path = (std::filesystem::path(dataDir) / "standin.db").string();
+    std::string path = (fs::path(dataDir) / "standin.db").string();
+    // The database holds the players' password hashes and sessions: readable by its owner only. SQLite
+    // gives its journal files the mode of the database; those left by an older run are narrowed too.
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+        error = path + ": cannot create the database: " + std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        return nullptr;
+    }
+    ::close(fd);
+    for (const char* suffix : {"-wal", "-shm"})
+        if (fs::exists(path + suffix, ec)) fs::permissions(path + suffix, fs::perms::owner_read | fs::perms::owner_write, ec);
     return openAt(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
 }
 
