@@ -1,6 +1,7 @@
 // Pieces every stand-in service shares: its address, its listening socket and its fault modes.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,11 +28,18 @@ struct Endpoint {
 // failure nothing, with the reason.
 std::optional<Endpoint> parseServiceAddress(const std::string& url, std::string& error);
 
-// Listens on the loopback address and `port` (0: a free one). The port bound, or nothing with a
-// message naming the port ("... port 9001 is in use").
+// Listens on the loopback address and `port` (0: a free one), without sharing the port with another
+// process. The port bound, or nothing with a message naming the port ("... port 9001 is in use").
 std::optional<int> bindService(httplib::Server& server, int port, const std::string& service, std::string& error);
 
-// A service on one loopback port: its HTTP server, the binding and the serving.
+// How long a connection may take to deliver one whole request (request line, headers and body) once
+// its first byte has arrived; a slower one is closed, so slow senders cannot hold the workers.
+inline constexpr std::chrono::milliseconds kRequestDeadline{5000};
+// The largest request body a service reads.
+inline constexpr std::size_t kMaxRequestBody = 1 << 20;
+
+// A service on one loopback port: its HTTP server, the binding and the serving. Requests are read
+// under kRequestDeadline and kMaxRequestBody by a pool of worker threads.
 class HttpService {
 public:
     explicit HttpService(std::string name);
@@ -43,6 +51,8 @@ public:
     std::optional<int> bind(int port, std::string& error);
     void run();  // serves until stop()
     void stop();
+    // Replaces kRequestDeadline (tests); call before run().
+    void setRequestDeadline(std::chrono::milliseconds deadline);
 
 protected:
     std::unique_ptr<httplib::Server> server_;
@@ -59,6 +69,9 @@ bool applyFault(FaultTable& faults, int code, httplib::Response& res,
 
 // Unix seconds now.
 std::int64_t unixNow();
+// Whether the signed `time` of a request (decimal Unix seconds) lies within `window` seconds of `now`,
+// either side: an old signed query cannot be replayed later.
+bool freshTime(const std::string& time, std::int64_t window, std::int64_t now);
 // The JSON of a file; nothing, with the reason, when it cannot be read or is not JSON.
 std::optional<nlohmann::json> readJsonFile(const std::string& path, std::string& error);
 

@@ -35,6 +35,14 @@ std::optional<Settings> loadSettings(const std::string& path, std::string& error
         }
         *out = j[name].get<std::string>();
     }
+    if (j.contains("signatureWindow")) {
+        const auto& w = j["signatureWindow"];
+        if (!w.is_number_integer() || w.get<std::int64_t>() < 1 || w.get<std::int64_t>() > 86400) {
+            error = std::string(path) + ": signatureWindow is not a number of seconds from 1 to 86400";
+            return std::nullopt;
+        }
+        s.signatureWindow = w.get<std::int64_t>();
+    }
     return s;
 }
 

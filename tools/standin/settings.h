@@ -1,8 +1,11 @@
 // The stand-in's settings file, the client's own: the four signing keys (32 hexadecimal characters each)
 // and, when present, the addresses of the account service (`address`) and the operations service
-// (`updateAddress`), on whose ports the services listen. The keys are never printed.
+// (`updateAddress`), on whose ports the services listen. The keys are never printed. Optionally
+// `signatureWindow`: how many seconds the signed `time` of an account or operations request may lie
+// from the stand-in's clock (300 when absent).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +18,7 @@ struct Settings {
     std::string resourceKey;
     std::string address;        // "" when the file names none
     std::string updateAddress;  // "" when the file names none
+    std::int64_t signatureWindow = 300;
 };
 
 // Reads the file; on failure nothing, with the reason in `error`.

@@ -18,6 +18,16 @@ using nlohmann::json;
 
 json fail(int code) { return json{{"result", code}}; }
 
+// Refusal of an own-account login while its account or its source has too many failures.
+constexpr int kTooManyFailures = 6;
+// Failed own-account logins allowed per account name and per source address within the window.
+constexpr int kFailuresPerAccount = 5;
+constexpr int kFailuresPerSource = 20;
+constexpr std::int64_t kFailureWindow = 300;
+// New guests per source address within an hour.
+constexpr int kGuestsPerSource = 20;
+constexpr std::int64_t kGuestWindow = 3600;
+
 // A decimal number of at most 18 digits, optionally negative.
 std::optional<long long> number(const std::string& s) {
     size_t start = !s.empty() && s[0] == '-' ? 1 : 0;
@@ -57,21 +67,30 @@ bool knownGameId(long long id) { return id >= 0 && id <= 2; }
 // The parameters of a request, each present or not, and its signature check.
 struct Query {
     const httplib::Request& req;
+    std::int64_t window;  // of the signed time
     bool has(std::initializer_list<const char*> names) const {
         for (auto n : names)
             if (!req.has_param(n)) return false;
         return true;
     }
     std::string operator[](const char* name) const { return req.get_param_value(name); }
-    // The sent signature against the slice of the digest of `plain`.
+    // The sent signature against the slice of the digest of `plain`, and the signed time fresh.
     bool signedBy(const char* field, const std::string& plain, int length) const {
         std::string want = wire::md5Slice(plain, 2, length), got = req.get_param_value(field);
-        return want.size() == got.size() && CRYPTO_memcmp(want.data(), got.data(), want.size()) == 0;
+        return want.size() == got.size() && CRYPTO_memcmp(want.data(), got.data(), want.size()) == 0 &&
+               freshTime(req.get_param_value("time"), window, unixNow());
     }
 };
 
 AccountService::AccountService(const Settings& settings, FaultTable& faults, Store& store, int hashIterations)
-    : HttpService("account service"), settings_(settings), faults_(faults), store_(store), accounts_(store, hashIterations) {
+    : HttpService("account service"),
+      settings_(settings),
+      faults_(faults),
+      store_(store),
+      accounts_(store, hashIterations),
+      accountFailures_(kFailuresPerAccount, kFailureWindow),
+      sourceFailures_(kFailuresPerSource, kFailureWindow),
+      guests_(kGuestsPerSource, kGuestWindow) {
     install();
 }
 
@@ -81,14 +100,18 @@ void AccountService::setServers(std::vector<ServerEntry> servers) { servers_ = s
 
 
 void AccountService::install() {
-    auto route = [this](const std::string& path, std::function<json(const Query&)> handler) {
+    // A handler runs with the store locked, unless it hashes passwords and locks only around its
+    // statements (`locked` false).
+    auto route = [this](const std::string& path, std::function<json(const Query&)> handler, bool locked = true) {
         int faultCode = *serviceFaultCode(path);
-        server_->Get("/" + path, [this, path, faultCode, handler](const httplib::Request& req, httplib::Response& res) {
+        server_->Get("/" + path, [this, path, faultCode, handler, locked](const httplib::Request& req,
+                                                                         httplib::Response& res) {
             auto answer = [&](const std::string& text) { res.set_content(text, "application/json"); };
             if (applyFault(faults_, faultCode, res, answer)) return;
-            auto lock = store_.lock();
+            std::unique_lock<std::recursive_mutex> lock;
+            if (locked) lock = store_.lock();
             try {
-                answer(handler(Query{req}).dump());
+                answer(handler(Query{req, settings_.signatureWindow}).dump());
             } catch (const StoreError& e) {
                 std::fprintf(stderr, "standin: %s failed in the store: %s\n", path.c_str(), e.what());
                 res.status = 500;
@@ -111,7 +134,26 @@ void AccountService::install() {
                 return fail(4);
         } else {
             if (name.empty() || password.empty()) return fail(3);
-            switch (accounts_.login(name, password, uid, session)) {
+            // Failures are limited per account and per source; a refused attempt is not even hashed.
+            std::int64_t now = unixNow();
+            const std::string& source = q.req.remote_addr;
+            if (!accountFailures_.begin(name, now)) return fail(kTooManyFailures);
+            if (!sourceFailures_.begin(source, now)) {
+                accountFailures_.end(name, false, now);
+                return fail(kTooManyFailures);
+            }
+            Accounts::Login result = Accounts::Login::BadPassword;
+            try {
+                result = accounts_.login(name, password, uid, session);
+            } catch (...) {
+                accountFailures_.end(name, false, now);
+                sourceFailures_.end(source, false, now);
+                throw;
+            }
+            bool failed = result != Accounts::Login::Ok;
+            accountFailures_.end(name, failed, unixNow());
+            sourceFailures_.end(source, failed, unixNow());
+            switch (result) {
                 case Accounts::Login::NoAccount: return fail(4);
                 case Accounts::Login::BadPassword: return fail(5);
                 case Accounts::Login::Ok: break;
@@ -119,8 +161,8 @@ void AccountService::install() {
         }
         return json{{"result", 0}, {"data", {{"uid", std::stoll(uid)}, {"session_key", session}}}};
     };
-    route("add_account", [ownAccount](const Query& q) { return ownAccount(q, true); });
-    route("login_account", [ownAccount](const Query& q) { return ownAccount(q, false); });
+    route("add_account", [ownAccount](const Query& q) { return ownAccount(q, true); }, false);
+    route("login_account", [ownAccount](const Query& q) { return ownAccount(q, false); }, false);
 
     route("login_game", [this](const Query& q) -> json {
         if (!q.has({"sign", "time", "third_uid", "partnerid", "session", "guest"}) || !number(q["partnerid"]))
@@ -131,8 +173,12 @@ void AccountService::install() {
         if (!knownPartnerId(partnerId)) return fail(3);
         std::optional<GameUser> user;
         if (q["guest"] == "1") {
-            user = uid == "wdvirf" ? accounts_.newGuest(partnerId, unixNow())
-                                   : accounts_.gameUserOf(partnerId, uid, true, unixNow());
+            if (uid == "wdvirf") {
+                if (!guests_.take(q.req.remote_addr, unixNow())) return fail(3);
+                user = accounts_.newGuest(partnerId, unixNow());
+            } else {
+                user = accounts_.gameUserOf(partnerId, uid, true, unixNow());
+            }
         } else if (accounts_.sessionMatches(uid, session)) {
             user = accounts_.gameUserOf(partnerId, uid, false, unixNow());
         }

@@ -4,7 +4,8 @@
 //   login_account?... the same                                1 parameters, 2 signature, 3 name or password
 //                                                             format (register) / empty (login), 4 name
 //                                                             taken (register) / no account (login),
-//                                                             5 wrong password (login)
+//                                                             5 wrong password (login), 6 too many
+//                                                             failed logins (login)
 //   login_game?sign&time&third_uid&partnerid&session&extra&guest
 //                                  sign = sign28(loginGameKey time third_uid session partnerid)
 //                                  1 parameters, 2 signature, 3 refused (unknown identity or session)
@@ -14,9 +15,13 @@
 //                                  has a game user, or a wrong session)
 //   get_game_area?sign&game_id&partner_id&time&user_id  sign = sign(serverListKey game_id partner_id time)
 //                                  1 parameters, 2 signature, 3 unknown partner id
-// sign(x) is the (2, 30) slice of the MD5 digest of x, sign28 the (2, 28) slice. Own accounts: names of
-// 4 to 15 ASCII letters and digits, passwords of 1 to 32 bytes. Guests get an id of their own at their
-// first game login (guest=1 with third_uid "wdvirf"); a later one names that id. Channel identities
+// sign(x) is the (2, 30) slice of the MD5 digest of x, sign28 the (2, 28) slice; a signed `time` further
+// than the settings' signatureWindow from the stand-in's clock fails as a wrong signature. Own accounts:
+// names of 4 to 15 ASCII letters and digits, passwords of 1 to 32 bytes; passwords are hashed without
+// the store's lock. After 5 failed logins of an account name, or 20 from one source address, within 5
+// minutes, a login of that name or source is refused with 6 until the window has passed. Guests get an
+// id of their own at their first game login (guest=1 with third_uid "wdvirf"), at most 20 per source
+// address an hour (3 beyond); a later one names that id. Channel identities
 // cannot be checked without the channel's SDK, so a game login with guest=0 must name an own account
 // with its current session.
 #pragma once
@@ -28,6 +33,7 @@
 
 #include "standin/account/accounts.h"
 #include "standin/faults.h"
+#include "standin/limits.h"
 #include "standin/service.h"
 #include "standin/settings.h"
 #include "standin/store.h"
@@ -73,6 +79,7 @@ private:
     FaultTable& faults_;
     Store& store_;
     Accounts accounts_;
+    AttemptLimiter accountFailures_, sourceFailures_, guests_;
     std::vector<ServerEntry> servers_;
 };
 

@@ -49,14 +49,16 @@ bool Accounts::migrate(Store& store, std::string& error) {
 
 Accounts::Register Accounts::registerAccount(const std::string& name, const std::string& password, std::string& uid,
                                              std::string& session, std::int64_t now) {
+    // The slow hash is made before the store is locked, so that other requests go on meanwhile.
+    std::string salt = randomToken();
+    std::string hash = passwordHash(password, salt, iterations_);
     Store::Transaction t(store_);
     if (!store_.query("SELECT 1 FROM accounts WHERE name = ?1", {name}).empty()) return Register::NameTaken;
-    std::string salt = randomToken();
     session = randomToken();
     store_.exec(
         "INSERT INTO accounts (uid, name, salt, hash, iterations, session_digest, created) VALUES "
         "((SELECT COALESCE(MAX(uid), 100000) + 1 FROM accounts), ?1, ?2, ?3, ?4, ?5, ?6)",
-        {name, salt, passwordHash(password, salt, iterations_), std::int64_t(iterations_), tokenDigest(session), now});
+        {name, salt, hash, std::int64_t(iterations_), tokenDigest(session), now});
     uid = std::to_string(store_.lastInsertId());
     t.commit();
     return Register::Created;
@@ -64,6 +66,7 @@ Accounts::Register Accounts::registerAccount(const std::string& name, const std:
 
 Accounts::Login Accounts::login(const std::string& name, const std::string& password, std::string& uid,
                                 std::string& session) {
+    // Each statement locks the store by itself: the slow hash between them runs unlocked.
     auto rows = store_.query("SELECT uid, salt, hash, iterations FROM accounts WHERE name = ?1", {name});
     if (rows.empty()) return Login::NoAccount;
     const Row& r = rows[0];

@@ -29,11 +29,13 @@ public:
     static bool migrate(Store& store, std::string& error);
 
     enum class Register { Created, NameTaken };
-    // Creates the account; its uid and first session are given back.
+    // Creates the account; its uid and first session are given back. Call without the store's lock:
+    // the password is hashed before it is taken.
     Register registerAccount(const std::string& name, const std::string& password, std::string& uid,
                              std::string& session, std::int64_t now);
     enum class Login { Ok, NoAccount, BadPassword };
-    // Checks the password and gives a new session.
+    // Checks the password and gives a new session. Call without the store's lock: the password is
+    // hashed between two statements, with the store free for other requests.
     Login login(const std::string& name, const std::string& password, std::string& uid, std::string& session);
     // Whether `session` is the last session of the own account `uid`.
     bool sessionMatches(const std::string& uid, const std::string& session);

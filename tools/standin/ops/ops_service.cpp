@@ -26,9 +26,11 @@ long long versionNumber(const json& v) {
     return -1;
 }
 
-bool signedBy(const httplib::Request& req, const char* field, const std::string& plain) {
+// The signature, and the signed time within `window` seconds of now.
+bool signedBy(const httplib::Request& req, const char* field, const std::string& plain, std::int64_t window) {
     std::string want = wire::md5Slice(plain, 2, 30), got = req.get_param_value(field);
-    return want.size() == got.size() && CRYPTO_memcmp(want.data(), got.data(), want.size()) == 0;
+    return want.size() == got.size() && CRYPTO_memcmp(want.data(), got.data(), want.size()) == 0 &&
+           freshTime(req.get_param_value("time"), window, unixNow());
 }
 
 bool hasAll(const httplib::Request& req, std::initializer_list<const char*> names) {
@@ -100,7 +102,8 @@ void OpsService::install() {
         if (!hasAll(req, {"sign", "resource_version", "time", "partner_id", "game_version"}) ||
             !signedBy(req, "sign",
                       settings_.resourceKey + req.get_param_value("partner_id") + req.get_param_value("game_version") +
-                          req.get_param_value("resource_version") + req.get_param_value("time")))
+                          req.get_param_value("resource_version") + req.get_param_value("time"),
+                      settings_.signatureWindow))
             return answer(fail(1).dump());
         if (!latestGameVersion_.empty() && compareVersions(req.get_param_value("game_version"), latestGameVersion_) < 0)
             return answer(fail(2).dump());
@@ -122,7 +125,8 @@ void OpsService::install() {
         if (!hasAll(req, {"sign", "game_id", "partner_id", "time"})) return answer(fail(1).dump());
         if (!signedBy(req, "sign",
                       settings_.resourceKey + req.get_param_value("game_id") + req.get_param_value("partner_id") +
-                          req.get_param_value("time")))
+                          req.get_param_value("time"),
+                      settings_.signatureWindow))
             return answer(fail(2).dump());
         long long partner = versionNumber(json(req.get_param_value("partner_id")));
         if (partner < 0 || !knownPartnerId(partner)) return answer(fail(3).dump());

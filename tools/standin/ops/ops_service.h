@@ -6,6 +6,8 @@
 //   get_broad_cast?sign&game_id&partner_id&time
 //       sign = sign(resourceKey game_id partner_id time)
 //       {"result":0,"broad_list":[[title, text], ...]}; 1 parameters, 2 signature, 3 unknown partner id
+// A signed `time` further than the settings' signatureWindow from the stand-in's clock fails as a wrong
+// signature.
 //
 // The packages are none unless a packages file is given: a JSON array of
 // {"game_version","resource_version","package_size","path_file"}; the ones whose resource_version is
