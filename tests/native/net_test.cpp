@@ -146,15 +146,10 @@ TEST_F(NetTest, OneRequestInFlightAndEachCallbackExactlyOnce) {
 
 TEST_F(NetTest, TransportFailuresReachTheCallbackOnceInTheFailureForm) {
     // A port that refuses: bound, then closed.
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    int fd = -1, port = bindLoopback(fd, false);
     ::close(fd);
-    std::string refused = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/130008";
+    ASSERT_GT(port, 0);
+    std::string refused = "http://127.0.0.1:" + std::to_string(port) + "/130008";
 
     std::string session = openSession(game, user);
     std::string body = json{{"session", session}, {"character_id", ""}}.dump();
@@ -208,16 +203,8 @@ TEST_F(NetTest, ServerCode103InjectedAtRunTimeThenNormalReplies) {
 
 // One POST over a plain socket: the status code and the body (curl's failure form hides a 400's body).
 std::pair<int, std::string> rawPost(const std::string& endpoint, const std::string& path, const std::string& body) {
-    int port = std::stoi(endpoint.substr(endpoint.find(':') + 1));
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(uint16_t(port));
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        ::close(fd);
-        return {-1, ""};
-    }
+    int fd = connectLoopback(std::stoi(endpoint.substr(endpoint.find(':') + 1)));
+    if (fd < 0) return {-1, ""};
     std::string request = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: application/json\r\n"
                           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     for (size_t at = 0; at < request.size();) {

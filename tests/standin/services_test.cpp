@@ -14,6 +14,7 @@
 #include <chrono>
 #include <thread>
 
+#include "native/net_support.h"
 #include "native/wire/digest.h"
 #include "standin/account/account_service.h"
 #include "standin/account/accounts.h"
@@ -173,20 +174,6 @@ TEST_F(StandinServices, APasswordIsHashedWithTheStoreFree) {
     login.join();
 }
 
-// A raw connection to the loopback port.
-int connectTo(int port) {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(uint16_t(port));
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 // Whether the server has closed the connection; what it sent before is read and dropped.
 bool peerClosed(int fd) {
     char buf[4096];
@@ -215,7 +202,7 @@ TEST_F(StandinServices, ASlowSenderIsCutOffAndOthersAreServed) {
     // More slow senders than the service has workers.
     std::vector<int> senders;
     for (int i = 0; i < 40; ++i) {
-        int fd = connectTo(*port);
+        int fd = nettest::connectLoopback(*port);
         ASSERT_GE(fd, 0);
         ASSERT_GT(::send(fd, "GET /game_qx/get_broad_cast HTTP/1.1\r\n", 38, MSG_NOSIGNAL), 0);
         senders.push_back(fd);

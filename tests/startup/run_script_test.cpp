@@ -3,8 +3,6 @@
 // program, the account and operations services moved to free ports with the client following them,
 // and one stand-in log per run.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "native/net_support.h"
 
 namespace fs = std::filesystem;
 
@@ -77,15 +77,9 @@ TEST_F(RunScript, AWritableDirectoryThatIsAFileIsOneClearMessage) {
 
 TEST_F(RunScript, TakenPortsStopTheRunAndMovedOnesAreFollowedByTheClient) {
     // A port held by another program.
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    ASSERT_EQ(::listen(fd, 1), 0);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    std::string taken = std::to_string(ntohs(addr.sin_port));
+    int fd = -1, port = nettest::bindLoopback(fd, true);
+    ASSERT_GT(port, 0);
+    std::string taken = std::to_string(port);
     std::string writable = "CLIENT_WRITABLE=" + (dir / "writable").string();
 
     auto refused = run(writable + " STANDIN_ACCOUNT_PORT=" + taken + " STANDIN_OPS_PORT=0");
