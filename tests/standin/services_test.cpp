@@ -224,6 +224,27 @@ TEST_F(StandinServices, ASlowSenderIsCutOffAndOthersAreServed) {
               0);
 }
 
+TEST_F(StandinServices, ARequestOfEndlessHeadersIsCutOffBySize) {
+    auto reply = [&](int headerLines) {
+        int fd = nettest::connectLoopback(opsPort);
+        std::string request = "GET /game_qx/get_broad_cast HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+        for (int i = 0; i < headerLines; ++i) request += "X-Filler-" + std::to_string(i) + ": aaaaaaaaaaaaaaaaaaaa\r\n";
+        request += "\r\n";
+        for (size_t at = 0; at < request.size();) {
+            ssize_t n = ::send(fd, request.data() + at, request.size() - at, MSG_NOSIGNAL);
+            if (n <= 0) break;
+            at += size_t(n);
+        }
+        std::string got;
+        char buf[4096];
+        for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;) got.append(buf, size_t(n));
+        ::close(fd);
+        return got.substr(0, got.find("\r\n"));
+    };
+    EXPECT_EQ(reply(100), "HTTP/1.1 200 OK");
+    EXPECT_NE(reply(30000), "HTTP/1.1 200 OK") << "some 1.1 MB of headers";
+}
+
 TEST_F(StandinServices, ASecondServiceDoesNotShareATakenPort) {
     standin::OpsService second(settings, faults);
     std::string error;

@@ -44,7 +44,10 @@ bool waitFor(int sock, short events, Clock::time_point until) {
 class DeadlineStream : public httplib::Stream {
 public:
     DeadlineStream(int sock, std::chrono::milliseconds writeTimeout) : sock_(sock), writeTimeout_(writeTimeout) {}
-    void startRequest(std::chrono::milliseconds deadline) { deadline_ = Clock::now() + deadline; }
+    void startRequest(std::chrono::milliseconds deadline) {
+        deadline_ = Clock::now() + deadline;
+        read_ = 0;
+    }
     bool buffered() const { return at_ < filled_; }
 
     bool is_readable() const override { return buffered() || waitFor(sock_, POLLIN, deadline_); }
@@ -59,8 +62,11 @@ public:
             at_ = 0, filled_ = size_t(n);
         }
         size_t n = std::min(size, filled_ - at_);
+        // httplib bounds each header line, not their number: the whole request is bounded here.
+        if (read_ + n > kMaxRequestBytes) return -1;
         std::memcpy(ptr, buf_ + at_, n);
         at_ += n;
+        read_ += n;
         return ssize_t(n);
     }
     ssize_t write(const char* ptr, size_t size) override {
@@ -92,6 +98,7 @@ private:
     Clock::time_point deadline_ = Clock::now();
     char buf_[4096];
     size_t at_ = 0, filled_ = 0;
+    size_t read_ = 0;  // of the current request
 };
 
 // httplib's server with connections read through DeadlineStream and a pool large enough that a few
@@ -100,7 +107,7 @@ class BoundedServer : public httplib::Server {
 public:
     BoundedServer() {
         new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-        set_payload_max_length(kMaxRequestBody);
+        set_payload_max_length(kMaxRequestBytes);
     }
     std::chrono::milliseconds deadline = kRequestDeadline;
     // httplib listens with a backlog of 5: a burst of connections (a client's requests and a few idle

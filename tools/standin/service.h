@@ -35,11 +35,11 @@ std::optional<int> bindService(httplib::Server& server, int port, const std::str
 // How long a connection may take to deliver one whole request (request line, headers and body) once
 // its first byte has arrived; a slower one is closed, so slow senders cannot hold the workers.
 inline constexpr std::chrono::milliseconds kRequestDeadline{5000};
-// The largest request body a service reads.
-inline constexpr std::size_t kMaxRequestBody = 1 << 20;
+// The most a service reads of one request: its line, headers and body together.
+inline constexpr std::size_t kMaxRequestBytes = 1 << 20;
 
 // A service on one loopback port: its HTTP server, the binding and the serving. Requests are read
-// under kRequestDeadline and kMaxRequestBody by a pool of worker threads.
+// under kRequestDeadline and kMaxRequestBytes by a pool of worker threads.
 class HttpService {
 public:
     explicit HttpService(std::string name);
