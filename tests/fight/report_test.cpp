@@ -5,6 +5,7 @@
 #include "game/mgr/DetentionHouseManager.h"
 #include "game/mgr/arenaManager.h"
 #include "game/mgr/dungeonManager.h"
+#include "game/mgr/eventManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/taskManager.h"
@@ -39,6 +40,31 @@ protected:
         SceneTest::TearDown();
     }
     static bool shown(int layer) { return smgr::checkLayerExist(layer); }
+    std::string answeredUrl;
+    static constexpr const char* kFightReply = R"({"result":0,"data_list":[50,100,0,20,[]]})";
+    // The campaign stage of that chapter and stage number, in the difficulty in use.
+    static void selectStage(int chapter, int stage) {
+        dungeonMgr::setSelectedChapterIdx(chapter);
+        dungeonMgr::setSectionId(stage);
+    }
+    // Sends what the report queued and answers it with the reply; the request's body.
+    nlohmann::json answer(const std::string& reply) {
+        eventmgr::update(0.016f);
+        if (net.sent.empty()) {
+            ADD_FAILURE() << "nothing was sent";
+            return {};
+        }
+        auto body = nlohmann::json::parse(net.sent.back().body, nullptr, false);
+        answeredUrl = net.sent.back().url;
+        net.reply(net.sent.size() - 1, reply);
+        // What the reply set going (the account level-up) is answered at once.
+        for (std::size_t n = net.sent.size();; n = net.sent.size()) {
+            eventmgr::update(0.016f);
+            if (net.sent.size() == n) break;
+            net.reply(net.sent.size() - 1, R"({"result":0})");
+        }
+        return body;
+    }
     void closeResults() {
         smgr::removeLayerByTag(g_fight_resultWin_layer);
         smgr::removeLayerByTag(g_fight_resultLose_layer);
@@ -47,60 +73,75 @@ protected:
 
 TEST_F(ReportTest, AStoryStageKeepsItsBestStarsAndGivesTheGainToTheStarTrack) {
     dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
-    dungeonMgr::setMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal, 900);  // no first clear: no end talk
-    dungeonMgr::setCurDungeonId(102);
+    dungeonMgr::setChallengedMaxSectionId(g_Dungeon_Difficulty_Normal, 900);  // no first clear: no end talk
+    selectStage(1, 2);
     dungeonMgr::processWinSection(g_Dungeon_Difficulty_Normal, 102, 2);
     dungeonMgr::setLeftDungeonStar(5);
 
     finish(g_Dungeon_Type_Normal, true);
-    const auto& req = dungeonMgr::lastFightResultRequest();
-    EXPECT_EQ(req["code"], "130002");
+    auto req = answer(kFightReply);
+    EXPECT_EQ(answeredUrl.substr(answeredUrl.size() - 6), "130002");
     EXPECT_EQ(req["type"], 0);
     EXPECT_EQ(req["dungeon_id"], 102);
     EXPECT_EQ(req["iswin"], 1);
     EXPECT_EQ(req["battle_star"], 3);
     EXPECT_EQ(req["battle_list"], "bgojiyouqmaqcmuwruzkosjtntyjoivi");
+    EXPECT_FALSE(req.contains("user_id"));
     EXPECT_TRUE(shown(g_fight_resultWin_layer));
     EXPECT_EQ(dungeonMgr::getSectionStarCountByIdx(2), 3);
     EXPECT_EQ(dungeonMgr::getLeftDungeonStar(), 6);
-    EXPECT_EQ(taskMgr::mainTaskReports(), (std::vector<std::pair<int, int>>{{g_MainTask_Type_Dungeon, 1}}));
+    ASSERT_FALSE(taskMgr::mainTaskReports().empty());
+    EXPECT_EQ(taskMgr::mainTaskReports().front(), (std::pair<int, int>{g_MainTask_Type_Dungeon, 1}));
 
     closeResults();
     finish(g_Dungeon_Type_Normal, true, 1);  // two stars now: the stage keeps three
-    EXPECT_EQ(dungeonMgr::lastFightResultRequest()["battle_star"], 2);
+    EXPECT_EQ(answer(kFightReply)["battle_star"], 2);
     EXPECT_EQ(dungeonMgr::getSectionStarCountByIdx(2), 3);
     EXPECT_EQ(dungeonMgr::getLeftDungeonStar(), 6);
 
     closeResults();
     dungeonMgr::setCurChapterType(g_Dungeon_Difficulty_Hard);
     finish(g_Dungeon_Type_Normal, true, 2);
-    EXPECT_EQ(dungeonMgr::lastFightResultRequest()["battle_star"], 1);
+    auto hard = answer(kFightReply);
+    EXPECT_EQ(hard["battle_star"], 1);
+    EXPECT_EQ(hard["type"], 1);
     EXPECT_EQ(taskMgr::mainTaskReports().back(), (std::pair<int, int>{g_MainTask_Type_Hard_Dungeon, 1}));
 }
 
-TEST_F(ReportTest, ALostStageOpensTheDefeatScreenAndARefusedReportOpensNothing) {
+TEST_F(ReportTest, ALostStageOpensTheDefeatScreenAndARefusedReportLetsTheBattleBeLeft) {
+    int refused = 0;
+    eventmgr::registerEvent(g_Event_Fight_Result_Refused, &refused, [&](const EventArgs&) { ++refused; });
     dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
-    dungeonMgr::setCurDungeonId(102);
+    dungeonMgr::setChallengedMaxSectionId(g_Dungeon_Difficulty_Normal, 900);
+    selectStage(1, 2);
     finish(g_Dungeon_Type_Normal, false, 3);
-    EXPECT_EQ(dungeonMgr::lastFightResultRequest()["iswin"], 0);
-    EXPECT_EQ(dungeonMgr::lastFightResultRequest()["battle_star"], 2);  // every hero fallen
+    auto req = answer(kFightReply);
+    EXPECT_EQ(req["iswin"], 0);
+    EXPECT_EQ(req["battle_star"], 2);  // every hero fallen
     EXPECT_TRUE(shown(g_fight_resultLose_layer));
     EXPECT_EQ(dungeonMgr::getSectionStarCountByIdx(2), 0);
+    EXPECT_EQ(refused, 0);
 
     closeResults();
-    dungeonMgr::setStandInResultReply(R"({"result":182})");
     finish(g_Dungeon_Type_Normal, true);
+    answer(R"({"result":281})");
     EXPECT_FALSE(shown(g_fight_resultWin_layer));
+    EXPECT_TRUE(toastShows("副本战斗次数不足"));
+    EXPECT_FALSE(shown(g_common_waiting));
+    EXPECT_EQ(refused, 1) << "the battle is told, so that it offers its way out";
     EXPECT_EQ(fightMgr::getSequenceState(), g_Fight_Seq_Over);
     EXPECT_EQ(dungeonMgr::getSectionStarCountByIdx(2), 0);
+    eventmgr::unregisterEvent(g_Event_Fight_Result_Refused, &refused);
 }
 
 TEST_F(ReportTest, AFirstClearWithAnEndTalkShowsTheTalkBeforeReporting) {
     dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
-    dungeonMgr::setCurDungeonId(103);  // its talks are 3 and 4
+    dungeonMgr::setChallengedMaxSectionId(g_Dungeon_Difficulty_Normal, 102);
+    selectStage(1, 3);  // its talks are 3 and 4
     finish(g_Dungeon_Type_Normal, true);
     EXPECT_TRUE(shown(g_common_ui_dungeonDrama));
-    EXPECT_TRUE(dungeonMgr::lastFightResultRequest().is_null());
+    step();
+    EXPECT_TRUE(net.sent.empty());
 }
 
 // A special dungeon reports its stage, heroes, outcome and stars with its own battle list; an accepted

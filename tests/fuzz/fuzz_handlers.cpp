@@ -87,6 +87,13 @@ const std::vector<Handler>& handlers() {
         taking(player::processResetName),
         taking(player::processGetCDKeyReward),
         taking(player::processAdjustTeam),
+        taking(dungeonMgr::processDungeonInfo),
+        taking(dungeonMgr::processDungeonSweep),
+        taking(dungeonMgr::processDungeonGetReward),
+        taking(dungeonMgr::processDungeonBuyFightCount),
+        taking(dungeonMgr::processSpecialDungeonInfo),
+        taking(dungeonMgr::processStarMarkInfoData),
+        taking(dungeonMgr::processAddStarMarkLevelData),
     };
     return all;
 }

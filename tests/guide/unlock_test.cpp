@@ -224,10 +224,10 @@ protected:
     }
     void TearDown() override {
         DB_unlock::release();  // the next test reads the shipped table again
-        dungeonMgr::setMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal, 0);
+        dungeonMgr::setChallengedMaxSectionId(g_Dungeon_Difficulty_Normal, 0);
         GuideUnlock::TearDown();
     }
-    void clearStage(int stage) { dungeonMgr::setMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal, stage); }
+    void clearStage(int stage) { dungeonMgr::setChallengedMaxSectionId(g_Dungeon_Difficulty_Normal, stage); }
     int announced() const { return popup() ? popup()->getFuncId() : 0; }
 };
 

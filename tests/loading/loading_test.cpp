@@ -10,12 +10,20 @@
 #include "game/data/DBModules.h"
 #include "game/define/UILayerDefine.h"
 #include "game/fight/fightManager.h"
+#include "game/mgr/dungeonManager.h"
 #include "game/ui/Drama/DungeonDramaLayer.h"
 #include "host/Director.h"
 #include "host/LayerColor.h"
 #include "loading/fixture.h"
 
 namespace {
+
+// The campaign stage with that section id (chapter * 100 + stage) in the normal difficulty.
+void selectStage(int sectionId) {
+    dungeonMgr::setCurChapterType(g_Dungeon_Difficulty_Normal);
+    dungeonMgr::setSelectedChapterIdx(sectionId / 100);
+    dungeonMgr::setSectionId(sectionId % 100);
+}
 
 const std::vector<std::string> kLoginSheetImages = {
     "Image/Common/OutputCommon_01.png",         "Image/Fight/FightMenuUI/zdui.png",
@@ -197,8 +205,8 @@ TEST_F(LoadingTest, FirstClearOfAStoryStageOpensItsDialogueInsteadOfTheEntrance)
         smgr::removeLayerByTag(g_common_ui_dungeonDrama);
         entrances = 0;
         dungeonMgr::setDungeonType(c.fightKind);
-        dungeonMgr::setCurDungeonId(c.stage);
-        dungeonMgr::setMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal, c.clearedNormal);
+        selectStage(c.stage);
+        dungeonMgr::setChallengedMaxSectionId(g_Dungeon_Difficulty_Normal, c.clearedNormal);
         ASSERT_TRUE(open(g_scene_type_fight));
         step(40);
         ASSERT_FALSE(shown());
@@ -230,8 +238,8 @@ TEST_F(LoadingTest, StageDialogueAndBackgroundComeFromTheStageRow) {
     dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
-        dungeonMgr::setCurDungeonId(c.stage);
-        dungeonMgr::setMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal, c.clearedNormal);
+        selectStage(c.stage);
+        dungeonMgr::setChallengedMaxSectionId(g_Dungeon_Difficulty_Normal, c.clearedNormal);
         EXPECT_EQ(dungeonMgr::CheckHasBeginDrama(true), c.opening);
         EXPECT_EQ(dungeonMgr::CheckHasBeginDrama(false), c.closing);
         EXPECT_EQ(dungeonMgr::getCurDungeonSceneId(), c.background);

@@ -24,6 +24,8 @@ inline constexpr int g_Event_Modify_Next_RoundUI = 10018;
 inline constexpr int g_Event_Run_To_Next_Fight = 10019;
 inline constexpr int g_Event_Board_Enter_Ani = 10020;
 inline constexpr int g_Event_Remove_Enter_Ani = 10021;
+// The server refused a battle's result report: the error has shown and the battle offers its way out.
+inline constexpr int g_Event_Fight_Result_Refused = 10022;
 // Screen refreshes.
 inline constexpr int g_Event_Refresh_Bag_View = 20000;
 inline constexpr int g_Event_Refresh_Dungeon = 20001;

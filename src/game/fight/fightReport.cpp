@@ -22,6 +22,9 @@ constexpr const char* kSpecialBattleList = "abcdefghijklmnopqrstuvwxyz";
 
 void openResultScreen(bool won) { smgr::OpenUILayer(won ? g_fight_resultWin_layer : g_fight_resultLose_layer); }
 
+// A refused report: the process function has shown the error; the battle must still be left.
+void reportRefused() { eventmgr::dispatchEvent(g_Event_Fight_Result_Refused, 0); }
+
 void refreshSpecialDungeon() {
     eventmgr::dispatchEvent(g_Event_Refresh_SpecialDungeonDifficulty, 0);
     eventmgr::dispatchEvent(g_Event_Refresh_SpecialDungeon, 0);
@@ -46,7 +49,7 @@ void reportStory(bool won, int stars, const std::string& heroes) {
     int difficulty = dungeonMgr::getCurChapterType(), stage = dungeonMgr::getCurSectionId();
     dungeonMgr::requestDungeonFightResult(
         [=](const std::string& reply) {
-            if (!dungeonMgr::processDungeonFightResult(reply)) return;
+            if (!dungeonMgr::processDungeonFightResult(reply)) return reportRefused();
             if (!won) {
                 openResultScreen(false);
                 return;
@@ -63,7 +66,7 @@ void reportStory(bool won, int stars, const std::string& heroes) {
 void reportSpecial(bool won, int stars, const std::string& heroes) {
     dungeonMgr::requestSpecialDungeonResult(
         [=](const std::string& reply) {
-            if (!dungeonMgr::processSpecialDungeonResult(reply)) return;
+            if (!dungeonMgr::processSpecialDungeonResult(reply)) return reportRefused();
             if (won) {
                 dungeonMgr::winCurSpecialSection();
                 openResultScreen(true);
@@ -82,7 +85,7 @@ void reportArena(bool won, const std::string& heroes) {
     int cost = arenaMgr::getFightCost();
     arenaMgr::requestArenaFightResult(
         [=](const std::string& reply) {
-            if (!arenaMgr::processArenaFightResult(reply)) return;
+            if (!arenaMgr::processArenaFightResult(reply)) return reportRefused();
             eventmgr::dispatchEvent(g_Event_Refresh_Arena, 0);
             if (cost != 0) player::modifyMoney(-cost);
             openResultScreen(won);
@@ -97,7 +100,7 @@ void reportDetention(bool won, const std::string& heroes) {
     auto ownFallen = fightMgr::getDeadRoleIdList(true), enemyFallen = fightMgr::getDeadRoleIdList(false);
     detentionHouseMgr::requestDetentionFightResultInfo(
         [=](const std::string& reply) {
-            if (!detentionHouseMgr::processDetentionFightResultInfo(reply)) return;
+            if (!detentionHouseMgr::processDetentionFightResultInfo(reply)) return reportRefused();
             openResultScreen(won);
             taskMgr::modifyDailyTaskProgress(g_DailyTask_Type_Detention, 1);
             detentionHouseMgr::fightResultProcess(ownFallen, enemyFallen, won);
