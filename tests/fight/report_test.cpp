@@ -149,7 +149,12 @@ TEST_F(ReportTest, AFirstClearWithAnEndTalkShowsTheTalkBeforeReporting) {
 // dungeon's screens, difficulty first; a refused report changes nothing.
 TEST_F(ReportTest, ASpecialDungeonReportsItsStageAndRefreshesItsScreens) {
     *player::getBattleIdListByType(g_Formation_Type_Normal) = {101, 103, 102};
-    dungeonMgr::setCurSDungeonSectionId(2003);
+    dungeonMgr::setSDungeonChapterId(103);
+    dungeonMgr::setCurSDungeonSectionId(2);
+    auto wins = [] {
+        auto e = dungeonMgr::getSDungeonInfoById(103);
+        return e ? (*e)[1] : 0;
+    };
     std::vector<int> refreshed;
     for (int id : {g_Event_Refresh_SpecialDungeonDifficulty, g_Event_Refresh_SpecialDungeon})
         eventmgr::registerEvent(id, &refreshed, [&refreshed, id](const EventArgs&) { refreshed.push_back(id); });
@@ -157,35 +162,36 @@ TEST_F(ReportTest, ASpecialDungeonReportsItsStageAndRefreshesItsScreens) {
     const std::pair<int, int> trial{g_DailyTask_Type_Trial, 1};
 
     finish(g_Dungeon_Type_Special, true, 1);
-    const auto& req = dungeonMgr::lastFightResultRequest();
-    EXPECT_EQ(req["code"], "130007");
-    EXPECT_EQ(req["dungeon_id"], 2003);
+    auto req = answer(kFightReply);
+    EXPECT_EQ(answeredUrl.substr(answeredUrl.size() - 6), "130007");
+    EXPECT_EQ(req["dungeon_id"], 302);
     EXPECT_EQ(req["career_list"], "101,103,102");
     EXPECT_EQ(req["iswin"], 1);
     EXPECT_EQ(req["battle_star"], 2);
     EXPECT_EQ(req["battle_list"], "abcdefghijklmnopqrstuvwxyz");
     EXPECT_TRUE(shown(g_fight_resultWin_layer));
-    EXPECT_EQ(dungeonMgr::getSpecialSectionWins(2003), 1);
+    EXPECT_EQ(wins(), 1);
     EXPECT_EQ(taskMgr::dailyTaskReports(), (std::vector<std::pair<int, int>>{trial}));
     EXPECT_EQ(refreshed, both);
-    EXPECT_TRUE(taskMgr::mainTaskReports().empty()) << "a special dungeon is no story stage";
+    for (auto [type, amount] : taskMgr::mainTaskReports())
+        EXPECT_TRUE(type != g_MainTask_Type_Dungeon && type != g_MainTask_Type_Hard_Dungeon) << "no story stage";
 
     closeResults();
     refreshed.clear();
     finish(g_Dungeon_Type_Special, false);
-    EXPECT_EQ(dungeonMgr::lastFightResultRequest()["iswin"], 0);
+    EXPECT_EQ(answer(kFightReply)["iswin"], 0);
     EXPECT_TRUE(shown(g_fight_resultLose_layer));
     EXPECT_FALSE(shown(g_fight_resultWin_layer));
-    EXPECT_EQ(dungeonMgr::getSpecialSectionWins(2003), 1);
+    EXPECT_EQ(wins(), 1);
     EXPECT_EQ(taskMgr::dailyTaskReports().size(), 1u);
     EXPECT_EQ(refreshed, both);
 
     closeResults();
     refreshed.clear();
-    dungeonMgr::setStandInResultReply(R"({"result":182})");
     finish(g_Dungeon_Type_Special, true);
+    answer(R"({"result":182})");
     EXPECT_FALSE(shown(g_fight_resultWin_layer));
-    EXPECT_EQ(dungeonMgr::getSpecialSectionWins(2003), 1);
+    EXPECT_EQ(wins(), 1);
     EXPECT_TRUE(refreshed.empty());
     eventmgr::unregisterEvent(g_Event_Refresh_SpecialDungeonDifficulty, &refreshed);
     eventmgr::unregisterEvent(g_Event_Refresh_SpecialDungeon, &refreshed);
