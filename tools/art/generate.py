@@ -68,14 +68,14 @@ SIZES = {
     "ui_botton_back.png": (72, 72), "ui_botton_back02.png": (72, 72),
     "ui_botton_close.png": (72, 72), "ui_botton_close02.png": (72, 72),
     "ui_ptld_loading_01.png": (96, 96), "ui_ptld_loading_02.png": (64, 64), "ui_ptld_loading_03.png": (96, 96),
-    "ui_yd_fg.png": (140, 140), "ui_yd_hand.png": (80, 90), "ui_yindao_dhbd.png": (520, 150),
-    "ui_yindao_dhbd2.png": (120, 120), "ui_zmd_bd.png": (700, 40), "ui_xgnkq_dt01.png": (400, 400),
+    "ui_yd_fg.png": (90, 90), "ui_yd_hand.png": (80, 90), "ui_yindao_dhbd.png": (751, 172),
+    "ui_yindao_dhbd2.png": (170, 44), "ui_zmd_bd.png": (700, 40), "ui_xgnkq_dt01.png": (400, 400),
     "ui_xgnkq_db.png": (460, 120), "xuetiao_zhong.png": (100, 10), "xuetiao_xia.png": (104, 14),
     "xuetiao_shang.png": (104, 14), "bj_grell.png": (22, 22), "bj_kaltor.png": (22, 22),
     "zd_yz_small.png": (120, 40), "zd_yz_big.png": (180, 56), "zdui_bj.png": (22, 22), "zd_hzx.png": (96, 96),
     "icon_head_dorin_01.png": (96, 96),
     "Image/Game/Menu/ui_zcj_zs_tk.png": (44, 44), "Image/Game/Menu/ui_zcj_xbt_dd.png": (300, 60),
-    "Image/Game/Guide/ui_yindao_bd.png": (520, 150), "Image/ui_tskuang.png": (560, 320),
+    "Image/Game/Guide/ui_yindao_bd.png": (64, 64), "Image/ui_tskuang.png": (560, 320),
     "Image/nothing.png": (2, 2), "Image/logo_01.jpg": (480, 240),
     "Image/Game/Loading/ui_dl_loading_01.png": (640, 28), "Image/Game/Loading/ui_dl_loading_02.png": (624, 18),
     "Image/Game/Loading/ui_zdks_loading_01.png": (640, 28),
@@ -236,7 +236,13 @@ def guess(name, size=None, words=None):
         return Want("bar_fill" if low.endswith("02") else "bar_frame", size or (640, 28), "", seed)
     if low.startswith("xuetiao"):
         return Want("bar_fill" if "zhong" in low else "bar_frame", size or (100, 12), "", seed)
-    if low.startswith("ui_ptld_loading") or low == "ui_yd_fg":
+    if low == "ui_yindao_bd":
+        return Want("dim", size or (64, 64))
+    if low == "ui_yd_fg":
+        return Want("arrow", size or (90, 90))
+    if low == "ui_yd_hand":
+        return Want("hand", size or (80, 90))
+    if low.startswith("ui_ptld_loading"):
         return Want("ring", size or (96, 96), "", seed)
     if low.startswith("ui_zjm_btn_") or low.startswith("ui_zjm_icon_"):
         key = low[len("ui_zjm_btn_"):] if low.startswith("ui_zjm_btn_") else low[len("ui_zjm_icon_"):]
@@ -625,6 +631,16 @@ def draw(want):
         rounded(d, (0, 0, w - 1, h - 1), e.get("radius", r), PLATE, PLATE_BORDER, 2)
     elif kind == "clear":
         pass
+    elif kind == "dim":
+        d.rectangle((0, 0, w - 1, h - 1), fill=(0, 0, 0, 150))
+    elif kind == "arrow":
+        # Points down at what the tutorial shows.
+        d.polygon([(w * 0.32, 2), (w * 0.68, 2), (w * 0.68, h * 0.45), (w - 3, h * 0.45), (w / 2, h - 3),
+                   (2, h * 0.45), (w * 0.32, h * 0.45)], fill=GOLD, outline=OUTLINE, width=3)
+    elif kind == "hand":
+        skin, line = (255, 224, 190, 255), (90, 60, 40, 255)
+        d.rounded_rectangle((w * 0.38, 2, w * 0.62, h * 0.6), w // 8, fill=skin, outline=line, width=2)
+        d.rounded_rectangle((w * 0.18, h * 0.4, w * 0.86, h - 3), w // 5, fill=skin, outline=line, width=2)
     elif kind == "logo":
         if e.get("opaque"):
             gradient(img, (26, 24, 36), (8, 8, 12))
