@@ -3,6 +3,7 @@
 // load, and the fighters' textures. A name with a folder is a file on the search paths; a bare name is a
 // frame of the sheets the scenes load.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -148,6 +149,35 @@ TEST_F(ArtNames, EveryFighterTextureHasItsSkeletonsSize) {
         }
     }
     EXPECT_GT(checked, 40);
+}
+
+}  // namespace
+
+namespace {
+
+// An image put by hand at its own path under the resource root is found before the drawn one, which
+// still serves every name nobody replaced; the writable directory's packages come before both.
+TEST_F(ArtNames, AnImagePutByHandTakesThePlaceOfTheGeneratedOne) {
+    auto root = fs::temp_directory_path() / ("art_order_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    auto put = [](const fs::path& p) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << "x";
+        return p.string();
+    };
+    auto& files = host::FileUtils::getInstance();
+    files.setResourceRoot(root / "res");
+    files.setWritablePath((root / "writable").string());
+    std::string drawn = put(root / "res" / host::kGeneratedDir / "Image/a.png");
+    put(root / "res" / host::kGeneratedDir / "Image/b.png");
+    std::string byHand = put(root / "res/Image/b.png");
+    std::string packaged = put(root / "writable/qmCache/Image/c.png");
+    put(root / "res" / host::kGeneratedDir / "Image/c.png");
+    EXPECT_EQ(files.fullPathForFilename("Image/a.png"), drawn);
+    EXPECT_EQ(files.fullPathForFilename("Image/b.png"), byHand);
+    EXPECT_EQ(files.fullPathForFilename("Image/c.png"), packaged);
+    EXPECT_EQ(files.fullPathForFilename("Image/d.png"), "");
+    fs::remove_all(root);
 }
 
 }  // namespace
