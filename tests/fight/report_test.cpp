@@ -198,10 +198,13 @@ TEST_F(ReportTest, ASpecialDungeonReportsItsStageAndRefreshesItsScreens) {
 }
 
 TEST_F(ReportTest, ArenaReportsTheOpponentAndPaysItsCostOnlyWithAnOpponent) {
+    int refreshed = 0;
+    eventmgr::registerEvent(g_Event_Refresh_Arena, &refreshed, [&refreshed](const EventArgs&) { ++refreshed; });
     player::setMoney(100);
     finish(g_Dungeon_Type_Arena, true);
     EXPECT_TRUE(arenaMgr::lastFightResultRequest().is_null());
     EXPECT_FALSE(shown(g_fight_resultWin_layer));
+    EXPECT_EQ(refreshed, 0);
 
     arenaMgr::setSelectedEnemyInfo(ArenaEnemyRecord{12, 5001, 33, "对手", 104});
     arenaMgr::setFightCost(20);
@@ -214,12 +217,29 @@ TEST_F(ReportTest, ArenaReportsTheOpponentAndPaysItsCostOnlyWithAnOpponent) {
     EXPECT_EQ(req["cost"], 20);
     EXPECT_EQ(player::getMoney(), 80);
     EXPECT_TRUE(shown(g_fight_resultLose_layer));
+    EXPECT_EQ(refreshed, 1) << "the arena screen reads its ladder again";
     EXPECT_EQ(taskMgr::mainTaskReports().back(), (std::pair<int, int>{g_MainTask_Type_Arena_Fight, 1}));
+    EXPECT_EQ(taskMgr::dailyTaskReports().back(), (std::pair<int, int>{g_DailyTask_Type_Arena_Fight, 1}));
+
+    closeResults();
+    arenaMgr::setStandInResultReply(R"({"result":182})");
+    finish(g_Dungeon_Type_Arena, true);
+    EXPECT_FALSE(shown(g_fight_resultWin_layer));
+    EXPECT_EQ(refreshed, 1) << "a refused report refreshes nothing";
+    EXPECT_EQ(player::getMoney(), 80) << "nor pays";
+    eventmgr::unregisterEvent(g_Event_Refresh_Arena, &refreshed);
 }
 
 TEST_F(ReportTest, DetentionReportsTheFallenOfBothSidesAndAFriendBattleNothing) {
+    std::vector<int> refreshed;
+    for (int id : {g_Event_Refresh_SpecialDungeonDifficulty, g_Event_Refresh_SpecialDungeon})
+        eventmgr::registerEvent(id, &refreshed, [&refreshed, id](const EventArgs&) { refreshed.push_back(id); });
     detentionHouseMgr::setCurRoomInfo(2, 5);
     finish(g_Dungeon_Type_Detention, true, 2);
+    EXPECT_EQ(refreshed, (std::vector<int>{g_Event_Refresh_SpecialDungeonDifficulty, g_Event_Refresh_SpecialDungeon}));
+    EXPECT_EQ(taskMgr::dailyTaskReports().back(), (std::pair<int, int>{g_DailyTask_Type_Detention, 1}));
+    eventmgr::unregisterEvent(g_Event_Refresh_SpecialDungeonDifficulty, &refreshed);
+    eventmgr::unregisterEvent(g_Event_Refresh_SpecialDungeon, &refreshed);
     const auto& req = detentionHouseMgr::lastFightResultRequest();
     EXPECT_EQ(req["floor"], 2);
     EXPECT_EQ(req["room_id"], 5);
