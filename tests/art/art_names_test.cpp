@@ -1,7 +1,7 @@
 // Every image the client can name is there to load: the images of the layouts, of every table cell, of
 // the frame-animation descriptions and of the game code, the sprite sheets the scenes and animations
-// load, and the fighters' textures. A name with a folder is a file on the search paths; a bare name is a
-// frame of the sheets the scenes load.
+// load, the frames the tiles compose from a quality, and the fighters' textures. A name with a folder
+// is a file on the search paths; a bare name is a frame of the sheets the scenes load.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -74,6 +74,20 @@ Names everyName() {
             else found.insert(name);
         }
     }
+    // Names the tiles compose: hero frames by evolution quality, item frames by item quality (5 is the
+    // selection frame), and the glow behind each chapter's picture.
+    auto column = [](const nlohmann::json& table, const char* key) {
+        std::vector<nlohmann::json> out;
+        std::size_t c = 0;
+        while (c < table["keys"].size() && table["keys"][c] != key) ++c;
+        for (auto& row : table["rows"]) out.push_back(row[c]);
+        return out;
+    };
+    for (auto& q : column(readJson(kRes / "Scripts/data/DB_evolution.json"), "quality"))
+        found.insert("ui_txk_" + std::to_string(q.get<int>()) + ".png");
+    for (int q = 0; q <= 5; ++q) found.insert("ui_bagk_" + std::to_string(q) + ".png");
+    for (auto& icon : column(readJson(kRes / "Scripts/data/DB_dungeon_resouse.json"), "dungeon_icon"))
+        found.insert("f_" + icon.get<std::string>());
     for (auto& name : found) n.add(name);
     // The sheets every scene type and every frame animation loads.
     auto resInfo = readJson(kRes / "Scripts/data/DB_ResInfo.json");

@@ -21,7 +21,10 @@ import shutil
 import sys
 import zlib
 
-from PIL import Image, ImageDraw, ImageFont
+try:
+    from PIL import Image, ImageDraw, ImageFont
+except ImportError:
+    raise SystemExit("art: Pillow is missing; install the Debian package python3-pil (scripts/setup does)")
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RES = os.path.join(ROOT, "res")
@@ -115,6 +118,9 @@ SHEET_BY_PREFIX = [
     ("iconskill_", "Image/Icon/Icon/OutputIconSkill_01.plist"),
     ("skillname_", "Image/Icon/Icon/Icon_tx_01.plist"),
     ("ui_zjm_", "Image/Game/Home/OutputZhujiemianUI_01.plist"),
+    ("ui_bagk_", "Image/Game/Bag/OutputBeibaoUI.plist"),
+    ("ui_txk_", "Image/Game/Fellow/OutputJueseUI_01.plist"),
+    ("f_ui_fbtb_", "Image/Game/Dungeon/OutputZhangjieUI.plist"),
     ("ui_fbtb_", "Image/Game/Dungeon/OutputZhangjieUI.plist"),
     ("ui_fb_", "Image/Game/Dungeon/OutputFubenUI_01.plist"),
     ("ui_tsfb_", "Image/Game/Special/OutputShilianUI.plist"),
@@ -411,7 +417,19 @@ def collect_tables(cat):
                 size = (200, 64) if kind == "button_words" else caption_size(words)
                 cat.frame(n, Want(kind if kind != "title" else "caption", size, words))
 
-    # Chapter titles: the chapter's number as its story opens ("第一章，...").
+    # Frames whose names the tiles compose from a quality: "ui_txk_" + the quality of an evolution
+    # grade (hero tiles), "ui_bagk_" + an item quality (item and equipment tiles; 5 is the selection).
+    for q in sorted({r["quality"] for r in records("DB_evolution")}):
+        cat.frame("ui_txk_%d.png" % q, Want("quality_frame", (104, 104), "", 0, {"colour": QUALITY[q % len(QUALITY)]}))
+    for q in range(5):
+        cat.frame("ui_bagk_%d.png" % q, Want("quality_frame", (104, 104), "", 0, {"colour": QUALITY[q]}))
+    cat.frame("ui_bagk_5.png", Want("quality_frame", (104, 104), "", 0, {"colour": GOLD[:3], "glow": True}))
+
+    # Chapter titles: the chapter's number as its story opens ("第一章，..."); the chapter picture's
+    # glow is its name with "f_" in front.
+    for r in records("DB_dungeon_resouse"):
+        for n in image_names(r["dungeon_icon"]):
+            cat.frame("f_" + n, Want("glow", (220, 220), "", stable(n)))
     for r in records("DB_dungeon_resouse"):
         words = str(r["dungeon_story"]).split("，")[0][:6]
         for n in image_names(r["bigraid__name"]):
@@ -631,6 +649,16 @@ def draw(want):
         rounded(d, (0, 0, w - 1, h - 1), e.get("radius", r), PLATE, PLATE_BORDER, 2)
     elif kind == "clear":
         pass
+    elif kind == "quality_frame":
+        colour = tuple(e["colour"]) + (255,)
+        t = max(4, w // 16)
+        d.rounded_rectangle((0, 0, w - 1, h - 1), max(6, w // 8), fill=(24, 24, 32, 255), outline=colour, width=t)
+        if e.get("glow"):
+            d.rounded_rectangle((t, t, w - 1 - t, h - 1 - t), max(4, w // 10), outline=colour[:3] + (120,), width=t)
+    elif kind == "glow":
+        for i in range(8, 0, -1):
+            r2 = w / 2 * i / 8
+            d.ellipse((w / 2 - r2, h / 2 - r2, w / 2 + r2, h / 2 + r2), fill=(255, 220, 140, int(18 + 4 * (8 - i))))
     elif kind == "dim":
         d.rectangle((0, 0, w - 1, h - 1), fill=(0, 0, 0, 150))
     elif kind == "arrow":
