@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "standin/dungeon/dungeon.h"
 #include "standin/heroes/heroes.h"
 
 namespace {
@@ -19,6 +20,7 @@ protected:
         store = standin::Store::openMemory(error);
         ASSERT_TRUE(store) << error;
         ASSERT_TRUE(standin::heroes::migrate(*store, error)) << error;
+        ASSERT_TRUE(standin::dungeon::migrate(*store, error)) << error;
         ch.id = "10001";
         ch.name = "玩家";
         ch.level = 1;
@@ -215,6 +217,7 @@ TEST_F(StandinHeroes, StateSurvivesReopeningTheDatabase) {
         auto file = standin::Store::open(dir.string(), error);
         ASSERT_TRUE(file) << error;
         ASSERT_TRUE(standin::heroes::migrate(*file, error));
+        ASSERT_TRUE(standin::dungeon::migrate(*file, error));
         auto lock = file->lock();
         standin::heroes::handle(110002, *file, ch, json::object(), now);
         auto bagNow = standin::heroes::handle(110003, *file, ch, json::object(), now)["item_list"];
@@ -223,6 +226,7 @@ TEST_F(StandinHeroes, StateSurvivesReopeningTheDatabase) {
     auto file = standin::Store::open(dir.string(), error);
     ASSERT_TRUE(file) << error;
     ASSERT_TRUE(standin::heroes::migrate(*file, error));
+    ASSERT_TRUE(standin::dungeon::migrate(*file, error));
     auto lock = file->lock();
     EXPECT_EQ(standin::heroes::handle(110002, *file, ch, json::object(), now)["data"]["money"], 20000 + 100);
     EXPECT_EQ(standin::heroes::handle(110003, *file, ch, json::object(), now)["item_list"][0][2], 19);

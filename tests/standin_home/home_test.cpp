@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "standin/dungeon/dungeon.h"
 #include "standin/home/home.h"
 
 namespace {
@@ -20,6 +21,7 @@ protected:
         store = standin::Store::openMemory(error);
         ASSERT_TRUE(store) << error;
         ASSERT_TRUE(standin::heroes::migrate(*store, error)) << error;
+        ASSERT_TRUE(standin::dungeon::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::home::migrate(*store, error)) << error;
         ch.id = "10001";
         ch.name = "玩家";

@@ -1,5 +1,6 @@
 #include "standin/handlers.h"
 
+#include "standin/dungeon/dungeon.h"
 #include "standin/heroes/heroes.h"
 #include "standin/home/home.h"
 
@@ -114,6 +115,7 @@ json characterRequest(RequestContext& ctx, Handle handle) {
 }
 
 json heroesRequest(RequestContext& ctx) { return characterRequest(ctx, heroes::handle); }
+json dungeonRequest(RequestContext& ctx) { return characterRequest(ctx, dungeon::handle); }
 // A session without a character yet has no notices waiting; the other main-screen requests need one.
 json homeRequest(RequestContext& ctx) {
     if (ctx.code == 250001 && ctx.player->characterId.empty()) return json{{"result", 0}, {"data_list", json::array()}};
@@ -147,6 +149,7 @@ const std::map<int, HandlerInfo>& handlers() {
         auto t = table;
         for (int code : heroes::codes()) t.emplace(code, HandlerInfo{heroesRequest, true});
         for (int code : home::codes()) t.emplace(code, HandlerInfo{homeRequest, true});
+        for (int code : dungeon::codes()) t.emplace(code, HandlerInfo{dungeonRequest, true});
         return t;
     }();
     return all;

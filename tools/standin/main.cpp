@@ -28,6 +28,7 @@
 #include "standin/faults.h"
 #include "standin/game_server.h"
 #include "standin/heroes/heroes.h"
+#include "standin/dungeon/dungeon.h"
 #include "standin/home/home.h"
 #include "standin/ops/ops_service.h"
 #include "standin/players.h"
@@ -135,7 +136,8 @@ int main(int argc, char** argv) {
     auto store = standin::Store::open(dataDir, error);
     if (!store) return fatal(error);
     if (!standin::Accounts::migrate(*store, error) || !standin::PlayerStore::migrate(*store, error) ||
-        !standin::heroes::migrate(*store, error) || !standin::home::migrate(*store, error))
+        !standin::heroes::migrate(*store, error) || !standin::home::migrate(*store, error) ||
+        !standin::dungeon::migrate(*store, error))
         return fatal(error);
 
     // Signals are taken by one thread, so the servers can be stopped outside a signal handler.

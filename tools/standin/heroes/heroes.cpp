@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "standin/dungeon/dungeon.h"
 #include "standin/heroes/tables.h"
 
 namespace standin::heroes {
@@ -367,7 +368,7 @@ private:
                       {"arena_point", a_.arena},     {"detetion_pice", a_.skelvar},   {"family_coin", a_.familyCoin},
                       {"icon_id", a_.iconId},        {"char_id", ch_.id},             {"char_name", ch_.name},
                       {"guide_id", a_.guideId},      {"star_count", a_.starCount},    {"dungeon_stars", a_.dungeonStars},
-                      {"dungeon_list", json::array()}, {"team_list", team},           {"partner_list", partners},
+                      {"dungeon_list", dungeon::progressSummary(s_, ch_.id)}, {"team_list", team},           {"partner_list", partners},
                       {"rename_time", a_.renameTime}}}};
     }
 
@@ -667,6 +668,43 @@ private:
     }
 
 public:
+    Granted pay(const Grant& g) {
+        Granted out;
+        auto spend = [](std::int64_t& have, std::int64_t delta, int code) {
+            if (delta < 0 && have < -delta) throw Refusal{code};
+            have += delta;
+        };
+        spend(a_.money, g.coin, kNoCoin);
+        spend(a_.trueMoney, g.diamonds, kNoDiamond);
+        spend(a_.dungeonStars, g.dungeonStars, kParameter);
+        for (auto [id, n] : g.take) takeItem(id, n);
+        if (g.exp > 0) grantVirtual(4, g.exp);
+        for (auto id : g.heroes) {
+            auto h = hero(id);
+            if (!h || g.heroExp <= 0) continue;
+            std::int64_t cap = num(table("DB_exp_career").row(ch_.level), "exp");
+            h->exp = std::min(h->exp + g.heroExp, std::max(cap, h->exp));
+            h->level = std::min(heroLevel(h->exp, h->level), std::max(ch_.level, h->level));
+            saveHero(*h);
+        }
+        grant(g.rewards, out.moneyList, out.itemList);
+        for (auto id : g.newHeroes) {
+            if (hero(id) || !table("DB_career").row(id)) continue;
+            Hero h = newHero(id);
+            saveHero(h);
+            out.careerList.push_back(heroRow(h));
+        }
+        return out;
+    }
+    AccountView view() {
+        AccountView v{a_.money, a_.trueMoney, a_.vip, a_.starCount, a_.dungeonStars, {}, {}, {}};
+        for (const auto& h : heroes()) v.ownedHeroes.push_back(h.id);
+        for (const auto& r : s_.query("SELECT pos, item_id, count FROM hero_items WHERE character_id = ?1", {ch_.id})) {
+            v.bag.emplace_back(r.integer(1), r.integer(2));
+            v.bagPos[r.integer(1)] = r.integer(0);
+        }
+        return v;
+    }
     json dispatch(int code, const json& body) {
         switch (code) {
             case 110002: return baseInfo();
@@ -751,6 +789,11 @@ bool grantExperience(Store& store, const std::string& characterId, std::int64_t 
                       {characterId, exp, cap}) > 0;
 }
 
+bool setVipLevel(Store& store, const std::string& characterId, std::int64_t level) {
+    if (level < 0 || level > 15) return false;
+    return store.exec("UPDATE hero_accounts SET vip_level = ?2 WHERE character_id = ?1", {characterId, level}) > 0;
+}
+
 json handle(int code, Store& store, Character& character, const json& body, std::int64_t now) {
     Character before = character;
     try {
@@ -764,6 +807,29 @@ json handle(int code, Store& store, Character& character, const json& body, std:
         character = before;  // a refused request changes nothing
         return fail(r.code);
     }
+}
+
+Granted applyGrant(Store& store, Character& character, const Grant& grant, std::int64_t now) {
+    Store::Transaction t(store);
+    try {
+        Session session(store, character, now);
+        Granted out = session.pay(grant);
+        session.save();
+        t.commit();
+        return out;
+    } catch (const Refusal& r) {
+        Granted out;
+        out.refusal = r.code;
+        return out;
+    }
+}
+
+AccountView account(Store& store, Character& character, std::int64_t now) {
+    Store::Transaction t(store);
+    Session session(store, character, now);
+    AccountView v = session.view();
+    t.commit();
+    return v;
 }
 
 bool addCoin(Store& store, Character& character, std::int64_t delta, std::int64_t now) {

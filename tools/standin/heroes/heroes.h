@@ -26,6 +26,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -51,12 +53,44 @@ struct Character {
 // The head icon of a new character: DB_head 133, the portrait of hero 108, which needs no star.
 inline constexpr int kStartingHead = 133;
 
+// What a request of another feature pays and costs the character: coin, account experience, spare
+// dungeon stars and diamonds (a negative amount spends; spending more than there is refuses), hero
+// experience for each listed hero, rewards as (item or currency id, count), new heroes, and items taken
+// from the bag (refused when short).
+struct Grant {
+    std::int64_t coin = 0, exp = 0, dungeonStars = 0, diamonds = 0, heroExp = 0;
+    std::vector<std::int64_t> heroes;
+    std::vector<std::pair<std::int64_t, std::int64_t>> rewards;
+    std::vector<std::int64_t> newHeroes;
+    std::vector<std::pair<std::int64_t, std::int64_t>> take;
+};
+struct Granted {
+    int refusal = 0;                                    // the result code when refused; nothing changed
+    nlohmann::json moneyList = nlohmann::json::array();  // [currency id, amount] of the rewards
+    nlohmann::json itemList = nlohmann::json::array();   // [bag position, item id, count] added
+    nlohmann::json careerList = nlohmann::json::array(); // hero rows of the new heroes
+};
+// Applies the grant within the caller's transaction (the caller holds the store's lock).
+Granted applyGrant(Store& store, Character& character, const Grant& grant, std::int64_t now);
+
+// What other features read of the character's account.
+struct AccountView {
+    std::int64_t coin = 0, diamonds = 0, vipLevel = 0, starCount = 0, dungeonStars = 0;
+    std::vector<std::int64_t> ownedHeroes;
+    std::vector<std::pair<std::int64_t, std::int64_t>> bag;  // (item id, count)
+    std::map<std::int64_t, std::int64_t> bagPos;             // item id -> bag position
+};
+AccountView account(Store& store, Character& character, std::int64_t now);
+
 bool migrate(Store& store, std::string& error);
 // The request codes answered here.
 const std::vector<int>& codes();
 // Adds account experience to a character that has played (tests stand in for fight results with it);
 // false when the character has no state yet.
 bool grantExperience(Store& store, const std::string& characterId, std::int64_t exp);
+
+// Sets the VIP level (0 to 15) of a character that has played; false otherwise.
+bool setVipLevel(Store& store, const std::string& characterId, std::int64_t level);
 
 // Answers one request of the character (the caller holds the store's lock and saves the Character's
 // level, energy and name afterwards).

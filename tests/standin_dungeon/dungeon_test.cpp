@@ -1,0 +1,207 @@
+// The stand-in game server's campaign: progress kept per character in the store, rewards and costs
+// from the tables, every result, sweep, chest and purchase checked against the state; a refusal
+// changes nothing.
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "standin/dungeon/dungeon.h"
+#include "standin/heroes/heroes.h"
+
+namespace {
+
+using nlohmann::json;
+using standin::heroes::Character;
+
+class StandinDungeon : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        store = standin::Store::openMemory(error);
+        ASSERT_TRUE(store) << error;
+        ASSERT_TRUE(standin::heroes::migrate(*store, error)) << error;
+        ASSERT_TRUE(standin::dungeon::migrate(*store, error)) << error;
+        ch.id = "10001";
+        ch.name = "玩家";
+        ch.level = 1;
+        ch.energy = 60;
+        call(110002);  // the character's account
+    }
+    json call(int code, json body = json::object()) {
+        auto lock = store->lock();
+        if (code / 10000 == 13) return standin::dungeon::handle(code, *store, ch, body, now);
+        return standin::heroes::handle(code, *store, ch, body, now);
+    }
+    json fight(int type, int section, int win, int stars, const char* team = "102,105") {
+        return call(130002, {{"type", type}, {"dungeon_id", section}, {"career_list", team}, {"iswin", win},
+                             {"battle_star", stars}, {"battle_list", "x"}});
+    }
+    void sql(const std::string& statement) {
+        auto lock = store->lock();
+        store->exec(statement, {});
+    }
+    // Everything a refused request must leave as it was.
+    json snapshot() {
+        json base = call(110002)["data"];
+        return {call(130001)["dungeon_list"], base["money"], base["true_money"], base["char_exp"], base["dungeon_stars"],
+                call(110003)["item_list"], call(120002)["career_list"], ch.energy};
+    }
+    std::int64_t count(std::int64_t itemId) {
+        json bag = call(110003)["item_list"];
+        for (const auto& r : bag)
+            if (r[1] == itemId) return r[2].get<std::int64_t>();
+        return 0;
+    }
+
+    std::unique_ptr<standin::Store> store;
+    Character ch;
+    std::int64_t now = 1'800'000'000;
+};
+
+TEST_F(StandinDungeon, AWinCostsTheStagesStrengthAndPaysItsRewardsAndFirstClearDrops) {
+    EXPECT_EQ(call(130001), json::parse(R"({"result":0,"dungeon_list":[[0,0,[],[]],[1,0,[],[]]]})"));
+    json base = call(110002)["data"];
+    auto won = fight(0, 101, 1, 3);
+    ASSERT_EQ(won["result"], 0) << won;
+    // Stage 101: 6 strength, 100 coin, 6 experience, 20 for each hero; its drops on the first clear.
+    EXPECT_EQ(won["data_list"][0], 54);
+    EXPECT_EQ(won["data_list"][1], 100);
+    EXPECT_EQ(won["data_list"][2], 6);
+    EXPECT_EQ(won["data_list"][3], 20);
+    EXPECT_FALSE(won["data_list"][4].empty()) << "the first clear grants the stage's drops";
+    EXPECT_EQ(ch.energy, 54);
+    json after = call(110002)["data"];
+    EXPECT_EQ(after["money"], base["money"].get<std::int64_t>() + 100);
+    EXPECT_EQ(after["char_exp"], 6);
+    EXPECT_EQ(after["dungeon_stars"], 3);
+    EXPECT_EQ(after["dungeon_list"], json::parse("[[0,101]]"));
+    json heroes = call(120002)["career_list"];
+    for (const auto& hero : heroes)
+        EXPECT_EQ(hero[2], hero[0] == 108 ? 0 : 10) << "20 for each who fought, up to what level 1 holds";
+
+    // A replay with fewer stars keeps the best and pays no stars; a loss costs and pays nothing.
+    ASSERT_EQ(fight(0, 101, 1, 2)["result"], 0);
+    EXPECT_EQ(call(110002)["data"]["dungeon_stars"], 3);
+    auto lost = fight(0, 102, 0, 0);
+    EXPECT_EQ(lost["data_list"], json::parse("[48,0,0,0,[]]"));
+    EXPECT_EQ(call(130001)["dungeon_list"][0], json::parse("[0,101,[[101,3,2,0]],[]]"));
+}
+
+TEST_F(StandinDungeon, ForgedOrUnallowedRequestsAreRefusedAndChangeNothing) {
+    ASSERT_EQ(fight(0, 101, 1, 2)["result"], 0);
+    struct Case {
+        const char* name;
+        int code;
+        json body;
+        int result;
+    };
+    auto result = [](int type, int section, const char* team, json win, json stars) {
+        return json{{"type", type}, {"dungeon_id", section}, {"career_list", team}, {"iswin", win}, {"battle_star", stars},
+                    {"battle_list", "x"}};
+    };
+    const Case cases[] = {
+        {"a stage not open yet", 130002, result(0, 103, "102", 1, 3), 106},
+        {"a hard stage before its normal chapter", 130002, result(1, 101, "102", 1, 3), 106},
+        {"no such stage", 130002, result(0, 199, "102", 1, 3), 106},
+        {"a hero not owned", 130002, result(0, 102, "102,999", 1, 3), 400},
+        {"a hero twice", 130002, result(0, 102, "102,102", 1, 3), 400},
+        {"more heroes than a team holds", 130002, result(0, 102, "102,105,108,102,105,108,102", 1, 3), 400},
+        {"no hero", 130002, result(0, 102, "", 1, 3), 400},
+        {"four stars", 130002, result(0, 102, "102", 1, 4), 102},
+        {"an outcome that is no flag", 130002, result(0, 102, "102", 2, 3), 102},
+        {"stars as words", 130002, result(0, 102, "102", 1, "three"), 102},
+        {"a sweep below three stars", 130003, {{"type", 0}, {"dungeon_id", 101}, {"count", 1}, {"item_pos", 1}, {"item_id", 1009}}, 280},
+        {"a sweep of a stage not cleared", 130003, {{"type", 0}, {"dungeon_id", 102}, {"count", 1}, {"item_pos", 1}, {"item_id", 1009}}, 106},
+        {"a sweep of eleven", 130003, {{"type", 0}, {"dungeon_id", 101}, {"count", 11}, {"item_pos", 1}, {"item_id", 1009}}, 102},
+        {"a chest not reached", 130004, {{"type", 0}, {"id", 101}, {"num", 1}}, 280},
+        {"a chest out of order", 130004, {{"type", 0}, {"id", 101}, {"num", 2}}, 402},
+        {"a purchase beyond the VIP allowance", 130005, {{"type", 0}, {"dungeon_id", 101}, {"cost", 20}}, 185},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json before = snapshot();
+        EXPECT_EQ(call(c.code, c.body)["result"], c.result);
+        EXPECT_EQ(snapshot(), before);
+    }
+
+    ch.energy = 5;
+    json before = snapshot();
+    EXPECT_EQ(fight(0, 102, 1, 3)["result"], 183);
+    EXPECT_EQ(snapshot(), before);
+
+    ch.energy = 60;
+    sql("UPDATE hero_accounts SET vip_level = 1, true_money = 10");
+    before = snapshot();
+    EXPECT_EQ(call(130005, {{"type", 0}, {"dungeon_id", 101}, {"cost", 1}})["result"], 202) << "the price is the table's";
+    EXPECT_EQ(call(130005, {{"type", 0}, {"dungeon_id", 101}, {"cost", 20}})["result"], 182);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(StandinDungeon, SweepsPurchasesAndChestsFollowTheStoredState) {
+    ASSERT_EQ(fight(0, 101, 1, 3)["result"], 0);
+    sql("INSERT INTO hero_items (character_id, pos, item_id, count) VALUES ('10001', 90, 1009, 3)");
+    json before = snapshot();
+    EXPECT_EQ(call(130003, {{"type", 0}, {"dungeon_id", 101}, {"count", 4}, {"item_pos", 90}, {"item_id", 1009}})["result"], 200)
+        << "four cards asked, three held";
+    EXPECT_EQ(call(130003, {{"type", 0}, {"dungeon_id", 101}, {"count", 1}, {"item_pos", 91}, {"item_id", 1009}})["result"], 200)
+        << "not where the card lies";
+    EXPECT_EQ(snapshot(), before);
+
+    std::int64_t books = count(1001);
+    auto swept = call(130003, {{"type", 0}, {"dungeon_id", 101}, {"count", 2}, {"item_pos", 90}, {"item_id", 1009}});
+    ASSERT_EQ(swept["result"], 0) << swept;
+    EXPECT_EQ(swept["data"][0], 42);
+    EXPECT_EQ(swept["data"][1], 200);
+    EXPECT_EQ(swept["data"][2], 12);
+    ASSERT_EQ(swept["data"][3].size(), 2u);
+    EXPECT_GE(count(1001), books + 2) << "each time swept brings the stage's sweep drop";
+    EXPECT_EQ(count(1009), 1);
+    EXPECT_EQ(call(130001)["dungeon_list"][0][2], json::parse("[[101,3,3,0]]"));
+
+    // A bought reset: the table's price in diamonds, the day's attempts back.
+    sql("UPDATE hero_accounts SET vip_level = 2");
+    std::int64_t diamonds = call(110002)["data"]["true_money"];
+    ASSERT_EQ(call(130005, {{"type", 0}, {"dungeon_id", 101}, {"cost", 20}})["result"], 0);
+    EXPECT_EQ(call(110002)["data"]["true_money"], diamonds - 20);
+    EXPECT_EQ(call(130001)["dungeon_list"][0][2], json::parse("[[101,3,-996,1]]"));
+    EXPECT_EQ(call(130005, {{"type", 0}, {"dungeon_id", 101}, {"cost", 20}})["result"], 202) << "the second costs 30";
+
+    // Chapter 1's first chest at 3 stars: 5 experience books and hero 107.
+    auto chest = call(130004, {{"type", 0}, {"id", 101}, {"num", 1}});
+    ASSERT_EQ(chest["result"], 0) << chest;
+    EXPECT_EQ(chest["data"]["item_list"][0][1], 1001);
+    EXPECT_EQ(chest["data"]["item_list"][0][2], 5);
+    ASSERT_EQ(chest["data"]["career_list"].size(), 1u);
+    EXPECT_EQ(chest["data"]["career_list"][0][0], 107);
+    EXPECT_EQ(call(130001)["dungeon_list"][0][3], json::parse("[[101,1]]"));
+    EXPECT_EQ(call(130004, {{"type", 0}, {"id", 101}, {"num", 1}})["result"], 402) << "taken already";
+}
+
+TEST_F(StandinDungeon, SpecialDungeonsFollowTheWeekdayScheduleAndItsWins) {
+    std::tm monday{};
+    monday.tm_year = 2026 - 1900;
+    monday.tm_mon = 11;
+    monday.tm_mday = 28;  // a Monday
+    monday.tm_hour = 12;
+    monday.tm_isdst = -1;
+    now = std::int64_t(std::mktime(&monday));
+    ch.level = 30;
+    auto special = [&](int stage, int win) {
+        return call(130007, {{"dungeon_id", stage}, {"career_list", "102"}, {"iswin", win}, {"battle_star", 3},
+                             {"battle_list", "x"}});
+    };
+    EXPECT_EQ(call(130006), json::parse(R"({"result":0,"week_day":1,"dungeon_list":[]})"));
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(special(101, 1)["result"], 0);
+    EXPECT_EQ(call(130006)["dungeon_list"], json::parse("[[101,3]]"));
+    json before = snapshot();
+    EXPECT_EQ(special(102, 1)["result"], 281) << "the day's wins are used";
+    EXPECT_EQ(special(201, 1)["result"], 281) << "chapter 102 is not on Monday's schedule";
+    EXPECT_EQ(special(999, 1)["result"], 106);
+    EXPECT_EQ(special(301, 1)["result"], 0);
+    ch.level = 1;
+    before = snapshot();
+    EXPECT_EQ(special(302, 1)["result"], 241);
+    EXPECT_EQ(snapshot(), before);
+}
+
+}  // namespace
