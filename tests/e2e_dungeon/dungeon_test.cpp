@@ -1,0 +1,172 @@
+// The campaign over loopback HTTP against the stand-in: a new character clears the stages of chapter 1,
+// claims its chests, sweeps a three-star stage and buys an attempt; a forged result is refused; a new
+// run of the stand-in on the same data directory serves the same progress.
+#include <gtest/gtest.h>
+
+#include "support/ClientE2E.h"
+
+#include "game/base/player.h"
+#include "game/define/layerIds.h"
+#include "game/fight/fightReport.h"
+#include "game/mgr/bagManager.h"
+#include "game/mgr/dungeonManager.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/netManager.h"
+
+namespace {
+
+using nlohmann::json;
+
+class CampaignRoad : public ClientE2E {
+protected:
+    void loadCharacter() {
+        player::load();
+        ASSERT_TRUE(runUntil([] { return bagMgr::hasBag() && !player::getOwnedFellowIds().empty(); }));
+    }
+    void loadProgress() {
+        ASSERT_TRUE(dungeonMgr::processDungeonInfo(await(dungeonMgr::requestDungeonInfo)));
+    }
+    // A won stage reported as the battle's end reports it; true once the victory screen opens.
+    bool win(int stage, int stars) {
+        dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
+        dungeonMgr::setCurChapterType(g_Dungeon_Difficulty_Normal);
+        dungeonMgr::setSelectedChapterIdx(1);
+        dungeonMgr::setSectionId(stage);
+        smgr::removeLayerByTag(g_fight_resultWin_layer);
+        fightReport::report(g_Dungeon_Type_Normal, true, stars);
+        return runUntil([this] { return has(g_fight_resultWin_layer); }, 60 * 5);
+    }
+    // Runs until no account level-up is out: its reply adds strength.
+    void settle() {
+        ASSERT_TRUE(runUntil([] { return player::getLevelUpTargetInFlight() == 0; }));
+        runUntil([] { return false; }, 10);
+    }
+    std::int64_t count(std::int64_t itemId) {
+        auto e = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, itemId);
+        return e ? e->getItemBaseInfo().itemCount : 0;
+    }
+    json progress() {
+        json out = json::array();
+        for (int d : {0, 1}) {
+            const auto& r = dungeonMgr::getProgressRecord(d);
+            json stages = json::array(), chests = json::array();
+            for (const auto& s : r.sectionList) stages.push_back({s.SectionId, s.SectionStar, s.challenge_times, s.buy_times});
+            for (const auto& b : r.rewardList) chests.push_back({b.ChapterId, b.getRewardCount});
+            out.push_back({r.maxSctionId, stages, chests});
+        }
+        return out;
+    }
+    static std::string idText(const json& v) {
+        if (v.is_string()) return v.get<std::string>();
+        return v.is_number_integer() ? std::to_string(v.get<long long>()) : "";
+    }
+};
+
+TEST_F(CampaignRoad, ClearSweepBuyAndClaimThenFindTheProgressAfterARestart) {
+    using namespace netmgr;
+    ASSERT_TRUE(processRegisterHttpData(await([&](Callback cb) { requestRegisterWithHttp("camp01", "pw1234", cb); })));
+    logInAndEnter("camp01", "pw1234");
+    ASSERT_TRUE(processCreateCharacter(await([&](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), cb); })));
+    std::string character = idText(getCurUserInfo().character_ID);
+    guideMgr::setIsNewRole(false);
+    loadCharacter();
+    loadProgress();
+    EXPECT_EQ(dungeonMgr::getAvailableSectionId(), 101);
+
+    // Stages 1 and 2: the stand-in takes the strength and pays the first clear.
+    std::int64_t strength = player::getStrength(), coin = player::getCoin();
+    ASSERT_TRUE(win(1, 3));
+    EXPECT_EQ(player::getStrength(), strength - 6);
+    EXPECT_EQ(player::getCoin(), coin + 100);
+    EXPECT_EQ(dungeonMgr::getPlayerExpReward(), 6);
+    EXPECT_GT(dungeonMgr::getItemRewardCount(), 0) << "the first clear's drops";
+    dungeonMgr::releaseReward();
+    settle();
+    strength = player::getStrength();
+    ASSERT_TRUE(win(2, 2));
+    EXPECT_EQ(player::getStrength(), strength - 6);
+    EXPECT_EQ(dungeonMgr::getMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal), 102);
+    EXPECT_EQ(dungeonMgr::getSectionStarCountByIdx(2), 2);
+    EXPECT_EQ(dungeonMgr::getLeftDungeonStar(), 5);
+
+    // A forged result: a hero not owned, four stars. Refused, nothing changed.
+    settle();
+    json before = progress();
+    std::int64_t strengthBefore = player::getStrength(), coinBefore = player::getCoin();
+    for (auto [team, stars] : std::vector<std::pair<std::string, int>>{{"102,999", 3}, {"102", 4}}) {
+        std::string reply = await([&, team = team, stars = stars](Callback cb) {
+            dungeonMgr::requestDungeonFightResult(cb, 0, 103, team, 1, stars, "x");
+        });
+        EXPECT_FALSE(dungeonMgr::processDungeonFightResult(reply)) << reply;
+    }
+    EXPECT_EQ(progress(), before);
+    settle();
+    EXPECT_EQ(player::getStrength(), strengthBefore);
+    EXPECT_EQ(player::getCoin(), coinBefore);
+
+    // The rest of chapter 1 with three stars each: 15 stars, both chests.
+    ASSERT_TRUE(win(2, 3));
+    for (int stage = 3; stage <= 5; ++stage) ASSERT_TRUE(win(stage, 3)) << stage;
+    EXPECT_EQ(dungeonMgr::getChapterCurStar(1), 15);
+    for (int chest = 1; chest <= 2; ++chest) {
+        ASSERT_TRUE(dungeonMgr::getBoxIsCanGet()) << chest;
+        int taken = dungeonMgr::getChapterGetRewardCountById(101);
+        ASSERT_TRUE(dungeonMgr::processDungeonGetReward(await([&](Callback cb) {
+            dungeonMgr::requestDungeonGetReward(cb, 0, dungeonMgr::getCurChapterId(), taken + 1);
+        })));
+    }
+    EXPECT_EQ(dungeonMgr::getChapterGetRewardCountById(101), 2);
+    EXPECT_TRUE(player::getFellowByFellowId(107)) << "the first chest's hero";
+    EXPECT_EQ(count(g_Dungeon_Sweep_Card_Id), 10) << "the second chest's sweep cards";
+
+    // Sweep stage 1 three times with the cards.
+    dungeonMgr::setSectionId(1);
+    settle();
+    strength = player::getStrength();
+    auto cards = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, g_Dungeon_Sweep_Card_Id);
+    ASSERT_TRUE(cards);
+    ASSERT_TRUE(dungeonMgr::processDungeonSweep(await([&](Callback cb) {
+        dungeonMgr::requestDungeonSweep(cb, 0, 101, 3, cards->getItemBaseInfo().itemPos, g_Dungeon_Sweep_Card_Id);
+    })));
+    bagMgr::consumeItem(g_Dungeon_Sweep_Card_Id, 3);
+    dungeonMgr::modifySectionChallengeTimesById(101, 3);
+    EXPECT_EQ(player::getStrength(), strength - 18);
+    EXPECT_EQ(dungeonMgr::getSweepResult().itemList.size(), 3u);
+    EXPECT_DOUBLE_EQ(dungeonMgr::getSweepResult().vList[0].count, 100);
+
+    // Buy an attempt: VIP 1 allows one reset a day, for 20 diamonds.
+    ASSERT_EQ(control("vip", {{"character_id", character}, {"vip_level", 1}}).value("ok", false), true);
+    std::int64_t diamonds = player::getMoney();
+    int cost = dungeonMgr::getSectionBuyTimesCost(dungeonMgr::getCurSectionDungeonBuyTimes() + 1);
+    EXPECT_EQ(cost, 20);
+    ASSERT_TRUE(dungeonMgr::processDungeonBuyFightCount(await([&](Callback cb) {
+        dungeonMgr::requestDungeonBuyFightCount(cb, 0, 101, cost);
+    })));
+    dungeonMgr::modifyCurSectionDungeonBuyTimes(1);
+    player::modifyMoney(-cost);
+    EXPECT_FALSE(dungeonMgr::processDungeonBuyFightCount(await([&](Callback cb) {
+        dungeonMgr::requestDungeonBuyFightCount(cb, 0, 101, 30);
+    }))) << "one reset a day at VIP 1";
+    json state = progress();
+    std::int64_t spare = dungeonMgr::getLeftDungeonStar();
+
+    // A new run of the stand-in on the same data directory, a fresh model and a new login.
+    startServices();
+    gmgr::restartAccountManagers();
+    netmgr::reset();
+    logInAndEnter("camp01", "pw1234");
+    const auto* listed = getCharacterInfoByServerId(1);
+    ASSERT_NE(listed, nullptr);
+    setUserCID(listed->character_id);
+    setUserName(listed->character_name);
+    loadCharacter();
+    EXPECT_EQ(player::getMoney(), diamonds - 20);
+    EXPECT_EQ(dungeonMgr::getMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal), 105) << "seeded by the base information";
+    EXPECT_EQ(dungeonMgr::getLeftDungeonStar(), spare);
+    loadProgress();
+    EXPECT_EQ(progress(), state);
+    EXPECT_EQ(dungeonMgr::getAvailableChapterIdx(g_Dungeon_Difficulty_Normal), 2);
+    EXPECT_EQ(dungeonMgr::getAvailableChapterIdx(g_Dungeon_Difficulty_Hard), 1);
+}
+
+}  // namespace
