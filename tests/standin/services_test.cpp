@@ -67,6 +67,7 @@ protected:
 
     json get(int port, const std::string& path) {
         httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(30);  // a slow password hash under the sanitizers
         auto res = client.Get(path.c_str());
         if (!res) return json{{"transport", httplib::to_string(res.error())}};
         return json::parse(res->body, nullptr, false);
@@ -159,8 +160,8 @@ TEST_F(StandinServices, NewGuestsAreBoundedPerSource) {
 
 TEST_F(StandinServices, APasswordIsHashedWithTheStoreFree) {
     ASSERT_EQ(own("add_account", "slowhash", "right"), 0);
-    // A hash of some two seconds for this account's logins.
-    store->exec("UPDATE accounts SET iterations = 2000000 WHERE name = 'slowhash'");
+    // A hash of a second or more for this account's logins.
+    store->exec("UPDATE accounts SET iterations = 1000000 WHERE name = 'slowhash'");
     std::atomic<bool> answered{false};
     std::thread login([&] {
         EXPECT_EQ(own("login_account", "slowhash", "wrong"), 5);
