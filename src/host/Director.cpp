@@ -122,6 +122,7 @@ void Director::reset() {
     old.reset();
     scheduler_.reset();
     touches_.reset();
+    keys_.reset();
     pumps_.clear();
     backend_.reset();
     frames_ = 0;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "host/Geometry.h"
+#include "host/Keyboard.h"
 #include "host/Node.h"
 #include "host/Scheduler.h"
 #include "host/TouchDispatcher.h"
@@ -58,6 +59,7 @@ public:
     Scheduler& getScheduler() { return scheduler_; }
     ActionManager& getActionManager() { return scheduler_.getActionManager(); }
     TouchDispatcher& getTouchDispatcher() { return touches_; }
+    KeyDispatcher& getKeyDispatcher() { return keys_; }
 
     // Work done at the start of every frame before the scheduler (network completions).
     using PumpHandle = std::uint64_t;
@@ -90,6 +92,7 @@ private:
     ScenePtr next_;
     Scheduler scheduler_;
     TouchDispatcher touches_;
+    KeyDispatcher keys_;
     std::vector<std::pair<PumpHandle, std::function<void()>>> pumps_;
     PumpHandle nextPump_ = 1;
     std::unique_ptr<RenderBackend> backend_;

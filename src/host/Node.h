@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/Geometry.h"
+#include "host/Keyboard.h"
 
 namespace host {
 
@@ -216,6 +217,12 @@ public:
     // Takes every touch without reacting (modal layers).
     void swallowAllTouches(int priority);
 
+    // Keys while the game treats this layer as the screen on top (Return, Escape, a Tab that no field
+    // took): the handler answers, true when it used the key. Without one the layer uses none.
+    using KeyHandler = std::function<bool(const KeyEvent& event)>;
+    void setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+    virtual bool onKeyPressed(const KeyEvent& event) { return keyHandler_ && keyHandler_(event); }
+
     void onEnter() override;
     void onExit() override;
 
@@ -223,6 +230,7 @@ private:
     void installListener();
     void removeListener();
     TouchHandler touchHandler_;
+    KeyHandler keyHandler_;
     int touchPriority_ = 0;
     bool swallow_ = false;
     bool touchEnabled_ = false;

@@ -1,6 +1,9 @@
 #include "host/ui/TextField.h"
 
+#include <algorithm>
+
 #include "host/ErrorBoundary.h"
+#include "host/LayerColor.h"
 #include "host/ui/Text.h"
 #include "host/ui/TextInput.h"
 #include "host/Utf8.h"
@@ -18,6 +21,9 @@ TextField::TextField() : label_(Label::create()) {
     label_->setFontSize(kDefaultFontSize);
     label_->setAnchorPoint({0.5f, 0.5f});
     Node::addChild(label_, kRendererZOrder);
+    caret_ = LayerColor::create({255, 255, 255, 255}, 2, kDefaultFontSize);
+    caret_->setVisible(false);
+    Node::addChild(caret_, kRendererZOrder + 1);
     setTouchEnabled(true);
     updateLabel();
 }
@@ -111,17 +117,44 @@ void TextField::updateLabel() {
 void TextField::onSizeChanged() {
     Size s = getContentSize();
     label_->setPosition(s.width / 2, s.height / 2);
+    refreshCaret();
+}
+
+void TextField::refreshCaret() {
+    if (!caret_) return;
+    bool on = isAttachedWithIME() && isRunning();
+    if (on != caretOn_) {
+        caretOn_ = on;
+        unschedule("caret");
+        if (on)
+            schedule([this](float) { caret_->setVisible(!caret_->isVisible()); }, kCaretBlinkSeconds, "caret");
+    }
+    // Every change puts the caret back on, so it never vanishes while the player types.
+    caret_->setVisible(on);
+    if (!on) return;
+    // The label is centred in the field: the text ends half its width right of the centre; an empty
+    // field's caret stands at the start of the placeholder.
+    Size s = getContentSize();
+    float half = label_->getContentSize().width / 2;
+    float x = s.width / 2 + (text_.empty() ? -half : half) + 1;
+    float h = std::max(label_->getFontSize(), label_->getContentSize().height);
+    if (s.height > 0) h = std::min(h, s.height);
+    static_cast<LayerColor*>(caret_.get())->setColor4B({textColor_.r, textColor_.g, textColor_.b, 255});
+    caret_->setContentSize({2, h});
+    caret_->setPosition(x - 1, s.height / 2 - h / 2);
 }
 
 void TextField::attachWithIME() {
     if (isAttachedWithIME()) return;
     textinput_detail::attach(this);
+    refreshCaret();
     emitEvent(TextFieldEventType::ATTACH_WITH_IME);
 }
 
 void TextField::detachWithIME() {
     if (!isAttachedWithIME()) return;
     textinput_detail::detach(this);
+    refreshCaret();
     emitEvent(TextFieldEventType::DETACH_WITH_IME);
 }
 
@@ -156,6 +189,7 @@ void TextField::onExit() {
     // A field that leaves the stage stops taking typed text.
     if (isAttachedWithIME()) textinput_detail::detach(this);
     Widget::onExit();
+    refreshCaret();
 }
 
 void TextField::emitEvent(TextFieldEventType type) {

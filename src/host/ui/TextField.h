@@ -2,7 +2,9 @@
 // text arrives through insertText and deleteBackward. With a maximum length the text holds at most
 // that many characters (UTF-8 code points; a character is never cut), whether typed or set. Bytes that
 // are not well-formed UTF-8 are dropped. In password mode the label shows one mask per character
-// while getString returns the text. The placeholder shows while the text is empty.
+// while getString returns the text. The placeholder shows while the text is empty. While the field
+// takes the typing a blinking caret stands where the next character goes: after the text, or before
+// the placeholder.
 #pragma once
 
 #include <functional>
@@ -60,6 +62,10 @@ public:
     void addEventListenerTextField(EventCallback cb) { eventCallback_ = std::move(cb); }
 
     Label* getRenderer() const { return label_.get(); }
+    // The caret: shown (blinking) while the field takes the typing; its node is in the field's space.
+    bool isCaretShown() const { return caretOn_; }
+    Node* getCaret() const { return caret_.get(); }
+    static constexpr float kCaretBlinkSeconds = 0.5f;
     // What the label shows: the placeholder, the text, or the mask.
     const std::string& getDisplayedText() const { return label_->getString(); }
 
@@ -72,6 +78,8 @@ protected:
     void copySpecialProperties(const Widget& from) override;
     void updateLabel();
     void emitEvent(TextFieldEventType type);
+    // Shows or hides the caret as the attachment stands, placed at the end of the shown text.
+    void refreshCaret();
 
     std::shared_ptr<Label> label_;
     std::string text_;
@@ -83,6 +91,8 @@ protected:
     std::size_t maxLength_ = 0;
     bool password_ = false;
     EventCallback eventCallback_;
+    NodePtr caret_;
+    bool caretOn_ = false;
 };
 using TextFieldPtr = std::shared_ptr<TextField>;
 

@@ -6,6 +6,8 @@
 
 #include "host/ui/TextField.h"
 
+#include <vector>
+
 namespace host::ui {
 
 namespace {
@@ -65,6 +67,40 @@ void deleteBackwardTextInput() {
 
 void detachTextInput() {
     if (auto* f = attachedTextField()) f->detachWithIME();
+}
+
+namespace {
+void collectFields(Node* n, std::vector<TextField*>& out) {
+    if (!n->isVisible()) return;
+    if (auto* f = dynamic_cast<TextField*>(n); f && f->isTakingTouches()) out.push_back(f);
+    for (auto& c : n->getChildren()) collectFields(c.get(), out);
+}
+// The screen a node belongs to: its ancestor whose parent is the root (the scene).
+Node* screenOf(Node* n) {
+    while (n->getParent() && n->getParent()->getParent()) n = n->getParent();
+    return n;
+}
+}  // namespace
+
+bool focusNextTextField(TextField* from, bool backward) {
+    if (!from) return false;
+    std::vector<TextField*> fields;
+    collectFields(screenOf(from), fields);
+    if (fields.empty()) return false;
+    auto at = std::find(fields.begin(), fields.end(), from);
+    std::size_t n = fields.size(), i = at == fields.end() ? (backward ? 0 : n - 1) : std::size_t(at - fields.begin());
+    TextField* next = fields[backward ? (i + n - 1) % n : (i + 1) % n];
+    next->attachWithIME();
+    return true;
+}
+
+bool focusFirstTextField(Node* root, bool backward) {
+    if (!root) return false;
+    std::vector<TextField*> fields;
+    collectFields(root, fields);
+    if (fields.empty()) return false;
+    (backward ? fields.back() : fields.front())->attachWithIME();
+    return true;
 }
 
 }  // namespace host::ui

@@ -8,6 +8,10 @@
 
 #include "host/Geometry.h"
 
+namespace host {
+class Node;
+}
+
 namespace host::ui {
 
 class TextField;
@@ -31,5 +35,13 @@ void insertTextInput(const std::string& utf8);
 void deleteBackwardTextInput();
 // The platform closed its keyboard, or a touch landed elsewhere.
 void detachTextInput();
+
+// Keyboard focus. A field can take the typing while it is on stage, visible, enabled and touch
+// enabled; fields follow one another in tree order (depth first, child order).
+// The next field after `from` (the one before with backward), wrapping round, among the fields of the
+// screen that holds it (its ancestor just below the scene): attaches it. False when there is none.
+bool focusNextTextField(TextField* from, bool backward = false);
+// Attaches the first field below root (the last with backward). False when root holds none.
+bool focusFirstTextField(Node* root, bool backward = false);
 
 }  // namespace host::ui

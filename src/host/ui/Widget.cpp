@@ -51,13 +51,17 @@ bool Widget::isClippedOut(Vec2 worldPoint) const {
     return false;
 }
 
-bool Widget::acceptsTouchAt(Vec2 worldPoint) const {
+bool Widget::isTakingTouches() const {
     if (!touchEnabled_ || !isRunning() || !isVisibleInTree()) return false;
     for (const Node* n = this; n; n = n->getParent()) {
         auto* w = dynamic_cast<const Widget*>(n);
         if (w && !w->enabled_) return false;
     }
-    return hitTest(worldPoint) && !isClippedOut(worldPoint);
+    return true;
+}
+
+bool Widget::acceptsTouchAt(Vec2 worldPoint) const {
+    return isTakingTouches() && hitTest(worldPoint) && !isClippedOut(worldPoint);
 }
 
 Vec2 Widget::getWorldCenter() const {
@@ -100,6 +104,20 @@ void Widget::touchCancelled(const Touch& touch) {
     touchEnd_ = touch.location;
     setHighlighted(false);
     emitTouchEvent(TouchEventType::CANCELED);
+}
+
+bool Widget::pressFromKey() {
+    if (!isTakingTouches()) return false;
+    auto keep = shared_from_this();
+    Touch t;
+    t.location = t.previousLocation = t.startLocation = getWorldCenter();
+    touchBegan(t);
+    // The BEGAN listener may have hidden or removed the widget: the tap then ends as a cancel.
+    if (isRunning())
+        touchEnded(t);
+    else
+        touchCancelled(t);
+    return true;
 }
 
 void Widget::loseTouch() {
@@ -188,6 +206,14 @@ WidgetPtr findTouchTarget(Node* root, Vec2 worldPoint) {
     if (!root) return nullptr;
     Widget* w = target(root, worldPoint, true);
     return w ? std::static_pointer_cast<Widget>(w->shared_from_this()) : nullptr;
+}
+
+void setKeyButtons(Layer& layer, const WidgetPtr& returnButton, const WidgetPtr& escapeButton) {
+    std::weak_ptr<Widget> ret = returnButton, esc = escapeButton;
+    layer.setKeyHandler([ret, esc](const KeyEvent& e) {
+        WidgetPtr w = e.key == Key::Return ? ret.lock() : e.key == Key::Escape ? esc.lock() : nullptr;
+        return w && w->pressFromKey();
+    });
 }
 
 }  // namespace host::ui

@@ -61,6 +61,11 @@ public:
     bool isClippedOut(Vec2 worldPoint) const;
     // Touch enabled, enabled up the widget chain, visible, on stage, hit and not clipped out.
     bool acceptsTouchAt(Vec2 worldPoint) const;
+    // Touch enabled, enabled up the widget chain, visible and on stage: it would take a touch now.
+    bool isTakingTouches() const;
+    // A key standing in for a tap: BEGAN then ENDED to the listener with the press look, as a tap on
+    // the widget would, when it takes touches now. False (nothing happens) otherwise.
+    bool pressFromKey();
     // Whether it cuts off what its children draw outside its rectangle.
     virtual bool clipsChildren() const { return false; }
     Vec2 getWorldCenter() const;
@@ -123,6 +128,11 @@ template <class T>
 std::shared_ptr<T> seekWidgetByTag(const NodePtr& root, int tag) {
     return std::dynamic_pointer_cast<T>(seekWidgetByTag(root.get(), tag));
 }
+
+// Return presses returnButton and Escape escapeButton (either may be null) while the layer is the
+// screen on top; a button that takes no touches then (hidden, disabled) leaves the key unused. The
+// buttons are held weakly.
+void setKeyButtons(Layer& layer, const WidgetPtr& returnButton, const WidgetPtr& escapeButton);
 
 // The widget that takes a touch at the world point below root: the topmost in draw order among
 // those that accept it. Nested touch groups are skipped (they route their own touches).

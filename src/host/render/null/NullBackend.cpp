@@ -11,6 +11,10 @@ std::size_t visit(const Node& n) {
 }
 }  // namespace
 
+bool NullBackend::pressKey(Key key, bool shift) {
+    return Director::getInstance().getKeyDispatcher().keyPressed({key, shift});
+}
+
 void NullBackend::render(Scene* scene) { lastVisited_ = scene ? visit(*scene) : 0; }
 
 }  // namespace host

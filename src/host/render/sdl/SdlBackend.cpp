@@ -6,11 +6,13 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "host/Clock.h"
 #include "host/ErrorBoundary.h"
 #include "host/render/sdl/SdlDrawers.h"
 #include "host/HostLog.h"
+#include "host/Keyboard.h"
 #include "host/RenderTexture.h"
 #include "host/ui/TextInput.h"
 
@@ -25,8 +27,8 @@ bool parseInt(const std::string& s, int& out) {
 
 }  // namespace
 
-// Connects the text fields' input hook to SDL text input: a field attached opens it over the field,
-// typed text, backspace and Return go to the field (which applies its maximum length).
+// Connects the text fields' input hook to SDL text input: a field attached opens it over the field and
+// typed text goes to the field (which applies its maximum length).
 class TextFieldBridge : public ui::TextInputHost {
 public:
     explicit TextFieldBridge(SdlBackend& b) : b_(b) { ui::setTextInputHost(this); }
@@ -36,8 +38,6 @@ public:
     void beginTextInput(const Rect& area) override {
         TextInputSink sink;
         sink.insert = [](const std::string& t) { ui::insertTextInput(t); };
-        sink.backspace = [] { ui::deleteBackwardTextInput(); };
-        sink.submit = [] { ui::insertTextInput("\n"); };
         b_.startTextInput(area, std::move(sink));
     }
     void endTextInput() override { b_.stopTextInput(); }
@@ -296,18 +296,24 @@ bool SdlBackend::handleEvent(const SDL_Event& e) {
                 if (textSink_.compose) guard("text composition", [&] { textSink_.compose(composition_, cursor); });
             }
             break;
-        case SDL_KEYDOWN:
-            if (!textActive_) break;
+        case SDL_KEYDOWN: {
             // While the IME composes, its keys are its own.
-            if (!composition_.empty()) break;
-            if (e.key.keysym.sym == SDLK_BACKSPACE && textSink_.backspace) {
-                guard("text input", [&] { textSink_.backspace(); });
-            } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
-                auto submit = textSink_.submit;
-                stopTextInput();
-                if (submit) guard("text input", submit);
+            if (textActive_ && !composition_.empty()) break;
+            std::optional<Key> key;
+            switch (e.key.keysym.sym) {
+                case SDLK_TAB: key = Key::Tab; break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER: key = Key::Return; break;
+                case SDLK_ESCAPE: key = Key::Escape; break;
+                case SDLK_BACKSPACE: key = Key::Backspace; break;
+                default: break;
             }
+            // A held Return or Escape presses once; held Backspace and Tab repeat.
+            if (!key || (e.key.repeat && (*key == Key::Return || *key == Key::Escape))) break;
+            KeyEvent ke{*key, (e.key.keysym.mod & KMOD_SHIFT) != 0};
+            Director::getInstance().getKeyDispatcher().keyPressed(ke);
             break;
+        }
         default:
             break;
     }

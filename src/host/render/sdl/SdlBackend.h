@@ -1,6 +1,7 @@
 // Desktop backend: an SDL2 window showing the design area fitted show-all with black letterbox
 // borders, drawing the running scene, turning mouse, touch and text input into host input, and
 // writing screenshots. Owned by the director like any backend; SDL is set up and torn down with it.
+// Tab, Return, Escape and Backspace go to the director's key dispatcher (host/Keyboard.h).
 #pragma once
 
 #include <SDL.h>
@@ -38,8 +39,6 @@ struct SdlOptions {
 struct TextInputSink {
     std::function<void(const std::string& utf8)> insert;       // committed text
     std::function<void(const std::string& utf8, int cursor)> compose;  // IME composition ("" when done)
-    std::function<void()> backspace;
-    std::function<void()> submit;                               // Return: the field closes
 };
 
 class SdlBackend : public RenderBackend {
