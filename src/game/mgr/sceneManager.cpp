@@ -95,7 +95,7 @@ void openLayer(int layerId, const EventArgs& args, bool push) {
 
 }  // namespace
 
-void init() {}
+void init() { installKeyRoad(); }
 
 // --- Screen layers and the back stack ---
 

@@ -82,6 +82,13 @@ void removeGuideLayer();
 bool checkGuiderLayerExist();
 void playWaveTxt(const host::NodePtr& node);
 
+// --- Keys ---
+
+// Return, Escape and a Tab outside the fields, answered by the screen on top of the current scene
+// (keyRoads.cpp); true when used. Installed in the director's key dispatcher by init and enterGame.
+bool onKeyPressed(const host::KeyEvent& event);
+void installKeyRoad();
+
 // --- Server result codes ---
 
 // A reply's non-zero result code: its toast, or the reconnect road (103), or a stopped queue with the

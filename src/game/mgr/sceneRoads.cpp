@@ -91,6 +91,7 @@ void startDramaFight() {
 void enterGame() {
     auto& g = state();
     auto& d = host::Director::getInstance();
+    installKeyRoad();
     if (auto running = d.getRunningScenePtr()) {
         g.scene = running;
         return;

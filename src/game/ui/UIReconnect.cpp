@@ -78,6 +78,8 @@ UIReconnectLayer::UIReconnectLayer(int kind) : nType(kind) {
         }
     });
 
+    // Return presses the one button; there is nothing to go back to.
+    host::ui::setKeyButtons(*this, button_, nullptr);
     swallowAllTouches(LayerPriority::WAIT_LAYER_PRIORITY);
 }
 

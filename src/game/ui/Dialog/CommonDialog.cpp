@@ -89,6 +89,8 @@ commonDialog::commonDialog(std::string title, std::string text, std::function<vo
         cancelButton_->setVisible(false);
         cancelButton_->setEnabled(false);
     }
+    // Return confirms; Escape cancels where there is a cancel button.
+    host::ui::setKeyButtons(*this, confirmButton_, cancelButton_);
 
     swallowAllTouches(LayerPriority::NOMAL_POPUI_PRIORITY);
     doGuide();

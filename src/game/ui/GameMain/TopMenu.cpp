@@ -211,6 +211,10 @@ void build() {
     host::Size size = director.getVisibleSize();
     float y = origin.y + size.height - kEdgeOffsetY;
     g.layer = std::make_shared<GuidedLayer>("topMenu", "topMenu", doGuide);
+    // Escape on a stacked screen goes back as the back button does, while that button shows.
+    g.layer->setKeyHandler([](const host::KeyEvent& e) {
+        return e.key == host::Key::Escape && g.back && g.back->pressFromKey();
+    });
     g.group = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
     g.back = makeStackButton(kBackButtonTag, "ui_botton_back.png", "ui_botton_back02.png", {origin.x + kEdgeOffsetX, y});
     g.close = makeStackButton(kCloseButtonTag, "ui_botton_close.png", "ui_botton_close02.png",

@@ -98,6 +98,8 @@ void accountLayer::createAccountLayer() {
             if (password && !remembered->password.empty()) password->setString(remembered->password);
         }
     }
+    // Return presses the login button: log in, or confirm the registration in register mode.
+    host::ui::setKeyButtons(*this, widget(kLoginTag), nullptr);
     // Touches that begin on a text box go to the box; every other touch stops at the panel.
     swallowAllTouches(LayerPriority::NORMAL_UI_PRIORITY);
 }

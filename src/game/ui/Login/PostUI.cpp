@@ -41,6 +41,8 @@ void postLayer::init(const std::vector<std::string>& notices) {
     auto root = loginui::addCentredLayout(*group_, kLayoutFile);
 
     if (auto close = group_->getWidgetByTag(kCloseTag)) {
+        // Having read the notices, Return or Escape closes the board as its button does.
+        host::ui::setKeyButtons(*this, close, close);
         close->setTouchEnabled(true);
         close->addTouchEventListener([this](host::ui::Widget* w, host::ui::TouchEventType type) {
             if (!loginui::pressed(w, type)) return;

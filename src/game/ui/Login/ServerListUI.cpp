@@ -143,6 +143,8 @@ void ServerListLayer::initView() {
     enter_->setTouchEnabled(false);
     change_->setTouchEnabled(false);
     if (platform::getPartnerId() == g_PartnerId_TX) setViewVisible(false);
+    // Return enters the chosen server, once the enter button takes taps.
+    host::ui::setKeyButtons(*this, enter_, nullptr);
 }
 
 void ServerListLayer::onEnter() {
