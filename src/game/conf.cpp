@@ -9,6 +9,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 
 #include "game/common/log.h"
 #include "game/common/toolText.h"
@@ -93,6 +94,24 @@ void readKey(const host::JsonView& j, const char* name, std::string& out) {
     }
 }
 
+// Every key a settings file may hold. Any other is most likely a misspelling: it is named once per
+// file and run, since the files are read again after a package download.
+constexpr const char* kKnownKeys[] = {"release",  "nosdk",      "partnerId", "language",      "connectTime",
+                                      "gameId",   "targetPlatform", "backend", "font",        "frameSize",
+                                      "address",  "updateAddress", "accountKey", "serverListKey",
+                                      "loginGameKey", "resourceKey"};
+
+void warnUnknownKeys(const host::JsonView& j, const std::string& path) {
+    static std::set<std::pair<std::string, std::string>> warned;
+    for (const auto& [key, value] : j.value().items()) {
+        (void)value;
+        bool known = false;
+        for (const char* k : kKnownKeys) known = known || key == k;
+        if (!known && warned.insert({path, key}).second)
+            Log::warn("settings file " + path + ": unknown key \"" + key + "\" is ignored");
+    }
+}
+
 // Fields any settings file may set.
 void applyCommon(const host::JsonView& j) {
     readBool(j, "release", conf.release);
@@ -137,21 +156,28 @@ bool loadConf(std::string* error) {
     std::string problem;
     auto baseFile = readSettings(base);
     if (baseFile.reader) {
+        warnUnknownKeys(baseFile.reader->root(), base);
         applyCommon(baseFile.reader->root());
         applyTrusted(baseFile.reader->root());
     } else {
         problem = baseFile.present ? baseFile.error : "settings file " + base + ": missing";
     }
-    auto own = readSettings(host::joinPath(fu.getWritablePath(), "settings.json"));
+    const std::string ownPath = host::joinPath(fu.getWritablePath(), "settings.json");
+    auto own = readSettings(ownPath);
     if (own.reader) {
+        warnUnknownKeys(own.reader->root(), ownPath);
         applyCommon(own.reader->root());
         applyTrusted(own.reader->root());
     } else if (own.present && problem.empty()) {
         problem = own.error;
     }
     // A package's copy is not the player's to mend: a damaged one is passed over.
-    auto package = readSettings(host::joinPath(fu.getWritablePath(), "qmCache/settings.json"));
-    if (package.reader) applyCommon(package.reader->root());
+    const std::string packagePath = host::joinPath(fu.getWritablePath(), "qmCache/settings.json");
+    auto package = readSettings(packagePath);
+    if (package.reader) {
+        warnUnknownKeys(package.reader->root(), packagePath);
+        applyCommon(package.reader->root());
+    }
     else if (package.present) Log::error(package.error);
     if (problem.empty() && conf.backend != "null" && conf.backend != "sdl")
         problem = "settings: unknown backend \"" + conf.backend + "\" (null or sdl)";

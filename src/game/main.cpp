@@ -1,6 +1,6 @@
 // The client's main: flags, the entry sequence, then the main loop on the chosen backend.
 //
-//   client [--headless] [--frames N] [--frame-size WxH] [--writable DIR] [--settings FILE]
+//   client [-h|--help] [--headless] [--frames N] [--frame-size WxH] [--writable DIR] [--settings FILE]
 //          [--window] [--screenshot FILE] [--fps N] [--font PATH]   (desktop backend)
 //
 // Without --frames the loop runs a few seconds headless, or until the window closes.
@@ -41,11 +41,28 @@ struct Flags {
     std::vector<std::string> desktop;  // the desktop backend's own flags, as given
 };
 
+constexpr const char* kUsage =
+    "usage: client [--headless] [--frames N] [--frame-size WxH] [--writable DIR] [--settings FILE]\n"
+    "              [--window] [--screenshot FILE] [--fps N] [--font PATH]\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "  --headless         no window, whatever the settings say\n"
+    "  --frames N         stop after N frames (headless default: 180)\n"
+    "  --frame-size WxH   the window or frame size in pixels\n"
+    "  --writable DIR     the player's directory: settings.json, cookies, downloaded packages\n"
+    "  --settings FILE    the base settings file in place of the shipped res/settings.json\n"
+    "  --window           open the desktop window, whatever the settings say\n"
+    "  --screenshot FILE  render N frames (--frames) at a fixed step, write the last as PNG and stop\n"
+    "  --fps N            upper frame rate of the window (default 60)\n"
+    "  --font PATH        the text font of the window\n"
+    "  -h, --help         this text\n"
+    "\n"
+    "Keys in the window: Tab moves to the next text field, Return presses the panel's default\n"
+    "button, Escape goes back or closes the pop-up on top.\n";
+
 int usage(const char* why) {
-    std::fprintf(stderr,
-                 "client: %s\nusage: client [--headless] [--frames N] [--frame-size WxH] [--writable DIR] [--settings FILE]\n"
-                 "              [--window] [--screenshot FILE] [--fps N] [--font PATH]\n",
-                 why);
+    std::fprintf(stderr, "client: %s\n%s", why, kUsage);
     return 2;
 }
 
@@ -106,7 +123,10 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            std::printf("%s%s", kUsage, kHelp);
+            return 0;
+        } else if (a == "--headless") {
             flags.headless = true;
         } else if (a == "--frames" && (v = next())) {
             char* end = nullptr;

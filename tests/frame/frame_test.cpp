@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include "fixture.h"
@@ -192,6 +193,32 @@ TEST_F(Frame, SettingsOverridesAndTheirLimits) {
     loadConf();
     EXPECT_EQ(conf.gameId, 0);
     setConfBaseFile("");
+}
+
+TEST_F(Frame, AnUnknownSettingsKeyIsNamedOnceWithItsFileAndChangesNothing) {
+    const std::string own = (dir / "settings.json").string(), package = (dir / "qmCache" / "settings.json").string();
+    writeJson(dir / "settings.json", R"({"gameid":0,"partnerId":9,"fontSize":30})");
+    writeJson(dir / "qmCache" / "settings.json", R"({"gameid":5,"gameId":2})");
+    auto count = [&](const std::string& piece) {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(piece) != std::string::npos; });
+    };
+    ASSERT_TRUE(loadConf());
+    EXPECT_EQ(conf.partnerId, 9);
+    EXPECT_EQ(conf.gameId, 2) << "the misspelt key set nothing; the package's own gameId did";
+    EXPECT_EQ(count("settings file " + own + ": unknown key \"gameid\""), 1);
+    EXPECT_EQ(count("settings file " + own + ": unknown key \"fontSize\""), 1);
+    EXPECT_EQ(count("settings file " + package + ": unknown key \"gameid\""), 1);
+    EXPECT_EQ(count("unknown key \"partnerId\""), 0);
+    EXPECT_EQ(count("unknown key \"gameId\""), 0);
+    // The files are read again (after a package download): each key is named only the first time.
+    loadConf();
+    EXPECT_EQ(count("unknown key"), 3);
+    // The shipped file holds no unknown key.
+    std::filesystem::remove(dir / "settings.json");
+    std::filesystem::remove(dir / "qmCache" / "settings.json");
+    lines.clear();
+    loadConf();
+    EXPECT_EQ(count("unknown key"), 0);
 }
 
 TEST_F(Frame, AFrameSizeOutOfRangeKeepsTheDefault) {

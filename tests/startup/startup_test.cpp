@@ -130,6 +130,32 @@ TEST_F(Startup, ASettingsFileThatCannotBeUsedStopsTheClientWithOneMessageNamingI
     }
 }
 
+TEST_F(Startup, HelpPrintsTheUsageAndSucceedsWhileAWrongFlagIsAUsageError) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        bool explained;  // the flags are listed one by one
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, true},
+        {{"-h"}, 0, true},
+        {{"--writable", writable(), "--help"}, 0, true},
+        {{"--halp"}, 2, false},
+        {{"--frames"}, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        Outcome o = client(c.args, false);
+        EXPECT_EQ(o.status, c.status) << o.output;
+        EXPECT_NE(o.output.find("usage: client"), std::string::npos) << o.output;
+        EXPECT_EQ(o.output.find("--writable DIR     ") != std::string::npos, c.explained) << o.output;
+        // Help starts nothing: no window, no log of a start-up.
+        if (c.status == 0) {
+            EXPECT_EQ(o.output.find("backend"), std::string::npos) << o.output;
+        }
+    }
+}
+
 TEST_F(Startup, AWritableDirectoryThatCannotBeUsedIsOneClearError) {
     write(dir / "a-file", "not a directory");
     Outcome file = client({"--writable", (dir / "a-file").string()});
