@@ -1,9 +1,11 @@
 // Input through the real window: mouse presses mapped through the letterbox into design space (a
 // press in the border reaches nobody, a press on a button's centre taps it), drags, and text typed into
-// a field through SDL text input with its maximum length and IME composition.
+// a field through SDL text input with its maximum length and IME composition, the caret drawn in the
+// field being typed in, and Tab and Escape from the keyboard.
 #ifdef CLIENT_HAVE_SDL
 #include "host/ui/Button.h"
 #include "host/ui/TextField.h"
+#include "host/ui/TextInput.h"
 #include "host/ui/TouchGroup.h"
 #include "sdl_fixture.h"
 
@@ -195,6 +197,72 @@ TEST_F(SdlInputTest, TextFieldTypesThroughSdlTextInputWithinItsMaximumLength) {
     EXPECT_FALSE(backend_->isTextInputActive());
     EXPECT_FALSE(SDL_IsTextInputActive());
     EXPECT_EQ(field->getString(), "中文测");
+}
+
+TEST_F(SdlInputTest, TheCaretShowsInTheFieldBeingTypedInAndTabAndEscapeComeFromTheKeyboard) {
+    auto makeField = [&](const char* placeholder, float y) {
+        auto f = host::ui::TextField::create(placeholder, "", 24);
+        f->ignoreContentAdaptWithSize(false);
+        f->setSize({300, 40});
+        f->setPosition({568, y});
+        group_->addWidget(f);
+        return f;
+    };
+    auto account = makeField("请输入账户名", 520), password = makeField("请输入密码", 440);
+    std::vector<host::Key> handled;
+    host::Director::getInstance().getKeyDispatcher().setHandler([&](const host::KeyEvent& e) {
+        handled.push_back(e.key);
+        return true;
+    });
+    auto key = [&](SDL_Keycode k, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(backend_->window());
+        e.key.state = SDL_PRESSED;
+        e.key.repeat = repeat;
+        e.key.keysym.sym = k;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+        backend_->pollEvents();
+    };
+    // White pixels where a field's caret stands (text and placeholder are grey or apart from it).
+    const Px white{255, 255, 255, 255};
+    auto caretPixels = [&](const Shot& shot, const host::ui::TextField& f) {
+        SDL_Rect r = windowRect(*f.getCaret());
+        r.x -= 1;
+        r.w += 2;
+        int n = 0;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) n += near(shot.at(x, y), white, 40);
+        return n;
+    };
+
+    Shot idle = shoot();
+    EXPECT_EQ(caretPixels(idle, *password), 0);
+    click(toWindow(account->getWorldCenter()));
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    typed.text.windowID = SDL_GetWindowID(backend_->window());
+    SDL_strlcpy(typed.text.text, "win01", sizeof typed.text.text);
+    SDL_PushEvent(&typed);
+    Shot typing = shoot();
+    ASSERT_EQ(account->getString(), "win01");
+    EXPECT_GT(caretPixels(typing, *account), 8) << "a caret after the typed text";
+    EXPECT_EQ(caretPixels(typing, *password), 0);
+
+    key(SDLK_TAB);
+    EXPECT_EQ(host::ui::attachedTextField(), password.get());
+    Shot moved = shoot();
+    EXPECT_GT(caretPixels(moved, *password), 8) << "the caret moved with Tab, before the placeholder";
+    key(SDLK_TAB, KMOD_LSHIFT);
+    EXPECT_EQ(host::ui::attachedTextField(), account.get());
+
+    // Return and Escape reach the game's handler once per press, a held key only once.
+    key(SDLK_ESCAPE);
+    key(SDLK_ESCAPE, KMOD_NONE, 1);
+    key(SDLK_KP_ENTER);
+    EXPECT_EQ(handled, (std::vector<host::Key>{host::Key::Escape, host::Key::Return}));
+    EXPECT_FALSE(backend_->isTextInputActive()) << "Return ended the typing";
 }
 
 }  // namespace
