@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "game/data/cellEncodings.h"
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/taskManager.h"
 
@@ -198,6 +199,79 @@ TEST_F(Model, CurrenciesAndVirtualItems) {
     EXPECT_EQ(player::getUnAvaillableHeadTable(), (std::vector<std::int64_t>{101, 117})) << "both portraits of 101";
 }
 
+// Each kind number reaches its own amount: a kind read, compared or changed through another's amount
+// fails here. Kind 4 (experience) runs the level check and is covered with the level-up.
+TEST_F(Model, EveryCurrencyKindReadsComparesAndChangesItsOwnAmount) {
+    struct Kind {
+        int kind;
+        std::int64_t (*get)();
+        void (*set)(std::int64_t);
+    };
+    const Kind kinds[] = {
+        {1, player::getMoney, player::setMoney},           {2, player::getCoin, player::setCoin},
+        {3, player::getStrength, player::setStrength},     {5, player::getArenaCoin, player::setArenaCoin},
+        {6, player::getSkelvar, player::setSkelvar},       {8, player::getFamilyCoin, player::setFamilyCoin},
+    };
+    auto amounts = [&] {
+        std::vector<std::int64_t> out;
+        for (const auto& k : kinds) out.push_back(k.get());
+        return out;
+    };
+    // Distinct amounts, so that any two kinds mixed up read differently.
+    for (const auto& k : kinds) k.set(100 * k.kind + 10);
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        EXPECT_EQ(player::getVirtualItemCount(k.kind), 100 * k.kind + 10);
+        EXPECT_TRUE(player::compareVirtualItem(k.kind, 100 * k.kind + 10));
+        EXPECT_FALSE(player::compareVirtualItem(k.kind, 100 * k.kind + 11));
+
+        auto before = amounts();
+        player::modifyVirtualItem(k.kind, 7);
+        auto after = amounts();
+        for (std::size_t i = 0; i < after.size(); ++i)
+            EXPECT_EQ(after[i] - before[i], &kinds[i] == &k ? 7 : 0) << "kind " << kinds[i].kind;
+        player::getVirtualItem(json::array({json::array({k.kind, 3}), json::array({7, 99}), json::array({9, 99})}));
+        for (std::size_t i = 0; i < after.size(); ++i)
+            EXPECT_EQ(amounts()[i] - after[i], &kinds[i] == &k ? 3 : 0) << "kind " << kinds[i].kind;
+    }
+    // Kinds 7 and 9 hold nothing and change nothing.
+    auto before = amounts();
+    for (int other : {0, 7, 9}) {
+        EXPECT_EQ(player::getVirtualItemCount(other), 0) << other;
+        EXPECT_FALSE(player::compareVirtualItem(other, 1)) << other;
+        player::modifyVirtualItem(other, 5);
+    }
+    EXPECT_EQ(amounts(), before);
+}
+
+// Every field of the base information lands in its own place; distinct values catch two fields swapped.
+TEST_F(Model, TheBaseInformationFillsEachFieldFromItsOwnKey) {
+    player::initVirtualAttr(json::parse(R"({
+        "money": 1111, "true_money": 222, "energy": 33, "char_level": 12, "char_exp": 10, "vip_level": 4,
+        "arena_point": 555, "detetion_pice": 666, "family_coin": 777, "icon_id": "105",
+        "char_id": 90001, "char_name": "阿瑞斯", "guide_id": "0", "star_count": 3, "dungeon_stars": "17",
+        "dungeon_list": [[0, 10105], [1, 20203]], "team_list": [101, "103"], "partner_list": ["104"]})"));
+    EXPECT_EQ(player::getCoin(), 1111);
+    EXPECT_EQ(player::getMoney(), 222);
+    EXPECT_EQ(player::getStrength(), 33);
+    EXPECT_EQ(player::getLevel(), 12);
+    EXPECT_EQ(player::getExp(), 10);
+    EXPECT_EQ(player::getVipLvl(), 4);
+    EXPECT_EQ(player::getArenaCoin(), 555);
+    EXPECT_EQ(player::getSkelvar(), 666);
+    EXPECT_EQ(player::getFamilyCoin(), 777);
+    EXPECT_EQ(player::getIconId(), 105);
+    EXPECT_EQ(netmgr::getCurUserInfo().character_ID, 90001);
+    EXPECT_EQ(netmgr::getCurUserInfo().character_Name, "阿瑞斯");
+    EXPECT_EQ(dungeonMgr::getCurDungeonStarLevel(), 3);
+    EXPECT_EQ(dungeonMgr::getLeftDungeonStar(), 17);
+    EXPECT_EQ(dungeonMgr::getMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal), 10105);
+    EXPECT_EQ(dungeonMgr::getMaxSectionIdByChapterType(g_Dungeon_Difficulty_Hard), 20203);
+    EXPECT_EQ(*player::getBattleIdListByType(g_Formation_Type_Normal), (std::vector<std::int64_t>{101, 103}));
+    EXPECT_EQ(player::getEncourageIdListByType(g_Formation_Type_Normal), (std::vector<std::int64_t>{104}));
+    EXPECT_EQ(sentCount("120001"), 0) << "experience below the level asks for no level-up";
+}
+
 TEST_F(Model, ProcessRepliesRemoveTheSpinnerFirstAndChangeNothingOnFailure) {
     netmgr::setSystemTime(0);
     EXPECT_FALSE(player::requestResetName([](const std::string&) {}, "名字", 0)) << "no clock, no rename";
@@ -224,6 +298,21 @@ TEST_F(Model, ProcessRepliesRemoveTheSpinnerFirstAndChangeNothingOnFailure) {
     EXPECT_TRUE(player::processGetCDKeyReward(R"({"result": 0, "data": {"item_list": [[1, 1001, 5]]}})"));
     EXPECT_EQ(bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 1001)->getItemBaseInfo().itemCount, 5);
     EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_confirm_item_dialog));
+}
+
+TEST_F(Model, TheGiftPackDialogListsTheCurrenciesFirstThenTheItemsInReplyOrder) {
+    bagOf(json::array());
+    // The reply names its items before its currencies; the dialog still starts with the currencies.
+    ASSERT_TRUE(bagMgr::processUseGiftItemData(R"({"result": 0, "data": {
+        "item_list": [[1, 1001, 3], [2, 101, 5]], "money_list": [[2, 500], [1, 20]]}})"));
+    auto dialog = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::getUILayerByLayerId(g_common_ui_confirm_item_dialog));
+    ASSERT_TRUE(dialog);
+    const auto* rewards = std::any_cast<std::vector<RewardEntry>>(&dialog->args().at(0));
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(*rewards, (std::vector<RewardEntry>{{0, 2, 500}, {0, 1, 20}, {0, 1001, 3}, {0, 101, 5}}));
+    EXPECT_EQ(player::getCoin(), 500);
+    EXPECT_EQ(player::getMoney(), 20);
+    EXPECT_EQ(bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 101)->getItemBaseInfo().itemCount, 5);
 }
 
 TEST_F(Model, NewHeroesOfAReplyAreKeptAsASet) {

@@ -62,6 +62,52 @@ TEST_F(TopBar, PlateTapsOpenTheirScreensBehindTheirUnlocks) {
     EXPECT_EQ(eventArg<int>(placeholder(g_common_ui_recharge)->args(), 0), 53);
 }
 
+// A tap on a tutorial step of the top bar: the back button's steps close the top screen, the close
+// button's close them all, and each moves the tutorial on by its row's jump (or to the next step);
+// the "+" plates' steps open the exchange of their own currency.
+TEST_F(TopBar, GuideStepsCloseTheirScreensOpenTheirExchangeAndMoveTheTutorialOn) {
+    player::setLevel(80);
+    smgr::OpenUILayer(g_common_ui_topmenu);
+    struct Case {
+        int step;
+        std::vector<int> stackAfter;
+        int next;
+        int exchange;  // the currency of the exchange opened, 0 none
+    };
+    const std::vector<int> both{g_common_ui_dungeon, g_common_ui_bag};
+    const Case cases[] = {
+        {11, {g_common_ui_dungeon}, 12, 0},
+        {259, {g_common_ui_dungeon}, 260, 0},
+        {14, {}, 15, 0},
+        {16, {}, 20, 0},
+        {44, {}, 50, 0},
+        {125, {}, 150, 0},
+        {261, {}, 262, 0},
+        {182, both, 183, g_Virtual_Item_Coin},
+        {255, both, 256, g_Virtual_Item_Strength},
+        {3, both, 3, 0},  // a step of another screen: the tap does nothing here
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        smgr::closeAllUILayer();
+        smgr::closeUILayerByLayerId(g_common_ui_exchange);
+        smgr::OpenUILayer(g_common_ui_dungeon);
+        smgr::OpenUILayer(g_common_ui_bag);
+        guideMgr::setCurGuideId(c.step);
+        topMenu::doGuide();
+        ASSERT_TRUE(smgr::checkGuiderLayerExist());
+        host::Rect r = guideMgr::getTapRect();
+        auto& touches = host::Director::getInstance().getTouchDispatcher();
+        host::Vec2 centre{r.getMidX(), r.getMidY()};
+        touches.touchBegan(centre);
+        touches.touchEnded(centre);
+        EXPECT_EQ(stackIds(), c.stackAfter);
+        EXPECT_EQ(guideMgr::getCurGuideId(), c.next);
+        auto exchange = placeholder(g_common_ui_exchange);
+        EXPECT_EQ(exchange ? eventArg<int>(exchange->args(), 0) : 0, c.exchange);
+    }
+}
+
 // Which requests the chain sends when one of its steps fails.
 TEST_F(TopBar, TheChainGoesOnPastEveryFailedStepButTheFirst) {
     double now = 1'800'000'000;
