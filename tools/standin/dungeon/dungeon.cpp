@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "standin/fields.h"
 #include "standin/heroes/tables.h"
 
 namespace standin::dungeon {
@@ -40,19 +41,8 @@ struct Refusal {
 
 json fail(int code) { return json{{"result", code}}; }
 
-std::optional<std::int64_t> bodyInt(const json& body, const char* key) {
-    auto it = body.find(key);
-    if (it == body.end()) return std::nullopt;
-    if (it->is_number_integer()) return it->get<std::int64_t>();
-    if (it->is_string()) {
-        const auto& s = it->get_ref<const std::string&>();
-        if (s.empty() || s.size() > 18 || s.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-        return std::stoll(s);
-    }
-    return std::nullopt;
-}
 std::int64_t need(const json& body, const char* key) {
-    auto v = bodyInt(body, key);
+    auto v = fields::bodyNumber(body, key);
     if (!v) throw Refusal{kParameter};
     return *v;
 }
@@ -61,19 +51,9 @@ std::int64_t need(const json& body, const char* key) {
 std::vector<std::int64_t> heroIds(const json& body) {
     auto it = body.find("career_list");
     if (it == body.end() || !it->is_string()) throw Refusal{kParameter};
-    const std::string& s = it->get_ref<const std::string&>();
-    std::vector<std::int64_t> out;
-    std::size_t start = 0;
-    while (!s.empty() && start <= s.size()) {
-        auto end = s.find(',', start);
-        if (end == std::string::npos) end = s.size();
-        std::string piece = s.substr(start, end - start);
-        if (piece.empty() || piece.size() > 18 || piece.find_first_not_of("0123456789") != std::string::npos)
-            throw Refusal{kParameter};
-        out.push_back(std::stoll(piece));
-        start = end + 1;
-    }
-    return out;
+    auto ids = fields::ids(it->get<std::string>(), ',');
+    if (!ids) throw Refusal{kParameter};
+    return *ids;
 }
 
 std::string localDate(std::int64_t t) {
@@ -81,23 +61,6 @@ std::string localDate(std::int64_t t) {
     std::tm tm{};
     ::localtime_r(&tt, &tm);
     return std::to_string(tm.tm_year + 1900) + "-" + std::to_string(tm.tm_mon + 1) + "-" + std::to_string(tm.tm_mday);
-}
-
-// "1001|1*2001|2" as (id, count) pairs; malformed entries are left out.
-std::vector<std::pair<std::int64_t, std::int64_t>> itemCounts(const std::string& cell) {
-    std::vector<std::pair<std::int64_t, std::int64_t>> out;
-    std::size_t start = 0;
-    while (start < cell.size()) {
-        auto end = cell.find('*', start);
-        if (end == std::string::npos) end = cell.size();
-        std::string entry = cell.substr(start, end - start);
-        auto bar = entry.find('|');
-        if (bar != std::string::npos && bar > 0 && bar + 1 < entry.size() &&
-            entry.find_first_not_of("0123456789|") == std::string::npos && entry.find('|', bar + 1) == std::string::npos)
-            out.emplace_back(std::stoll(entry.substr(0, bar)), std::stoll(entry.substr(bar + 1)));
-        start = end + 1;
-    }
-    return out;
 }
 
 std::mt19937_64& rng() {
@@ -321,7 +284,7 @@ private:
         auto dropRows = stageDrops(type, section);
         for (std::int64_t i = 0; i < count; ++i) {
             auto round = drops(dropRows, false, num(row, "drop_limit"));
-            for (auto item : itemCounts(text(row, "sweep_drop"))) round.push_back(item);
+            for (auto item : fields::itemCounts(text(row, "sweep_drop"))) round.push_back(item);
             for (auto item : round) g.rewards.push_back(item);
             rounds.push_back(std::move(round));
         }
@@ -362,7 +325,7 @@ private:
             auto a = entry.find('|'), b = entry.rfind('|');
             if (a != std::string::npos && b != a) {
                 auto kind = entry.substr(0, a);
-                auto pair = itemCounts(entry.substr(a + 1));
+                auto pair = fields::itemCounts(entry.substr(a + 1));
                 if (!pair.empty()) {
                     if (kind == "1")
                         g.newHeroes.push_back(pair[0].first);
@@ -414,7 +377,7 @@ private:
     }
     // The wins allowed today in a special chapter; 0 when it is not on today's schedule.
     std::int64_t allowedToday(std::int64_t chapter) {
-        for (auto [id, wins] : itemCounts(text(table("DB_dungeon_special_total").row(weekDay()), "raid_id")))
+        for (auto [id, wins] : fields::itemCounts(text(table("DB_dungeon_special_total").row(weekDay()), "raid_id")))
             if (id == chapter) return wins;
         return 0;
     }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "standin/dungeon/dungeon.h"
+#include "standin/fields.h"
 #include "standin/heroes/tables.h"
 
 namespace standin::heroes {
@@ -46,10 +47,6 @@ constexpr int kCdkeyExpired = 422;
 constexpr int kCdkeyChannel = 423;
 constexpr int kCdkeyKindUsed = 424;
 
-// The largest whole number a request may carry: ids, positions, counts and prices all fit, and sums
-// and products of a few of them cannot overflow.
-constexpr std::int64_t kMaxBodyNumber = 2147483647;
-
 constexpr std::int64_t kRenameWaitSeconds = 604800;
 constexpr std::int64_t kRenameCost = 998;
 
@@ -59,27 +56,9 @@ struct Refusal {
 
 json fail(int code) { return json{{"result", code}}; }
 
-// A body value as a whole number: a JSON integer or its decimal text.
-std::optional<std::int64_t> bodyInt(const json& body, const char* key) {
-    auto it = body.find(key);
-    if (it == body.end()) return std::nullopt;
-    if (it->is_number_integer()) return it->get<std::int64_t>();
-    if (it->is_string()) {
-        const auto& s = it->get_ref<const std::string&>();
-        if (s.empty() || s.size() > 18) return std::nullopt;
-        std::size_t i = s[0] == '-' ? 1 : 0;
-        if (i == s.size()) return std::nullopt;
-        for (std::size_t k = i; k < s.size(); ++k)
-            if (s[k] < '0' || s[k] > '9') return std::nullopt;
-        return std::stoll(s);
-    }
-    return std::nullopt;
-}
-// A number of the body, refused unless it lies from 0 to kMaxBodyNumber: no count from the client
-// reaches any arithmetic before this check.
 std::int64_t need(const json& body, const char* key) {
-    auto v = bodyInt(body, key);
-    if (!v || *v < 0 || *v > kMaxBodyNumber) throw Refusal{kParameter};
+    auto v = fields::bodyNumber(body, key);
+    if (!v) throw Refusal{kParameter};
     return *v;
 }
 std::string needText(const json& body, const char* key) {
@@ -89,45 +68,15 @@ std::string needText(const json& body, const char* key) {
 }
 
 std::vector<std::int64_t> parseIds(const std::string& text, char sep) {
-    std::vector<std::int64_t> out;
-    std::size_t start = 0;
-    if (text.empty()) return out;
-    while (start <= text.size()) {
-        auto end = text.find(sep, start);
-        if (end == std::string::npos) end = text.size();
-        std::string piece = text.substr(start, end - start);
-        if (piece.empty() || piece.size() > 18 || piece.find_first_not_of("0123456789") != std::string::npos)
-            throw Refusal{kParameter};
-        out.push_back(std::stoll(piece));
-        start = end + 1;
-    }
-    return out;
+    auto ids = fields::ids(text, sep);
+    if (!ids) throw Refusal{kParameter};
+    return *ids;
 }
 
 std::string joinIds(const std::vector<std::int64_t>& ids) {
     std::string s;
     for (auto id : ids) s += (s.empty() ? "" : ",") + std::to_string(id);
     return s;
-}
-
-// "2001|3*2005|1" as (item, count) pairs.
-std::vector<std::pair<std::int64_t, std::int64_t>> parseItemCounts(const std::string& text) {
-    std::vector<std::pair<std::int64_t, std::int64_t>> out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        auto end = text.find('*', start);
-        if (end == std::string::npos) end = text.size();
-        std::string entry = text.substr(start, end - start);
-        auto bar = entry.find('|');
-        if (bar != std::string::npos) {
-            try {
-                out.emplace_back(std::stoll(entry.substr(0, bar)), std::stoll(entry.substr(bar + 1)));
-            } catch (...) {
-            }
-        }
-        start = end + 1;
-    }
-    return out;
 }
 
 struct Account {
@@ -288,7 +237,7 @@ private:
     }
     // Every (item, count) of a materials cell is in the bag; then they are taken.
     void spendMaterials(const std::string& cell) {
-        auto mats = parseItemCounts(cell);
+        auto mats = fields::itemCounts(cell);
         for (auto [id, n] : mats) {
             auto e = itemById(id);
             if (!e || e->count < n) throw Refusal{kMaterial};
@@ -309,7 +258,7 @@ private:
             given.insert({parts[1], parts[2]});
             start = end + 1;
         }
-        for (auto m : parseItemCounts(cell)) wanted.insert(m);
+        for (auto m : fields::itemCounts(cell)) wanted.insert(m);
         if (given != wanted) throw Refusal{kCountMismatch};
     }
 
@@ -661,7 +610,7 @@ private:
         if (kind != 0) s_.exec("INSERT INTO hero_cdkey_kinds (character_id, kind) VALUES (?1, ?2)", {ch_.id, kind});
         json money = json::array(), items = json::array();
         std::vector<std::pair<std::int64_t, std::int64_t>> bagOnly;
-        for (auto m : parseItemCounts(r.text(0)))
+        for (auto m : fields::itemCounts(r.text(0)))
             if (m.first > 8) bagOnly.push_back(m);
         grant(bagOnly, money, items);
         return json{{"result", 0}, {"data", {{"item_list", items}}}};

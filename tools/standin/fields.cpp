@@ -1,0 +1,59 @@
+#include "standin/fields.h"
+
+namespace standin::fields {
+
+namespace {
+bool digits(const std::string& s) { return !s.empty() && s.size() <= 18 && s.find_first_not_of("0123456789") == std::string::npos; }
+}  // namespace
+
+std::optional<std::int64_t> integer(const nlohmann::json& body, const char* key) {
+    if (!body.is_object()) return std::nullopt;
+    auto it = body.find(key);
+    if (it == body.end()) return std::nullopt;
+    if (it->is_number_integer()) return it->get<std::int64_t>();
+    if (!it->is_string()) return std::nullopt;
+    const auto& s = it->get_ref<const std::string&>();
+    bool negative = !s.empty() && s[0] == '-';
+    std::string magnitude = negative ? s.substr(1) : s;
+    if (!digits(magnitude)) return std::nullopt;
+    std::int64_t v = std::stoll(magnitude);
+    return negative ? -v : v;
+}
+
+std::optional<std::int64_t> bodyNumber(const nlohmann::json& body, const char* key) {
+    auto v = integer(body, key);
+    if (!v || *v < 0 || *v > kMaxBodyNumber) return std::nullopt;
+    return v;
+}
+
+std::optional<std::vector<std::int64_t>> ids(const std::string& text, char separator) {
+    std::vector<std::int64_t> out;
+    if (text.empty()) return out;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        auto end = text.find(separator, start);
+        if (end == std::string::npos) end = text.size();
+        std::string piece = text.substr(start, end - start);
+        if (!digits(piece)) return std::nullopt;
+        out.push_back(std::stoll(piece));
+        start = end + 1;
+    }
+    return out;
+}
+
+std::vector<std::pair<std::int64_t, std::int64_t>> itemCounts(const std::string& cell) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> out;
+    std::size_t start = 0;
+    while (start < cell.size()) {
+        auto end = cell.find('*', start);
+        if (end == std::string::npos) end = cell.size();
+        std::string entry = cell.substr(start, end - start);
+        auto bar = entry.find('|');
+        if (bar != std::string::npos && digits(entry.substr(0, bar)) && digits(entry.substr(bar + 1)))
+            out.emplace_back(std::stoll(entry.substr(0, bar)), std::stoll(entry.substr(bar + 1)));
+        start = end + 1;
+    }
+    return out;
+}
+
+}  // namespace standin::fields

@@ -1,0 +1,27 @@
+// Reading what a request body and a table cell hold, shared by the game server's features: whole
+// numbers given as JSON integers or decimal text, id lists, and item-count cells.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace standin::fields {
+
+// body[key] as a whole number: a JSON integer or its decimal text ("12", "-3"); none otherwise.
+std::optional<std::int64_t> integer(const nlohmann::json& body, const char* key);
+// The largest whole number a request may carry: ids, positions, counts and prices all fit, and sums
+// and products of a few of them cannot overflow.
+inline constexpr std::int64_t kMaxBodyNumber = 2147483647;
+// integer(body, key) when it lies in 0 to kMaxBodyNumber; none otherwise.
+std::optional<std::int64_t> bodyNumber(const nlohmann::json& body, const char* key);
+// "102,105" as ids (an empty text is an empty list); none when a piece is not a plain decimal id.
+std::optional<std::vector<std::int64_t>> ids(const std::string& text, char separator);
+// "2001|3*2005|1" as (id, count) pairs; an entry that is not two decimal fields is left out.
+std::vector<std::pair<std::int64_t, std::int64_t>> itemCounts(const std::string& cell);
+
+}  // namespace standin::fields
