@@ -138,20 +138,24 @@ TEST_F(Progress, RefusedAndMalformedProgressRepliesChangeNothing) {
     struct Case {
         const char* reply;
         bool accepted;
+        const char* toast;  // nullptr: none asked for
     };
     const Case cases[] = {
-        {R"({"result":182})", false},
-        {"not json", false},
-        {R"({"result":0})", false},
-        {R"({"result":0,"dungeon_list":"x"})", false},
-        {R"({"result":0,"dungeon_list":[[0,"abc",[],[]], [1, 101], [7, 901, [], []], 5]})", true},  // every entry skipped
+        {R"({"result":182})", false, "钻石不足"},
+        {"not json", false, nullptr},
+        {R"({"result":0})", false, "未知错误"},
+        {R"({"result":0,"dungeon_list":"x"})", false, "未知错误"},
+        {R"({"result":0,"dungeon_list":[[0,"abc",[],[]], [1, 101], [7, 901, [], []], 5]})", true, nullptr},  // every entry skipped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
+        smgr::removeLayerByTag(g_common_ui_popbar);
         EXPECT_EQ(dungeonMgr::processDungeonInfo(c.reply), c.accepted);
         EXPECT_EQ((json{records(0), records(1)}), before);
+        if (c.toast) {
+            EXPECT_TRUE(toastShows(c.toast));
+        }
     }
-    EXPECT_TRUE(toastShows("钻石不足")) << "the refusal's own message";
 }
 
 TEST_F(Progress, TheStageChecksShowTheirLimitOrTheExchange) {

@@ -373,6 +373,7 @@ bool processDungeonInfo(const std::string& reply) {
     const auto& list = detail::member(*j, "dungeon_list");
     if (!list.is_array()) {
         Log::warn("dungeonMgr: 130001 reply without a dungeon_list; progress kept");
+        smgr::processErrorMsg(detail::kUnreadableReply);
         return false;
     }
     g.progressLoaded = true;
