@@ -161,18 +161,25 @@ TEST_F(StandinServices, NewGuestsAreBoundedPerSource) {
 TEST_F(StandinServices, APasswordIsHashedWithTheStoreFree) {
     ASSERT_EQ(own("add_account", "slowhash", "right"), 0);
     // A hash of a second or more for this account's logins.
-    store->exec("UPDATE accounts SET iterations = 1000000 WHERE name = 'slowhash'");
-    std::atomic<bool> answered{false};
+    store->exec("UPDATE accounts SET iterations = 2000000 WHERE name = 'slowhash'");
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    std::atomic<Clock::rep> loginTook{0};
     std::thread login([&] {
         EXPECT_EQ(own("login_account", "slowhash", "wrong"), 5);
-        answered = true;
+        loginTook = (Clock::now() - start).count();
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // What a game request takes first. Held through the hash, it would wait for most of the login;
+    // free, it is taken at once. The two durations are compared, so a loaded machine cannot tip it.
+    const auto asked = Clock::now();
+    Clock::duration waited;
     {
-        auto lock = store->lock();  // what a game request takes first
-        EXPECT_FALSE(answered) << "the store was held while the password was hashed";
+        auto lock = store->lock();
+        waited = Clock::now() - asked;
     }
     login.join();
+    EXPECT_LT(waited.count(), loginTook.load() / 4) << "the store was held while the password was hashed";
 }
 
 // Whether the server has closed the connection; what it sent before is read and dropped.
