@@ -46,6 +46,9 @@ const Ports& ports() {
         std::string error;
         static auto settings = standin::loadSettings(path, error);
         if (!settings) std::abort();
+        // The seeds were signed when they were recorded: a window of a century keeps their account and
+        // operations requests past the freshness check, into the handlers.
+        settings->signatureWindow = std::int64_t(100) * 365 * 86400;
         static auto store = standin::Store::openMemory(error);
         if (!store || !standin::Accounts::migrate(*store, error) || !standin::PlayerStore::migrate(*store, error) ||
             !standin::heroes::migrate(*store, error) || !standin::home::migrate(*store, error) ||
