@@ -14,6 +14,7 @@
 #include "game/mgr/netManager.h"
 #include "game/start.h"
 #include "game/ui/Login/LogoUI.h"
+#include "host/ui/TextField.h"
 #include "native/CNetDataManager.h"
 
 namespace sdltest {
@@ -172,10 +173,39 @@ TEST_F(LoginWindow, APlayerLogsInEntersAndReachesTheMainScene) {
     ASSERT_TRUE(processLoginInData(await(requestLoginInGame)));
     ASSERT_TRUE(processCreateCharacter(await([](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), cb); })));
 
-    // In the window: the account typed in, login clicked, the board closed, enter clicked.
-    type(accountLayer::kAccountBoxTag, "win01");
-    type(accountLayer::kPasswordBoxTag, "pw");
-    clickOn(g_menu_ui_count, accountLayer::kLoginTag);
+    // In the window, as at a desktop: a click into the account box, the name typed, Tab to the
+    // password, typed, the caret standing after it, Return to log in; then the board closed and enter
+    // clicked.
+    auto sdlEvent = [&](Uint32 type, SDL_Keycode k, const char* text) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_TEXTINPUT) {
+            e.text.windowID = SDL_GetWindowID(backend_->window());
+            SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+        } else {
+            e.key.windowID = SDL_GetWindowID(backend_->window());
+            e.key.state = SDL_PRESSED;
+            e.key.keysym.sym = k;
+        }
+        SDL_PushEvent(&e);
+        backend_->pollEvents();
+    };
+    clickOn(g_menu_ui_count, accountLayer::kAccountBoxTag);
+    sdlEvent(SDL_TEXTINPUT, 0, "win01");
+    sdlEvent(SDL_KEYDOWN, SDLK_TAB, nullptr);
+    sdlEvent(SDL_TEXTINPUT, 0, "pw");
+    auto password = std::dynamic_pointer_cast<host::ui::TextField>(
+        road::widget(g_menu_ui_count, accountLayer::kPasswordBoxTag));
+    ASSERT_TRUE(password);
+    EXPECT_EQ(password->getString(), "pw");
+    ASSERT_TRUE(password->isCaretShown());
+    Shot typing = shootAs("account_typing");
+    ASSERT_TRUE(typing.ok());
+    SDL_Rect caret = windowRect(*password->getCaret());
+    caret.x -= 1;
+    caret.w += 2;
+    EXPECT_GT(countNear(typing, caret, {255, 255, 255, 255}, 40), 8) << "the caret after the masked password";
+    sdlEvent(SDL_KEYDOWN, SDLK_RETURN, nullptr);
     ASSERT_TRUE(runUntil([] { return shows(g_common_ui_post) && !shows(g_common_waiting); }));
 
     // The notice board: the stand-in's one notice is its heading, in yellow.
