@@ -62,7 +62,7 @@ TEST_F(LoginScreensShot, UpdatePromptThenTheDownloadScreenWithItsProgress) {
     ASSERT_EQ(netFileMgr::setDownloadInfo(
                   R"({"result":0,"data":[{"game_version":"1.0.3","resource_version":10002,"package_size":1536,"path_file":"http://p/1.zip"}]})"),
               g_http_request_success);
-    smgr::OpenUILayer(g_menu_ui_update);
+    smgr::openScreen(g_menu_ui_update);
     Shot prompt = shoot(2);
     ASSERT_TRUE(prompt.ok());
     for (int tag : {updateConfirmLayer::kSizeLineTag, updateConfirmLayer::kAdviceLineTag}) {
@@ -100,7 +100,7 @@ TEST_F(LoginScreensShot, UpdatePromptThenTheDownloadScreenWithItsProgress) {
 }
 
 TEST_F(LoginScreensShot, ChannelButtonsAndTheGuestPanelReadAsTheirWords) {
-    smgr::OpenUILayer(g_menu_ui_TxCount);
+    smgr::openScreen(g_menu_ui_TxCount);
     Shot channel = shoot(2);
     ASSERT_TRUE(channel.ok());
     expectReadable(channel, g_menu_ui_TxCount, txLoginLayer::kQQTag);
@@ -108,7 +108,7 @@ TEST_F(LoginScreensShot, ChannelButtonsAndTheGuestPanelReadAsTheirWords) {
     smgr::removeLayerByTag(g_menu_ui_TxCount);
 
     conf.partnerId = g_PartnerId_IOS;  // the first start of a guest build: quick start between the two
-    smgr::OpenUILayer(g_menu_ui_count);
+    smgr::openScreen(g_menu_ui_count);
     Shot panel = shoot(2);
     ASSERT_TRUE(panel.ok());
     for (int tag : {accountLayer::kRegisterTag, accountLayer::kGuestTag, accountLayer::kLoginTag})

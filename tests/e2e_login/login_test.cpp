@@ -80,7 +80,7 @@ TEST_F(LoginRoad, ExpiredSessionLostReconnectRetrySuccess) {
     control("fault", {{"code", 100002}, {"drop", true}, {"times", 1}});
     int calls = 0;
     std::vector<std::string> replies;
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     requestResumeStrength([&](const std::string& r) {
         replies.push_back(r);
         processResumeStrengthData(r);

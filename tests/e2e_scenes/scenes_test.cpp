@@ -104,14 +104,14 @@ TEST_F(ClientScenes, AccountSwitchFromTheMainSceneLeavesNothingOfTheFirstAccount
     EXPECT_TRUE(has(g_main_ui_menu));
     EXPECT_TRUE(has(g_common_ui_topmenu));
     EXPECT_FALSE(topMenu::getBtnShowState()) << "the main scene hides the back and close buttons";
-    smgr::OpenUILayer(g_common_ui_bag);
-    smgr::OpenUILayer(g_common_ui_dungeon);
+    smgr::openScreen(g_common_ui_bag);
+    smgr::openScreen(g_common_ui_dungeon);
     fightMgr::InitFightInfo();
     smgr::setNextSceneId(g_scene_type_fight);
     smgr::changeScene();
     ASSERT_TRUE(has(g_fight_bg_layer));
     smgr::OpenPopBar("钞票不足");
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     guideMgr::setCurGuideId(15);
     rolemgr::getEntityID();
     int lastEntityId = rolemgr::getEntityID();

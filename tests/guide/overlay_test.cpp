@@ -371,7 +371,7 @@ TEST_F(GuideResetPos, ARowThatSetsItOffsetsTheTapRectangleByTheDesignDifference)
             widget = host::ui::seekWidgetByTag(mainmenuLayer::get(), 503);
             guideMgr::doLayerGuide(c.step);
         } else {
-            smgr::OpenUILayerWith(g_common_ui_dialog, "提示", "", std::function<void()>{}, false);
+            smgr::openScreen(g_common_ui_dialog, "提示", "", std::function<void()>{}, false);
             widget = host::ui::seekWidgetByTag(smgr::getUILayerByLayerId(g_common_ui_dialog).get(), 100);
         }
         ASSERT_TRUE(widget);

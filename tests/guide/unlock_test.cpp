@@ -94,7 +94,7 @@ TEST_F(GuideUnlock, TheLevelUpReplyRecordsTheNewStartsAndTheClosingAnnounces) {
     pump();
     EXPECT_EQ(recordsSent(), std::vector<int>{40});
 
-    smgr::OpenUILayer(g_common_ui_bag);
+    smgr::openScreen(g_common_ui_bag);
     auto fight = host::Layer::create();
     scene()->addChild(fight, g_fight_bg_layer, g_fight_bg_layer);
     guideMgr::checkUnlock();
@@ -192,12 +192,12 @@ TEST_F(GuideUnlock, OnlyThePlayersCloseShowsTheNextStep) {
     scene()->addChild(team, g_common_ui_team_config, g_common_ui_team_config);
     guideMgr::setCurGuideId(22);  // shown on 1052
 
-    smgr::OpenUILayer(g_common_ui_unlockFunc, {g_Func_Arena_Id});
+    smgr::openScreen(g_common_ui_unlockFunc, g_Func_Arena_Id);
     ASSERT_TRUE(popup());
     smgr::removeLayerByTag(g_common_ui_unlockFunc);  // as the account switch does
     EXPECT_EQ(team->guided, 0);
 
-    smgr::OpenUILayer(g_common_ui_unlockFunc, {g_Func_Arena_Id});
+    smgr::openScreen(g_common_ui_unlockFunc, g_Func_Arena_Id);
     tap({500, 300});
     EXPECT_EQ(team->guided, 1);
 }

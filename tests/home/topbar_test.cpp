@@ -33,7 +33,7 @@ TEST_F(TopBar, PlatesShowTheCurrenciesAndFollowEveryChange) {
     player::setCoin(1500000);
     player::setMoney(320);
     player::setStrength(95);
-    smgr::OpenUILayer(g_common_ui_topmenu);
+    smgr::openScreen(g_common_ui_topmenu);
     EXPECT_EQ(amount(g_ADD_MONEY_TAG), "150w");
     EXPECT_EQ(amount(g_ADD_JEWEL_TAG), "320");
     EXPECT_EQ(amount(g_ADD_POWER_TAG), "95/" + std::to_string(player::getMaxStrength()));
@@ -52,7 +52,7 @@ TEST_F(TopBar, PlatesShowTheCurrenciesAndFollowEveryChange) {
 
 TEST_F(TopBar, PlateTapsOpenTheirScreensBehindTheirUnlocks) {
     player::setLevel(1);
-    smgr::OpenUILayer(g_common_ui_topmenu);
+    smgr::openScreen(g_common_ui_topmenu);
     step();
     tap(plate(g_ADD_MONEY_TAG));
     EXPECT_TRUE(toastShows("7级解锁"));
@@ -120,7 +120,7 @@ TEST_F(TopBar, TheChainGoesOnPastEveryFailedStepButTheFirst) {
         net.sent.clear();
         answered = 0;
         mainLayerMgr::reload();
-        smgr::OpenUILayer(g_common_ui_topmenu);
+        smgr::openScreen(g_common_ui_topmenu);
         for (std::size_t i = 0; i < chain.size(); ++i) {
             json reply = i == failing ? json{{"result", 102}} : i == 0 ? resumed(now) : ok();
             if (i == 2 && i != failing) reply = {{"result", 0}, {"data_list", json::parse("[[1,1]]")}};
@@ -138,7 +138,7 @@ TEST_F(TopBar, TheChainGoesOnPastEveryFailedStepButTheFirst) {
 
 TEST_F(TopBar, TheChainStartsOnceAndTheMissionDotFollowsTheTasks) {
     double now = 1'800'000'000;
-    smgr::OpenUILayer(g_common_ui_topmenu);
+    smgr::openScreen(g_common_ui_topmenu);
     ASSERT_TRUE(answer(g_C2G_REQ_RESUME_STRENGTH, resumed(now)));
     EXPECT_EQ(netmgr::getSystemTime(), now) << "the resume sets the server clock";
     ASSERT_TRUE(answer(g_C2G_REQ_GET_TASK_INFO, ok()));

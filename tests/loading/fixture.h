@@ -34,7 +34,7 @@ protected:
     // Opens the loading screen the way the scene manager does, for that next scene type.
     std::shared_ptr<loadingLayer> open(int nextSceneType, bool hidden = false) {
         smgr::setNextSceneId(nextSceneType);
-        smgr::OpenUILayer(g_common_ui_loading, hidden ? EventArgs{true} : EventArgs{});
+        smgr::openScreen(g_common_ui_loading, hidden);
         return shown();
     }
     static std::shared_ptr<loadingLayer> shown() {

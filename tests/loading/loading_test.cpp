@@ -292,9 +292,9 @@ TEST_F(LoadingTest, TheWaitingSpinnerOverTheLoadingScreenTakesTheTouch) {
     // Whichever opened first, a touch reaches the spinner before anything just above the loading screen.
     for (bool spinnerFirst : {true, false}) {
         SCOPED_TRACE(spinnerFirst ? "spinner first" : "loading screen first");
-        if (spinnerFirst) smgr::OpenUILayer(g_common_waiting);
+        if (spinnerFirst) smgr::openScreen(g_common_waiting);
         ASSERT_TRUE(open(g_scene_type_login));
-        if (!spinnerFirst) smgr::OpenUILayer(g_common_waiting);
+        if (!spinnerFirst) smgr::openScreen(g_common_waiting);
         ASSERT_TRUE(smgr::checkLayerExist(g_common_waiting));
         TouchProbe aboveLoading(scene(), 3998, LayerPriority::LOAD_LAYER_PRIORITY - 1);
         tapCentre();

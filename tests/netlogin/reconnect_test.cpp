@@ -25,7 +25,7 @@ TEST_F(RequestRoad, ATransportFailureWhileThePlayerWaitsOpensTheRetryDialogAtOnc
         SCOPED_TRACE(failure);
         net.sent.clear();
         int calls = 0;
-        smgr::OpenUILayer(g_common_waiting);
+        smgr::openScreen(g_common_waiting);
         requesHttp([&](const std::string&) { ++calls; }, netmgr::getHttpRequestUrl() + "110002", "post", "{}");
         requesHttp([](const std::string&) {}, netmgr::getHttpRequestUrl() + "110003", "post", "{}");
         step();

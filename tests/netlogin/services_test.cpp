@@ -238,7 +238,7 @@ TEST_F(Services, BadAddressesAreAnErrorOnTheScreenNotARequest) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        smgr::OpenUILayer(g_common_waiting);
+        smgr::openScreen(g_common_waiting);
         c.setup();
         c.send();
         EXPECT_EQ(eventmgr::queueSize(), 0u);

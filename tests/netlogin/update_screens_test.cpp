@@ -125,7 +125,7 @@ protected:
     }
     void open(const std::string& reply) {
         ASSERT_EQ(netFileMgr::setDownloadInfo(reply), g_http_request_success);
-        smgr::OpenUILayer(g_menu_ui_download);
+        smgr::openScreen(g_menu_ui_download);
     }
     template <class T>
     std::shared_ptr<T> part(int tag) const {

@@ -122,7 +122,7 @@ TEST_F(OverlayDialog, PressShrinksAndACancelledPressRestoresWithoutActing) {
 }
 
 TEST_F(OverlayDialog, ACallbackThatOpensAnotherDialogSeesItShow) {
-    open("提示", "第一", [] { smgr::OpenUILayerWith(g_common_ui_dialog, std::string("提示"), std::string("第二"),
+    open("提示", "第一", [] { smgr::openScreen(g_common_ui_dialog, std::string("提示"), std::string("第二"),
                                                     std::function<void()>(), true); }, false);
     EXPECT_TRUE(h.tap(commonDialog::kConfirmTag));
     ASSERT_TRUE(dialog());
@@ -131,9 +131,9 @@ TEST_F(OverlayDialog, ACallbackThatOpensAnotherDialogSeesItShow) {
 
 TEST_F(OverlayDialog, OnlyOneDialogAtATimeAndTheSecondCallbackIsDropped) {
     std::string ran;
-    smgr::OpenUILayerWith(g_common_ui_dialog, std::string("A"), std::string("a"),
+    smgr::openScreen(g_common_ui_dialog, std::string("A"), std::string("a"),
                           std::function<void()>([&] { ran += "A"; }), false);
-    smgr::OpenUILayerWith(g_common_ui_dialog, std::string("B"), std::string("b"),
+    smgr::openScreen(g_common_ui_dialog, std::string("B"), std::string("b"),
                           std::function<void()>([&] { ran += "B"; }), false);
     firstFrame();
     EXPECT_EQ(h.textOf(commonDialog::kTitleTag), "A");

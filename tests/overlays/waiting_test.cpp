@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(OverlayWaiting, AfterTwelveSecondsTheSpinnerGivesWayToTheRetryDialog) {
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     firstFrame();
     ASSERT_TRUE(spinner());
     advance(11.5f, kStep);
@@ -32,11 +32,11 @@ TEST_F(OverlayWaiting, AfterTwelveSecondsTheSpinnerGivesWayToTheRetryDialog) {
 }
 
 TEST_F(OverlayWaiting, OpeningAgainKeepsTheFirstCountAndReopeningStartsAFreshOne) {
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     firstFrame();
     auto first = spinner();
     advance(8, kStep);
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     firstFrame();
     EXPECT_EQ(spinner(), first);
     advance(3.5f, kStep);
@@ -45,11 +45,11 @@ TEST_F(OverlayWaiting, OpeningAgainKeepsTheFirstCountAndReopeningStartsAFreshOne
     EXPECT_TRUE(reconnect()) << "12 s after the first opening";
 
     smgr::removeLayerByTag(g_common_reconnect);
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     firstFrame();
     advance(10, kStep);
     smgr::removeWaitingLayer();
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     firstFrame();
     advance(11.5f, kStep);
     EXPECT_FALSE(reconnect()) << "the removal cancelled the first count";
@@ -58,8 +58,8 @@ TEST_F(OverlayWaiting, OpeningAgainKeepsTheFirstCountAndReopeningStartsAFreshOne
 }
 
 TEST_F(OverlayWaiting, TimeOutOverALostSessionLeavesThatDialog) {
-    smgr::OpenUILayer(g_common_waiting);
-    smgr::OpenUILayerWith(g_common_reconnect, g_Reconnect_OffLine);
+    smgr::openScreen(g_common_waiting);
+    smgr::openScreen(g_common_reconnect, g_Reconnect_OffLine);
     firstFrame();
     auto offline = reconnect();
     ASSERT_TRUE(offline);
@@ -70,7 +70,7 @@ TEST_F(OverlayWaiting, TimeOutOverALostSessionLeavesThatDialog) {
 }
 
 TEST_F(OverlayWaiting, ThreeCentredSpritesTurnAndPulse) {
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     firstFrame();
     auto& sprites = spinner()->getChildren();
     ASSERT_EQ(sprites.size(), 3u);
@@ -95,7 +95,7 @@ TEST_F(OverlayWaiting, ThreeCentredSpritesTurnAndPulse) {
 
 TEST_F(OverlayWaiting, SwallowsEveryTouchAheadOfTheLoadingScreen) {
     auto loading = probe(LayerPriority::LOAD_LAYER_PRIORITY);
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     firstFrame();
     auto earlier = probe(LayerPriority::WAIT_LAYER_PRIORITY - 1, false);
     h.tapAt({568, 320});

@@ -13,7 +13,7 @@ class BackStack : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        smgr::OpenUILayer(g_common_ui_topmenu);
+        smgr::openScreen(g_common_ui_topmenu);
         topMenu::SetTopMenuVisible(false);
     }
     bool buttonsShown() const { return topMenu::getBtnShowState(); }
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(BackStack, OpeningShowsTheButtonsAndPushesOneInstancePerId) {
-    smgr::OpenUILayer(g_common_ui_dungeon);
+    smgr::openScreen(g_common_ui_dungeon);
     ASSERT_NE(placeholder(g_common_ui_dungeon), nullptr);
     EXPECT_EQ(placeholder(g_common_ui_dungeon)->className(), "dungeonLayer");
     EXPECT_TRUE(buttonsShown());
@@ -51,7 +51,7 @@ TEST_F(BackStack, OpeningShowsTheButtonsAndPushesOneInstancePerId) {
 
     auto first = smgr::getUILayerByLayerId(g_common_ui_dungeon);
     topMenu::SetTopMenuVisible(false);
-    smgr::OpenUILayer(g_common_ui_dungeon);
+    smgr::openScreen(g_common_ui_dungeon);
     EXPECT_EQ(countWithTag(g_common_ui_dungeon), 1);
     EXPECT_EQ(smgr::getUILayerByLayerId(g_common_ui_dungeon), first);
     EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_dungeon}));
@@ -62,9 +62,9 @@ TEST_F(BackStack, OpeningShowsTheButtonsAndPushesOneInstancePerId) {
 }
 
 TEST_F(BackStack, BackRebuildsARemovedNeighbourWithItsArgumentsThenClosesIt) {
-    smgr::OpenUILayerWith(g_common_ui_detention_enemy, 3, 2);
+    smgr::openScreen(g_common_ui_detention_enemy, 3, 2);
     smgr::getUILayerByLayerId(g_common_ui_detention_enemy)->removeFromParent();  // removed itself
-    smgr::OpenUILayer(g_common_ui_dungeon_secondray);
+    smgr::openScreen(g_common_ui_dungeon_secondray);
     ASSERT_EQ(stackIds(), (std::vector<int>{g_common_ui_detention_enemy, g_common_ui_dungeon_secondray}));
 
     int checks = player::evolutionCheckCount();
@@ -105,7 +105,7 @@ TEST_F(BackStack, ClosingRoads) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        smgr::OpenUILayer(g_common_ui_bag);
+        smgr::openScreen(g_common_ui_bag);
         int checks = player::evolutionCheckCount();
         c.close();
         EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_bag));
@@ -116,9 +116,9 @@ TEST_F(BackStack, ClosingRoads) {
 }
 
 TEST_F(BackStack, CloseAllRemovesEveryStackedScreenAndCloseCurOnlyTheTop) {
-    smgr::OpenUILayer(g_common_ui_bag);
-    smgr::OpenUILayer(g_common_ui_fellow);
-    smgr::OpenUILayer(g_common_ui_equip);
+    smgr::openScreen(g_common_ui_bag);
+    smgr::openScreen(g_common_ui_fellow);
+    smgr::openScreen(g_common_ui_equip);
     smgr::closeCurUILayer();
     EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_bag, g_common_ui_fellow}));
     EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_fellow));
@@ -154,8 +154,8 @@ TEST_F(BackStack, ExitHandlingThatChangesTheStackWhileClosing) {
                 smgr::OpenUILayer(id);
         }));
     };
-    smgr::OpenUILayer(g_common_ui_bag);
-    smgr::OpenUILayer(g_common_ui_fellow);
+    smgr::openScreen(g_common_ui_bag);
+    smgr::openScreen(g_common_ui_fellow);
     hookOn(g_common_ui_bag);
     smgr::closeAllUILayer();
     EXPECT_TRUE(smgr::getUIList().empty());
@@ -164,7 +164,7 @@ TEST_F(BackStack, ExitHandlingThatChangesTheStackWhileClosing) {
 
     for (int id : {g_common_ui_shop, g_common_ui_rank, g_common_ui_task, g_common_ui_mailBox})
         smgr::removeLayerByTag(id);
-    smgr::OpenUILayer(g_common_ui_bag);
+    smgr::openScreen(g_common_ui_bag);
     smgr::getUILayerByLayerId(g_common_ui_bag)->addChild(
         std::make_shared<ExitHook>([] { smgr::closeUILayerByLayerId(g_common_ui_bag); }));
     smgr::openLastLayer();
@@ -173,9 +173,9 @@ TEST_F(BackStack, ExitHandlingThatChangesTheStackWhileClosing) {
 }
 
 TEST_F(BackStack, BackOnAScreenWhoseExitHandlingRemovesItsOwnEntryPopsExactlyOneScreen) {
-    smgr::OpenUILayer(g_common_ui_bag);
-    smgr::OpenUILayer(g_common_ui_fellow);
-    smgr::OpenUILayer(g_common_ui_equip);
+    smgr::openScreen(g_common_ui_bag);
+    smgr::openScreen(g_common_ui_fellow);
+    smgr::openScreen(g_common_ui_equip);
     smgr::getUILayerByLayerId(g_common_ui_equip)->addChild(
         std::make_shared<ExitHook>([] { smgr::closeUILayerByLayerId(g_common_ui_equip); }));
     smgr::openLastLayer();
@@ -186,25 +186,25 @@ TEST_F(BackStack, BackOnAScreenWhoseExitHandlingRemovesItsOwnEntryPopsExactlyOne
 }
 
 TEST_F(BackStack, TheTaskScreenIsNotPushedTwiceOnTopButOtherIdsAre) {
-    smgr::OpenUILayer(g_common_ui_task);
+    smgr::openScreen(g_common_ui_task);
     smgr::getUILayerByLayerId(g_common_ui_task)->removeFromParent();
-    smgr::OpenUILayer(g_common_ui_task);
+    smgr::openScreen(g_common_ui_task);
     EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_task));
     EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_task}));
 
-    smgr::OpenUILayer(g_common_ui_shop);
+    smgr::openScreen(g_common_ui_shop);
     smgr::getUILayerByLayerId(g_common_ui_shop)->removeFromParent();
-    smgr::OpenUILayer(g_common_ui_shop);
+    smgr::openScreen(g_common_ui_shop);
     EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_task, g_common_ui_shop, g_common_ui_shop}));
 }
 
 TEST_F(BackStack, FightValueBaselineAndFloat) {
     int baseline = setFormation({10, 5});
-    smgr::OpenUILayer(g_common_ui_bag);
+    smgr::openScreen(g_common_ui_bag);
     EXPECT_EQ(smgr::getFormerFightValue(), baseline);
     int stronger = setFormation({10, 9});
     ASSERT_GT(stronger, baseline);
-    smgr::OpenUILayer(g_common_ui_fellow);
+    smgr::openScreen(g_common_ui_fellow);
     EXPECT_EQ(smgr::getFormerFightValue(), baseline) << "only the first screen of a visit records the baseline";
 
     smgr::closeAllUILayer();
@@ -227,20 +227,20 @@ TEST_F(BackStack, FightValueBaselineAndFloat) {
 
 TEST_F(BackStack, ExchangeIsGatedByItsFunctionAndLoadingCanBeInvisible) {
     player::setLevel(1);
-    smgr::OpenUILayerWith(g_common_ui_exchange, g_Virtual_Item_Coin);
+    smgr::openScreen(g_common_ui_exchange, g_Virtual_Item_Coin);
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_exchange));
     EXPECT_TRUE(toastShows("钞票不足"));
-    smgr::OpenUILayerWith(g_common_ui_exchange, g_Virtual_Item_Strength);
+    smgr::openScreen(g_common_ui_exchange, g_Virtual_Item_Strength);
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_exchange));
     EXPECT_TRUE(toastShows("体力不足"));
-    smgr::OpenUILayerWith(g_common_ui_exchange, g_Virtual_Item_ArenaMoney);
+    smgr::openScreen(g_common_ui_exchange, g_Virtual_Item_ArenaMoney);
     EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_exchange)) << "other items open without a check";
     smgr::removeLayerByTag(g_common_ui_exchange);
     player::setLevel(7);
-    smgr::OpenUILayerWith(g_common_ui_exchange, g_Virtual_Item_Coin);
+    smgr::openScreen(g_common_ui_exchange, g_Virtual_Item_Coin);
     EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_exchange));
 
-    smgr::OpenUILayerWith(g_common_ui_loading, true);
+    smgr::openScreen(g_common_ui_loading, true);
     EXPECT_FALSE(smgr::getUILayerByLayerId(g_common_ui_loading)->isVisible());
     smgr::removeLoadingLayer();
     smgr::addLoadingLayer();
@@ -249,7 +249,7 @@ TEST_F(BackStack, ExchangeIsGatedByItsFunctionAndLoadingCanBeInvisible) {
 
 TEST_F(BackStack, LevelUpPopUpWaitsWhileTheChapterStagesShow) {
     player::setLevelUpStart(true);
-    smgr::OpenUILayer(g_common_ui_dungeon_secondray);
+    smgr::openScreen(g_common_ui_dungeon_secondray);
     smgr::OpenLevelUpLayer();
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_levelUp));
     EXPECT_TRUE(player::getLevelUpStart());
@@ -265,7 +265,7 @@ TEST_F(BackStack, NoSceneOrNoEntryBuildsNothing) {
     EXPECT_FALSE(smgr::checkLayerExist(g_effect_ui_boardcast));
     EXPECT_FALSE(smgr::checkLayerExist(12345));
     smgr::reset();
-    smgr::OpenUILayer(g_common_ui_bag);
+    smgr::openScreen(g_common_ui_bag);
     smgr::openLastLayer();
     EXPECT_TRUE(smgr::getUIList().empty());
     EXPECT_EQ(smgr::getUILayerByLayerId(g_common_ui_bag), nullptr);

@@ -62,9 +62,9 @@ TEST_F(ResultCodes, SameToastTwiceShowsOneAndAnotherReplacesIt) {
 }
 
 TEST_F(ResultCodes, NoFamilyClosesTheStackedScreens) {
-    smgr::OpenUILayer(g_common_ui_topmenu);
-    smgr::OpenUILayer(g_common_ui_myFamily);
-    smgr::OpenUILayer(g_common_ui_family_manage);
+    smgr::openScreen(g_common_ui_topmenu);
+    smgr::openScreen(g_common_ui_myFamily);
+    smgr::openScreen(g_common_ui_family_manage);
     int checks = player::evolutionCheckCount();
     smgr::processErrorMsg(500);
     EXPECT_TRUE(toastShows("没有组织"));
@@ -110,12 +110,12 @@ TEST_F(ResultCodes, LostSessionStopsTheQueueAndTheDelayedEvents) {
 }
 
 TEST_F(ResultCodes, ALostSessionReplacesARetryDialogButNotTheOtherWayRound) {
-    smgr::OpenUILayerWith(g_common_reconnect, g_Reconnect_Normal);
+    smgr::openScreen(g_common_reconnect, g_Reconnect_Normal);
     ASSERT_EQ(reconnectKind(), g_Reconnect_Normal);
     smgr::processErrorMsg(110);
     EXPECT_EQ(reconnectKind(), g_Reconnect_Kicfoff);
     EXPECT_EQ(countWithTag(g_common_reconnect), 1);
-    smgr::OpenUILayerWith(g_common_reconnect, g_Reconnect_Normal);
+    smgr::openScreen(g_common_reconnect, g_Reconnect_Normal);
     EXPECT_EQ(reconnectKind(), g_Reconnect_Kicfoff);
 }
 

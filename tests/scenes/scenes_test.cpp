@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "fixture.h"
 #include "game/conf.h"
 #include "game/mgr/attrManager.h"
@@ -85,23 +87,23 @@ TEST_F(Scenes, MainSceneStandsItsThreePartsHidesTheButtonsAndRunsTheTutorialStep
 }
 
 TEST_F(Scenes, ABattleLaysItsLayersOverTheSceneAndLeavesTheStackAsItWas) {
-    smgr::OpenUILayer(g_common_ui_dungeon);
-    smgr::OpenUILayer(g_common_ui_dungeon_secondray);
+    smgr::openScreen(g_common_ui_dungeon);
+    smgr::openScreen(g_common_ui_dungeon_secondray);
     auto stack = stackIds();
     dungeonMgr::setDungeonType(1);
     fightMgr::InitFightInfo();
     smgr::setNextSceneId(g_scene_type_fight);
     smgr::changeScene();
-    for (int id : {g_fight_bg_layer, g_fight_blackScreen_layer, g_fight_menu_layer, g_common_ui_loading})
+    for (int id : std::initializer_list<int>{g_fight_bg_layer, g_fight_blackScreen_layer, g_fight_menu_layer, g_common_ui_loading})
         EXPECT_TRUE(smgr::checkLayerExist(id)) << id;
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_drama)) << "only the opening battle has its dialogue";
 
     smgr::changeScene();  // started again before the first one ended
-    smgr::OpenUILayer(g_fight_resultWin_layer);
+    smgr::openScreen(g_fight_resultWin_layer);
     int closed = 0;
     eventmgr::registerEvent(g_Event_CloseFightLayer, &closed, [&closed](const EventArgs&) { ++closed; });
     smgr::removeFightLayer();
-    for (int id : {g_fight_bg_layer, g_fight_blackScreen_layer, g_fight_menu_layer, g_fight_resultWin_layer})
+    for (int id : std::initializer_list<int>{g_fight_bg_layer, g_fight_blackScreen_layer, g_fight_menu_layer, g_fight_resultWin_layer})
         EXPECT_FALSE(smgr::checkLayerExist(id)) << id;
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(amgr::curMusic().value_or(""), "Audio/Pavine.mp3");
@@ -151,8 +153,8 @@ TEST_F(Scenes, ASkipWhileTheBattleWaitsGoesToTheMainSceneWithoutTheBattle) {
 TEST_F(Scenes, AccountSwitchDuringABattleRemovesEveryLayerWithoutEndingTheBattle) {
     smgr::setNextSceneId(g_scene_type_main);
     smgr::changeScene();
-    smgr::OpenUILayer(g_common_ui_bag);
-    smgr::OpenUILayer(g_menu_ui_Server_List);
+    smgr::openScreen(g_common_ui_bag);
+    smgr::openScreen(g_menu_ui_Server_List);
     dungeonMgr::setDungeonType(1);
     fightMgr::InitFightInfo();
     smgr::setNextSceneId(g_scene_type_fight);
@@ -163,7 +165,7 @@ TEST_F(Scenes, AccountSwitchDuringABattleRemovesEveryLayerWithoutEndingTheBattle
     smgr::removeLoadingLayer();
     int closed = 0;
     eventmgr::registerEvent(g_Event_CloseFightLayer, &closed, [&closed](const EventArgs&) { ++closed; });
-    smgr::OpenUILayer(g_common_reconnect, {1});  // the switch is started from a reconnect dialog
+    smgr::openScreen(g_common_reconnect, 1);  // the switch is started from a reconnect dialog
     ASSERT_TRUE(smgr::checkLayerExist(g_common_reconnect));
 
     smgr::switchCount();
@@ -185,13 +187,13 @@ TEST_F(Scenes, AccountSwitchDuringABattleRemovesEveryLayerWithoutEndingTheBattle
     hero->setLevel(3);
     player::addFellow(101, hero);
     player::getBattleIdListByType(g_Formation_Type_Normal)->push_back(101);
-    smgr::OpenUILayer(g_common_ui_bag);
+    smgr::openScreen(g_common_ui_bag);
     EXPECT_EQ(smgr::getFormerFightValue(), attrMgr::getFightValueByFellow(hero));
 }
 
 TEST_F(Scenes, TxLoginResultReachesTheLoginScreens) {
-    smgr::OpenUILayer(g_menu_ui_Server_List);
-    smgr::OpenUILayer(g_menu_ui_TxCount);
+    smgr::openScreen(g_menu_ui_Server_List);
+    smgr::openScreen(g_menu_ui_TxCount);
     auto tx = std::dynamic_pointer_cast<txLoginLayer>(smgr::getUILayerByLayerId(g_menu_ui_TxCount));
     auto list = std::dynamic_pointer_cast<ServerListLayer>(smgr::getUILayerByLayerId(g_menu_ui_Server_List));
     ASSERT_TRUE(tx && list);

@@ -93,7 +93,7 @@ protected:
     }
     // The top bar and the main menu as the main scene has them.
     void openTopBar() {
-        smgr::OpenUILayer(g_common_ui_topmenu);
+        smgr::openScreen(g_common_ui_topmenu);
         h.step();
     }
 
@@ -233,18 +233,40 @@ TEST_F(ScreensTest, OptionalArgumentsReadAsDefaultsAndMistypedOnesOpenNothing) {
     }
 }
 
-TEST_F(ScreensTest, OneArgumentPackerServesScreensAndEvents) {
-    // Integers of any width travel as int, literals as text, lambdas as callbacks.
-    long floor = 4;
-    short room = 2;
-    smgr::OpenUILayerWith(g_common_ui_detention_enemy, floor, room);
+// What a typed opener accepts is decided when it compiles: every required argument, none extra, each
+// converting to its declared type without narrowing.
+static_assert(OpensWith<decltype(g_common_ui_detention_enemy), int, int>);
+static_assert(!OpensWith<decltype(g_common_ui_detention_enemy), int>, "a required argument missing");
+static_assert(!OpensWith<decltype(g_common_ui_detention_enemy), int, int, int>, "an argument too many");
+static_assert(!OpensWith<decltype(g_common_ui_detention_enemy), long, int>, "a long narrowed into an int");
+static_assert(!OpensWith<decltype(g_common_ui_detention_enemy), double, int>, "a double narrowed into an int");
+static_assert(!OpensWith<decltype(g_common_ui_detention_enemy), std::string, int>, "a text for a number");
+static_assert(OpensWith<decltype(g_common_ui_fellow)> && OpensWith<decltype(g_common_ui_fellow), int> &&
+              OpensWith<decltype(g_common_ui_fellow), int, int>, "optional arguments may be left out");
+static_assert(OpensWith<decltype(g_common_ui_dialog), const char (&)[3], std::string, std::function<void()>, bool>);
+static_assert(!OpensWith<decltype(g_common_ui_dialog), const char*, const char*, std::function<void()>, int>,
+              "an int narrowed into a bool");
+static_assert(OpensWith<decltype(g_common_ui_itemInfo), int, int, std::nullptr_t>);
+static_assert(!OpensWith<decltype(g_common_ui_itemInfo), int, int, int>, "a number for a hero");
+// A typed id opens only through the typed opener; OpenUILayer takes the ids that come from tables.
+template <class Id>
+constexpr bool opensById = requires(Id id) { smgr::OpenUILayer(id); };
+static_assert(!opensById<decltype(g_common_ui_bag)> && opensById<int>);
+
+TEST_F(ScreensTest, TypedOpenerBuildsTheScreenWithTheDeclaredTypes) {
+    short floor = 4;  // widened, never narrowed
+    smgr::openScreen(g_common_ui_detention_enemy, floor, 2);
     auto enemy = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::getUILayerByLayerId(g_common_ui_detention_enemy));
     ASSERT_TRUE(enemy);
+    ASSERT_EQ(enemy->args().size(), 2u);
     EXPECT_EQ(std::any_cast<int>(enemy->args()[0]), 4);
     EXPECT_EQ(std::any_cast<int>(enemy->args()[1]), 2);
+    // The back stack keeps what the screen was built with.
+    ASSERT_EQ(smgr::getUIList().size(), 1u);
+    EXPECT_EQ(std::any_cast<int>(smgr::getUIList().back().args[0]), 4);
 
     bool confirmed = false;
-    smgr::OpenUILayerWith(g_common_ui_dialog, "提示", "正文", [&] { confirmed = true; }, true);
+    smgr::openScreen(g_common_ui_dialog, "提示", "正文", [&] { confirmed = true; }, true);
     EXPECT_TRUE(std::dynamic_pointer_cast<commonDialog>(smgr::getUILayerByLayerId(g_common_ui_dialog)));
 
     EventArgs got;
@@ -331,9 +353,9 @@ TEST_F(ScreensTest, TopBarButtonsStandAtTheTopCorners) {
 
 TEST_F(ScreensTest, BackClosesTheTopScreenAndCloseClosesThemAll) {
     openTopBar();
-    smgr::OpenUILayer(g_common_ui_bag);
-    smgr::OpenUILayer(g_common_ui_equip);
-    smgr::OpenUILayer(g_common_ui_arena);
+    smgr::openScreen(g_common_ui_bag);
+    smgr::openScreen(g_common_ui_equip);
+    smgr::openScreen(g_common_ui_arena);
     h.step();
     EXPECT_TRUE(topMenu::getBtnShowState());
 
@@ -352,8 +374,8 @@ TEST_F(ScreensTest, BackClosesTheTopScreenAndCloseClosesThemAll) {
 
 TEST_F(ScreensTest, BackRebuildsAScreenThatRemovedItselfWithItsArguments) {
     openTopBar();
-    smgr::OpenUILayerWith(g_common_ui_detention_enemy, 4, 2);
-    smgr::OpenUILayer(g_common_ui_bag);
+    smgr::openScreen(g_common_ui_detention_enemy, 4, 2);
+    smgr::openScreen(g_common_ui_bag);
     smgr::removeLayerByTag(g_common_ui_detention_enemy);  // removed itself, id left on the stack
     h.step();
     ASSERT_TRUE(h.tap(topMenu::kBackButtonTag));
@@ -370,7 +392,7 @@ TEST_F(ScreensTest, PressShrinksTheButtonAndReleasePlaysTheCloseSound) {
     std::filesystem::create_directories(cache);
     std::ofstream(cache / "ui_close.mp3") << "x";
     openTopBar();
-    smgr::OpenUILayer(g_common_ui_bag);
+    smgr::openScreen(g_common_ui_bag);
     h.step();
     auto back = h.findWidget<host::ui::Button>(topMenu::kBackButtonTag);
     ASSERT_TRUE(back);
@@ -389,7 +411,7 @@ TEST_F(ScreensTest, PressShrinksTheButtonAndReleasePlaysTheCloseSound) {
 
 TEST_F(ScreensTest, HiddenButtonsTakeNoTouchUntilShownAgain) {
     openTopBar();
-    smgr::OpenUILayer(g_common_ui_bag);
+    smgr::openScreen(g_common_ui_bag);
     h.step();
     auto back = h.findWidget<host::ui::Button>(topMenu::kBackButtonTag);
     host::Vec2 at = back->getWorldCenter();
@@ -408,7 +430,7 @@ TEST_F(ScreensTest, HiddenButtonsTakeNoTouchUntilShownAgain) {
 
 TEST_F(ScreensTest, ABarBuiltAfterTheButtonsWereHiddenStartsHiddenUntilForgotten) {
     topMenu::SetTopMenuVisible(false);
-    smgr::OpenUILayer(g_common_ui_topmenu);
+    smgr::openScreen(g_common_ui_topmenu);
     h.step();
     EXPECT_FALSE(h.findWidget(topMenu::kBackButtonTag)->isVisible());
     EXPECT_FALSE(h.findWidget(topMenu::kCloseButtonTag)->isVisible());
@@ -419,8 +441,8 @@ TEST_F(ScreensTest, ABarBuiltAfterTheButtonsWereHiddenStartsHiddenUntilForgotten
 
 TEST_F(ScreensTest, CheckInRulesHideTheButtonsWhileTheyShow) {
     openTopBar();
-    smgr::OpenUILayer(g_common_ui_checkin);
-    smgr::OpenUILayer(g_common_ui_checkin_rule);
+    smgr::openScreen(g_common_ui_checkin);
+    smgr::openScreen(g_common_ui_checkin_rule);
     EXPECT_FALSE(topMenu::getBtnShowState());
     smgr::closeCurUILayer();
     EXPECT_TRUE(topMenu::getBtnShowState());
@@ -459,7 +481,7 @@ TEST_F(ScreensTest, LockedEntrancesOpenNothing) {
 // ---------------------------------------------------------------- the tutorial hooks
 
 TEST_F(ScreensTest, StandInPutsTheOverlayOverTheWholeScreenAndItsTapRemovesIt) {
-    smgr::OpenUILayer(g_common_ui_dungeon_secondray);
+    smgr::openScreen(g_common_ui_dungeon_secondray);
     auto screen = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::getUILayerByLayerId(g_common_ui_dungeon_secondray));
     ASSERT_TRUE(screen);
 
@@ -508,9 +530,9 @@ TEST_F(ScreensTest, ClosingTheLevelUpPopUpRunsTheStepThenAnnouncesTheUnlock) {
     guideMgr::IniteUnlockedIdList();
     auto before = guideMgr::getUnlockedIdList();
     player::setLevel(3);  // reaches the summon, which is announced
-    smgr::OpenUILayer(g_common_ui_dungeon_secondray);
+    smgr::openScreen(g_common_ui_dungeon_secondray);
     guideMgr::setCurGuideId(5);  // a step on the chapter-stages screen
-    smgr::OpenUILayer(g_common_ui_levelUp);
+    smgr::openScreen(g_common_ui_levelUp);
     h.step();
 
     h.tapAt({100, 100});
@@ -529,7 +551,7 @@ TEST_F(ScreensTest, LevelUpPopUpRemovedByOthersAnnouncesNothing) {
     guideMgr::IniteUnlockedIdList();
     auto before = guideMgr::getUnlockedIdList();
     player::setLevel(3);
-    smgr::OpenUILayer(g_common_ui_levelUp);
+    smgr::openScreen(g_common_ui_levelUp);
     smgr::removeLayerByTag(g_common_ui_levelUp);
     EXPECT_EQ(guideMgr::getUnlockedIdList(), before);
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_unlockFunc));
@@ -558,14 +580,14 @@ TEST_F(ScreensTest, BattleButtonsEndTheBattlesPresentation) {
 
 TEST_F(ScreensTest, VictoryOpensTheOwedLevelUpPopUp) {
     player::setLevelUpStart(true);
-    smgr::OpenUILayer(g_fight_resultWin_layer);
+    smgr::openScreen(g_fight_resultWin_layer);
     h.step();
     EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_levelUp));
     EXPECT_FALSE(player::getLevelUpStart());
 }
 
 TEST_F(ScreensTest, OpeningCutSceneStartsTheBattleAfterItsTimelineOrSkipsToTheMainScene) {
-    smgr::OpenUILayer(g_common_ui_startDrama);
+    smgr::openScreen(g_common_ui_startDrama);
     h.step();
     h.stepSeconds(2.9f);
     EXPECT_FALSE(smgr::checkLayerExist(g_fight_bg_layer));
@@ -578,7 +600,7 @@ TEST_F(ScreensTest, OpeningCutSceneStartsTheBattleAfterItsTimelineOrSkipsToTheMa
 
     smgr::removeFightLayer();
     smgr::removeLoadingLayer();
-    smgr::OpenUILayer(g_common_ui_startDrama);
+    smgr::openScreen(g_common_ui_startDrama);
     h.step();
     ASSERT_TRUE(h.tap(100));
     EXPECT_EQ(smgr::getNextSceneId(), g_scene_type_main);
@@ -586,7 +608,7 @@ TEST_F(ScreensTest, OpeningCutSceneStartsTheBattleAfterItsTimelineOrSkipsToTheMa
 }
 
 TEST_F(ScreensTest, OpeningDialogueSkipsToTheMainScene) {
-    smgr::OpenUILayer(g_common_ui_drama);
+    smgr::openScreen(g_common_ui_drama);
     h.step();
     ASSERT_TRUE(h.tap(100));
     EXPECT_EQ(smgr::getNextSceneId(), g_scene_type_main);
@@ -594,7 +616,7 @@ TEST_F(ScreensTest, OpeningDialogueSkipsToTheMainScene) {
 }
 
 TEST_F(ScreensTest, StageDialogueEndsOnATap) {
-    smgr::OpenUILayerWith(g_common_ui_dungeonDrama, 5, true);
+    smgr::openScreen(g_common_ui_dungeonDrama, 5, true);
     h.step();
     auto dialogue = std::dynamic_pointer_cast<dungeonDramaLayer>(smgr::getUILayerByLayerId(g_common_ui_dungeonDrama));
     ASSERT_TRUE(dialogue);
@@ -608,9 +630,9 @@ TEST_F(ScreensTest, LoginScreensTakeTheCallsOfTheLoginRoad) {
     // The channel login's partner: the server list's bottom buttons wait for its login.
     int partner = conf.partnerId;
     conf.partnerId = g_PartnerId_TX;
-    smgr::OpenUILayer(g_menu_ui_Server_List);
+    smgr::openScreen(g_menu_ui_Server_List);
     conf.partnerId = partner;
-    smgr::OpenUILayer(g_menu_ui_TxCount);
+    smgr::openScreen(g_menu_ui_TxCount);
     auto list = std::dynamic_pointer_cast<ServerListLayer>(smgr::getUILayerByLayerId(g_menu_ui_Server_List));
     auto tx = std::dynamic_pointer_cast<txLoginLayer>(smgr::getUILayerByLayerId(g_menu_ui_TxCount));
     ASSERT_TRUE(list && tx);

@@ -7,7 +7,7 @@
 //   class MyTest : public testsupport::GameTest {};
 //   TEST_F(MyTest, Opens) {
 //       withScene();                                   // the game scene, current and running
-//       smgr::OpenUILayer(g_common_ui_popbar, EventArgs{std::string("hi")});
+//       smgr::openScreen(g_common_ui_popbar, std::string("hi"));
 //       EXPECT_TRUE(toastShows("hi"));
 //       auto bar = layer<UIPopBar>(g_common_ui_popbar);
 //   }

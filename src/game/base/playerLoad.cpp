@@ -175,7 +175,7 @@ void initFellowData(const std::vector<serverRows::FellowServerRow>& rows) {
 }
 
 void requestAddNewFellow(HttpCallback callback, std::int64_t itemPos, std::int64_t itemId, std::int64_t count) {
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     gameRequest::post(std::move(callback), g_C2G_REQ_CALL_FELLOW,
                       {{"item_pos", itemPos}, {"item_id", itemId}, {"use_num", count}});
 }
@@ -241,36 +241,36 @@ void requestFellowLevelUp(HttpCallback callback, std::int64_t careerId, std::int
 void requestFellowStarUp(HttpCallback callback, std::int64_t careerId, const ItemPtr& stones, std::int64_t count) {
     std::int64_t pos = stones ? stones->getItemBaseInfo().itemPos : 0;
     std::int64_t id = stones ? stones->getItemBaseInfo().itemId : 0;
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     gameRequest::post(std::move(callback), g_C2G_REQ_FELLOW_STAR_UP,
                       {{"career_id", careerId}, {"item_pos", pos}, {"item_id", id}, {"use_num", count}});
 }
 
 void requestFellowEvolution(HttpCallback callback, std::int64_t careerId, const std::string& itemUse) {
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     gameRequest::post(std::move(callback), g_C2G_REQ_FELLOW_EVOLUTION, {{"career_id", careerId}, {"item_use", itemUse}});
 }
 
 void requestFellowSkillLevelUp(HttpCallback callback, std::int64_t careerId, int skillPos, std::int64_t cost,
                                int levels) {
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     gameRequest::post(std::move(callback), g_C2G_REQ_FELLOW_SKILL_LEVEL_UP,
                       {{"career_id", careerId}, {"skill_id", skillPos}, {"level_count", levels}, {"money", cost}});
 }
 
 void requestFellowEnhance(HttpCallback callback, std::int64_t careerId, int slot, std::int64_t cost) {
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     gameRequest::post(std::move(callback), g_C2G_REQ_FELLOW_EQUIP_LEVEL_UP,
                       {{"career_id", careerId}, {"equip_type", slot}, {"money", cost}});
 }
 
 void requestFellowAutoEnhance(HttpCallback callback, std::int64_t careerId) {
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     gameRequest::post(std::move(callback), g_C2G_REQ_FELLOW_EQUIP_AUTO_LEVEL_UP, {{"career_id", careerId}});
 }
 
 void requestFellowEquipEvolution(HttpCallback callback, std::int64_t careerId, int slot, const std::string& itemUse) {
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     gameRequest::post(std::move(callback), g_C2G_REQ_FELLOW_EQUIP_EVOLUTION,
                       {{"career_id", careerId}, {"equip_type", slot}, {"item_use", itemUse}});
 }
@@ -278,7 +278,7 @@ void requestFellowEquipEvolution(HttpCallback callback, std::int64_t careerId, i
 // ---- Profile, gift-code and team requests ----
 
 void requestResetHead(HttpCallback callback, std::int64_t iconId) {
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     gameRequest::post(std::move(callback), g_C2G_REQ_RESET_HEAD, {{"icon_id", iconId}});
 }
 
@@ -294,7 +294,7 @@ bool requestResetName(HttpCallback callback, const std::string& name, std::int64
         Log::warn("player: rename refused while the server clock is unknown");
         return false;
     }
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     gameRequest::post(std::move(callback), g_C2G_REQ_RESET_NAME, {{"character_name", name}, {"cost", cost}});
     return true;
 }
@@ -306,7 +306,7 @@ bool processResetName(const std::string& reply) {
 }
 
 void requestGetCDKeyReward(HttpCallback callback, const std::string& code) {
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     gameRequest::post(std::move(callback), g_C2G_REQ_GET_CDKEY_REWARD,
                       {{"partner_id", conf.partnerId}, {"game_id", conf.gameId}, {"cdkey", code}});
 }
@@ -318,12 +318,12 @@ bool processGetCDKeyReward(const std::string& reply) {
     bagMgr::addItemToBag(g_Bag_All, rows);
     std::vector<RewardEntry> rewards;
     for (const auto& r : rows) rewards.push_back({0, r.itemId, r.count});
-    smgr::OpenUILayer(g_common_ui_confirm_item_dialog, {std::any(rewards), std::any(std::function<void()>())});
+    smgr::openScreen(g_common_ui_confirm_item_dialog, rewards, std::function<void()>());
     return true;
 }
 
 void requestAdjustTeam(HttpCallback callback, int teamFlag, const std::string& teamList, const std::string& partnerList) {
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     gameRequest::post(std::move(callback), g_C2G_REQ_ARENA_ADJUST_TEAM,
                       {{"team_flag", teamFlag}, {"team_list", teamList}, {"partner_list", partnerList}});
 }

@@ -912,7 +912,7 @@ void SetFightResult(bool won) {
     setTimeScale(1.0f);
     int endTalk = dungeonMgr::CheckHasBeginDrama(false);
     if (endTalk > 0 && won)
-        smgr::OpenUILayer(g_common_ui_dungeonDrama, {endTalk, false});
+        smgr::openScreen(g_common_ui_dungeonDrama, endTalk, false);
     else
         openResultMenu();
 }

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kStoryBattleList = "bgojiyouqmaqcmuwruzkosjtntyjoivi";
 constexpr const char* kSpecialBattleList = "abcdefghijklmnopqrstuvwxyz";
 
-void openResultScreen(bool won) { smgr::OpenUILayer(won ? g_fight_resultWin_layer : g_fight_resultLose_layer); }
+void openResultScreen(bool won) { smgr::openScreen(won ? g_fight_resultWin_layer : g_fight_resultLose_layer); }
 
 // A refused report: the process function has shown the error; the battle must still be left.
 void reportRefused() { eventmgr::dispatchEvent(g_Event_Fight_Result_Refused, 0); }

@@ -76,7 +76,7 @@ void setNiceNeedUpdate(bool armed) { g.niceWatch = armed; }
 int getAvaliableChargeTotalCount() { return 0; }
 
 void requestGetActivityTime(HttpCallback callback) {
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     gameRequest::post(std::move(callback), g_C2G_REQ_GET_ACTIVITY_AVAILABLE,
                       {{"user_id", netmgr::getCurUserInfo().gameUserID}});
 }

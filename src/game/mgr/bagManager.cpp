@@ -143,7 +143,7 @@ void requestSellBagItem(HttpCallback callback, int flag, const ItemPtr& entry, s
 }
 
 void requestUseGiftItem(HttpCallback callback, std::int64_t itemPos, std::int64_t itemId, std::int64_t count) {
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     gameRequest::post(std::move(callback), g_C2G_REQ_USE_GIFT_ITEM,
                       {{"item_pos", itemPos}, {"item_id", itemId}, {"use_num", count}});
 }
@@ -162,7 +162,7 @@ bool processUseGiftItemData(const std::string& reply) {
     std::vector<RewardEntry> rewards;
     for (const auto& m : money) rewards.push_back({0, m[0], m[1]});
     for (const auto& r : items) rewards.push_back({0, r.itemId, r.count});
-    smgr::OpenUILayer(g_common_ui_confirm_item_dialog, {std::any(rewards), std::any(std::function<void()>())});
+    smgr::openScreen(g_common_ui_confirm_item_dialog, rewards, std::function<void()>());
     return true;
 }
 

@@ -177,7 +177,7 @@ void AddNetEventToHead(HttpRequestRecord record) {
 void sendCurNetEvent() {
     if (!g.current || g.current->ticket->answered) return;
     HttpRequestRecord rec = *g.current;
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     httpTransport().setInFlight(true);
     sendHttpInfo(rec);
 }
@@ -203,7 +203,7 @@ bool holdFailedRequest(const std::shared_ptr<HttpRequestTicket>& ticket) {
     if (!g.current || g.current->ticket != ticket || !smgr::checkLayerExist(g_common_waiting)) return false;
     httpTransport().setInFlight(true);  // the queue waits for the retry
     smgr::removeWaitingLayer();
-    if (!smgr::checkLayerExist(g_common_reconnect)) smgr::OpenUILayerWith(g_common_reconnect, g_Reconnect_Normal);
+    if (!smgr::checkLayerExist(g_common_reconnect)) smgr::openScreen(g_common_reconnect, g_Reconnect_Normal);
     return true;
 }
 

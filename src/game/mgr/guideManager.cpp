@@ -259,7 +259,7 @@ void doUnlock(int funcId) {
     if (std::find(g.unlocked.begin(), g.unlocked.end(), funcId) != g.unlocked.end()) return;
     smgr::closeAllUILayer();
     smgr::removeFightLayer();
-    smgr::OpenUILayer(g_common_ui_unlockFunc, {funcId});
+    smgr::openScreen(g_common_ui_unlockFunc, funcId);
     setCurGuideId(rowInt(row, "guide_id_start"));
     doRecordCurGuideId(getGuideInfoById(g.cur));
 }

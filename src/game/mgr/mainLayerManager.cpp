@@ -111,7 +111,7 @@ void marqueeStep() {
     double now = netmgr::getSystemTime();
     auto due = std::find_if(g.marquee.begin(), g.marquee.end(), [now](const MarqueeShowing& s) { return s.time < now; });
     if (due != g.marquee.end() && g.idle) {
-        if (!smgr::checkLayerExist(g_common_ui_scrollText)) smgr::OpenUILayer(g_common_ui_scrollText);
+        if (!smgr::checkLayerExist(g_common_ui_scrollText)) smgr::openScreen(g_common_ui_scrollText);
         // Without a strip to play it (no scene) the showing waits for the next second.
         if (!smgr::checkLayerExist(g_common_ui_scrollText)) return;
         std::string text = due->text;
@@ -464,7 +464,7 @@ bool processCoffeeToMoneyInfo(const std::string& reply) {
         rewards.push_back({0, g_Virtual_Item_Coin, each});
     // What does not divide evenly goes to the first reward, so the dialog adds up to the gain.
     rewards.front().count += *money - each * *times;
-    smgr::OpenUILayer(g_common_ui_confirm_item_dialog, {std::any(rewards), std::any(std::function<void()>())});
+    smgr::openScreen(g_common_ui_confirm_item_dialog, rewards, std::function<void()>());
     setMainMenuNotify(g_COFFEE_TAG, 0, g_Tips_Type_Npc);
     return true;
 }

@@ -502,7 +502,7 @@ void requestGetDownloadVersionInfo(Callback callback) {
 
 void requestPostInfoWithHttp(Callback callback, bool force) {
     if (g.postsFetched && !force) return;
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     std::string t = now();
     std::string s = sign(conf.resourceKey + gameId() + partnerId() + t, 30);
     Query q("get_broad_cast");
@@ -546,7 +546,7 @@ void onChannelLogin(int code) {
     g.user.third_user_id = sdk.getSdkUserID();
     g.user.third_session = sdk.getSdkSession();
     if (conf.partnerId == g_PartnerId_TX) smgr::TxLoginSuccess(true);
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     requestLoginSeverInfoWithHttp([first](const std::string& reply) {
         auto check = processLoginSeverInfoHttpData(reply);
         if (!check) {
@@ -563,7 +563,7 @@ void onChannelLogin(int code) {
             [](const std::string& notices) {
                 auto fetched = processPostInfoHttpData(notices);
                 if (fetched) {
-                    smgr::OpenUILayer(g_common_ui_post);
+                    smgr::openScreen(g_common_ui_post);
                 } else {
                     // Without the board the login-success event would never come: say why.
                     smgr::OpenPopBar(fetched.text);

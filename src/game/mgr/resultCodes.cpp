@@ -159,7 +159,7 @@ void processErrorMsg(int code) {
             Log::info("request failed in transport; nothing shown");
             return;
         case 103:
-            OpenUILayer(g_common_waiting);
+            openScreen(g_common_waiting);
             netmgr::requestReconnectGame([](const std::string& reply) {
                 removeWaitingLayer();
                 netmgr::processReconnectData(reply);
@@ -170,7 +170,7 @@ void processErrorMsg(int code) {
         case 110: {
             eventmgr::SetReconnectFlag(false);
             int kind = code == 104 ? g_Reconnect_OffLine : code == 107 ? g_Reconnect_Failed : g_Reconnect_Kicfoff;
-            OpenUILayer(g_common_reconnect, {kind});
+            openScreen(g_common_reconnect, kind);
             return;
         }
         case 500:

@@ -169,7 +169,7 @@ void refrashRoleData() {
 void OpenLevelUpLayer() {
     if (checkLayerExist(g_common_ui_dungeon_secondray)) return;
     player::setLevelUpStart(false);
-    OpenUILayer(g_common_ui_levelUp);
+    openScreen(g_common_ui_levelUp);
 }
 
 const std::vector<StackEntry>& getUIList() { return state().uiList; }
@@ -185,7 +185,7 @@ void OpenPopBar(const std::string& text) {
         if (registry::showsAlready(g_common_ui_popbar, showing, args)) return;
         removeLayerByTag(g_common_ui_popbar);
     }
-    OpenUILayer(g_common_ui_popbar, std::move(args));
+    openLayer(g_common_ui_popbar, args, true);
 }
 
 void removeWaitingLayer() { removeLayerByTag(g_common_waiting); }

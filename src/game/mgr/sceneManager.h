@@ -9,12 +9,16 @@
 // result codes (resultCodes.cpp).
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "game/define/layerIds.h"
 #include "game/define/sceneTypes.h"
+#include "game/define/screenId.h"
 #include "game/mgr/eventManager.h"
 #include "host/Node.h"
 
@@ -32,14 +36,19 @@ void init();
 // --- Screen layers and the back stack ---
 
 // Builds and shows the screen registered for the id with the caller's arguments: one instance per id;
-// stacked ids show the top bar's buttons before the build and go on the back stack after it. Arguments
-// that do not fit the screen's constructor are logged and nothing opens.
+// stacked ids show the top bar's buttons before the build and go on the back stack after it.
+//
+// openScreen is the road for an id known when the code compiles: the arguments must be those the id
+// declares, each converting to its declared type without narrowing, or the call does not build.
+// OpenUILayer is the road for ids that come from tables: it checks the arguments at run time, logs
+// those that do not fit the screen's constructor and opens nothing.
+template <class... A, class... G>
+    requires OpensWith<ScreenId<A...>, G...>
+void openScreen(ScreenId<A...> id, G&&... given);
 void OpenUILayer(int layerId, EventArgs args = {});
-// The arguments packed as packArgs does (integers as int, texts as std::string, callables as callbacks).
+// A typed id goes through openScreen.
 template <class... A>
-void OpenUILayerWith(int layerId, A&&... a) {
-    OpenUILayer(layerId, packArgs(std::forward<A>(a)...));
-}
+void OpenUILayer(ScreenId<A...> id, EventArgs args = {}) = delete;
 void closeCurUILayer();
 void openLastLayer();
 void closeAllUILayer();
@@ -99,5 +108,24 @@ std::string errorText(int code);
 
 // Forgets the scene and every state (tests).
 void reset();
+
+namespace detail {
+template <class... A, class... G, std::size_t... I>
+EventArgs packScreenArgs(std::index_sequence<I...>, G&&... given) {
+    using Types = std::tuple<screenid::value_t<A>...>;
+    EventArgs args;
+    args.reserve(sizeof...(G));
+    // Braces refuse a narrowing conversion (an int64 id into an int, an int into a bool).
+    (args.emplace_back(std::tuple_element_t<I, Types>{std::forward<G>(given)}), ...);
+    return args;
+}
+}  // namespace detail
+
+template <class... A, class... G>
+    requires OpensWith<ScreenId<A...>, G...>
+void openScreen(ScreenId<A...> id, G&&... given) {
+    OpenUILayer(static_cast<int>(id),
+                detail::packScreenArgs<A...>(std::index_sequence_for<G...>{}, std::forward<G>(given)...));
+}
 
 }  // namespace smgr

@@ -116,10 +116,10 @@ Screen& Registrar::add(Screen s) {
     return g_registering->back();
 }
 
-Screen& Registrar::module(int layerId, const char* className, std::function<host::NodePtr()> get,
+Screen& Registrar::module(ScreenId<> id, const char* className, std::function<host::NodePtr()> get,
                           void (*release)()) {
     Screen s;
-    s.layerId = layerId;
+    s.layerId = id;
     s.className = className;
     s.build = [get = std::move(get)](const EventArgs&) { return get(); };
     s.release = release;

@@ -1,9 +1,10 @@
 // The layer registry: which screen each layer id builds, from which of the caller's arguments.
 //
 // Each feature folder of ui/ lists its own screens in one registration function (ui/screens.h), which
-// the registry calls once, explicitly, the first time it is used. A row declares the types its
-// constructor takes; a call whose arguments do not fit logs the layer id, the argument's position and
-// the expected and given types, and builds nothing.
+// the registry calls once, explicitly, the first time it is used. A row takes the types its constructor
+// takes from its id (screenId.h), so smgr::openScreen checks them when it compiles. The dynamic road
+// (ids from tables, OpenUILayer) checks them at run time: arguments that do not fit log the layer id,
+// the argument's position and the expected and given types, and build nothing.
 #pragma once
 
 #include <any>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "game/common/eventArgs.h"
+#include "game/define/screenId.h"
 #include "host/Node.h"
 
 namespace smgr::registry {
@@ -64,10 +66,6 @@ struct Screen {
     // A module layer's release: forgets its one layer (the account switch), null for the others.
     void (*release)() = nullptr;
 
-    Screen& optionalFrom(std::size_t n) {
-        required = n;
-        return *this;
-    }
     Screen& placedByItsBuilder() {
         opens = false;
         return *this;
@@ -85,22 +83,22 @@ struct TopBarHooks {
 // What a feature's registration function fills in.
 class Registrar {
 public:
-    // A screen class built as T(A...) from the caller's arguments, every argument required unless
-    // optionalFrom says otherwise.
+    // A screen class built as T(A...) from the caller's arguments, A being the arguments the id declares
+    // (those marked opt<> may be left out).
     template <class T, class... A>
-    Screen& screen(int layerId, const char* className) {
+    Screen& screen(ScreenId<A...> id, const char* className) {
         Screen s;
-        s.layerId = layerId;
+        s.layerId = id;
         s.className = className;
-        s.args = {ArgSpec{&typeid(A)}...};
-        s.required = sizeof...(A);
+        s.args = {ArgSpec{&typeid(screenid::value_t<A>)}...};
+        s.required = ScreenId<A...>::requiredArgs;
         s.build = [](const EventArgs& a) -> host::NodePtr {
-            return make<T, A...>(a, std::index_sequence_for<A...>{});
+            return make<T, screenid::value_t<A>...>(a, std::index_sequence_for<A...>{});
         };
         return add(std::move(s));
     }
     // A module whose value is its one layer, built on first use; release forgets it.
-    Screen& module(int layerId, const char* className, std::function<host::NodePtr()> get,
+    Screen& module(ScreenId<> id, const char* className, std::function<host::NodePtr()> get,
                    void (*release)() = nullptr);
     Screen& add(Screen s);
 

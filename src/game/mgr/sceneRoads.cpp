@@ -1,5 +1,7 @@
 // smgr: the scenes and the roads between them, the end of a battle, the account switch, and the hosts
 // of the guide overlay and the floating texts.
+#include <initializer_list>
+
 #include "game/conf.h"
 #include "game/fight/fightManager.h"
 #include "game/mgr/audioManager.h"
@@ -42,40 +44,40 @@ void buildBattle() {
     auto black = host::LayerColor::create({0, 0, 0, 0}, vs.width, vs.height);
     g.scene->addChild(black, g_fight_blackScreen_layer, g_fight_blackScreen_layer);
     place(g_fight_menu_layer);
-    if (dungeonMgr::getDungeonType() == g_Dungeon_Type_Drama) OpenUILayer(g_common_ui_drama);
+    if (dungeonMgr::getDungeonType() == g_Dungeon_Type_Drama) openScreen(g_common_ui_drama);
     addLoadingLayer();
 }
 
 void buildMainScene() {
     place(g_main_ui_homeLayer);
     place(g_main_ui_menu);
-    OpenUILayer(g_common_ui_topmenu);
+    openScreen(g_common_ui_topmenu);
     setTopMenuVisible(false);
     guideMgr::doLayerGuide(guideMgr::getCurGuideId());
 }
 
 void buildLoginScene() {
     amgr::playMusic(kLoginMusic, true);
-    OpenUILayer(g_menu_ui_Server_List);
+    openScreen(g_menu_ui_Server_List);
     bool loggedIn = netmgr::getIsSwitchAccount();
     if (platform::getTargetPlatform() == TargetPlatform::Desktop || conf.gameId == g_Game_ID_Oskelt ||
         conf.gameId == g_Game_ID_AppStore) {
-        if (!loggedIn) OpenUILayer(g_menu_ui_count);
+        if (!loggedIn) openScreen(g_menu_ui_count);
     } else if (conf.gameId == g_Game_ID_Velmora && platform::getPartnerId() == g_PartnerId_TX) {
-        OpenUILayer(g_menu_ui_TxCount);
+        openScreen(g_menu_ui_TxCount);
     } else if (conf.gameId == g_Game_ID_Velmora) {
         if (!loggedIn) {
             netmgr::RegisterThirdPartyLogin();
             CAppSdkManager::getInstance().doSdkLogin(1);
         }
     } else {
-        OpenUILayer(g_menu_ui_count);
+        openScreen(g_menu_ui_count);
     }
 }
 
 void buildDramaScene() {
-    OpenUILayer(g_common_ui_startDrama);
-    OpenUILayer(g_common_ui_loading, {true});
+    openScreen(g_common_ui_startDrama);
+    openScreen(g_common_ui_loading, true);
 }
 
 void startDramaFight() {
@@ -126,7 +128,7 @@ void changeScene() {
 host::Scene* getCurScene() { return state().scene.get(); }
 std::shared_ptr<host::Scene> getCurScenePtr() { return state().scene; }
 
-void addLoadingLayer() { OpenUILayer(g_common_ui_loading); }
+void addLoadingLayer() { openScreen(g_common_ui_loading); }
 void removeLoadingLayer() { removeLayerByTag(g_common_ui_loading); }
 
 void enterMainScene() {
@@ -169,8 +171,8 @@ void initDramaFight() {
 }
 
 void removeFightLayer() {
-    for (int id : {g_fight_bg_layer, g_fight_blackScreen_layer, g_fight_menu_layer, g_fight_resultWin_layer,
-                   g_fight_resultLose_layer})
+    for (int id : std::initializer_list<int>{g_fight_bg_layer, g_fight_blackScreen_layer, g_fight_menu_layer, g_fight_resultWin_layer,
+                                             g_fight_resultLose_layer})
         removeAllWithTag(id);  // a battle started twice over (a double tap) leaves nothing behind
     amgr::playMusic(kMainMusic, true);
     eventmgr::dispatchEvent(g_Event_CloseFightLayer, 0);

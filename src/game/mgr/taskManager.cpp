@@ -21,7 +21,7 @@ const std::vector<std::pair<int, int>>& mainTaskReports() { return g.mainReports
 const std::vector<std::pair<int, int>>& dailyTaskReports() { return g.dailyReports; }
 
 void requestGetTaskInfo(HttpCallback callback) {
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     gameRequest::post(std::move(callback), g_C2G_REQ_GET_TASK_INFO);
 }
 

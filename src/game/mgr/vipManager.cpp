@@ -17,7 +17,7 @@ void init() { g = State{}; }
 void reload() { g = State{}; }
 
 void requestGetRechargeResult(HttpCallback callback) {
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     gameRequest::post(std::move(callback), g_C2G_REQ_GET_RECHARGE_RESULT);
 }
 

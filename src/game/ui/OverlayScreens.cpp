@@ -12,7 +12,7 @@
 // The overlays above everything: toast, waiting spinner, reconnect dialog.
 void registerOverlayScreens(smgr::registry::Registrar& r) {
     using namespace smgr::registry;
-    r.screen<UIPopBar, std::string>(g_common_ui_popbar, "UIPopBar").showsAlready =
+    r.screen<UIPopBar>(g_common_ui_popbar, "UIPopBar").showsAlready =
         [](const host::NodePtr& showing, const EventArgs& args) {
             auto bar = std::dynamic_pointer_cast<UIPopBar>(showing);
             return bar && bar->checkSameText(argAt<std::string>(args, 0));
@@ -20,7 +20,7 @@ void registerOverlayScreens(smgr::registry::Registrar& r) {
     r.screen<UIWaitingLayer>(g_common_waiting, "UIWaitingLayer");
     // A reconnect dialog for a lost session takes the place of a retry dialog, so the player is never
     // left retrying a session that is gone.
-    r.screen<UIReconnectLayer, int>(g_common_reconnect, "UIReconnectLayer").replaces =
+    r.screen<UIReconnectLayer>(g_common_reconnect, "UIReconnectLayer").replaces =
         [](const host::NodePtr& showing, const EventArgs& args) {
             auto dialog = std::dynamic_pointer_cast<UIReconnectLayer>(showing);
             int kind = argAt<int>(args, 0);

@@ -2,7 +2,8 @@
 
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
-#include "host/Director.h"
+#include "game/ui/kit/Buttons.h"
+#include "game/ui/kit/Screen.h"
 #include "host/LayerColor.h"
 #include "host/ui/Text.h"
 
@@ -16,9 +17,7 @@ constexpr std::uint8_t kBackdropOpacity = 160;
 PlaceholderLayer::PlaceholderLayer(std::string className, EventArgs args, bool backdrop)
     : className_(std::move(className)), args_(std::move(args)) {
     setName(className_);
-    auto& director = host::Director::getInstance();
-    host::Vec2 origin = director.getVisibleOrigin();
-    host::Size size = director.getVisibleSize();
+    const auto [origin, size] = kit::visibleArea();
     if (backdrop) {
         auto dim = host::LayerColor::create({0, 0, 0, kBackdropOpacity}, size.width, size.height);
         dim->setPosition(origin);
@@ -28,20 +27,6 @@ PlaceholderLayer::PlaceholderLayer(std::string className, EventArgs args, bool b
     name->setString(className_);
     name->setPosition(origin.x + size.width / 2, origin.y + size.height / 2);
     addChild(name, kNameZ);
-}
-
-host::ui::ButtonPtr makeStandInButton(int tag, const std::string& title, host::Vec2 position, host::Size size,
-                                      std::function<void()> onTap) {
-    auto button = host::ui::Button::create();
-    button->setTag(tag);
-    button->setTitleText(title);
-    button->setSize(size);
-    button->setPosition(position);
-    button->setTouchEnabled(true);
-    button->addTouchEventListener([onTap = std::move(onTap)](host::ui::Widget*, host::ui::TouchEventType type) {
-        if (type == host::ui::TouchEventType::ENDED && onTap) onTap();
-    });
-    return button;
 }
 
 bool stackedScreenShown() {
@@ -54,11 +39,14 @@ bool stackedScreenShown() {
 
 host::ui::ButtonPtr PlaceholderLayer::addButton(int tag, const std::string& title, host::Vec2 position, int priority,
                                                 std::function<void()> onTap) {
+    return addButton(kit::titledButton(tag, title, position, {160, 60}, std::move(onTap)), priority);
+}
+
+host::ui::ButtonPtr PlaceholderLayer::addButton(host::ui::ButtonPtr button, int priority) {
     if (!group_) {
         group_ = host::ui::TouchGroup::create(priority);
         addChild(group_, kGroupZ);
     }
-    auto button = makeStandInButton(tag, title, position, {160, 60}, std::move(onTap));
     group_->addWidget(button);
     return button;
 }
@@ -66,7 +54,6 @@ host::ui::ButtonPtr PlaceholderLayer::addButton(int tag, const std::string& titl
 void PlaceholderLayer::doGuide() {
     int step = guideMgr::getCurGuideId();
     if (!guideMgr::getGuideInfoById(step)) return;
-    auto& director = host::Director::getInstance();
-    host::Rect screen{director.getVisibleOrigin(), director.getVisibleSize()};
+    host::Rect screen = kit::visibleArea().rect();
     guideMgr::showMaskLayer(step, screen, [] { smgr::removeGuideLayer(); });
 }

@@ -12,9 +12,6 @@
 #include "host/ui/Button.h"
 #include "host/ui/TouchGroup.h"
 
-// A titled button that runs onTap on a release inside it (stand-in screens and the standing parts).
-host::ui::ButtonPtr makeStandInButton(int tag, const std::string& title, host::Vec2 position, host::Size size,
-                                      std::function<void()> onTap);
 // Whether a stacked full screen (1000 to 1099) stands in the current scene: the home scene and the main
 // menu below it then ignore taps that reach them through it.
 bool stackedScreenShown();
@@ -34,6 +31,8 @@ protected:
     // release inside the button.
     host::ui::ButtonPtr addButton(int tag, const std::string& title, host::Vec2 position, int priority,
                                   std::function<void()> onTap);
+    // A button of the kit in the same group.
+    host::ui::ButtonPtr addButton(host::ui::ButtonPtr button, int priority);
     host::ui::TouchGroup* touchGroup() const { return group_.get(); }
 
 private:

@@ -1,15 +1,13 @@
 #include "game/ui/UIPopBar.h"
 
-#include "host/Director.h"
+#include "game/ui/kit/Screen.h"
 #include "host/actions/Actions.h"
 #include "host/ui/ImageView.h"
 #include "host/ui/Text.h"
 
 UIPopBar::UIPopBar(std::string text) : stringValue(std::move(text)) {
     setName("UIPopBar");
-    auto& director = host::Director::getInstance();
-    host::Size vs = director.getVisibleSize();
-    host::Vec2 origin = director.getVisibleOrigin();
+    const auto [origin, vs] = kit::visibleArea();
 
     // Plain widgets outside a touch group: nothing here registers for touches.
     frame_ = host::ui::ImageView::create("Image/ui_tskuang.png");

@@ -4,7 +4,7 @@
 #include "game/define/UILayerDefine.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/sceneManager.h"
-#include "host/Director.h"
+#include "game/ui/kit/Screen.h"
 #include "host/Scale9Sprite.h"
 #include "host/ui/Button.h"
 #include "host/ui/ImageView.h"
@@ -28,9 +28,7 @@ std::string UIReconnectLayer::messageOf(int kind) {
 
 UIReconnectLayer::UIReconnectLayer(int kind) : nType(kind) {
     setName("UIReconnectLayer");
-    auto& director = host::Director::getInstance();
-    host::Size vs = director.getVisibleSize();
-    host::Vec2 origin = director.getVisibleOrigin();
+    const auto [origin, vs] = kit::visibleArea();
     host::Vec2 centre(origin.x + vs.width / 2, origin.y + vs.height / 2);
 
     auto frame = host::Scale9Sprite::createWithSpriteFrameName("ui_tanchukuang.png");
@@ -94,6 +92,6 @@ void UIReconnectLayer::onButton() {
     } else {
         // The queue is stopped: the spinner's time-out brings this dialog back.
         removeFromParent();
-        smgr::OpenUILayer(g_common_waiting);
+        smgr::openScreen(g_common_waiting);
     }
 }

@@ -3,15 +3,13 @@
 #include "game/define/GlobalDefine.h"
 #include "game/define/UILayerDefine.h"
 #include "game/mgr/sceneManager.h"
-#include "host/Director.h"
+#include "game/ui/kit/Screen.h"
 #include "host/Sprite.h"
 #include "host/actions/Actions.h"
 
 UIWaitingLayer::UIWaitingLayer() {
     setName("UIWaitingLayer");
-    auto& director = host::Director::getInstance();
-    host::Size vs = director.getVisibleSize();
-    host::Vec2 origin = director.getVisibleOrigin();
+    const auto [origin, vs] = kit::visibleArea();
     host::Vec2 centre(origin.x + vs.width / 2, origin.y + vs.height / 2);
 
     auto centred = [&](const char* frame) {
@@ -38,7 +36,7 @@ UIWaitingLayer::UIWaitingLayer() {
                                           host::CallFunc::create(std::function<void(host::Node*)>([](host::Node* self) {
                                               self->removeFromParent();
                                               if (!smgr::checkLayerExist(g_common_reconnect))
-                                                  smgr::OpenUILayerWith(g_common_reconnect, g_Reconnect_Normal);
+                                                  smgr::openScreen(g_common_reconnect, g_Reconnect_Normal);
                                           })));
     timeOut->setTag(kTimeOutActionTag);
     runAction(timeOut);

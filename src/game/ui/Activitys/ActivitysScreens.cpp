@@ -16,10 +16,10 @@ void registerActivitysScreens(smgr::registry::Registrar& r) {
     using namespace smgr::registry;
     r.screen<summonLayer>(g_common_ui_summon_something, "summonLayer");
     // Count, summon type, price, price type.
-    r.screen<summonResultLayer, int, int, int, int>(g_common_ui_summon_result, "summonResultLayer");
+    r.screen<summonResultLayer>(g_common_ui_summon_result, "summonResultLayer");
     r.screen<checkInLayer>(g_common_ui_checkin, "checkInLayer");
     r.screen<checkInRuleLayer>(g_common_ui_checkin_rule, "checkInRuleLayer");
-    r.screen<activityLayer, int>(g_common_ui_activity, "activityLayer").optionalFrom(0);  // activity id
+    r.screen<activityLayer>(g_common_ui_activity, "activityLayer");  // activity id
     r.screen<firstRechargeLayer>(g_common_ui_firstRecharge, "firstRechargeLayer");
     r.screen<activityFriendInputCodeLayer>(g_common_ui_activity_friend_input_code, "activityFriendInputCodeLayer");
     r.screen<activityFriendMyCodeLayer>(g_common_ui_activity_friend_my_code, "activityFriendMyCodeLayer");

@@ -16,5 +16,5 @@ void registerArenaScreens(smgr::registry::Registrar& r) {
     r.screen<arenaRuleLayer>(g_common_ui_arena_rule, "arenaRuleLayer");
     r.screen<arenaRankLayer>(g_common_ui_arena_rank, "arenaRankLayer");
     r.screen<arenaFightHistoryLayer>(g_common_ui_arena_history, "arenaFightHistoryLayer");
-    r.screen<arenaPlayerTips, std::any>(g_common_ui_arena_playerinfo_rank, "arenaPlayerTips");  // the ranking row
+    r.screen<arenaPlayerTips>(g_common_ui_arena_playerinfo_rank, "arenaPlayerTips");  // the ranking row
 }

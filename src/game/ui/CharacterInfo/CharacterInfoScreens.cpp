@@ -14,5 +14,5 @@ void registerCharacterInfoScreens(smgr::registry::Registrar& r) {
     r.screen<sysSettingLayer>(g_common_ui_sys_setting, "sysSettingLayer");
     r.screen<resetNameLayer>(g_common_ui_reset_name, "resetNameLayer");
     r.screen<CDKeyLayer>(g_common_ui_cd_key, "CDKeyLayer");
-    r.screen<resetHeadLayer, int>(g_common_ui_reset_head, "resetHeadLayer");  // icon type
+    r.screen<resetHeadLayer>(g_common_ui_reset_head, "resetHeadLayer");  // icon type
 }

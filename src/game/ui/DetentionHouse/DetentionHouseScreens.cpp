@@ -9,6 +9,6 @@
 void registerDetentionHouseScreens(smgr::registry::Registrar& r) {
     using namespace smgr::registry;
     r.screen<detentionHouseLayer>(g_common_ui_detention, "detentionHouseLayer");
-    r.screen<detentionEnemyLayer, int, int>(g_common_ui_detention_enemy, "detentionEnemyLayer");  // floor, room
+    r.screen<detentionEnemyLayer>(g_common_ui_detention_enemy, "detentionEnemyLayer");  // floor, room
     r.screen<detentionRuleLayer>(g_common_ui_detention_rule, "detentionRuleLayer");
 }

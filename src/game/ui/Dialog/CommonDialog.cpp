@@ -3,11 +3,11 @@
 #include "game/common/log.h"
 #include "game/common/tool.h"
 #include "game/define/UILayerDefine.h"
-#include "game/mgr/audioManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
-#include "host/Director.h"
-#include "host/LayerColor.h"
+#include "game/ui/kit/Panel.h"
+#include "game/ui/kit/Press.h"
+#include "game/ui/kit/Screen.h"
 #include "host/ui/Button.h"
 #include "host/ui/LayoutReader.h"
 #include "host/ui/Text.h"
@@ -26,48 +26,13 @@ void moveGuideOn() {
     guideMgr::doLayerGuide(guideMgr::getCurGuideId());
 }
 
-// Press look shared by both buttons; true on a completed tap.
-bool pressed(host::ui::Widget* button, host::ui::TouchEventType type) {
-    using T = host::ui::TouchEventType;
-    switch (type) {
-        case T::BEGAN:
-            button->setScale(commonDialog::kPressedScale);
-            return false;
-        case T::MOVED:
-            return false;
-        case T::CANCELED:
-            button->setScale(1);
-            return false;
-        case T::ENDED:
-            button->setScale(1);
-            amgr::playEffect("ui_click.mp3");
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 commonDialog::commonDialog(std::string title, std::string text, std::function<void()> confirm, bool singleButton)
     : confirm_(std::move(confirm)) {
     setName("commonDialog");
-    auto& director = host::Director::getInstance();
-    host::Size vs = director.getVisibleSize();
-    host::Vec2 origin = director.getVisibleOrigin();
-
-    auto dim = host::LayerColor::create({0, 0, 0, kDimOpacity}, vs.width, vs.height);
-    dim->setPosition(origin);
-    addChild(dim);
-
-    group_ = host::ui::TouchGroup::create(LayerPriority::NOMAL_POPUI_PRIORITY);
-    group_->setSwallowTouches(true);
-    addChild(group_);
-    auto root = host::ui::LayoutReader::load(kLayoutFile);
-    host::Size rs = root->getContentSize();
-    host::Vec2 ra = root->getAnchorPoint();
-    root->setPosition(origin.x + vs.width / 2 + (ra.x - 0.5f) * rs.width,
-                      origin.y + vs.height / 2 + (ra.y - 0.5f) * rs.height);
-    group_->addWidget(root);
+    group_ = kit::addDimmedGroup(*this, LayerPriority::NOMAL_POPUI_PRIORITY, kDimOpacity);
+    auto root = kit::addCentredLayout(*group_, kLayoutFile);
 
     if (auto t = host::ui::seekWidgetByTag<host::ui::Text>(root, kTitleTag)) t->setString(title);
     if (auto t = host::ui::seekWidgetByTag<host::ui::Text>(root, kTextTag)) t->setString(text);
@@ -77,11 +42,11 @@ commonDialog::commonDialog(std::string title, std::string text, std::function<vo
     // The buttons live inside this layer, so while a listener runs the layer is owned and alive.
     if (confirmButton_)
         confirmButton_->addTouchEventListener([this](host::ui::Widget* b, host::ui::TouchEventType type) {
-            if (pressed(b, type)) onConfirm();
+            if (kit::pressed(b, type)) onConfirm();
         });
     if (cancelButton_)
         cancelButton_->addTouchEventListener([this](host::ui::Widget* b, host::ui::TouchEventType type) {
-            if (pressed(b, type)) onCancel();
+            if (kit::pressed(b, type)) onCancel();
         });
     if (singleButton && confirmButton_ && cancelButton_) {
         // The buttons stand symmetric about the middle, so the sum of their positions is the middle.
@@ -124,8 +89,7 @@ void commonDialog::doGuide() {
         cancelButton_->setEnabled(false);
         cancelButton_->setBright(false);
     }
-    auto& director = host::Director::getInstance();
-    host::Rect target{director.getVisibleOrigin(), director.getVisibleSize()};
+    host::Rect target = kit::visibleArea().rect();
     auto tag = static_cast<int>((*row)["widget_tag"].integer());
     if (auto widget = host::ui::seekWidgetByTag(group_->getRootWidget(), tag))
         target = guideMgr::widgetRect(widget.get(), row);

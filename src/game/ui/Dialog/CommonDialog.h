@@ -24,7 +24,6 @@ public:
     static constexpr int kTitleTag = 200;
     static constexpr int kTextTag = 201;
     static constexpr std::uint8_t kDimOpacity = 194;
-    static constexpr float kPressedScale = 0.95f;
 
     // An empty title or text leaves its label empty; confirm may be empty (the dialog then stays open
     // on confirm); singleButton leaves only the confirm button, moved to the middle.

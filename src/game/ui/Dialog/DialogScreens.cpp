@@ -12,7 +12,7 @@
 void registerDialogScreens(smgr::registry::Registrar& r) {
     using namespace smgr::registry;
     // The reward list and the confirm callback.
-    r.screen<confirmItemDialog, std::any, std::function<void()>>(g_common_ui_confirm_item_dialog, "confirmItemDialog");
+    r.screen<confirmItemDialog>(g_common_ui_confirm_item_dialog, "confirmItemDialog");
     // Title, text, confirm callback, single-button flag.
-    r.screen<commonDialog, std::string, std::string, std::function<void()>, bool>(g_common_ui_dialog, "commonDialog");
+    r.screen<commonDialog>(g_common_ui_dialog, "commonDialog");
 }

@@ -8,5 +8,5 @@
 void registerDramaScreens(smgr::registry::Registrar& r) {
     using namespace smgr::registry;
     r.screen<startDramaLayer>(g_common_ui_startDrama, "startDramaLayer");
-    r.screen<dungeonDramaLayer, int, bool>(g_common_ui_dungeonDrama, "dungeonDramaLayer");  // dialogue id, opening
+    r.screen<dungeonDramaLayer>(g_common_ui_dungeonDrama, "dungeonDramaLayer");  // dialogue id, opening
 }

@@ -2,13 +2,11 @@
 
 #include "game/define/UILayerDefine.h"
 #include "game/mgr/sceneManager.h"
-#include "host/Director.h"
+#include "game/ui/kit/Screen.h"
 #include "host/LayerColor.h"
 
 startDramaLayer::startDramaLayer() : PlaceholderLayer("startDramaLayer", {}, false) {
-    auto& director = host::Director::getInstance();
-    host::Vec2 origin = director.getVisibleOrigin();
-    host::Size size = director.getVisibleSize();
+    const auto [origin, size] = kit::visibleArea();
     auto black = host::LayerColor::create({0, 0, 0, 255}, size.width, size.height);
     black->setPosition(origin);
     addChild(black, -10);

@@ -14,7 +14,7 @@ void registerDungeonScreens(smgr::registry::Registrar& r) {
     using namespace smgr::registry;
     r.screen<dungeonLayer>(g_common_ui_dungeon, "dungeonLayer");
     // The stage index within the chapter.
-    r.screen<dungeonSecondaryLayer, int>(g_common_ui_dungeon_secondray, "dungeonSecondaryLayer").optionalFrom(0);
+    r.screen<dungeonSecondaryLayer>(g_common_ui_dungeon_secondray, "dungeonSecondaryLayer");
     r.screen<SDungenEntryLayer>(g_common_ui_sdungeon_entry, "SDungenEntryLayer");
     r.screen<SDungenSelectLayer>(g_common_ui_sdungeon_select, "SDungenSelectLayer");
     r.screen<SDungenDifficultyLayer>(g_common_ui_sdungeon_difficulty, "SDungenDifficultyLayer");

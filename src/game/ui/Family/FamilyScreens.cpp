@@ -17,5 +17,5 @@ void registerFamilyScreens(smgr::registry::Registrar& r) {
     r.screen<familyContributeLayer>(g_common_ui_family_contribute, "familyContributeLayer");
     r.screen<familyRewardLayer>(g_common_ui_family_reward, "familyRewardLayer");
     // View kind, member index.
-    r.screen<familyMemberInfoLayer, int, int>(g_common_ui_family_member, "familyMemberInfoLayer");
+    r.screen<familyMemberInfoLayer>(g_common_ui_family_member, "familyMemberInfoLayer");
 }

@@ -7,6 +7,6 @@
 
 void registerFellowScreens(smgr::registry::Registrar& r) {
     using namespace smgr::registry;
-    r.screen<fellowLayer, int, int>(g_common_ui_fellow, "fellowLayer").optionalFrom(0);  // hero position, tab
+    r.screen<fellowLayer>(g_common_ui_fellow, "fellowLayer");  // hero position, tab
     r.screen<fellowAtlasLayer>(g_common_ui_fellowAtlas, "fellowAtlasLayer");
 }

@@ -7,6 +7,6 @@
 
 void registerFightScreens(smgr::registry::Registrar& r) {
     using namespace smgr::registry;
-    r.screen<UIFight, int>(g_fight_bg_layer, "UIFight").placedByItsBuilder();  // background id
+    r.screen<UIFight>(g_fight_bg_layer, "UIFight").placedByItsBuilder();  // background id
     r.screen<UIFightMenu>(g_fight_menu_layer, "UIFightMenu").placedByItsBuilder();
 }

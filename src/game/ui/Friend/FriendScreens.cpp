@@ -8,5 +8,5 @@
 void registerFriendScreens(smgr::registry::Registrar& r) {
     using namespace smgr::registry;
     r.screen<friendLayer>(g_common_ui_friend, "friendLayer");
-    r.screen<friendTips, int>(g_common_ui_friend_detail, "friendTips");  // friend id
+    r.screen<friendTips>(g_common_ui_friend_detail, "friendTips");  // friend id
 }

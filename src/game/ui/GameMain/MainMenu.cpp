@@ -11,7 +11,8 @@
 #include "game/ui/PlaceholderLayer.h"
 #include "game/ui/TipsDot.h"
 #include "game/ui/WidgetGuide.h"
-#include "host/Director.h"
+#include "game/ui/kit/Buttons.h"
+#include "game/ui/kit/Screen.h"
 #include "host/ui/TouchGroup.h"
 
 namespace mainmenuLayer {
@@ -107,13 +108,11 @@ void listen() {
 }
 
 void build() {
-    auto& director = host::Director::getInstance();
-    host::Vec2 origin = director.getVisibleOrigin();
-    host::Size size = director.getVisibleSize();
+    const auto [origin, size] = kit::visibleArea();
     g_layer = std::make_shared<GuidedLayer>("mainmenuLayer", "mainMenu", doGuide);
     g_group = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
     auto add = [](int tag, const char* title, host::Vec2 at) {
-        g_group->addWidget(makeStandInButton(tag, title, at, kButtonSize, [tag] {
+        g_group->addWidget(kit::titledButton(tag, title, at, kButtonSize, [tag] {
             if (!stackedScreenShown()) onTap(tag);
         }));
     };

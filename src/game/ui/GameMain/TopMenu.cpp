@@ -18,7 +18,8 @@
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/taskManager.h"
 #include "game/ui/GuidedLayer.h"
-#include "host/Director.h"
+#include "game/ui/kit/Press.h"
+#include "game/ui/kit/Screen.h"
 #include "host/ui/Button.h"
 #include "host/ui/ImageView.h"
 #include "host/ui/TextBMFont.h"
@@ -28,7 +29,6 @@ namespace topMenu {
 namespace {
 
 
-constexpr float kPressedScale = 0.95f;
 constexpr float kEdgeOffsetX = 49;
 constexpr float kEdgeOffsetY = 50;
 constexpr host::Vec2 kParked{-5000, -5000};
@@ -104,19 +104,9 @@ void startChain() {
 
 // --- Widgets ---
 
+// The buttons play their own sounds: a click for the plates, the close sound for back and close.
 void pressable(const host::ui::WidgetPtr& w, std::function<void()> onRelease) {
-    w->setTouchEnabled(true);
-    w->addTouchEventListener([onRelease = std::move(onRelease)](host::ui::Widget* sender, host::ui::TouchEventType type) {
-        switch (type) {
-            case host::ui::TouchEventType::BEGAN: sender->setScale(kPressedScale); break;
-            case host::ui::TouchEventType::ENDED:
-                sender->setScale(1);
-                onRelease();
-                break;
-            case host::ui::TouchEventType::CANCELED: sender->setScale(1); break;
-            case host::ui::TouchEventType::MOVED: break;
-        }
-    });
+    kit::pressable(w, std::move(onRelease), nullptr);
 }
 
 void onPlate(int tag) {
@@ -124,12 +114,12 @@ void onPlate(int tag) {
     switch (tag) {
         case g_ADD_MONEY_TAG:
             if (guideMgr::checkIsUnlock(g_Func_JewelExchangeMoney_Id))
-                smgr::OpenUILayerWith(g_common_ui_exchange, int(g_Virtual_Item_Coin));
+                smgr::openScreen(g_common_ui_exchange, g_Virtual_Item_Coin);
             break;
-        case g_ADD_JEWEL_TAG: smgr::OpenUILayerWith(g_common_ui_recharge, 53); break;
+        case g_ADD_JEWEL_TAG: smgr::openScreen(g_common_ui_recharge, 53); break;
         case g_ADD_POWER_TAG:
             if (guideMgr::checkIsUnlock(g_Func_JewelExchangeStrength_Id))
-                smgr::OpenUILayerWith(g_common_ui_exchange, int(g_Virtual_Item_Strength));
+                smgr::openScreen(g_common_ui_exchange, g_Virtual_Item_Strength);
             break;
         default: break;
     }
@@ -206,9 +196,7 @@ void applyShow() {
 }
 
 void build() {
-    auto& director = host::Director::getInstance();
-    host::Vec2 origin = director.getVisibleOrigin();
-    host::Size size = director.getVisibleSize();
+    const auto [origin, size] = kit::visibleArea();
     float y = origin.y + size.height - kEdgeOffsetY;
     g.layer = std::make_shared<GuidedLayer>("topMenu", "topMenu", doGuide);
     // Escape on a stacked screen goes back as the back button does, while that button shows.
@@ -249,11 +237,11 @@ void guideAction(int step) {
             break;
         case 182:
             guideMgr::modifyCurGuideId(1);
-            smgr::OpenUILayerWith(g_common_ui_exchange, int(g_Virtual_Item_Coin));
+            smgr::openScreen(g_common_ui_exchange, g_Virtual_Item_Coin);
             break;
         case 255:
             guideMgr::modifyCurGuideId(1);
-            smgr::OpenUILayerWith(g_common_ui_exchange, int(g_Virtual_Item_Strength));
+            smgr::openScreen(g_common_ui_exchange, g_Virtual_Item_Strength);
             break;
         default: break;
     }
@@ -300,8 +288,7 @@ void doGuide() {
     int step = guideMgr::getCurGuideId();
     auto row = guideMgr::getGuideInfoById(step);
     if (!row) return;
-    auto& director = host::Director::getInstance();
-    host::Rect rect{director.getVisibleOrigin(), director.getVisibleSize()};
+    host::Rect rect = kit::visibleArea().rect();
     int tag = static_cast<int>((*row)["widget_tag"].integer());
     if (auto widget = host::ui::seekWidgetByTag(g.layer.get(), tag)) rect = guideMgr::widgetRect(widget.get(), row);
     guideMgr::showMaskLayer(step, rect, [] { guideAction(guideMgr::getCurGuideId()); });

@@ -9,5 +9,5 @@
 void registerGuideScreens(smgr::registry::Registrar& r) {
     using namespace smgr::registry;
     // The completion callback (always none).
-    r.screen<dramaLayer, std::function<void()>>(g_common_ui_drama, "dramaLayer").optionalFrom(0);
+    r.screen<dramaLayer>(g_common_ui_drama, "dramaLayer");
 }

@@ -13,7 +13,8 @@
 #include "game/ui/PlaceholderLayer.h"
 #include "game/ui/TipsDot.h"
 #include "game/ui/WidgetGuide.h"
-#include "host/Director.h"
+#include "game/ui/kit/Buttons.h"
+#include "game/ui/kit/Screen.h"
 #include "host/ui/TouchGroup.h"
 
 namespace homeLayer {
@@ -74,20 +75,18 @@ void initLayer() {
 
 void addRoleView() {
     if (!g_layer) return;
-    auto& director = host::Director::getInstance();
-    host::Vec2 origin = director.getVisibleOrigin();
-    host::Size size = director.getVisibleSize();
+    const auto [origin, size] = kit::visibleArea();
     auto group = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
     float step = size.width / (kEntrances.size() + 1);
     for (std::size_t i = 0; i < kEntrances.size(); ++i) {
         const auto& e = kEntrances[i];
         host::Vec2 at{origin.x + step * (i + 1), origin.y + size.height / 2};
-        group->addWidget(makeStandInButton(e.tag, e.title, at, {140, 80}, [tag = e.tag] {
+        group->addWidget(kit::titledButton(e.tag, e.title, at, {140, 80}, [tag = e.tag] {
             if (!stackedScreenShown()) openEntrance(tag);
         }));
     }
     // The coffee cup takes touches once a coffee signal makes it available.
-    auto cup = makeStandInButton(g_COFFEE_TAG, "咖啡", {origin.x + size.width / 2, origin.y + size.height / 4}, {120, 60},
+    auto cup = kit::titledButton(g_COFFEE_TAG, "咖啡", {origin.x + size.width / 2, origin.y + size.height / 4}, {120, 60},
                                  [] {
                                      if (stackedScreenShown()) return;
                                      amgr::playEffect("ui_click.mp3");

@@ -12,6 +12,7 @@
 #include "game/mgr/eventManager.h"
 #include "game/mgr/resourceManager.h"
 #include "game/mgr/sceneManager.h"
+#include "game/ui/kit/Screen.h"
 #include "host/Director.h"
 #include "host/LayerColor.h"
 #include "host/TextureCache.h"
@@ -66,7 +67,7 @@ int shareOf(int index, int count) {
 
 }  // namespace
 
-loadingLayer::loadingLayer() {
+loadingLayer::loadingLayer(bool hidden) {
     setName("loadingLayer");
     sceneType_ = smgr::getNextSceneId();
     fight_ = sceneType_ == g_scene_type_fight;
@@ -86,14 +87,13 @@ loadingLayer::loadingLayer() {
         resIndex = 1;
         loadResAsync();
     }
+    if (hidden) setVisible(false);
 }
 
 const std::string& loadingLayer::getText() const { return loadingTxt->getString(); }
 
 void loadingLayer::buildLook() {
-    auto& director = host::Director::getInstance();
-    host::Size vs = director.getVisibleSize();
-    host::Vec2 origin = director.getVisibleOrigin();
+    const auto [origin, vs] = kit::visibleArea();
     float cx = origin.x + vs.width / 2;
     float barY = origin.y + (fight_ ? kFightBarHeight : kSceneBarHeight);
 
@@ -251,7 +251,7 @@ void loadingLayer::finishFight() {
     auto self = shared_from_this();
     int dialogue = dungeonMgr::CheckHasBeginDrama(true);
     if (dialogue > 0)
-        smgr::OpenUILayer(g_common_ui_dungeonDrama, {dialogue, true});
+        smgr::openScreen(g_common_ui_dungeonDrama, dialogue, true);
     else
         eventmgr::dispatchEvent(g_Event_FightRole_Enter, 0);
     fightMgr::ReleaseFightNeedRes();

@@ -18,7 +18,8 @@
 
 class loadingLayer : public host::Layer {
 public:
-    loadingLayer();
+    // Hidden, it loads behind the opening story's cut-scene.
+    explicit loadingLayer(bool hidden = false);
 
     // One step of the scene variant: shows the share of the sheet it starts and loads its image.
     void loadResAsync();

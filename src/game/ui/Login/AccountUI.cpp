@@ -11,7 +11,9 @@
 #include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/platform.h"
-#include "game/ui/Login/LoginWidgets.h"
+#include "game/ui/kit/Caption.h"
+#include "game/ui/kit/Panel.h"
+#include "game/ui/kit/Press.h"
 #include "host/Director.h"
 #include "host/LayerColor.h"
 #include "host/ui/ImageView.h"
@@ -42,7 +44,7 @@ void markOwnAccount() {
 bool hasGuestIdentity() { return tool::readCookie(guestSection(), "third_user_id").has_value(); }
 bool isGuestPartner() { return platform::getPartnerId() == g_PartnerId_IOS; }
 
-void openSpinner() { smgr::OpenUILayer(g_common_waiting); }
+void openSpinner() { smgr::openScreen(g_common_waiting); }
 
 }  // namespace
 
@@ -62,8 +64,8 @@ std::string accountLayer::boxText(int tag) const {
 }
 
 void accountLayer::createAccountLayer() {
-    group_ = loginui::addDimmedGroup(*this, LayerPriority::NORMAL_UI_PRIORITY);
-    loginui::addCentredLayout(*group_, kLayoutFile);
+    group_ = kit::addDimmedGroup(*this, LayerPriority::NORMAL_UI_PRIORITY);
+    kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
 
     for (int tag : {kAccountBoxTag, kPasswordBoxTag, kConfirmBoxTag}) {
         if (auto box = std::dynamic_pointer_cast<host::ui::TextField>(widget(tag))) {
@@ -74,23 +76,23 @@ void accountLayer::createAccountLayer() {
     for (int tag : {kRegisterTag, kLoginTag, kGuestTag}) {
         if (auto b = widget(tag))
             b->addTouchEventListener([this, tag](host::ui::Widget* w, host::ui::TouchEventType type) {
-                if (loginui::pressed(w, type)) btnCallback(tag);
+                if (kit::pressed(w, type)) btnCallback(tag);
             });
     }
-    loginui::setShown(widget(kConfirmRowTag), false);
-    loginui::setShown(widget(kGuestNameTag), false);
+    kit::setShown(widget(kConfirmRowTag), false);
+    kit::setShown(widget(kGuestNameTag), false);
 
     bool guestPartner = isGuestPartner();
-    if (!guestPartner) loginui::setShown(widget(kGuestTag), false);
+    if (!guestPartner) kit::setShown(widget(kGuestTag), false);
     if (guestPartner && guestFlagAbsentOrOne()) {
         guestBindingNeed_ = true;
         bool identity = hasGuestIdentity();
         if (auto caption = std::dynamic_pointer_cast<host::ui::ImageView>(
                 host::ui::seekWidgetByTag(widget(kGuestTag), kCaptionTag)))
-            loginui::loadCaption(*caption, identity ? "ui_dl_bottonwz_bdzh.png" : "ui_dl_bottonwz_ksdl.png");
+            kit::loadCaption(*caption, identity ? "ui_dl_bottonwz_bdzh.png" : "ui_dl_bottonwz_ksdl.png");
         if (identity) showGuestDisplay(true);
     } else {
-        if (guestPartner) loginui::setShown(widget(kGuestTag), false);
+        if (guestPartner) kit::setShown(widget(kGuestTag), false);
         if (auto remembered = tool::readRememberedAccount()) {
             auto account = std::dynamic_pointer_cast<host::ui::TextField>(widget(kAccountBoxTag));
             auto password = std::dynamic_pointer_cast<host::ui::TextField>(widget(kPasswordBoxTag));
@@ -112,18 +114,18 @@ void accountLayer::showGuestDisplay(bool guestIdentity) {
         name->setVisible(true);
     }
     for (int tag : {kAccountBoxTag, kPasswordBoxTag, kConfirmBoxTag, kPasswordRowTag, kConfirmRowTag})
-        loginui::setShown(widget(tag), false);
+        kit::setShown(widget(tag), false);
 }
 
 void accountLayer::showFullForm() {
-    loginui::setShown(widget(kGuestNameTag), false);
+    kit::setShown(widget(kGuestNameTag), false);
     static const std::pair<int, const char*> placeholders[] = {
         {kAccountBoxTag, "请输入账户名"}, {kPasswordBoxTag, "请输入密码"}, {kConfirmBoxTag, "再次输入密码"}};
     for (auto [tag, text] : placeholders)
         if (auto box = std::dynamic_pointer_cast<host::ui::TextField>(widget(tag))) box->setPlaceHolder(text);
     for (int tag : {kAccountBoxTag, kPasswordBoxTag, kConfirmBoxTag, kAccountRowTag, kPasswordRowTag,
                     kConfirmRowTag, kAccountLabelTag, kPasswordLabelTag, kConfirmLabelTag})
-        loginui::setShown(widget(tag), true);
+        kit::setShown(widget(tag), true);
     if (auto label = std::dynamic_pointer_cast<host::ui::Text>(widget(kAccountLabelTag))) label->setString("账号:");
 }
 
@@ -156,9 +158,9 @@ void accountLayer::setRegisterStatus(bool registerMode) {
     auto caption = [this](int buttonTag, const char* frame) {
         if (auto c = std::dynamic_pointer_cast<host::ui::ImageView>(
                 host::ui::seekWidgetByTag(widget(buttonTag), kCaptionTag)))
-            loginui::loadCaption(*c, frame);
+            kit::loadCaption(*c, frame);
     };
-    loginui::setShown(widget(kConfirmRowTag), registerMode_);
+    kit::setShown(widget(kConfirmRowTag), registerMode_);
     if (registerMode_) {
         caption(kRegisterTag, "ui_cmbtwz_qx.png");
         caption(kLoginTag, "ui_cmbtwz_qr.png");
@@ -169,18 +171,18 @@ void accountLayer::setRegisterStatus(bool registerMode) {
     if (!guestBindingNeed_) return;
     if (registerMode_) {
         showFullForm();
-        loginui::setShown(widget(kGuestTag), false);
+        kit::setShown(widget(kGuestTag), false);
     } else {
         if (guestFlagAbsentOrOne()) {
-            loginui::setShown(widget(kConfirmRowTag), false);
+            kit::setShown(widget(kConfirmRowTag), false);
             if (hasGuestIdentity()) {
                 showGuestDisplay(true);
             } else {
                 showFullForm();
-                loginui::setShown(widget(kConfirmRowTag), false);
+                kit::setShown(widget(kConfirmRowTag), false);
             }
         }
-        loginui::setShown(widget(kGuestTag), true);
+        kit::setShown(widget(kGuestTag), true);
     }
 }
 
@@ -266,9 +268,8 @@ void accountLayer::doGusetLogin() {
         std::function<void()> confirm = [weak] {
             if (auto panel = weak.lock()) panel->sendGuestGameLogin();
         };
-        smgr::OpenUILayer(g_common_ui_dialog, {std::string("提示"),
-                                               std::string("选择快速开始登陆后,请尽快绑定账号,以防游戏记录丢失!"),
-                                               confirm, false});
+        smgr::openScreen(g_common_ui_dialog, "提示", "选择快速开始登陆后,请尽快绑定账号,以防游戏记录丢失!", confirm,
+                         false);
         return;
     }
     sendGuestGameLogin();
@@ -281,7 +282,7 @@ void accountLayer::enterServerList(const std::string& account, const std::string
     if (platform::getPartnerId() != g_PartnerId_Origin) {
         netmgr::requestPostInfoWithHttp([](const std::string& reply) {
             if (netmgr::processPostInfoHttpData(reply)) {
-                smgr::OpenUILayer(g_common_ui_post);
+                smgr::openScreen(g_common_ui_post);
             } else {
                 // Without notices the road still goes on: the server list asks for its servers.
                 eventmgr::dispatchEvent(g_Event_LoginIn_Success, 0);

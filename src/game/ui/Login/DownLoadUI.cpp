@@ -9,7 +9,9 @@
 #include "game/mgr/sceneManager.h"
 #include "game/platform.h"
 #include "game/reloadModules.h"
-#include "game/ui/Login/LoginWidgets.h"
+#include "game/ui/kit/Caption.h"
+#include "game/ui/kit/Panel.h"
+#include "game/ui/kit/Press.h"
 #include "host/FileUtils.h"
 #include "host/ui/LoadingBar.h"
 #include "host/ui/Text.h"
@@ -33,7 +35,7 @@ void setLabel(const std::string& text) {
 void setBar(float percent) {
     if (auto b = std::dynamic_pointer_cast<host::ui::LoadingBar>(g.group->getWidgetByTag(kBarTag))) b->setPercent(percent);
 }
-void showRetry(bool shown) { loginui::setShown(g.group->getWidgetByTag(kRetryTag), shown); }
+void showRetry(bool shown) { kit::setShown(g.group->getWidgetByTag(kRetryTag), shown); }
 
 void enterLogin() {
     smgr::setNextSceneId(g_scene_type_login);
@@ -128,10 +130,10 @@ host::LayerPtr get() {
     g.layer->setName("DownLoadUI");
     g.group = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
     g.layer->addChild(g.group);
-    loginui::addCentredLayout(*g.group, kLayoutFile);
+    kit::readableCaptions(kit::addCentredLayout(*g.group, kLayoutFile));
     if (auto retry = g.group->getWidgetByTag(kRetryTag))
         retry->addTouchEventListener([](host::ui::Widget* w, host::ui::TouchEventType type) {
-            if (loginui::pressed(w, type)) {
+            if (kit::pressed(w, type)) {
                 g.started = false;  // a new start hands the handlers over again
                 fetchNext();
             }

@@ -30,9 +30,8 @@ void enterLogin() {
 bool desktop() { return platform::getTargetPlatform() == TargetPlatform::Desktop; }
 
 void versionDialog() {
-    smgr::OpenUILayer(g_common_ui_dialog, {std::string("更新版本"),
-                                           std::string("游戏版本已更新，请下载最新版游戏包，才能正常游戏"),
-                                           std::function<void()>(), true});
+    smgr::openScreen(g_common_ui_dialog, "更新版本", "游戏版本已更新，请下载最新版游戏包，才能正常游戏",
+                     std::function<void()>(), true);
 }
 
 // Whether a package of the list is still to be installed.
@@ -50,7 +49,7 @@ void act() {
     switch (*g.code) {
         case g_http_request_success:
             if (packagesPending())
-                smgr::OpenUILayer(g_menu_ui_update);
+                smgr::openScreen(g_menu_ui_update);
             else
                 enterLogin();
             break;

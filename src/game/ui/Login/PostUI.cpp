@@ -6,7 +6,9 @@
 #include "game/mgr/eventManager.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
-#include "game/ui/Login/LoginWidgets.h"
+#include "game/ui/kit/Caption.h"
+#include "game/ui/kit/Panel.h"
+#include "game/ui/kit/Press.h"
 #include "host/Director.h"
 #include "host/LayerColor.h"
 #include "host/ui/ScrollView.h"
@@ -37,15 +39,15 @@ std::string postLayer::noticeText(const std::vector<std::string>& notices) {
 }
 
 void postLayer::init(const std::vector<std::string>& notices) {
-    group_ = loginui::addDimmedGroup(*this, LayerPriority::NORMAL_UI_PRIORITY);
-    auto root = loginui::addCentredLayout(*group_, kLayoutFile);
+    group_ = kit::addDimmedGroup(*this, LayerPriority::NORMAL_UI_PRIORITY);
+    auto root = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
 
     if (auto close = group_->getWidgetByTag(kCloseTag)) {
         // Having read the notices, Return or Escape closes the board as its button does.
         host::ui::setKeyButtons(*this, close, close);
         close->setTouchEnabled(true);
         close->addTouchEventListener([this](host::ui::Widget* w, host::ui::TouchEventType type) {
-            if (!loginui::pressed(w, type)) return;
+            if (!kit::pressed(w, type)) return;
             auto keep = shared_from_this();
             removeFromParent();
         });

@@ -18,8 +18,10 @@
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/timeUtils.h"
 #include "game/platform.h"
-#include "game/ui/Login/LoginWidgets.h"
-#include "host/Director.h"
+#include "game/ui/kit/Caption.h"
+#include "game/ui/kit/Panel.h"
+#include "game/ui/kit/Press.h"
+#include "game/ui/kit/Screen.h"
 #include "host/Sprite.h"
 #include "host/ui/ImageView.h"
 #include "host/ui/LayoutReader.h"
@@ -59,16 +61,16 @@ host::ui::ButtonPtr frameButton(const std::string& frame, host::Size size) {
 void openDialog(const std::string& title, bool closes) {
     std::function<void()> confirm;
     if (closes) confirm = [] {};  // the dialog leaves before running it
-    smgr::OpenUILayer(g_common_ui_dialog, {title, std::string(), confirm, true});
+    smgr::openScreen(g_common_ui_dialog, title, std::string(), confirm, true);
 }
 
 }  // namespace
 
-ServerListLayer::ServerListLayer() {
+ServerListLayer::ServerListLayer()
+    : servers_(2, kServerRowHeight, [this] { return serverEntry(kServerName); }, kServerFirstRow),
+      cards_(3, kCardRowHeight, [this] { return characterCard(); }) {
     setName("ServerListLayer");
-    auto& director = host::Director::getInstance();
-    host::Size vs = director.getVisibleSize();
-    host::Vec2 origin = director.getVisibleOrigin();
+    const auto [origin, vs] = kit::visibleArea();
     auto bg = host::Sprite::create("Image/Login/ui_dl_background.jpg");
     bg->setAnchorPoint({0.5f, 0.5f});
     bg->setPosition(origin.x + vs.width / 2, origin.y + vs.height / 2);
@@ -85,7 +87,7 @@ ServerListLayer::ServerListLayer() {
 void ServerListLayer::listen(const host::ui::ButtonPtr& b) {
     b->addTouchEventListener([this](host::ui::Widget* w, host::ui::TouchEventType type) {
         bool isEnter = w == enter_.get();
-        bool done = isEnter ? loginui::pressed(w, type) : type == host::ui::TouchEventType::ENDED;
+        bool done = isEnter ? kit::pressed(w, type) : type == host::ui::TouchEventType::ENDED;
         if (!done) return;
         if (!isEnter) amgr::playEffect("ui_click.mp3");
         btnCallback(w);
@@ -93,9 +95,7 @@ void ServerListLayer::listen(const host::ui::ButtonPtr& b) {
 }
 
 void ServerListLayer::initView() {
-    auto& director = host::Director::getInstance();
-    host::Size vs = director.getVisibleSize();
-    host::Vec2 origin = director.getVisibleOrigin();
+    const auto [origin, vs] = kit::visibleArea();
     group_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
     addChild(group_);
 
@@ -111,20 +111,20 @@ void ServerListLayer::initView() {
     serverName_->setTag(kServerNameTag);
     serverName_->setPosition(110, 35);
     change_->addChild(serverName_);
-    loginui::readableCaptions(change_);
+    kit::readableCaptions(change_);
     group_->addWidget(change_);
 
     enter_ = frameButton("ui_dl_botton.png", {240, 80});
     enter_->setTag(kEnterTag);
     enter_->setName("enterGame");
     enter_->setPosition(origin.x + vs.width / 2, origin.y + 95);
-    auto enterCaption = loginui::createCaption("ui_dl_bottonwz_jryx.png");
+    auto enterCaption = kit::createCaption("ui_dl_bottonwz_jryx.png");
     enterCaption->setPosition(120, 40);
     enter_->addChild(enterCaption);
-    loginui::readableCaptions(enter_);
+    kit::readableCaptions(enter_);
     group_->addWidget(enter_);
 
-    panel_ = loginui::addCentredLayout(*group_, kLayoutFile);
+    panel_ = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
     panel_->setTag(kPanelTag);
     panel_->setVisible(false);
     left_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(panel_, kLeftTag);
@@ -168,7 +168,7 @@ void ServerListLayer::setViewVisible(bool visible) {
 }
 
 void ServerListLayer::requestServerList() {
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     std::weak_ptr<ServerListLayer> weak = std::static_pointer_cast<ServerListLayer>(shared_from_this());
     netmgr::requestSeverListWithHttp([weak](const std::string& reply) {
         smgr::removeWaitingLayer();
@@ -208,19 +208,24 @@ std::string ServerListLayer::headIconOf(const nlohmann::json& headId) {
     return "icon_head_dorin_01.png";
 }
 
-host::ui::ButtonPtr ServerListLayer::serverEntry(const ServerInfoRecord& server, const std::string& name, int tag) {
+host::ui::ButtonPtr ServerListLayer::serverEntry(const std::string& name) {
     auto b = frameButton("ui_dl_fwqk_01.png", {280, 64});
     b->setName(name);
-    b->setTag(tag);
-    b->setTitleText(textOf(server.server_name));
     b->setTitleFontSize(24);
-    auto badge = loginui::createCaption(badgeOf(num(server.server_state)));
+    auto badge = host::ui::ImageView::create();
     badge->setTag(kBadgeTag);
     badge->setPosition(245, 32);
     b->addChild(badge);
-    loginui::readableCaptions(b);
     listen(b);
     return b;
+}
+
+void ServerListLayer::fillServerEntry(host::ui::Button& entry, const ServerInfoRecord& server, int tag) {
+    entry.setTag(tag);
+    entry.setTitleText(textOf(server.server_name));
+    if (auto badge = std::dynamic_pointer_cast<host::ui::ImageView>(entry.getChildByTag(kBadgeTag)))
+        kit::loadCaption(*badge, badgeOf(num(server.server_state)));
+    kit::readableCaptions(std::static_pointer_cast<host::ui::Widget>(entry.shared_from_this()));
 }
 
 void ServerListLayer::SetServerView() {
@@ -240,10 +245,11 @@ void ServerListLayer::SetServerView() {
     if (lastServer_) {
         lastServer_->removeAllChildren();
         if (shown) {
-            auto caption = loginui::createCaption("ui_dl_wzbt_zjdl.png");
+            auto caption = kit::createCaption("ui_dl_wzbt_zjdl.png");
             caption->setPosition(90, 40);
             lastServer_->addChild(caption);
-            auto entry = serverEntry(*shown, kCharacterName, kEntryBase + num(shown->server_id));
+            auto entry = serverEntry(kCharacterName);
+            fillServerEntry(*entry, *shown, kEntryBase + num(shown->server_id));
             entry->setPosition({380, 40});
             lastServer_->addChild(entry);
         }
@@ -260,7 +266,7 @@ void ServerListLayer::moveHighlight(host::ui::Widget* onto) {
     host::Size s = onto->getContentSize();
     hl->setContentSize(s);
     hl->setPosition(s.width / 2, s.height / 2);
-    loginui::readableCaptions(hl);
+    kit::readableCaptions(hl);
     onto->addChild(hl, -1);
 }
 
@@ -281,7 +287,7 @@ void ServerListLayer::SetSimpleServerListView() {
         b->setTitleText(caption);
         b->setTitleFontSize(24);
         b->setPosition({view.width / 2, height - kRowHeight * (row + 0.5f)});
-        loginui::readableCaptions(b);
+        kit::readableCaptions(b);
         left_->addChild(b);
         listen(b);
         return b;
@@ -302,69 +308,76 @@ void ServerListLayer::SetSimpleServerListView() {
     else if (ranges > 0)
         SetServerListView((ranges - 1) * kRangeSize + 1, count);
     else if (right_)
-        right_->removeAllChildren();
+        servers_.show(*right_, 0, [](host::ui::Widget&, int) { return false; }, false);
 }
 
 void ServerListLayer::SetServerListView(int first, int last) {
     if (!right_) return;
-    right_->removeAllChildren();
-    host::Size view = right_->getContentSize();
-    right_->setInnerContainerSize(view);
-    int i = 0;
-    for (int pos = last; pos >= first; --pos, ++i) {
-        auto server = netmgr::getServerInfoByIndex(pos);
-        if (!server) continue;
-        auto b = serverEntry(*server, kServerName, kEntryBase + pos);
-        int row = i / 2, col = i % 2;
-        b->setPosition({view.width / 4 + col * view.width / 2, view.height - 42 - row * 80.0f});
-        right_->addChild(b);
-    }
+    // The last server of the range first, two to a row.
+    servers_.show(
+        *right_, last - first + 1,
+        [&](host::ui::Widget& tile, int i) {
+            auto server = netmgr::getServerInfoByIndex(last - i);
+            if (!server) return false;
+            fillServerEntry(static_cast<host::ui::Button&>(tile), *server, kEntryBase + last - i);
+            return true;
+        },
+        false);
+}
+
+host::ui::ButtonPtr ServerListLayer::characterCard() {
+    auto card = frameButton("ui_dl_js_ddb.png", {180, 200});
+    card->setName(kCharacterName);
+    auto head = host::ui::ImageView::create();
+    head->setTag(kCardHeadTag);
+    head->setPosition(90, 125);
+    card->addChild(head);
+    auto levelFrame = host::ui::ImageView::create("Image/Game/Menu/ui_zcj_zs_tk.png", TextureResType::LOCAL);
+    levelFrame->setContentSize({44, 44});
+    levelFrame->setPosition(40, 165);
+    card->addChild(levelFrame);
+    auto level = host::ui::Text::create("", "", 20);
+    level->setTag(kCardLevelTag);
+    level->setPosition(40, 165);
+    card->addChild(level);
+    auto plate = host::ui::ImageView::create("ui_dl_zsmz_db.png", TextureResType::PLIST);
+    plate->setContentSize({160, 34});
+    plate->setPosition(90, 58);
+    card->addChild(plate);
+    auto name = host::ui::Text::create("", "", 22);
+    name->setTag(kCardNameTag);
+    name->setPosition(90, 58);
+    card->addChild(name);
+    auto serverName = host::ui::Text::create("", "", 20);
+    serverName->setTag(kCardServerTag);
+    serverName->setPosition(90, 22);
+    card->addChild(serverName);
+    kit::readableCaptions(card);
+    listen(card);
+    return card;
 }
 
 void ServerListLayer::SetCharacterView() {
     if (!right_) return;
-    right_->removeAllChildren();
-    int count = netmgr::getCharacterCount();
-    host::Size view = right_->getContentSize();
-    int rows = (count + 2) / 3;
-    float height = std::max(view.height, rows * kCardRowHeight);
-    right_->setInnerContainerSize({view.width, height});
-    for (int i = 1; i <= count; ++i) {
-        auto c = netmgr::getCharacterInfoByIndex(i);
-        if (!c) continue;
+    // Three cards to a row; a character whose server is not listed leaves its place empty.
+    cards_.show(*right_, netmgr::getCharacterCount(), [](host::ui::Widget& card, int i) {
+        auto c = netmgr::getCharacterInfoByIndex(i + 1);
+        if (!c) return false;
         auto server = netmgr::getServerInfoByServerId(c->server_id);
-        if (!server) continue;  // its place in the grid stays empty
-        int index = i - 1, row = index / 3, col = index % 3;
-        auto card = frameButton("ui_dl_js_ddb.png", {180, 200});
-        card->setName(kCharacterName);
-        card->setTag(kEntryBase + num(c->server_id));
-        card->setPosition({view.width / 6 + col * view.width / 3, height - kCardRowHeight * (row + 0.5f)});
-        auto head = host::ui::ImageView::create(headIconOf(c->career_id), TextureResType::PLIST);
-        head->setContentSize({90, 90});
-        head->setPosition(90, 125);
-        card->addChild(head);
-        auto levelFrame = host::ui::ImageView::create("Image/Game/Menu/ui_zcj_zs_tk.png", TextureResType::LOCAL);
-        levelFrame->setContentSize({44, 44});
-        levelFrame->setPosition(40, 165);
-        card->addChild(levelFrame);
-        auto level = host::ui::Text::create(textOf(c->level), "", 20);
-        level->setPosition(40, 165);
-        card->addChild(level);
-        auto plate = host::ui::ImageView::create("ui_dl_zsmz_db.png", TextureResType::PLIST);
-        plate->setContentSize({160, 34});
-        plate->setPosition(90, 58);
-        card->addChild(plate);
-        auto name = host::ui::Text::create(textOf(c->character_name), "", 22);
-        name->setPosition(90, 58);
-        card->addChild(name);
-        auto serverName = host::ui::Text::create(textOf(server->server_name), "", 20);
-        serverName->setPosition(90, 22);
-        card->addChild(serverName);
-        loginui::readableCaptions(card);
-        right_->addChild(card);
-        listen(card);
-    }
-    right_->jumpToTop();
+        if (!server) return false;
+        card.setTag(kEntryBase + num(c->server_id));
+        if (auto head = std::dynamic_pointer_cast<host::ui::ImageView>(card.getChildByTag(kCardHeadTag))) {
+            head->loadTexture(headIconOf(c->career_id), TextureResType::PLIST);
+            head->setContentSize({90, 90});
+        }
+        auto text = [&card](int tag, const std::string& value) {
+            if (auto t = std::dynamic_pointer_cast<host::ui::Text>(card.getChildByTag(tag))) t->setString(value);
+        };
+        text(kCardLevelTag, textOf(c->level));
+        text(kCardNameTag, textOf(c->character_name));
+        text(kCardServerTag, textOf(server->server_name));
+        return true;
+    });
 }
 
 void ServerListLayer::selectServer(const ServerInfoRecord& server) {
@@ -411,7 +424,7 @@ void ServerListLayer::EnterGame() {
     int state = num(netmgr::getSelectServerInfo().select_ServerState);
     if (state == g_Server_State_Maintain || state == g_Server_State_Close) return openDialog("系统维护中,请重新选区进行游戏", true);
     if (state == g_Server_State_UnOpen) return openDialog("尚未开服，请耐心等待", true);
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     std::weak_ptr<ServerListLayer> weak = std::static_pointer_cast<ServerListLayer>(shared_from_this());
     netmgr::requestGetSerectKey([weak](const std::string& reply) {
         if (!netmgr::processSerectKeyData(reply)) return;

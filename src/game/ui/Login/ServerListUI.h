@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/ui/kit/TileGrid.h"
 #include "host/Node.h"
 #include "host/ui/Button.h"
 #include "host/ui/ScrollView.h"
@@ -32,6 +33,8 @@ public:
     static constexpr int kRangeSize = 10;
     static constexpr float kRowHeight = 83;
     static constexpr float kCardRowHeight = 220;
+    static constexpr float kServerRowHeight = 80, kServerFirstRow = 42;  // the first row's centre below the top
+    static constexpr int kCardHeadTag = 31, kCardLevelTag = 32, kCardNameTag = 33, kCardServerTag = 34;
 
     ServerListLayer();
 
@@ -59,7 +62,9 @@ private:
     void btnCallback(host::ui::Widget* w);
     void selectServer(const ServerInfoRecord& server);
     void moveHighlight(host::ui::Widget* onto);
-    host::ui::ButtonPtr serverEntry(const ServerInfoRecord& server, const std::string& name, int tag);
+    host::ui::ButtonPtr serverEntry(const std::string& name);
+    void fillServerEntry(host::ui::Button& entry, const ServerInfoRecord& server, int tag);
+    host::ui::ButtonPtr characterCard();
     void listen(const host::ui::ButtonPtr& b);
     void createCharacter();
     void enterCharacter(const nlohmann::json& characterId, bool created);
@@ -69,6 +74,8 @@ private:
     host::ui::TextPtr serverName_;
     host::ui::WidgetPtr panel_;
     std::shared_ptr<host::ui::ScrollView> left_, right_;
+    // The right-hand view shows the servers of a range or the character cards.
+    kit::TileGrid servers_, cards_;
     host::ui::WidgetPtr lastServer_;
     bool viewVisible_ = true;
     bool listed_ = false;

@@ -2,18 +2,20 @@
 
 #include "game/define/UILayerDefine.h"
 #include "game/mgr/netManager.h"
-#include "game/ui/Login/LoginWidgets.h"
+#include "game/ui/kit/Caption.h"
+#include "game/ui/kit/Panel.h"
+#include "game/ui/kit/Press.h"
 #include "native/CAppSdkManager.h"
 
 txLoginLayer::txLoginLayer() {
     setName("txLoginLayer");
     group_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
     addChild(group_);
-    loginui::addCentredLayout(*group_, kLayoutFile);
+    kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
     for (int kind : {kQQTag, kWeChatTag})
         if (auto b = group_->getWidgetByTag(kind))
             b->addTouchEventListener([this, kind](host::ui::Widget* w, host::ui::TouchEventType type) {
-                if (loginui::pressed(w, type, false)) btnCallback(kind);
+                if (kit::pressed(w, type, nullptr)) btnCallback(kind);
             });
     swallowAllTouches(LayerPriority::NORMAL_UI_PRIORITY);
 }

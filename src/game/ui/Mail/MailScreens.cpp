@@ -8,5 +8,5 @@
 void registerMailScreens(smgr::registry::Registrar& r) {
     using namespace smgr::registry;
     r.screen<mailBoxLayer>(g_common_ui_mailBox, "mailBoxLayer");
-    r.screen<mailLayer, int>(g_common_ui_mail, "mailLayer");  // mail index
+    r.screen<mailLayer>(g_common_ui_mail, "mailLayer");  // mail index
 }

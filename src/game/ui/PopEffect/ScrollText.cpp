@@ -2,7 +2,7 @@
 
 #include "game/mgr/eventManager.h"
 #include "game/mgr/mainLayerManager.h"
-#include "host/Director.h"
+#include "game/ui/kit/Screen.h"
 #include "host/Scale9Sprite.h"
 #include "host/Sprite.h"
 #include "host/actions/Actions.h"
@@ -10,9 +10,7 @@
 
 scrollTextLayer::scrollTextLayer() {
     setName("scrollTextLayer");
-    auto& director = host::Director::getInstance();
-    host::Vec2 origin = director.getVisibleOrigin();
-    host::Size vs = director.getVisibleSize();
+    const auto [origin, vs] = kit::visibleArea();
     auto bg = host::Sprite::createWithSpriteFrameName(kBackground);
     host::Size strip = bg->getContentSize();
     bg->setPosition(origin.x + vs.width / 2, origin.y + vs.height - kBelowTop);

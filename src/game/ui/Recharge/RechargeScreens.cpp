@@ -6,5 +6,5 @@
 
 void registerRechargeScreens(smgr::registry::Registrar& r) {
     using namespace smgr::registry;
-    r.screen<rechargeLayer, int>(g_common_ui_recharge, "rechargeLayer").optionalFrom(0);  // page
+    r.screen<rechargeLayer>(g_common_ui_recharge, "rechargeLayer");  // page
 }

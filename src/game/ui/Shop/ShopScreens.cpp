@@ -18,7 +18,7 @@ void registerShopScreens(smgr::registry::Registrar& r) {
     using namespace smgr::registry;
     r.screen<shopLayer>(g_common_ui_shop, "shopLayer");
     // The diamond exchange for coins or strength opens only once its function is unlocked.
-    r.screen<jewelExchangeLayer, int>(g_common_ui_exchange, "jewelExchangeLayer").precondition =
+    r.screen<jewelExchangeLayer>(g_common_ui_exchange, "jewelExchangeLayer").precondition =
         [](const EventArgs& args) {
             int itemId = argAt<int>(args, 0);
             if (itemId == g_Virtual_Item_Coin && !guideMgr::checkIsUnlock(g_Func_JewelExchangeMoney_Id, true)) {
@@ -32,6 +32,6 @@ void registerShopScreens(smgr::registry::Registrar& r) {
             return true;
         };
     // The shop row and the purchase callback.
-    r.screen<shopGoodsLayer, tables::RowPtr, std::function<void()>>(g_common_ui_shop_goods, "shopGoodsLayer");
-    r.screen<ConsumeGuideLayer, int>(g_common_ui_consume_guide, "ConsumeGuideLayer");  // reason
+    r.screen<shopGoodsLayer>(g_common_ui_shop_goods, "shopGoodsLayer");
+    r.screen<ConsumeGuideLayer>(g_common_ui_consume_guide, "ConsumeGuideLayer");  // reason
 }

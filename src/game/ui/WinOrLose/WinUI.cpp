@@ -3,17 +3,10 @@
 #include "game/base/player.h"
 #include "game/define/UILayerDefine.h"
 #include "game/mgr/sceneManager.h"
-#include "host/Director.h"
+#include "game/ui/kit/Buttons.h"
 
 winLayer::winLayer() : PlaceholderLayer("winLayer", {}) {
-    auto& director = host::Director::getInstance();
-    host::Vec2 origin = director.getVisibleOrigin();
-    host::Size size = director.getVisibleSize();
-    addButton(kLeaveButtonTag, "确定", {origin.x + size.width / 2, origin.y + size.height / 4},
-              LayerPriority::FIGHT_PRIORITY, [this] {
-                  auto self = shared_from_this();  // removeFightLayer takes this layer off the scene
-                  smgr::removeFightLayer();
-              });
+    addButton(kit::leaveButton(kLeaveButtonTag, *this), LayerPriority::FIGHT_PRIORITY);
 }
 
 void winLayer::onEnter() {
