@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 
-#include "game/base/gameRequest.h"
 #include "game/base/serverRows.h"
 #include "game/common/log.h"
 #include "game/common/replyDecoder.h"
@@ -15,7 +14,7 @@
 #include "game/define/tipsDefine.h"
 #include "game/mgr/mainLayerManager.h"
 #include "game/mgr/netManager.h"
-#include "game/mgr/sceneManager.h"
+#include "game/mgr/request.h"
 
 namespace activityMgr {
 namespace {
@@ -75,15 +74,16 @@ void setNormalNeedUpdate(bool armed) { g.normalWatch = armed; }
 void setNiceNeedUpdate(bool armed) { g.niceWatch = armed; }
 int getAvaliableChargeTotalCount() { return 0; }
 
+// The spinner stays for the next request of the log-in chain.
+constexpr request::Pair kActivityTime{g_C2G_REQ_GET_ACTIVITY_AVAILABLE, true, true};
+
 void requestGetActivityTime(HttpCallback callback) {
-    smgr::openScreen(g_common_waiting);
-    gameRequest::post(std::move(callback), g_C2G_REQ_GET_ACTIVITY_AVAILABLE,
-                      {{"user_id", netmgr::getCurUserInfo().gameUserID}});
+    request::post(kActivityTime, std::move(callback), {{"user_id", netmgr::getCurUserInfo().gameUserID}});
 }
 
 bool processGetActivityTime(const std::string& reply) {
     if (reply.empty()) return false;
-    auto accepted = gameRequest::accepted(reply);
+    auto accepted = request::accepted(kActivityTime, reply);
     if (!accepted) return false;
     const nlohmann::json& j = *accepted;
     g.table.clear();

@@ -3,13 +3,13 @@
 #include <array>
 #include <map>
 
-#include "game/base/gameRequest.h"
 #include "game/base/player.h"
 #include "game/common/log.h"
 #include "game/common/replyDecoder.h"
 #include "game/data/DBModules.h"
 #include "game/data/cellEncodings.h"
 #include "game/define/requestCodes.h"
+#include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
 
 namespace bagMgr {
@@ -133,26 +133,29 @@ void createNewBag(const std::vector<serverRows::ItemServerRow>& rows) {
     player::checkDotsAfterLoginLists();
 }
 
-void requestBagInfo(HttpCallback callback) { gameRequest::post(std::move(callback), g_C2G_REQ_GET_BAG_INFO); }
+namespace {
+constexpr request::Pair kBagInfo{g_C2G_REQ_GET_BAG_INFO};
+constexpr request::Pair kSellBagItem{g_C2G_REQ_SELL_BAG_ITEM};
+constexpr request::Pair kUseGiftItem{g_C2G_REQ_USE_GIFT_ITEM, true};
+}  // namespace
+
+void requestBagInfo(HttpCallback callback) { request::post(kBagInfo, std::move(callback)); }
 
 void requestSellBagItem(HttpCallback callback, int flag, const ItemPtr& entry, std::int64_t count) {
     if (!entry) return;
     const auto& info = entry->getItemBaseInfo();
-    gameRequest::post(std::move(callback), g_C2G_REQ_SELL_BAG_ITEM,
-                      {{"flag", flag}, {"item_pos", info.itemPos}, {"item_id", info.itemId}, {"item_num", count}});
+    request::post(kSellBagItem, std::move(callback),
+                  {{"flag", flag}, {"item_pos", info.itemPos}, {"item_id", info.itemId}, {"item_num", count}});
 }
 
 void requestUseGiftItem(HttpCallback callback, std::int64_t itemPos, std::int64_t itemId, std::int64_t count) {
-    smgr::openScreen(g_common_waiting);
-    gameRequest::post(std::move(callback), g_C2G_REQ_USE_GIFT_ITEM,
-                      {{"item_pos", itemPos}, {"item_id", itemId}, {"use_num", count}});
+    request::post(kUseGiftItem, std::move(callback), {{"item_pos", itemPos}, {"item_id", itemId}, {"use_num", count}});
 }
 
 bool processUseGiftItemData(const std::string& reply) {
-    auto accepted = gameRequest::accepted(reply, true);
+    auto accepted = request::accepted(kUseGiftItem, reply);
     if (!accepted) return false;
-    const nlohmann::json& j = *accepted;
-    const nlohmann::json& data = j.contains("data") ? j["data"] : nlohmann::json::object();
+    const nlohmann::json& data = request::dataOf(*accepted);
     auto money = serverRows::integerRows(data.is_object() ? data.value("money_list", nlohmann::json()) : nlohmann::json(),
                                          2, "gift money_list");
     auto items = serverRows::itemRows(data.is_object() ? data.value("item_list", nlohmann::json()) : nlohmann::json(),

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <optional>
 
-#include "game/base/gameRequest.h"
 #include "game/base/player.h"
 #include "game/base/serverRows.h"
 #include "game/common/cookie.h"
@@ -27,6 +26,7 @@
 #include "game/mgr/guideManager.h"
 #include "game/mgr/mailManager.h"
 #include "game/mgr/netManager.h"
+#include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/taskManager.h"
 #include "game/mgr/vipManager.h"
@@ -83,7 +83,7 @@ TipsEntry* entryOf(int moduleId) {
     return nullptr;
 }
 
-void post(HttpCallback callback, const char* code) { gameRequest::post(std::move(callback), code); }
+void post(HttpCallback callback, const char* code) { request::post({code}, std::move(callback)); }
 
 int localHour(double serverTime) { return tool::getCurDateTimeTable(serverTime)[3]; }
 
@@ -200,7 +200,7 @@ const std::vector<TipsEntry>& getTipsList() { return g.tips; }
 void requestGetTipsInfo(HttpCallback callback) { post(std::move(callback), g_C2G_REQ_GET_TIPS_INFO); }
 
 bool processTipsInfoData(const std::string& reply) {
-    auto accepted = gameRequest::accepted(reply);
+    auto accepted = request::accepted({}, reply);
     if (!accepted) return false;
     const json& j = *accepted;
     auto list = j.find("data_list");
@@ -359,7 +359,7 @@ bool processPushInfo(const std::string& reply) {
 void requestScrollTextInfo(HttpCallback callback) { post(std::move(callback), g_C2G_REQ_SCROLL_TEXT_INFO); }
 
 bool processScrollTextInfo(const std::string& reply) {
-    auto accepted = gameRequest::accepted(reply);
+    auto accepted = request::accepted({}, reply);
     if (!accepted) return false;
     const json& j = *accepted;
     g.marquee.clear();

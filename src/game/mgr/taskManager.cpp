@@ -1,10 +1,8 @@
 // Stand-in: the tasks come with the activities subsystem.
 #include "game/mgr/taskManager.h"
 
-#include "game/base/gameRequest.h"
-#include "game/define/layerIds.h"
 #include "game/define/requestCodes.h"
-#include "game/mgr/sceneManager.h"
+#include "game/mgr/request.h"
 
 namespace taskMgr {
 namespace {
@@ -20,12 +18,12 @@ void modifyDailyTaskProgress(int dailyTaskType, int n) { g.dailyReports.emplace_
 const std::vector<std::pair<int, int>>& mainTaskReports() { return g.mainReports; }
 const std::vector<std::pair<int, int>>& dailyTaskReports() { return g.dailyReports; }
 
-void requestGetTaskInfo(HttpCallback callback) {
-    smgr::openScreen(g_common_waiting);
-    gameRequest::post(std::move(callback), g_C2G_REQ_GET_TASK_INFO);
-}
+// The spinner stays for the next request of the log-in chain.
+constexpr request::Pair kTaskInfo{g_C2G_REQ_GET_TASK_INFO, true, true};
 
-bool processTaskInfoData(const std::string& reply) { return gameRequest::accepted(reply).has_value(); }
+void requestGetTaskInfo(HttpCallback callback) { request::post(kTaskInfo, std::move(callback)); }
+
+bool processTaskInfoData(const std::string& reply) { return request::accepted(kTaskInfo, reply).has_value(); }
 
 bool GetTaskIsCmp() { return false; }
 

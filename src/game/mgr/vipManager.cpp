@@ -2,10 +2,8 @@
 // requests come with commerce.
 #include "game/mgr/vipManager.h"
 
-#include "game/base/gameRequest.h"
-#include "game/define/layerIds.h"
 #include "game/define/requestCodes.h"
-#include "game/mgr/sceneManager.h"
+#include "game/mgr/request.h"
 
 namespace vipMgr {
 namespace {
@@ -16,12 +14,11 @@ State g;
 void init() { g = State{}; }
 void reload() { g = State{}; }
 
-void requestGetRechargeResult(HttpCallback callback) {
-    smgr::openScreen(g_common_waiting);
-    gameRequest::post(std::move(callback), g_C2G_REQ_GET_RECHARGE_RESULT);
-}
-
 // Without the follow-up requests nothing else takes the spinner away.
-bool processRechargeResult(const std::string& reply) { return gameRequest::accepted(reply, true).has_value(); }
+constexpr request::Pair kRechargeResult{g_C2G_REQ_GET_RECHARGE_RESULT, true};
+
+void requestGetRechargeResult(HttpCallback callback) { request::post(kRechargeResult, std::move(callback)); }
+
+bool processRechargeResult(const std::string& reply) { return request::accepted(kRechargeResult, reply).has_value(); }
 
 }  // namespace vipMgr

@@ -1,0 +1,59 @@
+#include "game/mgr/request.h"
+
+#include "game/base/gameRequest.h"
+#include "game/common/replyDecoder.h"
+#include "game/define/layerIds.h"
+#include "game/mgr/sceneManager.h"
+
+namespace request {
+namespace {
+
+// Removes the pair's spinner and decodes the reply; a refusal goes through the code table.
+nlohmann::json settle(const Pair& pair, const std::string& reply) {
+    if (pair.spinner && !pair.spinnerStays) smgr::removeWaitingLayer();
+    nlohmann::json j = decodeReply(reply);
+    int result = j["result"].get<int>();
+    if (result != 0) smgr::processErrorMsg(result);
+    return j;
+}
+
+}  // namespace
+
+void post(const Pair& pair, HttpCallback callback, const nlohmann::json& body) {
+    if (pair.spinner) smgr::openScreen(g_common_waiting);
+    gameRequest::post(std::move(callback), pair.code, body);
+}
+
+std::optional<nlohmann::json> accepted(const Pair& pair, const std::string& reply) {
+    nlohmann::json j = settle(pair, reply);
+    if (j["result"].get<int>() != 0) return std::nullopt;
+    return j;
+}
+
+const nlohmann::json& dataOf(const nlohmann::json& reply) {
+    static const nlohmann::json kEmpty = nlohmann::json::object();
+    auto it = reply.find("data");
+    return it != reply.end() && it->is_object() ? *it : kEmpty;
+}
+
+void send(const Pair& pair, const nlohmann::json& body, Handler onData, Owner owner, Refused onRefused) {
+    post(
+        pair,
+        [pair, onData = std::move(onData), owner, onRefused = std::move(onRefused)](const std::string& reply) {
+            if (owner.gone()) {
+                // The screen that asked has gone: its spinner goes, nothing else changes.
+                if (pair.spinner) smgr::removeWaitingLayer();
+                return;
+            }
+            nlohmann::json j = settle(pair, reply);
+            int result = j["result"].get<int>();
+            if (result != 0) {
+                if (onRefused) onRefused(result);
+                return;
+            }
+            if (onData) onData(dataOf(j));
+        },
+        body);
+}
+
+}  // namespace request

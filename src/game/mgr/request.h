@@ -1,0 +1,59 @@
+// The request helper: every game-server request pair is declared once, as its code and whether the
+// waiting spinner shows while it runs, and goes through here.
+//
+//     constexpr request::Pair kSellItem{g_C2G_REQ_SELL_BAG_ITEM, true};
+//     request::send(kSellItem, {{"item_pos", pos}}, [](const nlohmann::json& data) { ... }, self);
+//
+// The helper opens the spinner before the request and removes it when the reply arrives, decodes the
+// reply once, hands the handler the accepted reply's `data`, sends a refusal through the result-code
+// table (103 takes the reconnect road there) and drops the reply of a screen that has gone.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/common/http.h"
+
+namespace request {
+
+struct Pair {
+    const char* code;
+    bool spinner = false;  // the waiting spinner opens with the request and goes with its reply
+    // The reply leaves the spinner to the next request of its chain, whose reply removes it.
+    bool spinnerStays = false;
+};
+
+// Whose reply it is: a reply whose owner has gone changes nothing. No owner: the reply always counts.
+class Owner {
+public:
+    Owner() = default;
+    template <class T>
+    Owner(const std::shared_ptr<T>& owner) : owner_(owner), set_(true) {}  // NOLINT: an owner reads as one
+    bool gone() const { return set_ && owner_.expired(); }
+
+private:
+    std::weak_ptr<const void> owner_;
+    bool set_ = false;
+};
+
+// The accepted reply's `data`; an empty object when the reply has none.
+using Handler = std::function<void(const nlohmann::json& data)>;
+// A refused reply's result code, after the code table has shown it (-1: failed in transport).
+using Refused = std::function<void(int code)>;
+
+// Sends the pair with the session, the character id and the keys of body.
+void send(const Pair& pair, const nlohmann::json& body, Handler onData, Owner owner = {}, Refused onRefused = {});
+
+// The same road for the request and process functions that hand the reply text on: post opens the
+// pair's spinner and queues the request; accepted removes the spinner, decodes the reply and gives the
+// whole reply when its result is 0, or routes the refusal and gives none.
+void post(const Pair& pair, HttpCallback callback, const nlohmann::json& body = nlohmann::json::object());
+std::optional<nlohmann::json> accepted(const Pair& pair, const std::string& reply);
+// The `data` of an accepted reply; an empty object when absent or no object.
+const nlohmann::json& dataOf(const nlohmann::json& reply);
+
+}  // namespace request
