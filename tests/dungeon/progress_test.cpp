@@ -117,7 +117,7 @@ TEST_F(Progress, AJumpSetsTheDifficultyFirstAndNeverSelectsALockedStage) {
 TEST_F(Progress, TheProgressReplyReplacesTheNamedDifficultiesOnly) {
     dungeonMgr::setChallengedMaxSectionId(g_Dungeon_Difficulty_Normal, 102);
     dungeonMgr::setChallengedMaxSectionId(g_Dungeon_Difficulty_Hard, 106);  // seeded by the base information
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     loadProgress(json::array({json::array({"0", "105", {{101, 3, 2, 0}, {"102", "2", 1, 1}, {103, 1}}, {{101, 1}}})}));
     EXPECT_FALSE(smgr::checkLayerExist(g_common_waiting));
     EXPECT_TRUE(dungeonMgr::getDungeonInfoIsReq());

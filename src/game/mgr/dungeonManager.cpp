@@ -93,7 +93,7 @@ std::optional<int> intValue(const nlohmann::json& v) {
 
 void post(HttpCallback callback, const char* code, nlohmann::json extra, bool withUserId) {
     if (withUserId) extra["user_id"] = netmgr::getCurUserInfo().gameUserID;
-    smgr::OpenUILayer(g_common_waiting);
+    smgr::openScreen(g_common_waiting);
     gameRequest::post(std::move(callback), code, extra);
 }
 
@@ -332,7 +332,7 @@ bool checkCurSctionLvl() {
 
 bool checkCurSectionPower() {
     if (getCurSectionPowerCost() > player::getStrength()) {
-        smgr::OpenUILayerWith(g_common_ui_exchange, int(g_Virtual_Item_Strength));
+        smgr::openScreen(g_common_ui_exchange, g_Virtual_Item_Strength);
         return false;
     }
     return true;
