@@ -67,7 +67,7 @@ TEST_F(TopBar, PlateTapsOpenTheirScreensBehindTheirUnlocks) {
 // the "+" plates' steps open the exchange of their own currency.
 TEST_F(TopBar, GuideStepsCloseTheirScreensOpenTheirExchangeAndMoveTheTutorialOn) {
     player::setLevel(80);
-    smgr::OpenUILayer(g_common_ui_topmenu);
+    smgr::openScreen(g_common_ui_topmenu);
     struct Case {
         int step;
         std::vector<int> stackAfter;
@@ -91,8 +91,8 @@ TEST_F(TopBar, GuideStepsCloseTheirScreensOpenTheirExchangeAndMoveTheTutorialOn)
         SCOPED_TRACE(c.step);
         smgr::closeAllUILayer();
         smgr::closeUILayerByLayerId(g_common_ui_exchange);
-        smgr::OpenUILayer(g_common_ui_dungeon);
-        smgr::OpenUILayer(g_common_ui_bag);
+        smgr::openScreen(g_common_ui_dungeon);
+        smgr::openScreen(g_common_ui_bag);
         guideMgr::setCurGuideId(c.step);
         topMenu::doGuide();
         ASSERT_TRUE(smgr::checkGuiderLayerExist());

@@ -21,13 +21,13 @@ class Keys : public NetLoginTest {
 protected:
     static bool press(Key k, bool shift = false) { return host::NullBackend::pressKey(k, shift); }
     void openStack() {
-        smgr::OpenUILayer(g_common_ui_topmenu);
-        smgr::OpenUILayer(g_common_ui_dungeon);
-        smgr::OpenUILayer(g_common_ui_bag);
+        smgr::openScreen(g_common_ui_topmenu);
+        smgr::openScreen(g_common_ui_dungeon);
+        smgr::openScreen(g_common_ui_bag);
         ASSERT_EQ(stackIds(), (std::vector<int>{g_common_ui_dungeon, g_common_ui_bag}));
     }
     void openDialog(bool single) {
-        smgr::OpenUILayerWith(g_common_ui_dialog, std::string("提示"), std::string("确定吗？"),
+        smgr::openScreen(g_common_ui_dialog, std::string("提示"), std::string("确定吗？"),
                               std::function<void()>([this] { ++confirmed; }), single);
         step();
         ASSERT_TRUE(smgr::checkLayerExist(g_common_ui_dialog));
@@ -80,7 +80,7 @@ TEST_F(Keys, WhileThePlayerWaitsOrATutorialStepShowsKeysDoNothing) {
         std::function<void()> cover, uncover;
     };
     const Case cases[] = {
-        {"waiting spinner", [] { smgr::OpenUILayer(g_common_waiting); }, [] { smgr::removeWaitingLayer(); }},
+        {"waiting spinner", [] { smgr::openScreen(g_common_waiting); }, [] { smgr::removeWaitingLayer(); }},
         {"tutorial step", [] { smgr::addGuideLayer(host::Layer::create()); }, [] { smgr::removeGuideLayer(); }},
     };
     openStack();
@@ -100,7 +100,7 @@ TEST_F(Keys, WhileThePlayerWaitsOrATutorialStepShowsKeysDoNothing) {
 
 TEST_F(Keys, TabAndReturnFillAndSendTheAccountPanel) {
     gmgr::startScheduler();  // the tick sends the queued requests
-    smgr::OpenUILayer(g_menu_ui_count);
+    smgr::openScreen(g_menu_ui_count);
     step();
     auto panel = layer<accountLayer>(g_menu_ui_count);
     ASSERT_TRUE(panel);
