@@ -41,6 +41,8 @@
 #include "game/ui/UIWaiting.h"
 #include "host/Audio.h"
 #include "host/ui/Button.h"
+#include "host/ui/LayoutReader.h"
+#include "host/ui/Text.h"
 
 namespace {
 
@@ -644,6 +646,35 @@ TEST_F(ScreensTest, LoginScreensTakeTheCallsOfTheLoginRoad) {
     smgr::TxLoginSuccess(true);
     EXPECT_FALSE(smgr::checkLayerExist(g_menu_ui_TxCount));
     EXPECT_TRUE(list->isViewVisible());
+}
+
+TEST_F(ScreensTest, ServerListPartsComeFromItsLayoutAndADamagedLayoutBreaksNothing) {
+    smgr::openScreen(g_menu_ui_Server_List);
+    auto list = smgr::getUILayerByLayerId(g_menu_ui_Server_List);
+    ASSERT_TRUE(list);
+    auto root = host::ui::seekWidgetByName(list.get(), "serverListScreen");
+    ASSERT_TRUE(root) << "the layout's root";
+    for (int tag : {ServerListLayer::kEnterTag, ServerListLayer::kChangeTag, ServerListLayer::kServerNameTag,
+                    ServerListLayer::kVersionTag, ServerListLayer::kPanelTag, ServerListLayer::kLeftTag,
+                    ServerListLayer::kRightTag, ServerListLayer::kLastServerTag})
+        EXPECT_TRUE(host::ui::seekWidgetByTag(root.get(), tag)) << tag;
+    auto version = host::ui::seekWidgetByTag<host::ui::Text>(root.get(), ServerListLayer::kVersionTag);
+    ASSERT_TRUE(version);
+    EXPECT_FALSE(version->getString().empty());
+    smgr::removeLayerByTag(g_menu_ui_Server_List);
+
+    auto path = h.writableDir() + "qmCache/" + ServerListLayer::kLayoutFile;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path) << R"({"version": 1, "root": {"type": "Panel", "children": [{"type": "Button", "tag": 1}]}})";
+    host::ui::LayoutReader::clearCache();
+    smgr::openScreen(g_menu_ui_Server_List);
+    auto damaged = std::dynamic_pointer_cast<ServerListLayer>(smgr::getUILayerByLayerId(g_menu_ui_Server_List));
+    ASSERT_TRUE(damaged);
+    damaged->switchLayer(2);
+    damaged->SetServerView();
+    EXPECT_TRUE(logged("layout lacks"));
+    std::filesystem::remove(path);
+    host::ui::LayoutReader::clearCache();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "game/base/player.h"
 #include "game/common/cookie.h"
+#include "game/common/log.h"
 #include "game/conf.h"
 #include "game/data/DBModules.h"
 #include "game/define/GlobalDefine.h"
@@ -21,8 +22,6 @@
 #include "game/ui/kit/Caption.h"
 #include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Press.h"
-#include "game/ui/kit/Screen.h"
-#include "host/Sprite.h"
 #include "host/ui/ImageView.h"
 #include "host/ui/LayoutReader.h"
 
@@ -70,16 +69,6 @@ ServerListLayer::ServerListLayer()
     : servers_(2, kServerRowHeight, [this] { return serverEntry(kServerName); }, kServerFirstRow),
       cards_(3, kCardRowHeight, [this] { return characterCard(); }) {
     setName("ServerListLayer");
-    const auto [origin, vs] = kit::visibleArea();
-    auto bg = host::Sprite::create("Image/Login/ui_dl_background.jpg");
-    bg->setAnchorPoint({0.5f, 0.5f});
-    bg->setPosition(origin.x + vs.width / 2, origin.y + vs.height / 2);
-    host::Size bs = bg->getContentSize();
-    if (bs.width > 0 && bs.height > 0) bg->setScale(std::max(vs.width / bs.width, vs.height / bs.height));
-    addChild(bg);
-    auto logo = host::Sprite::createWithSpriteFrameName("ui_dl_logo.png");
-    logo->setPosition(origin.x + vs.width / 2, origin.y + vs.height * 0.72f);
-    addChild(logo);
     initView();
     swallowAllTouches(LayerPriority::NORMAL_UI_PRIORITY);
 }
@@ -95,47 +84,26 @@ void ServerListLayer::listen(const host::ui::ButtonPtr& b) {
 }
 
 void ServerListLayer::initView() {
-    const auto [origin, vs] = kit::visibleArea();
     group_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
     addChild(group_);
-
-    change_ = frameButton("ui_dl_fwqk_01.png", {300, 70});
-    change_->setTag(kChangeTag);
-    change_->setName("changeServer");
-    change_->setPosition(origin.x + vs.width / 2, origin.y + 190);
-    auto caption = host::ui::Text::create("点击换区", "", 20);
-    caption->setPosition(230, 35);
-    caption->setColor({255, 222, 120});
-    change_->addChild(caption);
-    serverName_ = host::ui::Text::create(" ", "", 24);
-    serverName_->setTag(kServerNameTag);
-    serverName_->setPosition(110, 35);
-    change_->addChild(serverName_);
-    kit::readableCaptions(change_);
-    group_->addWidget(change_);
-
-    enter_ = frameButton("ui_dl_botton.png", {240, 80});
-    enter_->setTag(kEnterTag);
-    enter_->setName("enterGame");
-    enter_->setPosition(origin.x + vs.width / 2, origin.y + 95);
-    auto enterCaption = kit::createCaption("ui_dl_bottonwz_jryx.png");
-    enterCaption->setPosition(120, 40);
-    enter_->addChild(enterCaption);
-    kit::readableCaptions(enter_);
-    group_->addWidget(enter_);
-
-    panel_ = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
-    panel_->setTag(kPanelTag);
-    panel_->setVisible(false);
-    left_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(panel_, kLeftTag);
-    right_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(panel_, kRightTag);
-    lastServer_ = host::ui::seekWidgetByTag(panel_, kLastServerTag);
-
-    auto version = host::ui::Text::create(std::string(g_game_public_version) + "." + g_script_res_version, "", 20);
-    version->setTag(kVersionTag);
-    version->setAnchorPoint({1, 0});
-    version->setPosition(origin.x + vs.width - 10, origin.y + 8);
-    group_->addWidget(version);
+    auto root = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
+    enter_ = host::ui::seekWidgetByTag<host::ui::Button>(root, kEnterTag);
+    change_ = host::ui::seekWidgetByTag<host::ui::Button>(root, kChangeTag);
+    serverName_ = host::ui::seekWidgetByTag<host::ui::Text>(root, kServerNameTag);
+    panel_ = host::ui::seekWidgetByTag(root, kPanelTag);
+    left_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(root, kLeftTag);
+    right_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(root, kRightTag);
+    lastServer_ = host::ui::seekWidgetByTag(root, kLastServerTag);
+    if (!enter_ || !change_ || !serverName_ || !panel_) {
+        // A damaged layout: the screen stands without those parts rather than failing.
+        Log::error("ServerListLayer: layout lacks its buttons or panel", kLayoutFile);
+        if (!enter_) enter_ = host::ui::Button::create();
+        if (!change_) change_ = host::ui::Button::create();
+        if (!serverName_) serverName_ = host::ui::Text::create();
+        if (!panel_) panel_ = host::ui::Widget::create();
+    }
+    if (auto version = host::ui::seekWidgetByTag<host::ui::Text>(root, kVersionTag))
+        version->setString(std::string(g_game_public_version) + "." + g_script_res_version);
 
     listen(enter_);
     listen(change_);
