@@ -1,5 +1,6 @@
 // The campaign over loopback HTTP against the stand-in: a new character clears the stages of chapter 1,
-// claims its chests, sweeps a three-star stage and buys an attempt; a forged result is refused; a new
+// claims its chests, sweeps a three-star stage, buys an attempt and turns a star-mark card; a forged
+// result is refused; a new
 // run of the stand-in on the same data directory serves the same progress.
 #include <gtest/gtest.h>
 
@@ -147,6 +148,19 @@ TEST_F(CampaignRoad, ClearSweepBuyAndClaimThenFindTheProgressAfterARestart) {
     EXPECT_FALSE(dungeonMgr::processDungeonBuyFightCount(await([&](Callback cb) {
         dungeonMgr::requestDungeonBuyFightCount(cb, 0, 101, 30);
     }))) << "one reset a day at VIP 1";
+    // Turn the first star-mark card with the stars the campaign earned: 6 stars and 1000 coin.
+    std::int64_t stars = dungeonMgr::getLeftDungeonStar();
+    std::string info = await(dungeonMgr::getDungeonStarMarkInfo);
+    smgr::removeWaitingLayer();
+    ASSERT_TRUE(dungeonMgr::processStarMarkInfoData(info));
+    EXPECT_EQ(dungeonMgr::getLeftDungeonStar(), stars);
+    std::string turned = await([](Callback cb) { dungeonMgr::addDungeonStarMarkLevel(cb, 4); });
+    smgr::removeWaitingLayer();
+    ASSERT_TRUE(dungeonMgr::processAddStarMarkLevelData(turned)) << turned;
+    EXPECT_EQ(dungeonMgr::getCurDungeonStarLevel(), 1);
+    EXPECT_EQ(dungeonMgr::getLeftDungeonStar(), stars - 6);
+    EXPECT_EQ(dungeonMgr::getCardIsOpenByIndex(4), 1);
+
     json state = progress();
     std::int64_t spare = dungeonMgr::getLeftDungeonStar();
 
@@ -163,6 +177,7 @@ TEST_F(CampaignRoad, ClearSweepBuyAndClaimThenFindTheProgressAfterARestart) {
     EXPECT_EQ(player::getMoney(), diamonds - 20);
     EXPECT_EQ(dungeonMgr::getMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal), 105) << "seeded by the base information";
     EXPECT_EQ(dungeonMgr::getLeftDungeonStar(), spare);
+    EXPECT_EQ(dungeonMgr::getCurDungeonStarLevel(), 1);
     loadProgress();
     EXPECT_EQ(progress(), state);
     EXPECT_EQ(dungeonMgr::getAvailableChapterIdx(g_Dungeon_Difficulty_Normal), 2);

@@ -29,7 +29,7 @@ protected:
     }
     json call(int code, json body = json::object()) {
         auto lock = store->lock();
-        if (code / 10000 == 13) return standin::dungeon::handle(code, *store, ch, body, now);
+        if (code / 10000 == 13 || code / 10000 == 29) return standin::dungeon::handle(code, *store, ch, body, now);
         return standin::heroes::handle(code, *store, ch, body, now);
     }
     json fight(int type, int section, int win, int stars, const char* team = "102,105") {
@@ -202,6 +202,23 @@ TEST_F(StandinDungeon, SpecialDungeonsFollowTheWeekdayScheduleAndItsWins) {
     before = snapshot();
     EXPECT_EQ(special(302, 1)["result"], 241);
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(StandinDungeon, StarMarkCardsCostTheTracksStarsAndCoinOnceEach) {
+    EXPECT_EQ(call(290001)["data"], json::parse(R"({"star_count":0,"dungeon_stars":0,"star_list":[]})"));
+    json before = snapshot();
+    EXPECT_EQ(call(290002, {{"index", 3}})["result"], 280) << "the first card costs 6 stars";
+    EXPECT_EQ(call(290002, {{"index", 8}})["result"], 102);
+    EXPECT_EQ(snapshot(), before);
+
+    sql("UPDATE hero_accounts SET dungeon_stars = 20, money = 2500");
+    auto bought = call(290002, {{"index", 3}});
+    ASSERT_EQ(bought["result"], 0) << bought;
+    EXPECT_EQ(bought["data"], json::parse(R"({"star_count":1,"dungeon_stars":14,"star_list":[3],"money":1500})"));
+    EXPECT_EQ(call(290002, {{"index", 3}})["result"], 480) << "a card turns once";
+    EXPECT_EQ(call(290002, {{"index", 1}})["result"], 181) << "the second costs 2000 coin";
+    EXPECT_EQ(call(290001)["data"]["star_list"], json::parse("[3]"));
+    EXPECT_EQ(call(110002)["data"]["star_count"], 1);
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ constexpr int kStarsShort = 280;
 constexpr int kNoAttempts = 281;
 constexpr int kHeroCannotFight = 400;
 constexpr int kRewardError = 402;
+constexpr int kCardOpen = 480;
+constexpr int kNoCard = 481;
+constexpr int kCards = 7;
 
 constexpr int kMaxSweep = 10;
 constexpr std::size_t kMaxTeam = 6;
@@ -100,6 +103,8 @@ public:
             case 130005: return buy(body);
             case 130006: return specialInfo();
             case 130007: return specialResult(body);
+            case 290001: return starMarkInfo();
+            case 290002: return starMarkBuy(body);
             default: return fail(kParameter);
         }
     }
@@ -418,6 +423,48 @@ private:
                 {ch_.id, chapter, wins + 1, today_});
         return json{{"result", 0}, {"data_list", {ch_.energy, g.coin, g.exp, g.heroExp, paid.itemList}}};
     }
+
+    // The cards opened in the current tier of the star-mark track, in opening order.
+    std::vector<std::int64_t> openedCards() {
+        auto rows = s_.query("SELECT opened FROM dungeon_starmark WHERE character_id = ?1", {ch_.id});
+        if (rows.empty()) return {};
+        return fields::ids(rows[0].text(0), ',').value_or(std::vector<std::int64_t>{});
+    }
+    json starMarkData(const heroes::AccountView& acc, const std::vector<std::int64_t>& opened) {
+        return {{"star_count", acc.starCount}, {"dungeon_stars", acc.dungeonStars}, {"star_list", opened}};
+    }
+    json starMarkInfo() {
+        return json{{"result", 0}, {"data", starMarkData(heroes::account(s_, ch_, now_), openedCards())}};
+    }
+    // Turning card `index` of the tier buys the next level for its row's stars and coin; the seventh
+    // card of a tier starts the next tier.
+    json starMarkBuy(const json& body) {
+        std::int64_t index = need(body, "index");
+        if (index < 1 || index > kCards) throw Refusal{kParameter};
+        auto acc = heroes::account(s_, ch_, now_);
+        const json* row = table("DB_star_track").row(acc.starCount + 1);
+        if (!row) throw Refusal{kNoCard};
+        auto opened = openedCards();
+        if (std::find(opened.begin(), opened.end(), index) != opened.end()) throw Refusal{kCardOpen};
+        heroes::Grant g;
+        g.starCount = 1;
+        for (auto [id, n] : fields::itemCounts(text(row, "cost"))) {
+            if (id == 7) g.dungeonStars -= n;
+            if (id == 2) g.coin -= n;
+        }
+        pay(g);
+        opened.push_back(index);
+        if (opened.size() >= std::size_t(kCards)) opened.clear();
+        std::string list;
+        for (auto id : opened) list += (list.empty() ? "" : ",") + std::to_string(id);
+        s_.exec("INSERT INTO dungeon_starmark (character_id, opened) VALUES (?1, ?2) "
+                "ON CONFLICT(character_id) DO UPDATE SET opened = ?2",
+                {ch_.id, list});
+        acc = heroes::account(s_, ch_, now_);
+        json data = starMarkData(acc, opened);
+        data["money"] = acc.coin;
+        return json{{"result", 0}, {"data", data}};
+    }
 };
 
 }  // namespace
@@ -433,12 +480,13 @@ bool migrate(Store& store, std::string& error) {
          "CREATE TABLE dungeon_chests (character_id TEXT NOT NULL, type INTEGER NOT NULL, bigraid_id INTEGER NOT NULL, "
          "taken INTEGER NOT NULL, PRIMARY KEY (character_id, type, bigraid_id));"
          "CREATE TABLE dungeon_special (character_id TEXT NOT NULL, chapter_id INTEGER NOT NULL, wins INTEGER NOT NULL, "
-         "day TEXT NOT NULL, PRIMARY KEY (character_id, chapter_id));"},
+         "day TEXT NOT NULL, PRIMARY KEY (character_id, chapter_id));",
+         "CREATE TABLE dungeon_starmark (character_id TEXT PRIMARY KEY, opened TEXT NOT NULL);"},
         error);
 }
 
 const std::vector<int>& codes() {
-    static const std::vector<int> list = {130001, 130002, 130003, 130004, 130005, 130006, 130007};
+    static const std::vector<int> list = {130001, 130002, 130003, 130004, 130005, 130006, 130007, 290001, 290002};
     return list;
 }
 

@@ -1,6 +1,6 @@
 // The game server's campaign: each character's progress per difficulty, stage attempts and bought
-// resets per day, chapter chests and today's special-dungeon wins, kept in the store (schema feature
-// "dungeon"), and the requests 130001 to 130007. Stamina, rewards, drops (drawn here), experience and
+// resets per day, chapter chests, today's special-dungeon wins and the star-mark cards, kept in the
+// store (schema feature "dungeon"), and the requests 130001 to 130007, 290001 and 290002. Stamina, rewards, drops (drawn here), experience and
 // prices come from the tables and the stored state, never from the client: the client says only which
 // stage, whether it won, its stars (0 to 3) and the heroes who fought, who must be the character's own.
 //
@@ -10,6 +10,8 @@
 //                    best stars, and the attempts used and resets bought on `day` (local date)
 //   dungeon_chests   (character_id, type, bigraid_id, taken)      chests taken in order
 //   dungeon_special  (character_id, chapter_id, wins, day)        special-dungeon wins on `day`
+//   dungeon_starmark (character_id, opened)                       cards opened in the current tier
+// The star-mark level and the spare dungeon stars live with the heroes' account.
 //
 // Rewards: a win pays the stage's `money`, `exp` (account) and `career_exp` (each hero who fought) and
 // costs its `expend_power`; the first clear of a stage also grants every drop of the stage, later wins

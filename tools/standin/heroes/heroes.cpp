@@ -31,6 +31,7 @@ constexpr int kNoCoin = 181;
 constexpr int kNoDiamond = 182;
 constexpr int kStarTooLow = 189;
 constexpr int kMaterial = 200;
+constexpr int kDungeonStarsShort = 280;
 constexpr int kCoinMismatch = 201;
 constexpr int kCostMismatch = 204;
 constexpr int kCountMismatch = 205;
@@ -625,7 +626,8 @@ public:
         };
         spend(a_.money, g.coin, kNoCoin);
         spend(a_.trueMoney, g.diamonds, kNoDiamond);
-        spend(a_.dungeonStars, g.dungeonStars, kParameter);
+        spend(a_.dungeonStars, g.dungeonStars, kDungeonStarsShort);
+        a_.starCount += g.starCount;
         for (auto [id, n] : g.take) takeItem(id, n);
         if (g.exp > 0) grantVirtual(4, g.exp);
         for (auto id : g.heroes) {

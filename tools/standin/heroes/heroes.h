@@ -54,11 +54,11 @@ struct Character {
 inline constexpr int kStartingHead = 133;
 
 // What a request of another feature pays and costs the character: coin, account experience, spare
-// dungeon stars and diamonds (a negative amount spends; spending more than there is refuses), hero
+// dungeon stars (short: 280), star-mark levels and diamonds (a negative amount spends; spending more than there is refuses), hero
 // experience for each listed hero, rewards as (item or currency id, count), new heroes, and items taken
 // from the bag (refused when short).
 struct Grant {
-    std::int64_t coin = 0, exp = 0, dungeonStars = 0, diamonds = 0, heroExp = 0;
+    std::int64_t coin = 0, exp = 0, dungeonStars = 0, diamonds = 0, heroExp = 0, starCount = 0;
     std::vector<std::int64_t> heroes;
     std::vector<std::pair<std::int64_t, std::int64_t>> rewards;
     std::vector<std::int64_t> newHeroes;
