@@ -35,7 +35,7 @@ protected:
         dungeonMgr::setSectionId(stage);
         smgr::removeLayerByTag(g_fight_resultWin_layer);
         fightReport::report(g_Dungeon_Type_Normal, true, stars);
-        return runUntil([this] { return has(g_fight_resultWin_layer); }, 60 * 5);
+        return runUntil([this] { return has(g_fight_resultWin_layer); });
     }
     // Runs until no account level-up is out: its reply adds strength.
     void settle() {

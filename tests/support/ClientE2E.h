@@ -74,7 +74,10 @@ protected:
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
             host::Director::getInstance().mainLoop(dt);
-            CNetDataManager::getInstance().pumpWait(1);
+            // A frame waits a little longer while a request is out, so that a slow (loaded or sanitized)
+            // stand-in does not run a test out of frames; the wait ends as soon as the reply arrives.
+            auto& net = CNetDataManager::getInstance();
+            net.pumpWait(net.pendingCount() > 0 ? 5 : 1);
         }
         return done();
     }
