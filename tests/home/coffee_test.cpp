@@ -82,15 +82,26 @@ TEST_F(Coffee, RepliesWithoutSensibleCountsFailAndLeaveTheCupAvailable) {
     EXPECT_TRUE(toastShows("钻石不足"));
 }
 
-TEST_F(Coffee, ManyCoffeesBuildOnlyTheRewardsTheDialogDraws) {
-    player::setCoin(0);
-    ASSERT_TRUE(mainLayerMgr::processCoffeeToMoneyInfo(claimReply({{"times", 12}, {"money_get", 1250}})));
-    EXPECT_EQ(player::getCoin(), 1250);
-    auto rewards = dialogRewards();
-    ASSERT_TRUE(rewards);
-    ASSERT_EQ(rewards->size(), 8u);
-    EXPECT_EQ((*rewards)[0].count, 104 + 2) << "the remainder of an uneven split goes to the first";
-    EXPECT_EQ((*rewards)[7].count, 104);
+TEST_F(Coffee, TheRewardsTheDialogDrawsAddUpToTheGain) {
+    struct Case {
+        int times;
+        std::int64_t money, first, others;
+    };
+    for (Case c : {Case{8, 800, 100, 100}, Case{9, 900, 116, 112}, Case{12, 1250, 158, 156}, Case{24, 7, 7, 0}}) {
+        SCOPED_TRACE(c.times);
+        player::setCoin(0);
+        ASSERT_TRUE(mainLayerMgr::processCoffeeToMoneyInfo(claimReply({{"times", c.times}, {"money_get", c.money}})));
+        EXPECT_EQ(player::getCoin(), c.money);
+        auto rewards = dialogRewards();
+        ASSERT_TRUE(rewards);
+        ASSERT_EQ(rewards->size(), 8u) << "the dialog draws eight at most";
+        std::int64_t sum = 0;
+        for (const auto& r : *rewards) sum += r.count;
+        EXPECT_EQ(sum, c.money);
+        EXPECT_EQ((*rewards)[0].count, c.first) << "the remainder of an uneven split goes to the first";
+        EXPECT_EQ((*rewards)[7].count, c.others);
+        smgr::removeLayerByTag(g_common_ui_confirm_item_dialog);
+    }
 }
 
 class DailyDots : public HomeTest {

@@ -458,12 +458,12 @@ bool processCoffeeToMoneyInfo(const std::string& reply) {
         return false;
     }
     player::modifyCoin(*money);
-    std::int64_t each = *money / *times;
-    std::vector<RewardEntry> rewards;
-    for (std::int64_t i = 0; i < std::min(*times, g_Coffee_Max_Rewards); ++i)
-        rewards.push_back({0, g_Virtual_Item_Coin, each});
-    // What does not divide evenly goes to the first reward, so the dialog adds up to the gain.
-    rewards.front().count += *money - each * *times;
+    // The dialog draws at most g_Coffee_Max_Rewards entries: the gain is split over the entries it
+    // draws, and what does not divide evenly goes to the first, so the entries add up to the gain.
+    std::int64_t shown = std::min(*times, g_Coffee_Max_Rewards);
+    std::int64_t each = *money / shown;
+    std::vector<RewardEntry> rewards(std::size_t(shown), {0, g_Virtual_Item_Coin, each});
+    rewards.front().count += *money - each * shown;
     smgr::openScreen(g_common_ui_confirm_item_dialog, rewards, std::function<void()>());
     setMainMenuNotify(g_COFFEE_TAG, 0, g_Tips_Type_Npc);
     return true;
