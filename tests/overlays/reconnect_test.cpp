@@ -85,19 +85,26 @@ TEST_F(OverlayReconnect, WithThePumpStoppedRetryShowsTheSpinnerWhichBringsTheDia
     EXPECT_EQ(dialog()->getType(), g_Reconnect_Normal);
 }
 
-TEST_F(OverlayReconnect, ALostSessionKeepsThePlayerOnTheDialog) {
-    sendUnansweredRequest();
+TEST_F(OverlayReconnect, ALostSessionTakesThePlayerBackToTheLoginScene) {
     for (int kind : {g_Reconnect_OffLine, g_Reconnect_Failed, g_Reconnect_Kicfoff}) {
+        SCOPED_TRACE(kind);
+        sendUnansweredRequest();
+        std::size_t sent = net.sent.size();
+        eventmgr::SetReconnectFlag(false);  // as the codes 104, 107 and 110 leave it
         auto screen = probe(LayerPriority::LOAD_LAYER_PRIORITY);
         auto d = open(kind);
-        EXPECT_TRUE(h.tap(button()));
         h.tapAt({5, 5});
-        EXPECT_EQ(dialog(), d) << kind;
-        EXPECT_EQ(net.sent.size(), 1u) << kind;
-        EXPECT_FALSE(spinnerShows()) << kind;
-        EXPECT_EQ(screen->began, 0) << kind;
-        d->removeFromParent();
+        EXPECT_EQ(screen->began, 0) << "nothing below takes a touch";
+        EXPECT_EQ(dialog(), d);
+        EXPECT_TRUE(h.tap(button()));
+        EXPECT_FALSE(dialog());
+        EXPECT_EQ(smgr::getNextSceneId(), g_scene_type_login);
+        EXPECT_TRUE(layerAt(g_common_ui_loading)) << "the loading screen leads to the login scene";
+        EXPECT_TRUE(eventmgr::GetReconnectFlag()) << "the new account's pump runs";
+        EXPECT_EQ(net.sent.size(), sent) << "nothing is sent again";
+        EXPECT_FALSE(spinnerShows());
         screen->removeFromParent();
+        smgr::removeLoadingLayer();
     }
 }
 

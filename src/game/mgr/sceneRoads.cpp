@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "game/conf.h"
+#include "game/define/GlobalDefine.h"
 #include "game/fight/fightManager.h"
 #include "game/mgr/audioManager.h"
 #include "game/mgr/dungeonManager.h"
@@ -115,6 +116,12 @@ void changeScene() {
         return;
     }
     if (type != g_scene_type_login && type != g_scene_type_main && type != g_scene_type_drama) return;
+    // A reconnect dialog belongs to the session, not to the scene: one that stands, or a stopped queue
+    // (whose dialog a reply during the loading screen may have opened on the leaving scene), shows
+    // again on the new scene, or the player would sit in a scene where nothing answers.
+    int reconnectKind = !eventmgr::GetReconnectFlag()           ? g.stoppedKind
+                        : checkLayerExist(g_common_reconnect) ? g_Reconnect_Normal
+                                                              : 0;
     g.scene = host::Scene::create();
     host::Director::getInstance().replaceScene(g.scene);
     if (type == g_scene_type_main)
@@ -123,6 +130,7 @@ void changeScene() {
         buildLoginScene();
     else
         buildDramaScene();
+    if (reconnectKind && !checkLayerExist(g_common_reconnect)) OpenUILayer(g_common_reconnect, {reconnectKind});
 }
 
 host::Scene* getCurScene() { return state().scene.get(); }
@@ -187,6 +195,7 @@ void switchCount() {
     gmgr::restartAccountManagers();
     host::Director::getInstance().getScheduler().setTimeScale(1);
     netmgr::setSystemTime(0);
+    state().stoppedKind = 0;
     setNextSceneId(g_scene_type_login);
     addLoadingLayer();
 }

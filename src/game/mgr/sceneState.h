@@ -18,6 +18,9 @@ struct State {
     int nCurFightValue = 0;
     // The scene on which the opening battle was started: it starts once per opening story.
     std::weak_ptr<host::Scene> dramaFightScene;
+    // The reconnect dialog kind of the codes that stopped the request queue (104, 107, 110); 0 while
+    // it runs. A new scene shows that dialog again.
+    int stoppedKind = 0;
 };
 
 State& state();

@@ -82,9 +82,13 @@ UIReconnectLayer::UIReconnectLayer(int kind) : nType(kind) {
 }
 
 void UIReconnectLayer::onButton() {
-    // A lost session leaves nothing to retry: the dialog stays until the account switch.
-    if (nType != g_Reconnect_Normal) return;
     auto keep = shared_from_this();
+    // A lost session leaves nothing to retry: the one road out is the account switch back to the login
+    // scene, which removes this dialog with every other layer.
+    if (nType != g_Reconnect_Normal) {
+        smgr::switchCount();
+        return;
+    }
     if (eventmgr::GetReconnectFlag()) {
         // Sends the last request again and shows the spinner; with no earlier request it does nothing.
         eventmgr::sendCurNetEvent();

@@ -1,6 +1,6 @@
 // UIReconnectLayer: the reconnect dialog (layer 5006) in its four kinds. Kind 1 (connection failed)
-// retries through its button; kinds 2 to 4 (session lost) keep the player here until an account
-// switch. It takes every touch ahead of everything else.
+// retries through its button; the button of kinds 2 to 4 (session lost) switches the account back to
+// the login scene. It takes every touch ahead of everything else.
 #pragma once
 
 #include <memory>
