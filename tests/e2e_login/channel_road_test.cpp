@@ -19,14 +19,26 @@ protected:
         auto bar = std::dynamic_pointer_cast<UIPopBar>(smgr::getUILayerByLayerId(g_common_ui_popbar));
         return bar && bar->checkSameText(text);
     }
+    // A run as the channel build, on its QQ and WeChat screen over the server list.
+    std::shared_ptr<SdkTestDouble> bootChannelBuild() {
+        auto sdk = std::make_shared<SdkTestDouble>();
+        sdk->partnerId = g_PartnerId_TX;
+        CAppSdkManager::getInstance().useTestDouble(sdk);
+        bootAs({"android", g_Game_ID_Velmora, 1});
+        EXPECT_TRUE(runUntil([&] { return loginSceneShown() && has(g_menu_ui_TxCount); })) << sentText() << logged;
+        return sdk;
+    }
+    // The channel's account, which has played before: its user id and session are what the SDK hands over.
+    void channelAccount(SdkTestDouble& sdk, const std::string& name) {
+        prepareAccountWithCharacter(name, "channel pw");
+        sdk.userId = netmgr::getCurUserInfo().third_user_id.dump();
+        sdk.session = netmgr::getCurUserInfo().third_session.get<std::string>();
+    }
 };
 
 TEST_F(ChannelRoad, AChannelLoginThroughTheSdkReachesTheMainSceneAndReportsTheEnteredGame) {
-    auto sdk = std::make_shared<SdkTestDouble>();
-    sdk->partnerId = g_PartnerId_TX;
-    CAppSdkManager::getInstance().useTestDouble(sdk);
-    bootAs({"android", g_Game_ID_Velmora, 1});
-    ASSERT_TRUE(runUntil([&] { return loginSceneShown() && has(g_menu_ui_TxCount); })) << sentText() << logged;
+    auto sdk = bootChannelBuild();
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(conf.partnerId, g_PartnerId_TX) << "the partner id comes from the SDK";
     EXPECT_FALSE(has(g_menu_ui_count));
     auto enter = widget(g_menu_ui_Server_List, ServerListLayer::kEnterTag);
@@ -34,10 +46,7 @@ TEST_F(ChannelRoad, AChannelLoginThroughTheSdkReachesTheMainSceneAndReportsTheEn
     EXPECT_FALSE(enter->isVisible()) << "the bottom buttons wait for the channel login";
     EXPECT_EQ(transport.sent, std::vector<std::string>{"get_resource_info"});
 
-    // The channel's account, which has played before.
-    prepareAccountWithCharacter("qqplayer1", "channel pw");
-    sdk->userId = netmgr::getCurUserInfo().third_user_id.dump();
-    sdk->session = netmgr::getCurUserInfo().third_session.get<std::string>();
+    channelAccount(*sdk, "qqplayer1");
     std::string character = netmgr::getCurUserInfo().character_ID.get<std::string>();
 
     // The SDK refuses the first login: a toast, and both buttons take taps again.
@@ -64,6 +73,22 @@ TEST_F(ChannelRoad, AChannelLoginThroughTheSdkReachesTheMainSceneAndReportsTheEn
     EXPECT_NE(sdk->enterGameReports.front().find("|" + user.gameUserID.dump() + "|"), std::string::npos)
         << sdk->enterGameReports.front();
     EXPECT_EQ(sdk->thirdPartyUids.size(), 1u);
+}
+
+TEST_F(ChannelRoad, RefusedNoticesStillLeadToTheServerListAndThePlay) {
+    auto sdk = bootChannelBuild();
+    ASSERT_FALSE(HasFailure());
+    channelAccount(*sdk, "qqplayer2");
+    control("fault", {{"code", 900102}, {"result", 2}, {"times", 1}});
+    sdk->loginCodes = {0};
+
+    tap(g_menu_ui_TxCount, txLoginLayer::kQQTag);
+    ASSERT_TRUE(runUntil([&] { return enterable(); })) << sentText() << logged;
+    EXPECT_FALSE(has(g_common_ui_post)) << "no board without notices";
+    EXPECT_FALSE(has(g_menu_ui_TxCount));
+    EXPECT_EQ(transport.sent, (std::vector<std::string>{"login_game", "get_broad_cast", "get_game_area"}));
+    tap(g_menu_ui_Server_List, ServerListLayer::kEnterTag);
+    ASSERT_TRUE(runUntil([&] { return inMainScene(); })) << sentText() << logged;
 }
 
 }  // namespace

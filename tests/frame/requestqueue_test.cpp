@@ -13,6 +13,7 @@ protected:
         auto& server = netmgr::getSelectServerInfo();
         server.select_ServerIp = "10.0.0.1";
         server.select_ServerPort = "8000";
+        netmgr::getCurUserInfo().character_ID = 10001;  // a character entered: a 103 reconnects
     }
     void pump() { eventmgr::update(0.016f); }
     // Queues a request whose callback records its reply and hands it to the error road like a

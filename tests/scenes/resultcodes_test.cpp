@@ -9,6 +9,10 @@ namespace {
 
 class ResultCodes : public SceneTest {
 protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        netmgr::getCurUserInfo().character_ID = 10001;  // a character entered: a 103 reconnects
+    }
     // Queues a request whose process function hands a non-zero result to the scene manager.
     void queueRequest(const std::string& code, std::vector<std::string>* replies = nullptr) {
         requesHttp(

@@ -12,6 +12,7 @@
 #include "game/common/tool.h"
 #include "game/conf.h"
 #include "game/define/UILayerDefine.h"
+#include "game/define/eventIds.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/mainLayerManager.h"
 #include "game/mgr/sceneManager.h"
@@ -279,6 +280,8 @@ bool processLoginInData(const std::string& reply) {
     auto j = acceptGameReply(reply, {"session_key"});
     if (!j) return false;
     g.user.game_session = (*j)["session_key"];
+    // A new game session has no character until one is entered or created.
+    g.user.character_ID = "";
     return true;
 }
 
@@ -295,6 +298,25 @@ bool processReconnectData(const std::string& reply) {
     // The request put back, and any other built under the expired session, goes out under the new one.
     eventmgr::replaceQueuedSession(expired, g.user.game_session);
     return true;
+}
+
+void renewGameSession(std::function<void()> done) {
+    if (!text(g.user.character_ID).empty()) {
+        requestReconnectGame([done](const std::string& reply) {
+            done();
+            processReconnectData(reply);
+        });
+        return;
+    }
+    // No character yet: the server has none to reconnect, and the game login opens the session again.
+    json body = {{"user_id", g.user.gameUserID}, {"session", g.user.login_session}};
+    gamePost(g_C2G_REQ_LOGININ_GAME, tool::tableToJson(body), true,
+             [done](const std::string& reply) {
+                 done();
+                 json expired = g.user.game_session;
+                 if (processLoginInData(reply)) eventmgr::replaceQueuedSession(expired, g.user.game_session);
+             },
+             false);
 }
 
 void requestCreateCharacter(const std::string& name, Callback callback) {
@@ -529,6 +551,21 @@ ReplyCheck processPostInfoHttpData(const std::string& reply) {
 
 const std::vector<std::string>& getPostList() { return g.posts; }
 
+void showNoticeBoard() {
+    // Fetched already in this run: the board is not shown twice, the road goes on.
+    if (g.postsFetched) {
+        eventmgr::dispatchEvent(g_Event_LoginIn_Success, 0);
+        return;
+    }
+    requestPostInfoWithHttp([](const std::string& reply) {
+        if (processPostInfoHttpData(reply))
+            smgr::openScreen(g_common_ui_post);
+        else
+            // Without the board the road still goes on: the server list asks for its servers.
+            eventmgr::dispatchEvent(g_Event_LoginIn_Success, 0);
+    });
+}
+
 void RegisterThirdPartyLogin() { CAppSdkManager::getInstance().RegisterThirdPartyLogin(onChannelLogin); }
 
 namespace {
@@ -559,17 +596,7 @@ void onChannelLogin(int code) {
             smgr::switchCount();
             return;
         }
-        requestPostInfoWithHttp(
-            [](const std::string& notices) {
-                auto fetched = processPostInfoHttpData(notices);
-                if (fetched) {
-                    smgr::openScreen(g_common_ui_post);
-                } else {
-                    // Without the board the login-success event would never come: say why.
-                    smgr::OpenPopBar(fetched.text);
-                }
-            },
-            false);
+        showNoticeBoard();
     });
     RegisterThirdPartyLogin();
 }

@@ -98,6 +98,12 @@ bool processLoginInData(const std::string& reply);
 // The reconnect (100002), sent at once ahead of the queue.
 void requestReconnectGame(Callback callback);
 bool processReconnectData(const std::string& reply);
+// After a 103: a new game session, sent at once ahead of the queue, then done(). With a character
+// entered it is the reconnect; before one exists (the server has no character to reconnect) it is the
+// game login again. Either way the requests waiting under the expired session go out under the new one.
+void renewGameSession(std::function<void()> done);
+// The creation's refusal when the account already has its character on that server.
+inline constexpr int g_Result_Has_Character = 120;
 void requestCreateCharacter(const std::string& name, Callback callback);
 bool processCreateCharacter(const std::string& reply);
 // The default character name for the game user at that time: "新手", a letter, the id (its last two
@@ -130,6 +136,10 @@ void requestGetDownloadVersionInfo(Callback callback);
 void requestPostInfoWithHttp(Callback callback, bool force = false);
 ReplyCheck processPostInfoHttpData(const std::string& reply);
 const std::vector<std::string>& getPostList();
+// After an account login: the notice board, whose closing raises the login-success event. When the
+// notices are refused, or were already shown in this run, the event is raised at once, so the server
+// list still asks for its servers.
+void showNoticeBoard();
 // Installs the handler of the channel SDK's next login result.
 void RegisterThirdPartyLogin();
 

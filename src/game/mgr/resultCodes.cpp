@@ -11,6 +11,7 @@
 #include "game/mgr/familyManager.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
+#include "game/mgr/sceneState.h"
 
 namespace smgr {
 namespace {
@@ -160,16 +161,15 @@ void processErrorMsg(int code) {
             return;
         case 103:
             openScreen(g_common_waiting);
-            netmgr::requestReconnectGame([](const std::string& reply) {
-                removeWaitingLayer();
-                netmgr::processReconnectData(reply);
-            });
+            netmgr::renewGameSession([] { removeWaitingLayer(); });
             return;
         case 104:
         case 107:
         case 110: {
             eventmgr::SetReconnectFlag(false);
             int kind = code == 104 ? g_Reconnect_OffLine : code == 107 ? g_Reconnect_Failed : g_Reconnect_Kicfoff;
+            // The first lost-session dialog stays; a new scene shows that one again.
+            if (!detail::state().stoppedKind) detail::state().stoppedKind = kind;
             openScreen(g_common_reconnect, kind);
             return;
         }

@@ -130,7 +130,7 @@ void changeScene() {
         buildLoginScene();
     else
         buildDramaScene();
-    if (reconnectKind && !checkLayerExist(g_common_reconnect)) OpenUILayer(g_common_reconnect, {reconnectKind});
+    if (reconnectKind && !checkLayerExist(g_common_reconnect)) openScreen(g_common_reconnect, reconnectKind);
 }
 
 host::Scene* getCurScene() { return state().scene.get(); }

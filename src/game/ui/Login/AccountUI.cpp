@@ -279,18 +279,10 @@ void accountLayer::enterServerList(const std::string& account, const std::string
     // A guest start has no account and remembers nothing.
     bool remember = !account.empty() && (!isGuestPartner() || guestFlag() == 0);
     if (remember) tool::rememberAccount(account, password);
-    if (platform::getPartnerId() != g_PartnerId_Origin) {
-        netmgr::requestPostInfoWithHttp([](const std::string& reply) {
-            if (netmgr::processPostInfoHttpData(reply)) {
-                smgr::openScreen(g_common_ui_post);
-            } else {
-                // Without notices the road still goes on: the server list asks for its servers.
-                eventmgr::dispatchEvent(g_Event_LoginIn_Success, 0);
-            }
-        });
-    } else {
+    if (platform::getPartnerId() != g_PartnerId_Origin)
+        netmgr::showNoticeBoard();
+    else
         eventmgr::dispatchEvent(g_Event_LoginIn_Success, 0);
-    }
     auto keep = shared_from_this();
     removeFromParent();
 }

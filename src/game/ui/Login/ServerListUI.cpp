@@ -6,6 +6,7 @@
 #include "game/base/player.h"
 #include "game/common/cookie.h"
 #include "game/common/log.h"
+#include "game/common/replyDecoder.h"
 #include "game/conf.h"
 #include "game/data/DBModules.h"
 #include "game/define/GlobalDefine.h"
@@ -142,8 +143,11 @@ void ServerListLayer::requestServerList() {
         smgr::removeWaitingLayer();
         auto check = netmgr::processServerListHttpData(reply);
         auto self = weak.lock();
-        if (!check) return smgr::OpenPopBar(check.text);
-        if (!self) return;
+        if (!self) {
+            if (!check) smgr::OpenPopBar(check.text);
+            return;
+        }
+        if (!check) return self->offerToAskAgain(check.text);
         self->listed_ = true;
         self->enter_->setTouchEnabled(true);
         self->change_->setTouchEnabled(true);
@@ -154,6 +158,15 @@ void ServerListLayer::requestServerList() {
             openDialog("尚未开服，请耐心等待^_^", false);
         }
     });
+}
+
+void ServerListLayer::offerToAskAgain(const std::string& why) {
+    // Without a list both buttons stay dead: the dialog's one button asks again.
+    std::weak_ptr<ServerListLayer> weak = std::static_pointer_cast<ServerListLayer>(shared_from_this());
+    std::function<void()> again = [weak] {
+        if (auto self = weak.lock()) self->requestServerList();
+    };
+    smgr::openScreen(g_common_ui_dialog, why, std::string(kAskAgainText), again, true);
 }
 
 const char* ServerListLayer::badgeOf(int state) {
@@ -420,8 +433,26 @@ void ServerListLayer::createCharacter() {
     std::string name = netmgr::makeDefaultName(timeUtils::getLocalTimeStamp());
     std::weak_ptr<ServerListLayer> weak = std::static_pointer_cast<ServerListLayer>(shared_from_this());
     netmgr::requestCreateCharacter(name, [weak](const std::string& reply) {
+        // The character exists: an earlier creation whose reply was lost made it.
+        if (decodeReply(reply)["result"] == netmgr::g_Result_Has_Character) {
+            if (auto self = weak.lock()) return self->enterExistingCharacter();
+        }
         smgr::removeWaitingLayer();
         if (!netmgr::processCreateCharacter(reply)) return;
         if (auto self = weak.lock()) self->enterCharacter(netmgr::getCurUserInfo().character_ID, true);
+    });
+}
+
+void ServerListLayer::enterExistingCharacter() {
+    // The server list carries the player's characters: the one on the selected server is entered.
+    std::weak_ptr<ServerListLayer> weak = std::static_pointer_cast<ServerListLayer>(shared_from_this());
+    netmgr::requestSeverListWithHttp([weak](const std::string& reply) {
+        auto check = netmgr::processServerListHttpData(reply);
+        auto self = weak.lock();
+        const CharacterInfoRecord* c =
+            check ? netmgr::getCharacterInfoByServerId(netmgr::getSelectServerInfo().select_ServerId) : nullptr;
+        if (self && c) return self->enterCharacter(c->character_id, false);
+        smgr::removeWaitingLayer();
+        smgr::OpenPopBar(check ? smgr::errorText(netmgr::g_Result_Has_Character) : check.text);
     });
 }

@@ -35,6 +35,7 @@ public:
     static constexpr float kCardRowHeight = 220;
     static constexpr float kServerRowHeight = 80, kServerFirstRow = 42;  // the first row's centre below the top
     static constexpr int kCardHeadTag = 31, kCardLevelTag = 32, kCardNameTag = 33, kCardServerTag = 34;
+    static constexpr const char* kAskAgainText = "点击确定重新获取服务器列表";
 
     ServerListLayer();
 
@@ -66,7 +67,9 @@ private:
     void fillServerEntry(host::ui::Button& entry, const ServerInfoRecord& server, int tag);
     host::ui::ButtonPtr characterCard();
     void listen(const host::ui::ButtonPtr& b);
+    void offerToAskAgain(const std::string& why);
     void createCharacter();
+    void enterExistingCharacter();
     void enterCharacter(const nlohmann::json& characterId, bool created);
 
     host::ui::TouchGroupPtr group_;
