@@ -64,7 +64,10 @@ FellowPtr getFellowByFellowId(std::int64_t careerId) {
     return it == st().heroes.end() ? nullptr : it->second;
 }
 
-const IdList& getOwnedFellowIds() { return st().ownedOrder; }
+const IdList& getOwnedFellowIds() {
+    detail::needHeroes();
+    return st().ownedOrder;
+}
 
 void sortRestFellowIdList(IdList& ids) {
     // Higher star, evolution, experience, then career id first; ids of no owned hero go last.
@@ -130,6 +133,7 @@ IdList& getCurEncourageIdList() { return getEncourageIdListByType(st().cheerType
 int getBattleListCountByType(int type) { return validType(type) ? length(formation(type).battle) : 0; }
 int getFellowBattleListCount() { return getBattleListCountByType(st().formationType); }
 int getFellowCountByType(int type) {
+    detail::needHeroes();
     if (!validType(type)) return 0;
     auto& f = formation(type);
     return length(f.battle) + length(f.rest) + length(f.cheer);

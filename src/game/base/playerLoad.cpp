@@ -44,6 +44,12 @@ std::string text(const json& v) {
 
 std::optional<json> successOrError(const std::string& reply, bool spinner) { return gameRequest::accepted(reply, spinner); }
 
+void askHeroes() {
+    st().heroesAsking = true;
+    st().heroesAskAgain = false;
+    requestGetFellowInfo([](const std::string& r) { processFellowList(r); });
+}
+
 void addGrantedFellow(const serverRows::FellowServerRow& row) {
     auto hero = buildFellow(row);
     if (!hero || CheckFellowIsExist(row.careerId)) return;
@@ -76,7 +82,7 @@ void processCharacterBaseInfo(const std::string& reply) {
         initVirtualAttr(data);
         st().renameTime = serverRows::field(data, "rename_time");
         bagMgr::load();
-        requestGetFellowInfo([](const std::string& r) { processFellowList(r); });
+        askHeroes();
     }
     if (guideMgr::getIsNewRole()) {
         guideMgr::setIsNewRole(false);
@@ -129,8 +135,19 @@ void requestGetFellowInfo(HttpCallback callback) {
     gameRequest::post(std::move(callback), g_C2G_REQ_GET_FELLOW_LIST);
 }
 
+void detail::needHeroes() {
+    if (st().heroesAskAgain && !st().heroesAsking && !st().heroListArrived) {
+        Log::warn("player: asking the server again for the hero list");
+        askHeroes();
+    }
+}
+
 void processFellowList(const std::string& reply) {
+    st().heroesAsking = false;
+    int result = decodeReply(reply)["result"].get<int>();
     auto j = successOrError(reply, false);
+    // A 103 sends the request again by itself; any other failure is asked again by the next reader.
+    if (!j) st().heroesAskAgain = result != 103;
     if (!j || !j->contains("career_list")) return;
     initFellowData(serverRows::fellowRows((*j)["career_list"], "career_list"));
 }

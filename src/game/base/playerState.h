@@ -36,11 +36,18 @@ struct State {
     std::set<std::int64_t> addedFellowIds;
 
     bool heroListArrived = false;  // the login's hero list has been applied
+    // The hero list: a request is out; the last reply failed, so a reader asks again.
+    bool heroesAsking = false;
+    bool heroesAskAgain = false;
+
     std::int64_t minCareerId = 0, maxCareerId = 0;
     int evolutionChecks = 0;
 };
 
 State& st();
+
+// A reader of the hero list: a hero list whose reply failed is asked again now.
+void needHeroes();
 
 inline bool validType(int type) { return type >= 1 && type <= 7; }
 inline Formation& formation(int type) { return st().formations[std::size_t(type)]; }

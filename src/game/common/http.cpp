@@ -76,6 +76,7 @@ void sendHttpInfo(const HttpRequestRecord& record) {
             Log::info("request failed while the player waits; the retry dialog is up");
             return;
         }
+        if (g_queue) g_queue->replied(failed);
         if (cb) cb(reply);
     };
     transport->send(std::move(onReply), record.strUrl, record.nMethod, record.strParam.value_or(""),

@@ -16,7 +16,7 @@
 // is up does not reach the callback: the request stays current, the queue waits, and the retry dialog
 // opens at once, whose button sends the request again (HttpRequestQueue::holdFailed). Without the
 // spinner (a background request) the callback gets the failed form and the result-code road shows
-// nothing for it.
+// nothing for it; only a run of such failures in a row tells the player (HttpRequestQueue::replied).
 #pragma once
 
 #include <cstdint>
@@ -54,6 +54,9 @@ public:
     // A failed reply of the request with that ticket: true when the queue holds the request for a
     // retry, and the reply then reaches no callback.
     virtual bool holdFailed(const std::shared_ptr<HttpRequestTicket>& ticket) = 0;
+    // Every reply that goes on to its callback, failed (a background request lost in transport or
+    // unreadable) or not: the queue keeps the run of failures in a row.
+    virtual void replied(bool failed) = 0;
 };
 // The event manager installs its queue when it is made; nullptr removes it.
 void setHttpRequestQueue(HttpRequestQueue* queue);

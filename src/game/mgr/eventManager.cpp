@@ -29,6 +29,10 @@ struct State {
     std::deque<HttpRequestRecord> queue;
     std::optional<HttpRequestRecord> current;
     bool running = true;
+    // Background replies that failed in a row, and the retry dialog that run opened.
+    int failedInARow = 0;
+    bool failureTold = false;
+    std::weak_ptr<host::Node> failureDialog;
 };
 State g;
 
@@ -42,6 +46,7 @@ public:
             AddNetEventToQueue(std::move(record));
     }
     bool holdFailed(const std::shared_ptr<HttpRequestTicket>& ticket) override { return holdFailedRequest(ticket); }
+    void replied(bool failed) override { noteReply(failed); }
 };
 Queue g_queue;
 
@@ -205,6 +210,24 @@ bool holdFailedRequest(const std::shared_ptr<HttpRequestTicket>& ticket) {
     smgr::removeWaitingLayer();
     if (!smgr::checkLayerExist(g_common_reconnect)) smgr::openScreen(g_common_reconnect, g_Reconnect_Normal);
     return true;
+}
+
+void noteReply(bool failed) {
+    if (!failed) {
+        g.failedInARow = 0;
+        g.failureTold = false;
+        // The connection is back: the retry dialog this road opened has nothing left to say.
+        auto dialog = g.failureDialog.lock();
+        g.failureDialog.reset();
+        if (dialog && dialog == smgr::getUILayerByLayerId(g_common_reconnect)) smgr::removeLayerByTag(g_common_reconnect);
+        return;
+    }
+    if (++g.failedInARow < kFailedRepliesBeforeNotice || g.failureTold) return;
+    // Every background request has failed for a while (a few polls): the player is told once.
+    g.failureTold = true;
+    if (smgr::checkLayerExist(g_common_reconnect)) return;
+    smgr::OpenUILayerWith(g_common_reconnect, g_Reconnect_Normal);
+    g.failureDialog = smgr::getUILayerByLayerId(g_common_reconnect);
 }
 
 std::size_t listenerCount(int id) {

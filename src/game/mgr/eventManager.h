@@ -63,6 +63,11 @@ void replaceQueuedSession(const nlohmann::json& expired, const nlohmann::json& f
 // stays current and the queue waits; the spinner gives way to the retry dialog (kind 1). False, and
 // nothing changes, otherwise.
 bool holdFailedRequest(const std::shared_ptr<HttpRequestTicket>& ticket);
+// Background replies that may fail in a row before the player is told.
+inline constexpr int kFailedRepliesBeforeNotice = 3;
+// A reply on its way to its callback. After kFailedRepliesBeforeNotice failed ones in a row the retry
+// dialog (kind 1) opens, once; a reply that did not fail ends the run and closes the dialog it opened.
+void noteReply(bool failed);
 
 // Read-only views for diagnostics and tests.
 std::size_t listenerCount(int id);

@@ -95,11 +95,24 @@ void tasksStep() {
     });
 }
 
+// The first resume starts the server clock, and with it every timer: one lost in transport is sent
+// again a little later, as long as this top bar stands, and its success starts the chain.
+constexpr float kResumeRetrySeconds = 5;
+constexpr const char* kResumeRetryKey = "topMenu.resumeRetry";
+
+void resumeStep() {
+    netmgr::requestResumeStrength([](const std::string& reply) {
+        if (netmgr::processResumeStrengthData(reply)) {
+            if (advance(kResume)) tasksStep();
+        } else if (isFailedReply(reply) && g.step == kResume && g.layer) {
+            g.layer->scheduleOnce([](float) { resumeStep(); }, kResumeRetrySeconds, kResumeRetryKey);
+        }
+    });
+}
+
 void startChain() {
     g.step = kResume;
-    netmgr::requestResumeStrength([](const std::string& reply) {
-        if (netmgr::processResumeStrengthData(reply) && advance(kResume)) tasksStep();
-    });
+    resumeStep();
 }
 
 // --- Widgets ---
