@@ -15,8 +15,11 @@
 #include "game/common/toolText.h"
 #include "host/FileUtils.h"
 #include "host/JsonReader.h"
+#include "host/UserDefault.h"
 
 Conf conf;
+std::string g_game_public_version = kBuiltInGameVersion;
+std::string g_script_res_version = kBuiltInScriptVersion;
 
 namespace {
 std::string g_baseFile;
@@ -151,6 +154,8 @@ void setConfBaseFile(const std::string& path) { g_baseFile = path; }
 
 bool loadConf(std::string* error) {
     conf = Conf{};
+    g_game_public_version = kBuiltInGameVersion;
+    g_script_res_version = kBuiltInScriptVersion;
     auto& fu = host::FileUtils::getInstance();
     std::string base = g_baseFile.empty() ? host::joinPath(fu.getResourceRoot(), "settings.json") : g_baseFile;
     std::string problem;
@@ -179,6 +184,9 @@ bool loadConf(std::string* error) {
         applyCommon(package.reader->root());
     }
     else if (package.present) Log::error(package.error);
+    // The scripts and resources of the installed packages are as new as the newest of them.
+    int installed = host::UserDefault::getInstance().getIntegerForKey(kInstalledScriptVersionKey, 0);
+    if (installed > std::stoi(kBuiltInScriptVersion)) g_script_res_version = std::to_string(installed);
     if (problem.empty() && conf.backend != "null" && conf.backend != "sdl")
         problem = "settings: unknown backend \"" + conf.backend + "\" (null or sdl)";
     if (!problem.empty()) {

@@ -13,8 +13,15 @@
 
 #include "host/Geometry.h"
 
-inline constexpr const char* g_game_public_version = "1.0.3";
-inline constexpr const char* g_script_res_version = "10001";
+// The versions of the game package and of its scripts and resources. The script version is the
+// built-in one until a resource package is installed: each install records its resource version in
+// the writable directory's store (under kInstalledScriptVersionKey), and every reading of the
+// settings takes the newest recorded one.
+inline constexpr const char* kBuiltInGameVersion = "1.0.3";
+inline constexpr const char* kBuiltInScriptVersion = "10001";
+inline constexpr const char* kInstalledScriptVersionKey = "installedScriptVersion";
+extern std::string g_game_public_version;
+extern std::string g_script_res_version;
 inline constexpr bool g_debug_mode = true;
 
 // Distribution-channel ids.

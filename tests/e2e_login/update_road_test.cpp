@@ -128,11 +128,14 @@ TEST_F(UpdateRoad, OnePackageIsPromptedFetchedAndNeverFetchedAgain) {
     EXPECT_EQ(fetched(), std::vector<std::string>{"one.zip"});
     EXPECT_TRUE(fs::exists(cache() + "Image/update_note.txt"));
     EXPECT_TRUE(installed("one.zip"));
+    EXPECT_EQ(g_script_res_version, "10002") << "the scripts are those of the package now";
 
     // The next run finds the package installed: no prompt, nothing fetched; the remembered account plays on.
     bootUpdatingBuild();
     ASSERT_TRUE(runUntil([&] { return loginSceneShown() && has(g_menu_ui_count); })) << sentText() << logged;
     EXPECT_EQ(transport.sent, std::vector<std::string>{"get_resource_info"});
+    auto version = std::dynamic_pointer_cast<host::ui::Text>(widget(g_menu_ui_Server_List, ServerListLayer::kVersionTag));
+    EXPECT_EQ(version ? version->getString() : "<none>", "1.0.3.10002") << "the label reads the installed version";
     EXPECT_TRUE(fetched().empty());
     tap(g_menu_ui_count, accountLayer::kLoginTag);
     closeBoardAndEnter();
@@ -187,7 +190,10 @@ TEST_F(UpdateRoad, ThreePackagesWithAHostileOneResumeAtTheFirstNotInstalled) {
     EXPECT_EQ(upTo(transport.sent, "110002"),
               enteredAfter({"get_resource_info", "login_account", "login_game"}));
     EXPECT_EQ(fetched(), (std::vector<std::string>{"p2.zip", "p3.zip"}));
-    EXPECT_TRUE(installed("p1.zip") && installed("p2.zip") && installed("p3.zip"));
+    // The check of this run sent the version of the first package: it listed the two after it.
+    EXPECT_EQ(netFileMgr::getDownLoadSize(), 2);
+    EXPECT_TRUE(installed("p2.zip") && installed("p3.zip"));
+    EXPECT_EQ(g_script_res_version, "10004");
     EXPECT_TRUE(fs::exists(cache() + "Image/p2.txt"));
     EXPECT_EQ((*DB_month_card::getDataById(1))["daily_get"].integer(), 300) << "the tables are read again";
     EXPECT_FALSE(fs::exists(escaped()));

@@ -1,10 +1,12 @@
 #include "game/mgr/netFileManager.h"
 
+#include <climits>
 #include <vector>
 
 #include "game/common/log.h"
 #include "game/common/replyDecoder.h"
 #include "game/common/toolText.h"
+#include "game/conf.h"
 #include "host/UserDefault.h"
 
 namespace netFileMgr {
@@ -98,7 +100,12 @@ int getNetDownLoadIndex() {
 void updateCurPackStatus() {
     auto p = getDownLoadInfoByIndex(g.position);
     if (!p) return;
-    host::UserDefault::getInstance().setIntegerForKey(p->path_file, 1);
+    auto& store = host::UserDefault::getInstance();
+    store.setIntegerForKey(p->path_file, 1);
+    // The scripts now installed are those of the newest package: the version the settings read.
+    auto version = versionNumber(p->resource_version);
+    if (version && *version > store.getIntegerForKey(kInstalledScriptVersionKey, 0) && *version <= INT_MAX)
+        store.setIntegerForKey(kInstalledScriptVersionKey, int(*version));
     ++g.position;
 }
 
