@@ -9,7 +9,9 @@
 #include "e2e_login/road.h"
 #include "game/common/cookie.h"
 #include "game/conf.h"
+#include "game/define/GlobalDefine.h"
 #include "game/mgr/netManager.h"
+#include "game/ui/UIReconnect.h"
 
 namespace {
 
@@ -86,6 +88,46 @@ TEST_F(ScreensRoad, AFailedNoticesRequestStillLetsTheServerListAskForItsServers)
     ASSERT_TRUE(runUntil([&] { return enterable(); })) << sentText() << logged;
     EXPECT_FALSE(has(g_common_ui_post));
     EXPECT_EQ(transport.sent, (std::vector<std::string>{"add_account", "login_game", "get_broad_cast", "get_game_area"}));
+}
+
+TEST_F(ScreensRoad, ACreationWhoseReplyWasLostEntersTheCharacterItMade) {
+    ASSERT_TRUE(runUntil([&] { return loginSceneShown() && has(g_menu_ui_count); })) << logged;
+    registerInPanel("lost01", "pw");
+    ASSERT_TRUE(runUntil([&] { return has(g_common_ui_post); })) << sentText() << logged;
+    tap(g_common_ui_post, postLayer::kCloseTag);
+    ASSERT_TRUE(runUntil([&] { return enterable(); })) << sentText() << logged;
+    EXPECT_EQ(netmgr::getCharacterCount(), 0);
+    // A creation that reached the server and whose reply was lost: made here behind the screen's back,
+    // after the screen's list had arrived.
+    {
+        using namespace netmgr;
+        ASSERT_TRUE(processSerectKeyData(await(requestGetSerectKey)));
+        ASSERT_TRUE(processLoginInData(await(requestLoginInGame)));
+        ASSERT_TRUE(processCreateCharacter(await([](Callback cb) { requestCreateCharacter("失联", cb); })));
+    }
+    std::string made = netmgr::getCurUserInfo().character_ID.get<std::string>();
+    transport.sent.clear();
+    tap(g_menu_ui_Server_List, ServerListLayer::kEnterTag);
+    ASSERT_TRUE(runUntil([&] { return inMainScene(); })) << sentText() << logged;
+    EXPECT_EQ(upTo(transport.sent, "110002"),
+              (std::vector<std::string>{"100000", "100001", "110001", "get_game_area", "110002"}));
+    EXPECT_EQ(netmgr::getCurUserInfo().character_ID.get<std::string>(), made);
+}
+
+TEST_F(ScreensRoad, AGameServerThatStopsAnsweringIsToldOnceInTheMainScene) {
+    prepareAccountWithCharacter("gone01", "pw");
+    ASSERT_TRUE(runUntil([&] { return loginSceneShown() && has(g_menu_ui_count); })) << logged;
+    type(accountLayer::kAccountBoxTag, "gone01");
+    type(accountLayer::kPasswordBoxTag, "pw");
+    tap(g_menu_ui_count, accountLayer::kLoginTag);
+    closeBoardAndEnter();
+    ASSERT_TRUE(runUntil([&] { return inMainScene() && netmgr::getSystemTime() > 0; })) << sentText() << logged;
+    standin.stop();
+    // The polls of the main scene fail one after another; after a few the player is told.
+    ASSERT_TRUE(runUntil([&] { return has(g_common_reconnect); }, 2000, 0.25f)) << sentText() << logged;
+    auto dialog = std::dynamic_pointer_cast<UIReconnectLayer>(smgr::getUILayerByLayerId(g_common_reconnect));
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->getType(), g_Reconnect_Normal);
 }
 
 }  // namespace
