@@ -397,6 +397,7 @@ TEST_F(FailureRoads, AFailedHeroListOrBagIsAskedAgainByItsNextReader) {
             SCOPED_TRACE(std::string(c.code) + " " + failure);
             net.sent.clear();
             netmgr::getCurUserInfo().character_ID = 7001;
+            player::release();  // a character's load starts from an empty model
             player::processCharacterBaseInfo(json{{"result", 0}, {"data", {{"char_level", 1}}}}.dump());
             smgr::removeLoadingLayer();  // the main scene is not needed here
             step();
