@@ -68,7 +68,7 @@ protected:
     // The server list screen of a logged-in player, with the list request sent and not yet answered.
     std::shared_ptr<ServerListLayer> openServerList() {
         netmgr::setIsSwitchAccount(true);
-        smgr::OpenUILayer(g_menu_ui_Server_List);
+        smgr::openScreen(g_menu_ui_Server_List);
         step();
         return std::dynamic_pointer_cast<ServerListLayer>(smgr::getUILayerByLayerId(g_menu_ui_Server_List));
     }
@@ -426,7 +426,7 @@ TEST_F(FailureRoads, AFailedHeroListOrBagIsAskedAgainByItsNextReader) {
 
 TEST_F(FailureRoads, AFirstStrengthResumeLostInTransportIsSentAgainAndItsSuccessStartsTheChain) {
     netmgr::getCurUserInfo().character_ID = 7001;
-    smgr::OpenUILayer(g_common_ui_topmenu);
+    smgr::openScreen(g_common_ui_topmenu);
     step();
     ASSERT_EQ(paths(), Texts{g_C2G_REQ_RESUME_STRENGTH});
     answer(wire::transportFailure("refused"));

@@ -226,7 +226,7 @@ void noteReply(bool failed) {
     // Every background request has failed for a while (a few polls): the player is told once.
     g.failureTold = true;
     if (smgr::checkLayerExist(g_common_reconnect)) return;
-    smgr::OpenUILayerWith(g_common_reconnect, g_Reconnect_Normal);
+    smgr::openScreen(g_common_reconnect, g_Reconnect_Normal);
     g.failureDialog = smgr::getUILayerByLayerId(g_common_reconnect);
 }
 
