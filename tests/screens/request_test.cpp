@@ -81,6 +81,7 @@ TEST_F(RequestTest, RepliesReachTheHandlerOrTheCodeTable) {
 }
 
 TEST_F(RequestTest, ALostSessionTakesTheReconnectRoad) {
+    netmgr::getCurUserInfo().character_ID = 10001;  // a character entered: a 103 reconnects
     bool handled = false;
     request::send(kQuiet, {}, [&](const nlohmann::json&) { handled = true; });
     reply(0, R"({"result":103})");
