@@ -22,10 +22,11 @@ namespace {
 
 using nlohmann::json;
 
-class ShippedResources : public ::testing::Environment {
-public:
+// Every test reads the shipped files through a fresh writable directory, so that no cached package
+// shadows them.
+class DataFacts : public ::testing::Test {
+protected:
     void SetUp() override {
-        // A fresh writable directory, so that no cached package shadows the shipped files.
         dir_ = std::filesystem::temp_directory_path() / ("data_facts_" + std::to_string(::getpid()));
         host::FileUtils::getInstance().setWritablePath(dir_.string());
     }
@@ -34,7 +35,7 @@ public:
 private:
     std::filesystem::path dir_;
 };
-const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new ShippedResources);
+using ReadersOfTheTables = DataFacts;
 
 json readModule(const std::string& module) {
     const std::string path = host::FileUtils::getInstance().fullPathForFilename("Scripts/data/" + module + ".json");
@@ -183,7 +184,7 @@ const Shape kShapes[] = {
     {"DB_task_daily", 16, 1, 16, true, "id,task_type,task_name,task_description,task_parameter,task_reward,icon,order"},
 };
 
-TEST(DataFacts, EveryTableHasItsShapeAndTypedCells) {
+TEST_F(DataFacts, EveryTableHasItsShapeAndTypedCells) {
     for (const auto& s : kShapes) {
         SCOPED_TRACE(s.module);
         const Table& t = table(s.module);
@@ -302,7 +303,7 @@ const GivenRow kGivenRows[] = {
     {"DB_task_daily", R"([13,12,"VIP扫荡券领取","VIP%d用户每天可领取扫荡券%s张","0","0","Iconitems_ckp.png",4])"},
 };
 
-TEST(DataFacts, GivenRowsShipAsStated) {
+TEST_F(DataFacts, GivenRowsShipAsStated) {
     for (const auto& g : kGivenRows) {
         json expected = json::parse(g.row);
         SCOPED_TRACE(std::string(g.module) + " " + g.row);
@@ -352,7 +353,7 @@ const GivenCell kGivenCells[] = {
     {"DB_task_daily", 12, "task_reward", R"("1|230")"}, {"DB_task_daily", 15, "icon", R"("iconitems_vantojudian.png")"},
 };
 
-TEST(DataFacts, GivenCellsShipAsStated) {
+TEST_F(DataFacts, GivenCellsShipAsStated) {
     for (const auto& g : kGivenCells) {
         SCOPED_TRACE(std::string(g.module) + " " + std::to_string(g.id) + " " + g.column);
         EXPECT_EQ(table(g.module).cell(g.id, g.column), json::parse(g.value));
@@ -574,7 +575,7 @@ const GivenColumns kGivenColumns[] = {
      [11,"包含VIP%d所有特权。","vip_level"]])"},
 };
 
-TEST(DataFacts, TablesGivenColumnByColumnShipAsStated) {
+TEST_F(DataFacts, TablesGivenColumnByColumnShipAsStated) {
     for (const auto& g : kGivenColumns) {
         const Table& t = table(g.module);
         auto columns = split(g.columns, ',');
@@ -589,7 +590,7 @@ TEST(DataFacts, TablesGivenColumnByColumnShipAsStated) {
 }
 
 // Drops shown for the special stages whose items are given.
-TEST(DataFacts, SpecialStageDropsShipAsStated) {
+TEST_F(DataFacts, SpecialStageDropsShipAsStated) {
     const std::map<long long, std::vector<long long>> given = {
         {101, {2028, 2032, 2048}}, {102, {2052, 2056, 2072}}, {103, {2076, 2080, 2096}}, {104, {2100, 2104, 2120}},
         {105, {2124, 2128, 2144}}, {106, {2148, 2152, 2168}}, {107, {2172, 2176, 2192}}, {201, {2036, 2040, 2044}},
@@ -606,7 +607,7 @@ TEST(DataFacts, SpecialStageDropsShipAsStated) {
 // ---------------------------------------------------------------------------------------------
 // Rules that fix generated rows.
 
-TEST(DataFacts, HeroRosterNamesOneNumberEverywhere) {
+TEST_F(DataFacts, HeroRosterNamesOneNumberEverywhere) {
     const Table& career = table("DB_career");
     std::map<int, int> factions;
     std::set<long long> positions;
@@ -657,7 +658,7 @@ TEST(DataFacts, HeroRosterNamesOneNumberEverywhere) {
     EXPECT_EQ(hitNot1000, 4);
 }
 
-TEST(DataFacts, GivenSkillAndItemRows) {
+TEST_F(DataFacts, GivenSkillAndItemRows) {
     // Skills of the first four heroes: relation_id, type, range, buff, percent_par, grow_par,
     // damage_init, sub_percent, position.
     const char* skills[] = {
@@ -701,7 +702,7 @@ TEST(DataFacts, GivenSkillAndItemRows) {
     for (long long slot = 1; slot <= 4; ++slot) EXPECT_EQ(table("DB_item_exp").cell(slot, "item_id"), expItems[slot]);
 }
 
-TEST(DataFacts, LevelCurvesAreCumulative) {
+TEST_F(DataFacts, LevelCurvesAreCumulative) {
     for (const char* module : {"DB_exp_career", "DB_exp_ranks"}) {
         const Table& t = table(module);
         long long prev = 0;
@@ -715,7 +716,7 @@ TEST(DataFacts, LevelCurvesAreCumulative) {
         EXPECT_EQ(table("DB_exp_ranks").cell(lv, "energy_get").get<long long>(), lv <= 9 ? 15 : lv <= 30 ? 20 : lv - 10);
 }
 
-TEST(DataFacts, GradeTablesFollowTheirFormulas) {
+TEST_F(DataFacts, GradeTablesFollowTheirFormulas) {
     // Evolution: g(g+1)/2 times the base, halves rounded up; base of hit, dodge, critical is 2500/3.
     const double base[] = {14000, 4000, 2000, 187.5, 2500.0 / 3, 2500.0 / 3, 2500.0 / 3};
     for (long long g = 1; g <= 15; ++g)
@@ -772,7 +773,7 @@ TEST(DataFacts, GradeTablesFollowTheirFormulas) {
     }
 }
 
-TEST(DataFacts, FateBondsHaveTheStatedMix) {
+TEST_F(DataFacts, FateBondsHaveTheStatedMix) {
     const Table& fate = table("DB_fate");
     std::map<long long, int> perHero;
     std::map<std::size_t, int> partnerCounts;
@@ -814,7 +815,7 @@ TEST(DataFacts, FateBondsHaveTheStatedMix) {
     EXPECT_EQ(attrs[4], 8);
 }
 
-TEST(DataFacts, CampaignIdsAndChests) {
+TEST_F(DataFacts, CampaignIdsAndChests) {
     const Table& d = table("DB_dungeon");
     std::set<long long> groups;
     for (const auto& r : table("DB_dungeon_drama").rows) groups.insert(r[1].get<long long>());
@@ -886,7 +887,7 @@ TEST(DataFacts, CampaignIdsAndChests) {
     EXPECT_EQ(lines, (std::map<long long, int>{{1, 3}, {2, 3}, {3, 6}, {4, 3}, {5, 1}, {6, 4}}));
 }
 
-TEST(DataFacts, SpecialDungeonsAndStarMark) {
+TEST_F(DataFacts, SpecialDungeonsAndStarMark) {
     const Table& sp = table("DB_dungeon_special");
     const int chapters[] = {101, 102, 103, 104, 105};
     long long id = 1;
@@ -933,7 +934,7 @@ TEST(DataFacts, SpecialDungeonsAndStarMark) {
     EXPECT_EQ(prev[0] > 0 && st.cell(7, "attr_value1") == 302 && st.cell(7, "attr_value4") == 4, true);
 }
 
-TEST(DataFacts, HandWrittenRankMenu) {
+TEST_F(DataFacts, HandWrittenRankMenu) {
     json doc = readModule("DB_rank");
     ASSERT_TRUE(doc.is_object());
     const json& list = doc["rankList"];
@@ -953,7 +954,7 @@ TEST(DataFacts, HandWrittenRankMenu) {
     EXPECT_EQ(list[1]["subRankList"][1]["name"], "实时排行");
 }
 
-TEST(DataFacts, ActivityTabOrderAndVipLines) {
+TEST_F(DataFacts, ActivityTabOrderAndVipLines) {
     const Table& act = table("DB_activity");
     std::vector<std::pair<long long, long long>> order;
     for (const auto& r : act.rows) order.emplace_back(act.cell(r, "order"), r[0]);
@@ -980,7 +981,7 @@ TEST(DataFacts, ActivityTabOrderAndVipLines) {
     EXPECT_EQ(vip.cell(16, "dungeon_times"), table("DB_buy_dungeon").rows.size());
 }
 
-TEST(DataFacts, TaskChainsAndDailyTasks) {
+TEST_F(DataFacts, TaskChainsAndDailyTasks) {
     const Table& task = table("DB_task");
     std::map<int, int> lastTaskId;
     for (const auto& r : task.rows) {
@@ -1050,7 +1051,7 @@ const CrossRef kRefs[] = {
 
 bool has(const char* module, long long id) { return table(module).row(id) != nullptr; }
 
-TEST(DataFacts, EveryNamedIdHasItsRow) {
+TEST_F(DataFacts, EveryNamedIdHasItsRow) {
     for (const auto& x : kRefs) {
         const Table& t = table(x.module);
         ASSERT_GE(t.col(x.column), 0) << x.module << "." << x.column;
@@ -1116,7 +1117,7 @@ TEST(DataFacts, EveryNamedIdHasItsRow) {
     }
 }
 
-TEST(DataFacts, MonstersFightWithSkillsTheirGradeAllows) {
+TEST_F(DataFacts, MonstersFightWithSkillsTheirGradeAllows) {
     const Table& m = table("DB_monster_battle");
     for (const auto& r : m.rows) {
         int star = m.cell(r, "star"), evo = m.cell(r, "evo_level");
@@ -1204,7 +1205,7 @@ void expectCells(const ReaderCell (&cells)[N]) {
             << c.reader << " (" << c.module << " row " << c.id << " " << c.column << ")";
 }
 
-TEST(ReadersOfTheTables, CellsHoldWhatTheirReadersRelyOn) {
+TEST_F(ReadersOfTheTables, CellsHoldWhatTheirReadersRelyOn) {
     expectCells(kReaderCells);
     for (const auto& r : kReaderRecords) {
         const json doc = readModule(r.module);
@@ -1214,7 +1215,7 @@ TEST(ReadersOfTheTables, CellsHoldWhatTheirReadersRelyOn) {
     }
 }
 
-TEST(ReadersOfTheTables, TopBarPlatesCarryTheTagsItFindsThemBy) {
+TEST_F(ReadersOfTheTables, TopBarPlatesCarryTheTagsItFindsThemBy) {
     // The top bar finds each plate's icon at 301 and amount label at 300, and its "+" button
     // carries the plate's own tag.
     const json plates = readModule("DB_MainMenu")["RoleDataMenu"];
@@ -1229,7 +1230,7 @@ TEST(ReadersOfTheTables, TopBarPlatesCarryTheTagsItFindsThemBy) {
     }
 }
 
-TEST(ReadersOfTheTables, TheFirstEquipmentMaterialLeadsToAStage) {
+TEST_F(ReadersOfTheTables, TheFirstEquipmentMaterialLeadsToAStage) {
     // The equipment tutorial opens the gain paths of the weapon's first evolution material and follows
     // its first path to the story-stage screen.
     const std::string first = table("DB_equip_evolution").cell(1, "material");
@@ -1240,7 +1241,7 @@ TEST(ReadersOfTheTables, TheFirstEquipmentMaterialLeadsToAStage) {
     EXPECT_EQ(table("DB_dungeon").cell(num(entry[1]), "is_hard"), 0) << "the gain-path pop-up's stage row";
 }
 
-TEST(ReadersOfTheTables, LoginRewardNameMatchesItsActivity) {
+TEST_F(ReadersOfTheTables, LoginRewardNameMatchesItsActivity) {
     // The presentation row names its activity as the activity table does.
     for (const auto& r : table("DB_activity_res").rows)
         EXPECT_EQ(table("DB_activity_res").cell(r, "name"), table("DB_activity").cell(r[0].get<long long>(), "name"))
@@ -1305,7 +1306,7 @@ const HookSteps kHookSteps[] = {
     {"the currency exchange pop-up's guide hook", 3606, {183, 184, 256}},
 };
 
-TEST(ReadersOfTheTables, TutorialStepsStandWhereTheirScreensLookForThem) {
+TEST_F(ReadersOfTheTables, TutorialStepsStandWhereTheirScreensLookForThem) {
     expectCells(kGuideCells);
 
     const Table& guide = table("DB_guide");
@@ -1325,7 +1326,7 @@ TEST(ReadersOfTheTables, TutorialStepsStandWhereTheirScreensLookForThem) {
         EXPECT_TRUE(std::set<long long>({1, 2, 3}).count(guide.cell(step, "widget_tag"))) << "the profile card's step " << step;
 }
 
-TEST(ReadersOfTheTables, TutorialJumpsLeadToAStep) {
+TEST_F(ReadersOfTheTables, TutorialJumpsLeadToAStep) {
     // Hooks that jump: the battle's end, the victory screen, the top bar's closing steps, the
     // reward dialog and the team configuration's save.
     const Table& guide = table("DB_guide");
