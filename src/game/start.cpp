@@ -95,7 +95,6 @@ bool run(std::optional<host::Size> frameSize, std::string* error) {
     platform::Init();
     host::Director::getInstance().setFrameSize(frameSize.value_or(conf.frameSize));
     Log::setLevel(Log::WARN);
-    emgr::init();
     resetScreenSize();
     tool::load();
     tool::setServerClock(&netmgr::getSystemTime);

@@ -107,6 +107,7 @@ host::SpritePtr getAnimationById(int id, bool loop) {
 }
 
 host::AnimationPtr getCurAni() { return g.cur; }
+void reset() { g = State{}; }
 
 void loadAnimationResById(int id) { loadSheets(id); }
 

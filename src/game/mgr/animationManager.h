@@ -20,5 +20,7 @@ host::SpritePtr getAnimationById(int id, bool loop = false);
 host::AnimationPtr getCurAni();
 // Loads the sprite sheets the row lists, building nothing.
 void loadAnimationResById(int id);
+// Forgets the last animation (tests).
+void reset();
 
 }  // namespace animgr

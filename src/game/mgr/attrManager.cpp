@@ -113,6 +113,7 @@ int CountFightValue(const FellowPtr& hero) {
 }
 
 int getFormerFightValue() { return g.formerFightValue; }
+void reset() { g = State{}; }
 
 int getFightValueByFellow(const FellowPtr& hero) {
     if (!hero) return 0;

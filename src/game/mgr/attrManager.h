@@ -28,5 +28,7 @@ int getFormerFightValue();
 int getFightValueByFellow(const FellowPtr& hero);
 // 0 for an id without a DB_monster_battle row.
 int getFightValueByMonsterID(std::int64_t monsterId);
+// Forgets the former fight value (tests).
+void reset();
 
 }  // namespace attrMgr

@@ -1,23 +1,29 @@
 #include "game/mgr/game.h"
 
-#include <algorithm>
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "game/base/player.h"
 #include "game/fight/fightManager.h"
+#include "game/fight/roleStatePresenter.h"
 #include "game/mgr/DetentionHouseManager.h"
 #include "game/mgr/activityManager.h"
+#include "game/mgr/animationManager.h"
 #include "game/mgr/arenaManager.h"
+#include "game/mgr/attrManager.h"
 #include "game/mgr/audioManager.h"
 #include "game/mgr/bagManager.h"
 #include "game/mgr/dungeonManager.h"
+#include "game/mgr/errorManager.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/familyManager.h"
-#include "game/mgr/friendManager.h"
 #include "game/mgr/fateManager.h"
+#include "game/mgr/friendManager.h"
 #include "game/mgr/guideManager.h"
-#include "game/mgr/mainLayerManager.h"
 #include "game/mgr/mailManager.h"
+#include "game/mgr/mainLayerManager.h"
+#include "game/mgr/netFileManager.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/rankManager.h"
 #include "game/mgr/resourceManager.h"
@@ -28,7 +34,6 @@
 #include "game/mgr/taskManager.h"
 #include "game/mgr/vipManager.h"
 #include "game/mgr/waveTextManager.h"
-#include "game/fight/roleStatePresenter.h"
 #include "game/state/messageDispatcher.h"
 #include "host/Director.h"
 #include "native/CAppSdkManager.h"
@@ -44,64 +49,117 @@ void initBattle() {
     fightMgr::setPresenter(std::make_shared<RoleStatePresenter>());
 }
 
-// Every manager once. Columns: name, scope, init, re-make, update, tick step name, then the orders:
-// start-up, tick, account-switch re-make, account-switch init; last the tests' reset.
-//
-// The account switch forgets the standing parts of the main scene and the player model first, then
-// makes the managers afresh from the event bus on; the battle engine, its message dispatcher and the
-// entity counter are not made afresh, only initialised again (the engine drops a battle still held).
+// Every manager once. Columns: name, scope, init, re-make, update, tick step name, and the tests' reset.
+// Where each one runs stands in the order lists below.
+// clang-format off
 constexpr auto kTable = std::to_array<ManagerRow>({
-    // name                 scope       init                       re-make                   update                                tick step                  st tk rm si reset
-    {"eventmgr",            S::Account, eventmgr::init,            eventmgr::reload,         eventmgr::update,                     "eventmgr.update",          1, 2, 4, 1, nullptr},
-    {"smgr",                S::Process, smgr::init,                nullptr,                  nullptr,                              nullptr,                    2, 0, 0, 0, smgr::reset},
-    {"amgr",                S::Process, amgr::init,                nullptr,                  nullptr,                              nullptr,                    3, 0, 0, 0, nullptr},
-    {"rmgr",                S::Process, rmgr::init,                nullptr,                  nullptr,                              nullptr,                    4, 0, 0, 0, nullptr},
-    {"netmgr",              S::Process, netmgr::init,              nullptr,                  netmgr::update,                       "netmgr.update",            5, 1, 0, 0, netmgr::reset},
-    {"msgDispatcher",       S::Process, msgDispatcher::init,       nullptr,                  [](float) { msgDispatcher::updateMsg(); }, "msgDispatcher.updateMsg", 6, 3, 0, 2, nullptr},
-    {"rolemgr",             S::Process, rolemgr::init,             nullptr,                  nullptr,                              nullptr,                    7, 0, 0, 3, nullptr},
-    {"fightMgr",            S::Process, initBattle,                nullptr,                  fightMgr::update,                     "fightMgr.update",          8, 5, 0, 4, nullptr},
-    {"dungeonMgr",          S::Account, dungeonMgr::init,          dungeonMgr::reload,       nullptr,                              nullptr,                    9, 0, 5, 5, nullptr},
-    {"arenaMgr",            S::Account, arenaMgr::init,            arenaMgr::reload,         arenaMgr::update,                     "arenaMgr.update",         10, 7, 6, 6, nullptr},
-    {"shopMgr",             S::Account, shopMgr::init,             shopMgr::reload,          nullptr,                              nullptr,                   11, 0, 7, 7, nullptr},
-    {"activityMgr",         S::Account, activityMgr::init,         activityMgr::reload,      activityMgr::update,                  "activityMgr.update",      12, 6, 9, 8, nullptr},
-    {"vipMgr",              S::Account, vipMgr::init,              vipMgr::reload,           nullptr,                              nullptr,                   13, 0, 15, 9, nullptr},
-    {"detentionHouseMgr",   S::Account, detentionHouseMgr::init,   detentionHouseMgr::reload, nullptr,                             nullptr,                   14, 0, 17, 10, nullptr},
-    {"guideMgr",            S::Account, guideMgr::init,            guideMgr::reload,         nullptr,                              nullptr,                   15, 0, 13, 11, nullptr},
-    {"mainLayerMgr",        S::Account, mainLayerMgr::init,        mainLayerMgr::reload,     mainLayerMgr::update,                 "mainLayerMgr.update",     16, 4, 10, 12, nullptr},
-    {"rankmgr",             S::Process, rankmgr::init,             nullptr,                  nullptr,                              nullptr,                   17, 0, 0, 0, nullptr},
-    {"familyMgr",           S::Process, familyMgr::init,           nullptr,                  nullptr,                              nullptr,                   18, 0, 0, 0, nullptr},
-    {"fateMgr",             S::Process, fateMgr::init,             nullptr,                  nullptr,                              nullptr,                   19, 0, 0, 0, nullptr},
-    {"waveTextMgr",         S::Account, nullptr,                   waveTextMgr::release,     nullptr,                              nullptr,                    0, 0, 16, 0, nullptr},
-    {"bagMgr",              S::Account, nullptr,                   bagMgr::reload,           nullptr,                              nullptr,                    0, 0, 2, 0, nullptr},
-    {"player",              S::Account, nullptr,                   player::release,          nullptr,                              nullptr,                    0, 0, 3, 0, nullptr},
-    {"taskMgr",             S::Account, nullptr,                   taskMgr::reload,          nullptr,                              nullptr,                    0, 0, 14, 0, nullptr},
-    {"mailMgr",             S::Account, nullptr,                   mailMgr::reload,          nullptr,                              nullptr,                    0, 0,  8, 0, nullptr},
-    {"friendMgr",           S::Account, nullptr,                   friendMgr::reload,        nullptr,                              nullptr,                    0, 0, 11, 0, nullptr},
+    // name                 scope       init                       re-make                          update                                     tick step                  reset
+    {"emgr",                S::Process, emgr::init,                nullptr,                         nullptr,                                   nullptr,                   nullptr},
+    {"eventmgr",            S::Account, eventmgr::init,            eventmgr::reload,                eventmgr::update,                          "eventmgr.update",         nullptr},
+    {"smgr",                S::Process, smgr::init,                nullptr,                         nullptr,                                   nullptr,                   smgr::reset},
+    {"amgr",                S::Process, amgr::init,                nullptr,                         nullptr,                                   nullptr,                   nullptr},
+    {"rmgr",                S::Process, rmgr::init,                nullptr,                         nullptr,                                   nullptr,                   nullptr},
+    {"netmgr",              S::Process, netmgr::init,              nullptr,                         netmgr::update,                            "netmgr.update",           netmgr::reset},
+    {"msgDispatcher",       S::Process, msgDispatcher::init,       nullptr,                         [](float) { msgDispatcher::updateMsg(); }, "msgDispatcher.updateMsg", nullptr},
+    {"rolemgr",             S::Process, rolemgr::init,             nullptr,                         nullptr,                                   nullptr,                   nullptr},
+    {"fightMgr",            S::Process, initBattle,                nullptr,                         fightMgr::update,                          "fightMgr.update",         nullptr},
+    {"dungeonMgr",          S::Account, dungeonMgr::init,          dungeonMgr::reload,              nullptr,                                   nullptr,                   nullptr},
+    {"arenaMgr",            S::Account, arenaMgr::init,            arenaMgr::reload,                arenaMgr::update,                          "arenaMgr.update",         nullptr},
+    {"shopMgr",             S::Account, shopMgr::init,             shopMgr::reload,                 nullptr,                                   nullptr,                   nullptr},
+    {"activityMgr",         S::Account, activityMgr::init,         activityMgr::reload,             activityMgr::update,                       "activityMgr.update",      nullptr},
+    {"vipMgr",              S::Account, vipMgr::init,              vipMgr::reload,                  nullptr,                                   nullptr,                   nullptr},
+    {"detentionHouseMgr",   S::Account, detentionHouseMgr::init,   detentionHouseMgr::reload,       nullptr,                                   nullptr,                   nullptr},
+    {"guideMgr",            S::Account, guideMgr::init,            guideMgr::reload,                nullptr,                                   nullptr,                   nullptr},
+    {"mainLayerMgr",        S::Account, mainLayerMgr::init,        mainLayerMgr::reload,            mainLayerMgr::update,                      "mainLayerMgr.update",     nullptr},
+    {"rankmgr",             S::Process, rankmgr::init,             nullptr,                         nullptr,                                   nullptr,                   nullptr},
+    {"familyMgr",           S::Process, familyMgr::init,           nullptr,                         nullptr,                                   nullptr,                   nullptr},
+    {"fateMgr",             S::Process, fateMgr::init,             nullptr,                         nullptr,                                   nullptr,                   nullptr},
+    {"waveTextMgr",         S::Account, nullptr,                   waveTextMgr::release,            nullptr,                                   nullptr,                   nullptr},
+    {"bagMgr",              S::Account, nullptr,                   bagMgr::reload,                  nullptr,                                   nullptr,                   nullptr},
+    {"player",              S::Account, nullptr,                   player::release,                 nullptr,                                   nullptr,                   nullptr},
+    {"taskMgr",             S::Account, nullptr,                   taskMgr::reload,                 nullptr,                                   nullptr,                   nullptr},
+    {"mailMgr",             S::Account, nullptr,                   mailMgr::reload,                 nullptr,                                   nullptr,                   nullptr},
+    {"friendMgr",           S::Account, nullptr,                   friendMgr::reload,               nullptr,                                   nullptr,                   nullptr},
+    // The attribute pipeline's former fight value, the last built animation and the update check's
+    // answer: process state that only the tests' reset makes fresh.
+    {"attrMgr",             S::Process, nullptr,                   nullptr,                         nullptr,                                   nullptr,                   attrMgr::reset},
+    {"animgr",              S::Process, nullptr,                   nullptr,                         nullptr,                                   nullptr,                   animgr::reset},
+    {"netFileMgr",          S::Process, nullptr,                   nullptr,                         nullptr,                                   nullptr,                   netFileMgr::reset},
     // The module layers (main menu, top bar, home scene and the later ones) register their release
     // with their screens; this row forgets them all.
-    {"screen modules",      S::Account, nullptr,                   smgr::registry::releaseModules, nullptr,                        nullptr,                    0, 0, 1, 0, nullptr},
+    {"screen modules",      S::Account, nullptr,                   smgr::registry::releaseModules,  nullptr,                                   nullptr,                   nullptr},
 });
 
-// The table's rows that take part in a column, in that column's order.
-template <class Order>
-std::vector<const ManagerRow*> column(Order order) {
-    std::vector<const ManagerRow*> rows;
+// The orders, each a list of row names in the order it runs.
+//
+// Start-up: the error reporter first, then the event bus, then the rest.
+constexpr auto kStartOrder = std::to_array<const char*>({
+    "emgr", "eventmgr", "smgr", "amgr", "rmgr", "netmgr", "msgDispatcher", "rolemgr", "fightMgr", "dungeonMgr",
+    "arenaMgr", "shopMgr", "activityMgr", "vipMgr", "detentionHouseMgr", "guideMgr", "mainLayerMgr", "rankmgr",
+    "familyMgr", "fateMgr",
+});
+// Every frame: the network's completions first, then the event bus, the delayed battle messages, the
+// main scene, the battle and the timed activities.
+constexpr auto kTickOrder = std::to_array<const char*>({
+    "netmgr", "eventmgr", "msgDispatcher", "mainLayerMgr", "fightMgr", "activityMgr", "arenaMgr",
+});
+// The account switch forgets the standing parts of the main scene, the bag manager and the player model
+// first, then makes the managers afresh from the event bus on.
+constexpr auto kRemakeOrder = std::to_array<const char*>({
+    "screen modules", "bagMgr", "player", "eventmgr", "dungeonMgr", "arenaMgr", "shopMgr", "mailMgr",
+    "activityMgr", "mainLayerMgr", "friendMgr", "guideMgr", "taskMgr", "vipMgr", "waveTextMgr",
+    "detentionHouseMgr",
+});
+// Then initialised again, the event bus first (with an empty, running queue); the battle engine, its
+// message dispatcher and the entity counter are not made afresh, only initialised again (the engine
+// drops a battle still held).
+constexpr auto kSwitchInitOrder = std::to_array<const char*>({
+    "eventmgr", "msgDispatcher", "rolemgr", "fightMgr", "dungeonMgr", "arenaMgr", "shopMgr", "activityMgr",
+    "vipMgr", "detentionHouseMgr", "guideMgr", "mainLayerMgr",
+});
+// clang-format on
+
+constexpr const ManagerRow* rowNamed(std::string_view name) {
     for (const auto& r : kTable)
-        if (order(r) > 0) rows.push_back(&r);
-    std::sort(rows.begin(), rows.end(), [&](const ManagerRow* a, const ManagerRow* b) { return order(*a) < order(*b); });
-    return rows;
+        if (name == r.name) return &r;
+    return nullptr;
 }
 
-constexpr int byStart(const ManagerRow& r) { return r.startOrder; }
-constexpr int byTick(const ManagerRow& r) { return r.tickOrder; }
-constexpr int byRemake(const ManagerRow& r) { return r.remakeOrder; }
-constexpr int bySwitchInit(const ManagerRow& r) { return r.switchInitOrder; }
+template <std::size_t N>
+constexpr bool namesRowsOnce(const std::array<const char*, N>& order) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!rowNamed(order[i])) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (std::string_view(order[i]) == order[j]) return false;
+    }
+    return true;
+}
 
-template <class Order>
-std::vector<std::string> names(Order order) {
-    std::vector<std::string> out;
-    for (const ManagerRow* r : column(order)) out.emplace_back(r->name);
-    return out;
+template <std::size_t N>
+constexpr bool lists(const std::array<const char*, N>& order, std::string_view name) {
+    for (const char* n : order)
+        if (name == n) return true;
+    return false;
+}
+
+// Held when this file compiles: every listed name is a row, once in its list, and no two rows share a
+// name. (What a row must have to stand in a list is checked by the table's test.)
+constexpr bool ordersNameRows() {
+    for (const auto& r : kTable)
+        for (const auto& other : kTable)
+            if (&other != &r && std::string_view(other.name) == r.name) return false;
+    return namesRowsOnce(kStartOrder) && namesRowsOnce(kTickOrder) && namesRowsOnce(kRemakeOrder) &&
+           namesRowsOnce(kSwitchInitOrder);
+}
+static_assert(ordersNameRows(), "an order names a missing row or one row twice, or two rows share a name");
+
+// The rows of one order, in that order.
+template <std::size_t N>
+std::vector<const ManagerRow*> column(const std::array<const char*, N>& order) {
+    std::vector<const ManagerRow*> rows;
+    rows.reserve(N);
+    for (const char* n : order) rows.push_back(rowNamed(n));
+    return rows;
 }
 
 struct State {
@@ -113,20 +171,20 @@ State g;
 }  // namespace
 
 std::span<const ManagerRow> managerTable() { return kTable; }
-std::vector<std::string> startOrder() { return names(byStart); }
-std::vector<std::string> tickOrder() { return names(byTick); }
-std::vector<std::string> remakeOrder() { return names(byRemake); }
-std::vector<std::string> switchInitOrder() { return names(bySwitchInit); }
+std::span<const char* const> startOrder() { return kStartOrder; }
+std::span<const char* const> tickOrder() { return kTickOrder; }
+std::span<const char* const> remakeOrder() { return kRemakeOrder; }
+std::span<const char* const> switchInitOrder() { return kSwitchInitOrder; }
 
 void init() {
-    for (const ManagerRow* r : column(byStart))
+    for (const ManagerRow* r : column(kStartOrder))
         if (r->init) r->init();
     startScheduler();
     smgr::enterGame();
 }
 
 void tick(float dt) {
-    static const auto steps = column(byTick);
+    static const auto steps = column(kTickOrder);
     for (const ManagerRow* r : steps) {
         r->update(dt);
         if (g.probe) g.probe(r->tickName);
@@ -159,8 +217,8 @@ void release() { stopScheduler(); }
 void setTickProbe(std::function<void(const char*)> probe) { g.probe = std::move(probe); }
 
 void restartAccountManagers() {
-    for (const ManagerRow* r : column(byRemake)) r->remake();
-    for (const ManagerRow* r : column(bySwitchInit))
+    for (const ManagerRow* r : column(kRemakeOrder)) r->remake();
+    for (const ManagerRow* r : column(kSwitchInitOrder))
         if (r->init) r->init();
 }
 
@@ -169,7 +227,7 @@ void resetAllManagers() {
     for (const auto& r : kTable) {
         if (r.scope != Scope::Process) continue;
         if (r.reset) r.reset();
-        if (r.init && r.switchInitOrder == 0) r.init();
+        if (r.init && !lists(kSwitchInitOrder, r.name)) r.init();
     }
 }
 

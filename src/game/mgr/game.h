@@ -10,15 +10,13 @@
 
 #include <functional>
 #include <span>
-#include <string>
-#include <vector>
 
 namespace gmgr {
 
 enum class Scope { Process, Account };
 
-// One manager. An order is the manager's position in that column, from 1; 0 means the manager takes no
-// part in it.
+// One manager. Its places in the start-up, tick and account-switch orders are not here but in the
+// order lists beside the table, each a list of row names in the order it runs.
 struct ManagerRow {
     const char* name;
     Scope scope;
@@ -26,19 +24,16 @@ struct ManagerRow {
     void (*remake)();       // the switch's fresh start of an account-scope manager
     void (*update)(float);  // the manager's tick step
     const char* tickName;   // the tick step's name, as the tick probe reports it
-    int startOrder;         // initialised at start, in this order
-    int tickOrder;          // updated every frame, in this order
-    int remakeOrder;        // made afresh by the account switch, in this order
-    int switchInitOrder;    // initialised again after the switch's re-make, in this order
     void (*reset)();        // tests: makes a process-scope manager fresh (null: its init does)
 };
 
 std::span<const ManagerRow> managerTable();
-// The names of one column's managers, in that column's order (diagnostics and tests).
-std::vector<std::string> startOrder();
-std::vector<std::string> tickOrder();
-std::vector<std::string> remakeOrder();
-std::vector<std::string> switchInitOrder();
+// One column's managers by name, in that column's order: initialised at start; updated every frame;
+// made afresh by the account switch; initialised again after the switch's re-make.
+std::span<const char* const> startOrder();
+std::span<const char* const> tickOrder();
+std::span<const char* const> remakeOrder();
+std::span<const char* const> switchInitOrder();
 
 // Initialises the managers in start order, installs the tick and enters the first scene.
 void init();
