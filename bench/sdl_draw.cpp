@@ -50,7 +50,8 @@ bool writeImage(const std::string& path) {
 host::ScenePtr buildScene(const std::string& image) {
     auto scene = host::Scene::create();
     for (int i = 0; i < kNodes; ++i) {
-        float x = 12 + (i % 50) * 22.5f, y = 12 + (i / 50) * 15.5f;
+        int column = i % 50, row = i / 50;
+        float x = 12 + column * 22.5f, y = 12 + row * 15.5f;
         host::NodePtr n;
         int k = i % 8;
         if (k < 2 || (k == 2 && i % 16 == 2)) {

@@ -25,7 +25,7 @@ std::string fileOf(const tables::TableModule& m) {
 }
 
 // Bare parse: the file's bytes read and parsed into simdjson's DOM, nothing built from it.
-void BM_BareParse(benchmark::State& state, std::string name) {
+void BM_BareParse(benchmark::State& state, const std::string& name) {
     const std::string file = fileOf(*tables::findModule(name));
     simdjson::dom::parser parser;
     for (auto _ : state) {
@@ -38,7 +38,7 @@ void BM_BareParse(benchmark::State& state, std::string name) {
 }
 
 // The loader: forget the module, read it again.
-void BM_Load(benchmark::State& state, std::string name) {
+void BM_Load(benchmark::State& state, const std::string& name) {
     tables::TableModule* m = tables::findModule(name);
     for (auto _ : state) {
         m->release();

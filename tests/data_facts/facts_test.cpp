@@ -960,6 +960,7 @@ TEST_F(DataFacts, ActivityTabOrderAndVipLines) {
     for (const auto& r : act.rows) order.emplace_back(act.cell(r, "order"), r[0]);
     std::sort(order.begin(), order.end());
     std::vector<long long> tabs;
+    tabs.reserve(order.size());
     for (auto& o : order) tabs.push_back(o.second);
     EXPECT_EQ(tabs, (std::vector<long long>{1, 16, 17, 11, 9, 10, 18, 7, 6, 19, 15, 14, 13, 12, 5, 4, 8, 3, 2}));
 

@@ -334,6 +334,7 @@ bool processGetCDKeyReward(const std::string& reply) {
     auto rows = serverRows::itemRows(member(member(*j, "data"), "item_list"), "cdkey item_list");
     bagMgr::addItemToBag(g_Bag_All, rows);
     std::vector<RewardEntry> rewards;
+    rewards.reserve(rows.size());
     for (const auto& r : rows) rewards.push_back({0, r.itemId, r.count});
     smgr::openScreen(g_common_ui_confirm_item_dialog, rewards, std::function<void()>());
     return true;

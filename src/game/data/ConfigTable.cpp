@@ -62,7 +62,7 @@ std::string pointer(std::size_t row, std::optional<std::size_t> cell = std::null
 
 }  // namespace
 
-ConfigTable::ConfigTable(std::string moduleName, std::string dataName)
+ConfigTable::ConfigTable(const std::string& moduleName, std::string dataName)
     : TableModule(moduleName, moduleName), dataName_(std::move(dataName)) {}
 
 bool ConfigTable::parse(const dom::element& root, const std::string& file, std::string& error) {

@@ -20,7 +20,7 @@ namespace tables {
 class ConfigTable : public TableModule {
 public:
     // dataName: the table's data name ("unlock" in DB_unlock, "AnimationList_DB" in DB_AnimationList).
-    ConfigTable(std::string moduleName, std::string dataName);
+    ConfigTable(const std::string& moduleName, std::string dataName);
 
     bool isGenerated() const override { return true; }
     const std::string& dataName() const { return dataName_; }

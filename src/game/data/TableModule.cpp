@@ -59,7 +59,7 @@ Reader& reader() {
 
 }  // namespace
 
-TableModule::TableModule(std::string moduleName, std::string fileStem)
+TableModule::TableModule(std::string moduleName, const std::string& fileStem)
     : name_(std::move(moduleName)), path_("Scripts/data/" + fileStem) {}
 
 bool TableModule::load() {

@@ -19,7 +19,7 @@ namespace tables {
 
 class TableModule {
 public:
-    TableModule(std::string moduleName, std::string fileStem);
+    TableModule(std::string moduleName, const std::string& fileStem);
     virtual ~TableModule() = default;
     TableModule(const TableModule&) = delete;
     TableModule& operator=(const TableModule&) = delete;

@@ -35,6 +35,7 @@ struct State {
 #define TABLES_ADD_GENERATED(NAME) modules.push_back(std::make_unique<ConfigTable>(#NAME, dataNameOf(#NAME)));
         TABLES_GENERATED_MODULES(TABLES_ADD_GENERATED)
 #undef TABLES_ADD_GENERATED
+// NOLINTNEXTLINE(bugprone-macro-parentheses): DOC is a type
 #define TABLES_ADD_LIST(NAME, STEM, DOC) modules.push_back(std::make_unique<ListModuleOf<DOC>>(#NAME, STEM));
         TABLES_LIST_MODULES(TABLES_ADD_LIST)
 #undef TABLES_ADD_LIST

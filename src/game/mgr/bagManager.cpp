@@ -163,6 +163,7 @@ bool processUseGiftItemData(const std::string& reply) {
     player::getVirtualItem(money);
     addItemToBag(g_Bag_All, items);
     std::vector<RewardEntry> rewards;
+    rewards.reserve(money.size() + items.size());
     for (const auto& m : money) rewards.push_back({0, m[0], m[1]});
     for (const auto& r : items) rewards.push_back({0, r.itemId, r.count});
     smgr::openScreen(g_common_ui_confirm_item_dialog, rewards, std::function<void()>());

@@ -17,7 +17,7 @@ inline constexpr int g_download_no_new_version = 2;
 inline constexpr int g_download_uncompress_error = 3;
 inline constexpr int g_download_success = 4;
 
-struct PackageInfoRecord {
+struct PackageInfoRecord {  // NOLINT(bugprone-exception-escape): a false finding on its implicit constructor
     std::string game_version;
     nlohmann::json resource_version;  // null when the element has none
     double package_size = 0;          // kilobytes

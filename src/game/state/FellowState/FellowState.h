@@ -23,11 +23,13 @@ protected:
     Role* roleEntity;
 };
 
+// NOLINTBEGIN(bugprone-macro-parentheses): Name is a class name
 #define FELLOW_INERT_STATE(Name)          \
     class Name : public FellowState {     \
     public:                               \
         using FellowState::FellowState;   \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 FELLOW_INERT_STATE(FellowInitState)
 FELLOW_INERT_STATE(FellowEnterState)
 FELLOW_INERT_STATE(FellowIdleState)

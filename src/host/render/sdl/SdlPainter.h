@@ -125,6 +125,7 @@ private:
 
 // Small helpers for drawers.
 inline SDL_Color sdlColor(Color3B c, float opacity) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is clamped to 0..255, never negative
     auto a = static_cast<Uint8>(std::clamp(opacity, 0.0f, 1.0f) * 255.0f + 0.5f);
     return SDL_Color{c.r, c.g, c.b, a};
 }
