@@ -93,6 +93,7 @@ private:
         std::vector<std::string> args = {exe, disp, "-screen", "0", "1280x800x24", "-nolisten", "tcp",
                                          "-displayfd", fd};
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t fa;
