@@ -56,4 +56,12 @@ std::vector<std::pair<std::int64_t, std::int64_t>> itemCounts(const std::string&
     return out;
 }
 
+nlohmann::json fail(int code) { return nlohmann::json{{"result", code}}; }
+
+std::int64_t need(const nlohmann::json& body, const char* key) {
+    auto v = bodyNumber(body, key);
+    if (!v) throw Refusal{kParameterError};
+    return *v;
+}
+
 }  // namespace standin::fields

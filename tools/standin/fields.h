@@ -24,4 +24,16 @@ std::optional<std::vector<std::int64_t>> ids(const std::string& text, char separ
 // "2001|3*2005|1" as (id, count) pairs; an entry that is not two decimal fields is left out.
 std::vector<std::pair<std::int64_t, std::int64_t>> itemCounts(const std::string& cell);
 
+// What a feature's handler throws to refuse a request: answered as {"result": code}, its transaction
+// rolled back, so nothing it did stays.
+struct Refusal {
+    int code;
+};
+// The code of a missing or malformed request field.
+inline constexpr int kParameterError = 102;
+// The reply of a refusal: {"result": code}.
+nlohmann::json fail(int code);
+// bodyNumber(body, key), or a parameter refusal when it is missing or out of range.
+std::int64_t need(const nlohmann::json& body, const char* key);
+
 }  // namespace standin::fields

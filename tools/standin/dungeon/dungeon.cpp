@@ -19,7 +19,7 @@ using heroes::text;
 using nlohmann::json;
 
 // Result codes of the game server's code table.
-constexpr int kParameter = 102;
+constexpr int kParameter = fields::kParameterError;
 constexpr int kNotAllowed = 106;     // a stage that is not open
 constexpr int kNoStrength = 183;
 constexpr int kNoResets = 185;
@@ -38,17 +38,9 @@ constexpr int kMaxSweep = 10;
 constexpr std::size_t kMaxTeam = 6;
 constexpr std::int64_t kSweepCard = 1009;
 
-struct Refusal {
-    int code;
-};
-
-json fail(int code) { return json{{"result", code}}; }
-
-std::int64_t need(const json& body, const char* key) {
-    auto v = fields::bodyNumber(body, key);
-    if (!v) throw Refusal{kParameter};
-    return *v;
-}
+using fields::fail;
+using fields::need;
+using fields::Refusal;
 
 // "102,105" as ids; anything else is a parameter error.
 std::vector<std::int64_t> heroIds(const json& body) {

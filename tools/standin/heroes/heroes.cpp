@@ -17,7 +17,7 @@ namespace {
 using nlohmann::json;
 
 // Result codes of the game server's code table.
-constexpr int kParameter = 102;
+constexpr int kParameter = fields::kParameterError;
 constexpr int kNameInvalid = 105;
 constexpr int kNameLength = 111;
 constexpr int kNameTaken = 121;
@@ -51,17 +51,9 @@ constexpr int kCdkeyKindUsed = 424;
 constexpr std::int64_t kRenameWaitSeconds = 604800;
 constexpr std::int64_t kRenameCost = 998;
 
-struct Refusal {
-    int code;
-};
-
-json fail(int code) { return json{{"result", code}}; }
-
-std::int64_t need(const json& body, const char* key) {
-    auto v = fields::bodyNumber(body, key);
-    if (!v) throw Refusal{kParameter};
-    return *v;
-}
+using fields::fail;
+using fields::need;
+using fields::Refusal;
 std::string needText(const json& body, const char* key) {
     auto it = body.find(key);
     if (it == body.end() || !it->is_string()) throw Refusal{kParameter};
@@ -586,6 +578,7 @@ private:
                 sum[id] += amount;
             }
         std::vector<std::pair<std::int64_t, std::int64_t>> rewards;
+        rewards.reserve(order.size());
         for (auto id : order) rewards.emplace_back(id, sum[id]);
         json money = json::array(), items = json::array();
         grant(rewards, money, items);
