@@ -776,7 +776,7 @@ void update(float dt) {
     // Each fighter of the record once, also when the attacker is one of its own targets.
     auto& list = g.tickList;
     list.clear();
-    auto add = [&list](Role* r) {
+    auto add = [&](Role* r) {
         if (r && !r->getCurFightActionEnd() && std::find(list.begin(), list.end(), r) == list.end()) list.push_back(r);
     };
     add(at(g.cur.attackRolePos));
