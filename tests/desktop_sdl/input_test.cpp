@@ -157,42 +157,28 @@ TEST_F(SdlInputTest, TextFieldTypesThroughSdlTextInputWithinItsMaximumLength) {
     ASSERT_TRUE(backend_->isTextInputActive());
     EXPECT_TRUE(SDL_IsTextInputActive());
 
-    auto push = [&](Uint32 type, const char* text) {
+    auto compose = [&](const char* text) {
         SDL_Event e{};
-        e.type = type;
-        if (type == SDL_TEXTINPUT) {
-            e.text.windowID = SDL_GetWindowID(backend_->window());
-            SDL_strlcpy(e.text.text, text, sizeof e.text.text);
-        } else {
-            e.edit.windowID = SDL_GetWindowID(backend_->window());
-            SDL_strlcpy(e.edit.text, text, sizeof e.edit.text);
-            e.edit.start = static_cast<Sint32>(SDL_strlen(text));
-        }
-        SDL_PushEvent(&e);
-        backend_->pollEvents();
-    };
-    auto key = [&](SDL_Keycode k) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.windowID = SDL_GetWindowID(backend_->window());
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = k;
+        e.type = SDL_TEXTEDITING;
+        e.edit.windowID = SDL_GetWindowID(backend_->window());
+        SDL_strlcpy(e.edit.text, text, sizeof e.edit.text);
+        e.edit.start = static_cast<Sint32>(SDL_strlen(text));
         SDL_PushEvent(&e);
         backend_->pollEvents();
     };
 
     // Composition shows in the window but is not text yet.
-    push(SDL_TEXTEDITING, "zhong");
+    compose("zhong");
     EXPECT_EQ(backend_->composition(), "zhong");
     EXPECT_EQ(field->getString(), "");
     shoot();
-    push(SDL_TEXTINPUT, "中文");
+    typeText("中文");
     EXPECT_EQ(backend_->composition(), "");
-    push(SDL_TEXTINPUT, "测试一下");
+    typeText("测试一下");
     EXPECT_EQ(field->getString(), "中文测试");
-    key(SDLK_BACKSPACE);
+    pressKey(SDLK_BACKSPACE);
     EXPECT_EQ(field->getString(), "中文测");
-    key(SDLK_RETURN);
+    pressKey(SDLK_RETURN);
     EXPECT_FALSE(field->isAttachedWithIME());
     EXPECT_FALSE(backend_->isTextInputActive());
     EXPECT_FALSE(SDL_IsTextInputActive());
@@ -214,17 +200,6 @@ TEST_F(SdlInputTest, TheCaretShowsInTheFieldBeingTypedInAndTabAndEscapeComeFromT
         handled.push_back(e.key);
         return true;
     });
-    auto key = [&](SDL_Keycode k, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.windowID = SDL_GetWindowID(backend_->window());
-        e.key.state = SDL_PRESSED;
-        e.key.repeat = repeat;
-        e.key.keysym.sym = k;
-        e.key.keysym.mod = mod;
-        SDL_PushEvent(&e);
-        backend_->pollEvents();
-    };
     // White pixels where a field's caret stands (text and placeholder are grey or apart from it).
     const Px white{255, 255, 255, 255};
     auto caretPixels = [&](const Shot& shot, const host::ui::TextField& f) {
@@ -240,27 +215,23 @@ TEST_F(SdlInputTest, TheCaretShowsInTheFieldBeingTypedInAndTabAndEscapeComeFromT
     Shot idle = shoot();
     EXPECT_EQ(caretPixels(idle, *password), 0);
     click(toWindow(account->getWorldCenter()));
-    SDL_Event typed{};
-    typed.type = SDL_TEXTINPUT;
-    typed.text.windowID = SDL_GetWindowID(backend_->window());
-    SDL_strlcpy(typed.text.text, "win01", sizeof typed.text.text);
-    SDL_PushEvent(&typed);
+    typeText("win01");
     Shot typing = shoot();
     ASSERT_EQ(account->getString(), "win01");
     EXPECT_GT(caretPixels(typing, *account), 8) << "a caret after the typed text";
     EXPECT_EQ(caretPixels(typing, *password), 0);
 
-    key(SDLK_TAB);
+    pressKey(SDLK_TAB);
     EXPECT_EQ(host::ui::attachedTextField(), password.get());
     Shot moved = shoot();
     EXPECT_GT(caretPixels(moved, *password), 8) << "the caret moved with Tab, before the placeholder";
-    key(SDLK_TAB, KMOD_LSHIFT);
+    pressKey(SDLK_TAB, KMOD_LSHIFT);
     EXPECT_EQ(host::ui::attachedTextField(), account.get());
 
     // Return and Escape reach the game's handler once per press, a held key only once.
-    key(SDLK_ESCAPE);
-    key(SDLK_ESCAPE, KMOD_NONE, 1);
-    key(SDLK_KP_ENTER);
+    pressKey(SDLK_ESCAPE);
+    pressKey(SDLK_ESCAPE, KMOD_NONE, 1);
+    pressKey(SDLK_KP_ENTER);
     EXPECT_EQ(handled, (std::vector<host::Key>{host::Key::Escape, host::Key::Return}));
     EXPECT_FALSE(backend_->isTextInputActive()) << "Return ended the typing";
 }

@@ -178,6 +178,26 @@ protected:
         pushMouse(SDL_MOUSEBUTTONUP, p);
         backend_->pollEvents();
     }
+    // Text typed into the window, as the keyboard or an input method commits it.
+    void typeText(const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = SDL_GetWindowID(backend_->window());
+        SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+        SDL_PushEvent(&e);
+        backend_->pollEvents();
+    }
+    void pressKey(SDL_Keycode k, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(backend_->window());
+        e.key.state = SDL_PRESSED;
+        e.key.repeat = repeat;
+        e.key.keysym.sym = k;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+        backend_->pollEvents();
+    }
 
     std::string file(const std::string& name) const { return (dir_ / name).string(); }
 

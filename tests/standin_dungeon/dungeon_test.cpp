@@ -7,27 +7,19 @@
 
 #include "standin/dungeon/dungeon.h"
 #include "standin/heroes/heroes.h"
+#include "standin_heroes/character_fixture.h"
 
 namespace {
 
 using nlohmann::json;
-using standin::heroes::Character;
 
-class StandinDungeon : public ::testing::Test {
+class StandinDungeon : public StandinCharacterTest {
 protected:
     void SetUp() override {
-        std::string error;
-        store = standin::Store::openMemory(error);
-        ASSERT_TRUE(store) << error;
-        ASSERT_TRUE(standin::heroes::migrate(*store, error)) << error;
-        ASSERT_TRUE(standin::dungeon::migrate(*store, error)) << error;
-        ch.id = "10001";
-        ch.name = "玩家";
-        ch.level = 1;
-        ch.energy = 60;
+        StandinCharacterTest::SetUp();
         call(110002);  // the character's account
     }
-    json call(int code, json body = json::object()) {
+    json call(int code, const json& body = json::object()) {
         auto lock = store->lock();
         if (code / 10000 == 13 || code / 10000 == 29) return standin::dungeon::handle(code, *store, ch, body, now);
         return standin::heroes::handle(code, *store, ch, body, now);
@@ -52,10 +44,6 @@ protected:
             if (r[1] == itemId) return r[2].get<std::int64_t>();
         return 0;
     }
-
-    std::unique_ptr<standin::Store> store;
-    Character ch;
-    std::int64_t now = 1'800'000'000;
 };
 
 TEST_F(StandinDungeon, AWinCostsTheStagesStrengthAndPaysItsRewardsAndFirstClearDrops) {

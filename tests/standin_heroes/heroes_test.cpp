@@ -7,26 +7,15 @@
 
 #include "standin/dungeon/dungeon.h"
 #include "standin/heroes/heroes.h"
+#include "standin_heroes/character_fixture.h"
 
 namespace {
 
 using nlohmann::json;
-using standin::heroes::Character;
 
-class StandinHeroes : public ::testing::Test {
+class StandinHeroes : public StandinCharacterTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        store = standin::Store::openMemory(error);
-        ASSERT_TRUE(store) << error;
-        ASSERT_TRUE(standin::heroes::migrate(*store, error)) << error;
-        ASSERT_TRUE(standin::dungeon::migrate(*store, error)) << error;
-        ch.id = "10001";
-        ch.name = "玩家";
-        ch.level = 1;
-        ch.energy = 60;
-    }
-    json call(int code, json body = json::object()) {
+    json call(int code, const json& body = json::object()) {
         auto lock = store->lock();
         return standin::heroes::handle(code, *store, ch, body, now);
     }
@@ -44,10 +33,6 @@ protected:
         return nullptr;
     }
     std::int64_t coin() { return call(110002)["data"]["money"]; }
-
-    std::unique_ptr<standin::Store> store;
-    Character ch;
-    std::int64_t now = 1'800'000'000;
 };
 
 TEST_F(StandinHeroes, ANewCharacterStartsWithTheOpeningHeroesBagAndCurrencies) {
