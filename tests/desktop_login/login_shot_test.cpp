@@ -4,6 +4,7 @@
 #ifdef CLIENT_HAVE_SDL
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "../../tools/standin/launcher.h"
 #include "desktop_sdl/run_client.h"
@@ -165,35 +166,23 @@ TEST_F(LoginWindow, APlayerLogsInEntersAndReachesTheMainScene) {
         return reply.value_or("");
     };
     using namespace netmgr;
-    ASSERT_TRUE(processRegisterHttpData(await([](Callback cb) { requestRegisterWithHttp("win01", "pw", cb); })));
+    ASSERT_TRUE(
+        processRegisterHttpData(await([](Callback cb) { requestRegisterWithHttp("win01", "pw", std::move(cb)); })));
     ASSERT_TRUE(processLoginSeverInfoHttpData(await(requestLoginSeverInfoWithHttp)));
     ASSERT_TRUE(processServerListHttpData(await(requestSeverListWithHttp)));
     setSelectServerInfo(*getServerInfoByIndex(1));
     ASSERT_TRUE(processSerectKeyData(await(requestGetSerectKey)));
     ASSERT_TRUE(processLoginInData(await(requestLoginInGame)));
-    ASSERT_TRUE(processCreateCharacter(await([](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), cb); })));
+    ASSERT_TRUE(processCreateCharacter(
+        await([](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), std::move(cb)); })));
 
     // In the window, as at a desktop: a click into the account box, the name typed, Tab to the
     // password, typed, the caret standing after it, Return to log in; then the board closed and enter
     // clicked.
-    auto sdlEvent = [&](Uint32 type, SDL_Keycode k, const char* text) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_TEXTINPUT) {
-            e.text.windowID = SDL_GetWindowID(backend_->window());
-            SDL_strlcpy(e.text.text, text, sizeof e.text.text);
-        } else {
-            e.key.windowID = SDL_GetWindowID(backend_->window());
-            e.key.state = SDL_PRESSED;
-            e.key.keysym.sym = k;
-        }
-        SDL_PushEvent(&e);
-        backend_->pollEvents();
-    };
     clickOn(g_menu_ui_count, accountLayer::kAccountBoxTag);
-    sdlEvent(SDL_TEXTINPUT, 0, "win01");
-    sdlEvent(SDL_KEYDOWN, SDLK_TAB, nullptr);
-    sdlEvent(SDL_TEXTINPUT, 0, "pw");
+    typeText("win01");
+    pressKey(SDLK_TAB);
+    typeText("pw");
     auto password = std::dynamic_pointer_cast<host::ui::TextField>(
         road::widget(g_menu_ui_count, accountLayer::kPasswordBoxTag));
     ASSERT_TRUE(password);
@@ -205,7 +194,7 @@ TEST_F(LoginWindow, APlayerLogsInEntersAndReachesTheMainScene) {
     caret.x -= 1;
     caret.w += 2;
     EXPECT_GT(countNear(typing, caret, {255, 255, 255, 255}, 40), 8) << "the caret after the masked password";
-    sdlEvent(SDL_KEYDOWN, SDLK_RETURN, nullptr);
+    pressKey(SDLK_RETURN);
     ASSERT_TRUE(runUntil([] { return shows(g_common_ui_post) && !shows(g_common_waiting); }));
 
     // The notice board: the stand-in's one notice is its heading, in yellow.

@@ -21,6 +21,7 @@ inline int runClient(const std::vector<std::string>& args, const std::string& ou
     std::vector<std::string> all = {CLIENT_EXE};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(all.size() + 1);
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t fa;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/common/http.h"
@@ -140,9 +141,11 @@ protected:
     // made through the network manager; the requests it took are not counted.
     void prepareAccountWithCharacter(const std::string& account, const std::string& password) {
         using namespace netmgr;
-        ASSERT_TRUE(processRegisterHttpData(await([&](Callback cb) { requestRegisterWithHttp(account, password, cb); })));
+        ASSERT_TRUE(processRegisterHttpData(
+            await([&](Callback cb) { requestRegisterWithHttp(account, password, std::move(cb)); })));
         logInAndEnter(account, password);
-        ASSERT_TRUE(processCreateCharacter(await([](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), cb); })));
+        ASSERT_TRUE(processCreateCharacter(
+            await([](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), std::move(cb)); })));
         transport.sent.clear();
     }
     bool inMainScene() const { return has(g_main_ui_homeLayer) && !has(g_common_ui_loading); }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../tools/standin/launcher.h"
@@ -98,7 +99,8 @@ protected:
     // Own-account login, game login and server list; the server entered with key exchange and game login.
     void logInAndEnter(const std::string& account, const std::string& password) {
         using namespace netmgr;
-        ASSERT_TRUE(processLoginHttpData(await([&](Callback cb) { requestLoginWithHttp(account, password, cb); })));
+        ASSERT_TRUE(
+            processLoginHttpData(await([&](Callback cb) { requestLoginWithHttp(account, password, std::move(cb)); })));
         ASSERT_TRUE(processLoginSeverInfoHttpData(await(requestLoginSeverInfoWithHttp)));
         ASSERT_TRUE(processServerListHttpData(await(requestSeverListWithHttp)));
         ASSERT_EQ(getServerCount(), 1);
