@@ -8,6 +8,7 @@
 #include "game/mgr/eventManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
+#include "game/mgr/sceneRegistry.h"
 #include "game/mgr/taskManager.h"
 #include "scenes/fixture.h"
 
@@ -37,6 +38,7 @@ protected:
     }
     void TearDown() override {
         fightMgr::ReleaseFightInfo();
+        fightMgr::setScreens(smgr::registry::fightScreens());
         SceneTest::TearDown();
     }
     static bool shown(int layer) { return smgr::checkLayerExist(layer); }
@@ -142,6 +144,21 @@ TEST_F(ReportTest, AFirstClearWithAnEndTalkShowsTheTalkBeforeReporting) {
     EXPECT_TRUE(shown(g_common_ui_dungeonDrama));
     step();
     EXPECT_TRUE(net.sent.empty());
+}
+
+// Without screens (a headless battle) the closing talk cannot show: the report goes at once, and the
+// accepted report opens nothing.
+TEST_F(ReportTest, WithoutScreensAFirstClearReportsAtOnce) {
+    fightMgr::setScreens(nullptr);
+    dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
+    dungeonMgr::setChallengedMaxSectionId(g_Dungeon_Difficulty_Normal, 102);
+    selectStage(1, 3);
+    finish(g_Dungeon_Type_Normal, true);
+    EXPECT_FALSE(shown(g_common_ui_dungeonDrama));
+    auto req = answer(kFightReply);
+    EXPECT_EQ(answeredUrl.substr(answeredUrl.size() - 6), "130002");
+    EXPECT_EQ(req["iswin"], 1);
+    EXPECT_FALSE(shown(g_fight_resultWin_layer));
 }
 
 // A special dungeon reports its stage, heroes, outcome and stars with its own battle list; an accepted

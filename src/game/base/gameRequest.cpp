@@ -1,9 +1,7 @@
 #include "game/base/gameRequest.h"
 
-#include "game/common/replyDecoder.h"
 #include "game/common/tool.h"
 #include "game/mgr/netManager.h"
-#include "game/mgr/sceneManager.h"
 
 namespace gameRequest {
 
@@ -17,17 +15,6 @@ nlohmann::json body(const nlohmann::json& extra) {
 
 void post(HttpCallback callback, const char* code, const nlohmann::json& extra) {
     requesHttp(std::move(callback), netmgr::getHttpRequestUrl() + code, "post", tool::tableToJson(body(extra)));
-}
-
-std::optional<nlohmann::json> accepted(const std::string& reply, bool removeSpinner) {
-    if (removeSpinner) smgr::removeWaitingLayer();
-    nlohmann::json j = decodeReply(reply);
-    int result = j["result"].get<int>();
-    if (result != 0) {
-        smgr::processErrorMsg(result);
-        return std::nullopt;
-    }
-    return j;
 }
 
 }  // namespace gameRequest

@@ -3,17 +3,16 @@
 
 #include <algorithm>
 
-#include "game/base/gameRequest.h"
+#include "game/base/playerView.h"
 #include "game/base/playerState.h"
 #include "game/common/log.h"
-#include "game/common/replyDecoder.h"
 #include "game/conf.h"
 #include "game/data/DBModules.h"
 #include "game/define/requestCodes.h"
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/guideManager.h"
-#include "game/mgr/sceneManager.h"
+#include "game/mgr/request.h"
 #include "game/mgr/taskManager.h"
 #include "game/platform.h"
 #include "native/CAppSdkManager.h"
@@ -36,6 +35,18 @@ void eraseAll(IdList& ids, std::int64_t id) { std::erase(ids, id); }
 using detail::st;
 
 namespace {
+std::shared_ptr<PlayerView>& viewSlot() {
+    static std::shared_ptr<PlayerView> v = std::make_shared<NullPlayerView>();
+    return v;
+}
+}  // namespace
+
+void setView(std::shared_ptr<PlayerView> view) { viewSlot() = view ? std::move(view) : std::make_shared<NullPlayerView>(); }
+PlayerView& view() { return *viewSlot(); }
+
+namespace {
+constexpr request::Pair kCharacterLevelUp{g_C2G_REQ_CHARACTER_LEVEL_UP};
+
 PlayerRecord& rec() { return st().record; }
 
 // The amount after a change; a negative balance means the client's mirror went wrong somewhere.
@@ -56,19 +67,15 @@ void onLevelUpReply(int target, bool silent, const std::string& reply) {
         s.levelUpsOut = 0;
         s.levelUpTarget = 0;
     }
-    nlohmann::json j = decodeReply(reply);
-    int result = j["result"].get<int>();
-    if (result != 0) {
-        smgr::processErrorMsg(result);
-        return;
-    }
+    auto j = request::accepted(kCharacterLevelUp, reply);
+    if (!j) return;
     s.formerLevel = int(rec().virtual_level);
     s.formerStrength = rec().virtual_strength;
     s.levelUpPending = true;
     rec().virtual_level = std::max<std::int64_t>(rec().virtual_level, target);
-    modifyStrength(serverRows::field(j.value("data", nlohmann::json()), "energy_get"));
+    modifyStrength(serverRows::field(request::dataOf(*j), "energy_get"));
     if (!silent)
-        smgr::OpenLevelUpLayer();
+        view().leveledUp();
     else
         s.levelUpPending = false;
     taskMgr::modifyMainTaskProgress(g_MainTask_Type_Team_Level, 1);
@@ -105,14 +112,14 @@ PlayerRecord& getPlayerData() { return rec(); }
 std::int64_t getMoney() { return rec().virtual_money; }
 void setMoney(std::int64_t v) {
     store(rec().virtual_money, v, "diamond");
-    smgr::refrashRoleData();
+    view().roleDataChanged();
 }
 void modifyMoney(std::int64_t delta) { setMoney(rec().virtual_money + delta); }
 
 std::int64_t getCoin() { return rec().virtual_coin; }
 void setCoin(std::int64_t v) {
     store(rec().virtual_coin, v, "coin");
-    smgr::refrashRoleData();
+    view().roleDataChanged();
     dungeonMgr::getIsStarCanLevelUp();
 }
 void modifyCoin(std::int64_t delta) { setCoin(rec().virtual_coin + delta); }
@@ -120,7 +127,7 @@ void modifyCoin(std::int64_t delta) { setCoin(rec().virtual_coin + delta); }
 std::int64_t getStrength() { return rec().virtual_strength; }
 void setStrength(std::int64_t v) {
     store(rec().virtual_strength, v, "strength");
-    smgr::refrashRoleData();
+    view().roleDataChanged();
 }
 void modifyStrength(std::int64_t delta) { setStrength(rec().virtual_strength + delta); }
 
@@ -195,7 +202,7 @@ void modifyVipLvl(int delta) { rec().virtual_vipLvl += delta; }
 int getLevelUpTargetInFlight() { return st().levelUpTarget; }
 
 void requestCharacterLevelUp(HttpCallback callback, int level) {
-    gameRequest::post(std::move(callback), g_C2G_REQ_CHARACTER_LEVEL_UP, {{"up_level", level}});
+    request::post(kCharacterLevelUp, std::move(callback), {{"up_level", level}});
 }
 
 void setIconId(std::int64_t iconId) { rec().icon_id = iconId; }

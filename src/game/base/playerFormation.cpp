@@ -3,9 +3,9 @@
 
 #include "game/base/player.h"
 #include "game/base/playerState.h"
+#include "game/base/playerView.h"
 #include "game/common/log.h"
 #include "game/mgr/DetentionHouseManager.h"
-#include "game/mgr/sceneManager.h"
 
 namespace player {
 
@@ -191,7 +191,7 @@ int insertFellowToBattleList(std::int64_t careerId) {
     auto& list = formation(st().formationType).battle;
     if (length(list) >= g_Max_Battle_Fellow_Count) return 0;
     if (indexOf(list, careerId)) {
-        smgr::OpenPopBar("该角色已在阵上");
+        view().notice("该角色已在阵上");
         return 0;
     }
     std::int64_t order = battleOrder(getFellowByFellowId(careerId));

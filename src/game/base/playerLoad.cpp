@@ -2,9 +2,9 @@
 // requests.
 #include <algorithm>
 
-#include "game/base/gameRequest.h"
 #include "game/base/player.h"
 #include "game/base/playerState.h"
+#include "game/base/playerView.h"
 #include "game/common/log.h"
 #include "game/common/replyDecoder.h"
 #include "game/conf.h"
@@ -17,7 +17,7 @@
 #include "game/mgr/fateManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/netManager.h"
-#include "game/mgr/sceneManager.h"
+#include "game/mgr/request.h"
 #include "game/mgr/taskManager.h"
 #include "game/platform.h"
 #include "native/CAppSdkManager.h"
@@ -42,7 +42,21 @@ std::string text(const json& v) {
     return "";
 }
 
-std::optional<json> successOrError(const std::string& reply, bool spinner) { return gameRequest::accepted(reply, spinner); }
+// The request pairs: the loading requests run without the spinner, the player's own actions with it.
+constexpr request::Pair kBaseInfo{g_C2G_REQ_GET_CHARACTER_BASE_INFO};
+constexpr request::Pair kFellowList{g_C2G_REQ_GET_FELLOW_LIST};
+constexpr request::Pair kCallFellow{g_C2G_REQ_CALL_FELLOW, true};
+constexpr request::Pair kFellowLevelUp{g_C2G_REQ_FELLOW_LEVEL_UP};  // the hero screen opens its own spinner
+constexpr request::Pair kFellowStarUp{g_C2G_REQ_FELLOW_STAR_UP, true};
+constexpr request::Pair kFellowEvolution{g_C2G_REQ_FELLOW_EVOLUTION, true};
+constexpr request::Pair kFellowSkillLevelUp{g_C2G_REQ_FELLOW_SKILL_LEVEL_UP, true};
+constexpr request::Pair kFellowEnhance{g_C2G_REQ_FELLOW_EQUIP_LEVEL_UP, true};
+constexpr request::Pair kFellowAutoEnhance{g_C2G_REQ_FELLOW_EQUIP_AUTO_LEVEL_UP, true};
+constexpr request::Pair kFellowEquipEvolution{g_C2G_REQ_FELLOW_EQUIP_EVOLUTION, true};
+constexpr request::Pair kResetHead{g_C2G_REQ_RESET_HEAD, true};
+constexpr request::Pair kResetName{g_C2G_REQ_RESET_NAME, true};
+constexpr request::Pair kCDKeyReward{g_C2G_REQ_GET_CDKEY_REWARD, true};
+constexpr request::Pair kAdjustTeam{g_C2G_REQ_ARENA_ADJUST_TEAM, true};
 
 void askHeroes() {
     st().heroesAsking = true;
@@ -70,12 +84,12 @@ void load() {
 }
 
 void requestCharacterBaseInfo(HttpCallback callback) {
-    gameRequest::post(std::move(callback), g_C2G_REQ_GET_CHARACTER_BASE_INFO,
+    request::post(kBaseInfo, std::move(callback),
                       {{"user_id", netmgr::getCurUserInfo().gameUserID}});
 }
 
 void processCharacterBaseInfo(const std::string& reply) {
-    auto j = successOrError(reply, false);
+    auto j = request::accepted(kBaseInfo, reply);
     if (!j) return;
     const json& data = member(*j, "data");
     if (data.is_object()) {
@@ -84,12 +98,9 @@ void processCharacterBaseInfo(const std::string& reply) {
         bagMgr::load();
         askHeroes();
     }
-    if (guideMgr::getIsNewRole()) {
-        guideMgr::setIsNewRole(false);
-        smgr::enterDramaScene();
-    } else {
-        smgr::enterMainScene();
-    }
+    bool newCharacter = guideMgr::getIsNewRole();
+    if (newCharacter) guideMgr::setIsNewRole(false);
+    view().characterLoaded(newCharacter);
     auto p = platform::getTargetPlatform();
     if (conf.gameId == g_Game_ID_Velmora &&
         (p == TargetPlatform::Android || p == TargetPlatform::IPhone || p == TargetPlatform::IPad)) {
@@ -132,7 +143,7 @@ void initVirtualAttr(const json& data) {
 }
 
 void requestGetFellowInfo(HttpCallback callback) {
-    gameRequest::post(std::move(callback), g_C2G_REQ_GET_FELLOW_LIST);
+    request::post(kFellowList, std::move(callback));
 }
 
 void detail::needHeroes() {
@@ -145,7 +156,7 @@ void detail::needHeroes() {
 void processFellowList(const std::string& reply) {
     st().heroesAsking = false;
     int result = decodeReply(reply)["result"].get<int>();
-    auto j = successOrError(reply, false);
+    auto j = request::accepted(kFellowList, reply);
     // A 103 sends the request again by itself; any other failure is asked again by the next reader.
     if (!j) st().heroesAskAgain = result != 103;
     if (!j || !j->contains("career_list")) return;
@@ -192,21 +203,16 @@ void initFellowData(const std::vector<serverRows::FellowServerRow>& rows) {
 }
 
 void requestAddNewFellow(HttpCallback callback, std::int64_t itemPos, std::int64_t itemId, std::int64_t count) {
-    smgr::openScreen(g_common_waiting);
-    gameRequest::post(std::move(callback), g_C2G_REQ_CALL_FELLOW,
+    request::post(kCallFellow, std::move(callback),
                       {{"item_pos", itemPos}, {"item_id", itemId}, {"use_num", count}});
 }
 
 bool processAddNewFellow(const std::string& reply) {
-    json j = decodeReply(reply);
-    int result = j["result"].get<int>();
-    if (result != 0) {
-        smgr::processErrorMsg(result);
-        return false;
-    }
+    auto j = request::accepted(kCallFellow, reply);
+    if (!j) return false;
     st().addedNewFellow = false;
     st().addedFellowIds.clear();
-    if (auto row = serverRows::fellowRow(member(j, "data"))) {
+    if (auto row = serverRows::fellowRow(member(*j, "data"))) {
         addGrantedFellow(*row);
         sortAllFellowList();
         CheckFellowCanOnFormation();
@@ -251,55 +257,48 @@ std::optional<std::string> getItemUseList(const tables::Cell& materialCell) {
 
 void requestFellowLevelUp(HttpCallback callback, std::int64_t careerId, std::int64_t itemPos, std::int64_t itemId,
                           std::int64_t count) {
-    gameRequest::post(std::move(callback), g_C2G_REQ_FELLOW_LEVEL_UP,
+    request::post(kFellowLevelUp, std::move(callback),
                       {{"career_id", careerId}, {"item_pos", itemPos}, {"item_id", itemId}, {"use_num", count}});
 }
 
 void requestFellowStarUp(HttpCallback callback, std::int64_t careerId, const ItemPtr& stones, std::int64_t count) {
     std::int64_t pos = stones ? stones->getItemBaseInfo().itemPos : 0;
     std::int64_t id = stones ? stones->getItemBaseInfo().itemId : 0;
-    smgr::openScreen(g_common_waiting);
-    gameRequest::post(std::move(callback), g_C2G_REQ_FELLOW_STAR_UP,
+    request::post(kFellowStarUp, std::move(callback),
                       {{"career_id", careerId}, {"item_pos", pos}, {"item_id", id}, {"use_num", count}});
 }
 
 void requestFellowEvolution(HttpCallback callback, std::int64_t careerId, const std::string& itemUse) {
-    smgr::openScreen(g_common_waiting);
-    gameRequest::post(std::move(callback), g_C2G_REQ_FELLOW_EVOLUTION, {{"career_id", careerId}, {"item_use", itemUse}});
+    request::post(kFellowEvolution, std::move(callback), {{"career_id", careerId}, {"item_use", itemUse}});
 }
 
 void requestFellowSkillLevelUp(HttpCallback callback, std::int64_t careerId, int skillPos, std::int64_t cost,
                                int levels) {
-    smgr::openScreen(g_common_waiting);
-    gameRequest::post(std::move(callback), g_C2G_REQ_FELLOW_SKILL_LEVEL_UP,
+    request::post(kFellowSkillLevelUp, std::move(callback),
                       {{"career_id", careerId}, {"skill_id", skillPos}, {"level_count", levels}, {"money", cost}});
 }
 
 void requestFellowEnhance(HttpCallback callback, std::int64_t careerId, int slot, std::int64_t cost) {
-    smgr::openScreen(g_common_waiting);
-    gameRequest::post(std::move(callback), g_C2G_REQ_FELLOW_EQUIP_LEVEL_UP,
+    request::post(kFellowEnhance, std::move(callback),
                       {{"career_id", careerId}, {"equip_type", slot}, {"money", cost}});
 }
 
 void requestFellowAutoEnhance(HttpCallback callback, std::int64_t careerId) {
-    smgr::openScreen(g_common_waiting);
-    gameRequest::post(std::move(callback), g_C2G_REQ_FELLOW_EQUIP_AUTO_LEVEL_UP, {{"career_id", careerId}});
+    request::post(kFellowAutoEnhance, std::move(callback), {{"career_id", careerId}});
 }
 
 void requestFellowEquipEvolution(HttpCallback callback, std::int64_t careerId, int slot, const std::string& itemUse) {
-    smgr::openScreen(g_common_waiting);
-    gameRequest::post(std::move(callback), g_C2G_REQ_FELLOW_EQUIP_EVOLUTION,
+    request::post(kFellowEquipEvolution, std::move(callback),
                       {{"career_id", careerId}, {"equip_type", slot}, {"item_use", itemUse}});
 }
 
 // ---- Profile, gift-code and team requests ----
 
 void requestResetHead(HttpCallback callback, std::int64_t iconId) {
-    smgr::openScreen(g_common_waiting);
-    gameRequest::post(std::move(callback), g_C2G_REQ_RESET_HEAD, {{"icon_id", iconId}});
+    request::post(kResetHead, std::move(callback), {{"icon_id", iconId}});
 }
 
-bool processResetHead(const std::string& reply) { return successOrError(reply, true).has_value(); }
+bool processResetHead(const std::string& reply) { return request::accepted(kResetHead, reply).has_value(); }
 
 bool canResetName(double now) {
     if (now <= 0) return false;
@@ -311,41 +310,38 @@ bool requestResetName(HttpCallback callback, const std::string& name, std::int64
         Log::warn("player: rename refused while the server clock is unknown");
         return false;
     }
-    smgr::openScreen(g_common_waiting);
-    gameRequest::post(std::move(callback), g_C2G_REQ_RESET_NAME, {{"character_name", name}, {"cost", cost}});
+    request::post(kResetName, std::move(callback), {{"character_name", name}, {"cost", cost}});
     return true;
 }
 
 bool processResetName(const std::string& reply) {
-    if (!successOrError(reply, true)) return false;
+    if (!request::accepted(kResetName, reply)) return false;
     st().renameTime = std::int64_t(netmgr::getSystemTime());
     return true;
 }
 
 void requestGetCDKeyReward(HttpCallback callback, const std::string& code) {
-    smgr::openScreen(g_common_waiting);
-    gameRequest::post(std::move(callback), g_C2G_REQ_GET_CDKEY_REWARD,
+    request::post(kCDKeyReward, std::move(callback),
                       {{"partner_id", conf.partnerId}, {"game_id", conf.gameId}, {"cdkey", code}});
 }
 
 bool processGetCDKeyReward(const std::string& reply) {
-    auto j = successOrError(reply, true);
+    auto j = request::accepted(kCDKeyReward, reply);
     if (!j) return false;
     auto rows = serverRows::itemRows(member(member(*j, "data"), "item_list"), "cdkey item_list");
     bagMgr::addItemToBag(g_Bag_All, rows);
     std::vector<RewardEntry> rewards;
     rewards.reserve(rows.size());
     for (const auto& r : rows) rewards.push_back({0, r.itemId, r.count});
-    smgr::openScreen(g_common_ui_confirm_item_dialog, rewards, std::function<void()>());
+    view().rewardsGained(rewards);
     return true;
 }
 
 void requestAdjustTeam(HttpCallback callback, int teamFlag, const std::string& teamList, const std::string& partnerList) {
-    smgr::openScreen(g_common_waiting);
-    gameRequest::post(std::move(callback), g_C2G_REQ_ARENA_ADJUST_TEAM,
+    request::post(kAdjustTeam, std::move(callback),
                       {{"team_flag", teamFlag}, {"team_list", teamList}, {"partner_list", partnerList}});
 }
 
-bool processAdjustTeam(const std::string& reply) { return successOrError(reply, true).has_value(); }
+bool processAdjustTeam(const std::string& reply) { return request::accepted(kAdjustTeam, reply).has_value(); }
 
 }  // namespace player

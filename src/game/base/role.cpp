@@ -6,10 +6,10 @@
 
 #include "game/common/tool.h"
 #include "game/data/DBModules.h"
-#include "game/fight/fightManager.h"
 #include "game/fight/fightTables.h"
 #include "game/mgr/eventManager.h"
 #include "game/base/player.h"
+#include "game/base/roleBattle.h"
 #include "game/mgr/animationManager.h"
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/roleManager.h"
@@ -19,6 +19,13 @@
 #include "host/SpriteFrameCache.h"
 #include "host/actions/Actions.h"
 #include "host/ui/LoadingBar.h"
+
+namespace {
+RoleBattle* g_battle = nullptr;
+}  // namespace
+
+RoleBattle* RoleBattle::current() { return g_battle; }
+void RoleBattle::install(RoleBattle* battle) { g_battle = battle; }
 
 namespace {
 
@@ -139,7 +146,8 @@ void Role::countTargetPos(int kind, double offsetX, double /*offsetY*/) {
     auto& f = fightData;
     float w = visibleSize.width, h = visibleSize.height;
     float d = f.bLeft ? 1.0f : -1.0f;
-    RolePtr first = f.enemyIdList.empty() ? nullptr : fightMgr::GetFightRoleByRoleId(f.enemyIdList.front());
+    auto* battle = RoleBattle::current();
+    RolePtr first = f.enemyIdList.empty() || !battle ? nullptr : battle->fighterById(f.enemyIdList.front());
     switch (kind) {
         case g_Attack_Pos_Normal:
             if (first) f.targetPos = {first->fightData.beginPos.x - d * float(offsetX), first->fightData.beginPos.y};
@@ -168,12 +176,13 @@ const hpInfo* Role::getHpInfoByBeAttackerPos(int pos, int n) const {
 
 void Role::modifyHp(const hpInfo& hit) {
     auto& f = fightData;
-    bool wasDown = curRoleState >= g_State_Death || fightMgr::isFallPending(entityID);
+    auto* battle = RoleBattle::current();
+    bool wasDown = curRoleState >= g_State_Death || (battle && battle->fallPending(entityID));
     f.nHp = std::clamp<std::int64_t>(f.nHp + hit.nHp, 0, std::max<std::int64_t>(f.nMaxHp, 0));
     hpHurtEffect(hit);
     updateHpBar();
-    if (f.nHp > 0 || wasDown) return;
-    fightMgr::roleFell(*this);
+    if (f.nHp > 0 || wasDown || !battle) return;
+    battle->fell(*this);
 }
 
 void Role::updateHpBar() {
@@ -287,7 +296,8 @@ void Role::loadRoleRes(bool transformed) {
         });
         if (!transformed) skeleton->setAnimation(0, g_Role_Action_AtkIdle, true);
         host::Vec2 start;
-        bool drama = fightMgr::getFightKind() == g_Dungeon_Type_Drama;
+        auto* battle = RoleBattle::current();
+        bool drama = battle && battle->fightKind() == g_Dungeon_Type_Drama;
         if (transformed)
             start = {visibleSize.width / 2, visibleSize.height / 2};
         else if (fightData.bLeft)

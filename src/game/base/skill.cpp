@@ -15,7 +15,6 @@
 #include "game/mgr/animationManager.h"
 #include "game/mgr/audioManager.h"
 #include "game/mgr/eventManager.h"
-#include "game/mgr/sceneManager.h"
 #include "host/Node.h"
 #include "host/actions/Actions.h"
 
@@ -277,8 +276,9 @@ void skill::playAttackEffect(int i) {
         case kBurstToo: {
             playSound(e.attackSound);
             p->count();
-            host::Scene* scene = smgr::getCurScene();
-            host::Node* callHost = scene ? static_cast<host::Node*>(scene) : own;
+            // The repeating call runs on the scene the attacker stands in, so it outlives the attacker's
+            // own nodes.
+            host::Node* callHost = own ? own->getRoot() : nullptr;
             if (!callHost || !own) {
                 missing(0, "burst");
                 return;

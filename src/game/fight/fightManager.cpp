@@ -4,19 +4,20 @@
 #include <array>
 #include <set>
 
+#include "game/base/roleBattle.h"
 #include "game/common/log.h"
 #include "game/data/DBModules.h"
 #include "game/define/GlobalDefine.h"
 #include "game/fight/battleRandom.h"
 #include "game/fight/fightPresenter.h"
 #include "game/fight/fightReport.h"
+#include "game/fight/fightScreens.h"
 #include "game/fight/fightSetup.h"
 #include "game/fight/fightTables.h"
 #include "game/fight/hitCalculation.h"
 #include "game/fight/targeting.h"
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/eventManager.h"
-#include "game/mgr/sceneManager.h"
 #include "game/state/stateDefine.h"
 #include "host/Director.h"
 
@@ -67,6 +68,7 @@ struct State {
     std::uint64_t digest = 0;
     int records = 0;
     std::shared_ptr<FightPresenter> presenter = std::make_shared<NullFightPresenter>();
+    std::shared_ptr<FightScreens> screens = std::make_shared<NullFightScreens>();
     int built = 0;
     std::vector<LedgerEntry> ledger;  // one entry per target of the current record
     int ledgerAttacker = 0;           // entity id of the current record's attacker
@@ -633,8 +635,7 @@ void recount() {
 // --- Opening battle script ---
 
 void dramaStep() {
-    auto layer = smgr::getUILayerByLayerId(g_common_ui_drama);
-    auto* screen = dynamic_cast<DramaScriptScreen*>(layer.get());
+    auto* screen = g.screens->dramaScript();
     if (!screen) return;
     ++g.dramaIndex;
     auto row = DB_story::getDataById(g.dramaIndex);
@@ -911,10 +912,8 @@ void SetFightResult(bool won) {
     g.autoFight = false;
     setTimeScale(1.0f);
     int endTalk = dungeonMgr::CheckHasBeginDrama(false);
-    if (endTalk > 0 && won)
-        smgr::openScreen(g_common_ui_dungeonDrama, endTalk, false);
-    else
-        openResultMenu();
+    if (endTalk > 0 && won && g.screens->showClosingTalk(endTalk)) return;
+    openResultMenu();
 }
 
 void openResultMenu() {
@@ -952,7 +951,26 @@ void setPresenter(std::shared_ptr<FightPresenter> presenter) {
     g.presenter = presenter ? std::move(presenter) : std::make_shared<NullFightPresenter>();
 }
 
+void setScreens(std::shared_ptr<FightScreens> screens) {
+    g.screens = screens ? std::move(screens) : std::make_shared<NullFightScreens>();
+}
+
+FightScreens& screens() { return *g.screens; }
+
 int battlesBuilt() { return g.built; }
+
+namespace {
+// The engine as its fighters see it, installed before any battle is built.
+class EngineBattle final : public RoleBattle {
+public:
+    EngineBattle() { install(this); }
+    std::shared_ptr<Role> fighterById(int entityId) const override { return GetFightRoleByRoleId(entityId); }
+    bool fallPending(int entityId) const override { return isFallPending(entityId); }
+    void fell(Role& fighter) override { roleFell(fighter); }
+    int fightKind() const override { return getFightKind(); }
+};
+EngineBattle g_engineBattle;
+}  // namespace
 
 }  // namespace fightMgr
 

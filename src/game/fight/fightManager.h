@@ -15,6 +15,7 @@
 #include "game/fight/fighterDesc.h"
 
 class FightPresenter;
+class FightScreens;
 
 // What a battle is built from: the fight kind, the player's team by place and the enemy source.
 struct BattleSetup {
@@ -134,16 +135,11 @@ int getRecordCount();
 
 // The presenter that plays the records; null restores the null presenter.
 void setPresenter(std::shared_ptr<FightPresenter> presenter);
+// The screens the battle opens (fightScreens.h); null restores the null side.
+void setScreens(std::shared_ptr<FightScreens> screens);
+FightScreens& screens();
 
 // How many battles have been built since start (diagnostics and tests).
 int battlesBuilt();
 
 }  // namespace fightMgr
-
-// The opening battle's story dialogue, as the engine drives it after each scripted attack.
-class DramaScriptScreen {
-public:
-    virtual ~DramaScriptScreen() = default;
-    virtual void resetTalkView(const tables::RowPtr& storyRow) = 0;
-    virtual void judgeNextDrama(int index) = 0;
-};

@@ -5,12 +5,12 @@
 #include "game/base/player.h"
 #include "game/common/toolText.h"
 #include "game/fight/fightManager.h"
+#include "game/fight/fightScreens.h"
 #include "game/mgr/DetentionHouseManager.h"
 #include "game/mgr/arenaManager.h"
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/guideManager.h"
-#include "game/mgr/sceneManager.h"
 #include "game/mgr/taskManager.h"
 
 namespace fightReport {
@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kStoryBattleList = "bgojiyouqmaqcmuwruzkosjtntyjoivi";
 constexpr const char* kSpecialBattleList = "abcdefghijklmnopqrstuvwxyz";
 
-void openResultScreen(bool won) { smgr::openScreen(won ? g_fight_resultWin_layer : g_fight_resultLose_layer); }
+void openResultScreen(bool won) { fightMgr::screens().showResult(won); }
 
 // A refused report: the process function has shown the error; the battle must still be left.
 void reportRefused() { eventmgr::dispatchEvent(g_Event_Fight_Result_Refused, 0); }

@@ -7,7 +7,6 @@
 #include "game/define/eventIds.h"
 #include "game/fight/fightManager.h"
 #include "game/mgr/eventManager.h"
-#include "game/mgr/sceneManager.h"
 #include "game/state/messageDispatcher.h"
 #include "game/state/roleStateMachine.h"
 #include "host/Director.h"

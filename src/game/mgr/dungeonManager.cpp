@@ -14,6 +14,7 @@
 #include "game/data/DBModules.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/layerIds.h"
+#include "game/common/replyDecoder.h"
 #include "game/define/requestCodes.h"
 #include "game/mgr/dungeonState.h"
 #include "game/mgr/netManager.h"
@@ -95,6 +96,17 @@ void post(HttpCallback callback, const char* code, nlohmann::json extra, bool wi
     if (withUserId) extra["user_id"] = netmgr::getCurUserInfo().gameUserID;
     smgr::openScreen(g_common_waiting);
     gameRequest::post(std::move(callback), code, extra);
+}
+
+std::optional<nlohmann::json> accepted(const std::string& reply, bool removeSpinner) {
+    if (removeSpinner) smgr::removeWaitingLayer();
+    nlohmann::json j = decodeReply(reply);
+    int result = j["result"].get<int>();
+    if (result != 0) {
+        smgr::processErrorMsg(result);
+        return std::nullopt;
+    }
+    return j;
 }
 
 }  // namespace detail
@@ -368,7 +380,7 @@ std::optional<DungeonProgressRecord> progressEntry(const nlohmann::json& e, std:
 }  // namespace
 
 bool processDungeonInfo(const std::string& reply) {
-    auto j = gameRequest::accepted(reply, true);
+    auto j = detail::accepted(reply, true);
     if (!j) return false;
     const auto& list = detail::member(*j, "dungeon_list");
     if (!list.is_array()) {

@@ -3,7 +3,6 @@
 // sweeps (130003) and the chapter chests (130004).
 #include <algorithm>
 
-#include "game/base/gameRequest.h"
 #include "game/base/player.h"
 #include "game/base/serverRows.h"
 #include "game/common/log.h"
@@ -73,7 +72,7 @@ void applyFightReward(const FightRewardData& r, int fighters) {
 }  // namespace
 
 bool processFightReply(const std::string& reply, const char* code) {
-    auto j = gameRequest::accepted(reply, true);
+    auto j = detail::accepted(reply, true);
     if (!j) return false;
     auto data = fightRewardData(*j);
     if (!data) {
@@ -172,7 +171,7 @@ void requestDungeonBuyFightCount(HttpCallback callback, int difficulty, int sect
 }
 
 bool processDungeonBuyFightCount(const std::string& reply) {
-    if (!gameRequest::accepted(reply, true)) return false;
+    if (!detail::accepted(reply, true)) return false;
     modifySectionChallengeTimesById(st().sectionId, -selectedStageTimes());
     return true;
 }
@@ -187,7 +186,7 @@ void requestDungeonSweep(HttpCallback callback, int difficulty, int sectionId, i
 }
 
 bool processDungeonSweep(const std::string& reply) {
-    auto j = gameRequest::accepted(reply, true);
+    auto j = detail::accepted(reply, true);
     if (!j) return false;
     const json& d = member(*j, "data");
     std::optional<std::int64_t> strength, coin, exp;
@@ -292,7 +291,7 @@ void requestDungeonGetReward(HttpCallback callback, int difficulty, int bigraidI
 }
 
 bool processDungeonGetReward(const std::string& reply) {
-    auto j = gameRequest::accepted(reply, true);
+    auto j = detail::accepted(reply, true);
     if (!j) return false;
     const json& data = member(*j, "data");
     if (!data.is_object()) {

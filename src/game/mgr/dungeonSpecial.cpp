@@ -11,7 +11,6 @@
 #include "game/define/requestCodes.h"
 #include "game/define/tipsDefine.h"
 #include "game/define/eventIds.h"
-#include "game/base/gameRequest.h"
 #include "game/mgr/dungeonState.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/guideManager.h"
@@ -70,7 +69,7 @@ void requestSpecialDungeonInfo(HttpCallback callback) {
 }
 
 bool processSpecialDungeonInfo(const std::string& reply) {
-    auto j = gameRequest::accepted(reply, true);
+    auto j = detail::accepted(reply, true);
     if (!j) return false;
     auto day = detail::intValue(member(*j, "week_day"));
     const json& list = member(*j, "dungeon_list");
@@ -231,7 +230,7 @@ void applyStarMark(const StarMarkData& d) {
 
 // The two star-mark replies: the spinner is the caller's.
 bool processStarMark(const std::string& reply, bool purchase) {
-    auto j = gameRequest::accepted(reply, false);
+    auto j = detail::accepted(reply, false);
     if (!j) return false;
     const json& data = member(*j, "data");
     if (data.is_null() && !purchase) return true;  // nothing new about the track

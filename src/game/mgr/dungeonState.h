@@ -78,5 +78,8 @@ bool processFightReply(const std::string& reply, const char* code);
 
 // The request with the session, character and game user id besides its own keys; opens the spinner.
 void post(HttpCallback callback, const char* code, nlohmann::json extra, bool withUserId = true);
+// The decoded reply when its result is 0; otherwise the code goes to the code table and gives none.
+// With removeSpinner the waiting spinner goes first.
+std::optional<nlohmann::json> accepted(const std::string& reply, bool removeSpinner);
 
 }  // namespace dungeonMgr::detail

@@ -43,10 +43,12 @@ namespace {
 
 using S = Scope;
 
-// The battle engine, its records played by the fighters' state machines.
+// The battle engine, its records played by the fighters' state machines, its screens those the
+// battle feature registered.
 void initBattle() {
     fightMgr::init();
     fightMgr::setPresenter(std::make_shared<RoleStatePresenter>());
+    fightMgr::setScreens(smgr::registry::fightScreens());
 }
 
 // Every manager once. Columns: name, scope, init, re-make, update, tick step name, and the tests' reset.

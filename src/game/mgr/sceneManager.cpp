@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/base/player.h"
+#include "game/base/playerView.h"
 #include "game/define/GlobalDefine.h"
 #include "game/mgr/attrManager.h"
 #include "game/mgr/fateManager.h"
@@ -28,6 +29,27 @@ void removeAllWithTag(int tag) {
 }
 
 }  // namespace detail
+
+namespace {
+
+// The player model's view: the top bar, the pop-ups and the scene roads of this manager.
+class ScenePlayerView final : public PlayerView {
+public:
+    void roleDataChanged() override { refrashRoleData(); }
+    void leveledUp() override { OpenLevelUpLayer(); }
+    void notice(const std::string& text) override { OpenPopBar(text); }
+    void characterLoaded(bool newCharacter) override {
+        if (newCharacter)
+            enterDramaScene();
+        else
+            enterMainScene();
+    }
+    void rewardsGained(const std::vector<RewardEntry>& rewards) override {
+        openScreen(g_common_ui_confirm_item_dialog, rewards, std::function<void()>());
+    }
+};
+
+}  // namespace
 
 namespace {
 
@@ -95,7 +117,10 @@ void openLayer(int layerId, const EventArgs& args, bool push) {
 
 }  // namespace
 
-void init() { installKeyRoad(); }
+void init() {
+    installKeyRoad();
+    player::setView(std::make_shared<ScenePlayerView>());
+}
 
 // --- Screen layers and the back stack ---
 

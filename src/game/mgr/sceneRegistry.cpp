@@ -14,6 +14,7 @@ struct Table {
     std::vector<Screen> rows;  // sorted by id
     TopBarHooks topBar;
     std::function<void(bool)> txLoginResult;
+    std::shared_ptr<FightScreens> fightScreens;
 };
 
 // The name of an argument type in log lines.
@@ -60,6 +61,7 @@ bool argumentsFit(const Screen& s, const EventArgs& args) {
 std::vector<Screen>* g_registering = nullptr;
 TopBarHooks* g_topBarHooks = nullptr;
 std::function<void(bool)>* g_txHook = nullptr;
+std::shared_ptr<FightScreens>* g_fightScreens = nullptr;
 
 Table& table() {
     static Table t = [] {
@@ -67,6 +69,7 @@ Table& table() {
         g_registering = &built.rows;
         g_topBarHooks = &built.topBar;
         g_txHook = &built.txLoginResult;
+        g_fightScreens = &built.fightScreens;
         Registrar r;
         registerLoginScreens(r);
         registerBagScreens(r);
@@ -99,6 +102,7 @@ Table& table() {
         g_registering = nullptr;
         g_topBarHooks = nullptr;
         g_txHook = nullptr;
+        g_fightScreens = nullptr;
         std::stable_sort(built.rows.begin(), built.rows.end(),
                          [](const Screen& a, const Screen& b) { return a.layerId < b.layerId; });
         for (std::size_t i = 1; i < built.rows.size(); ++i)
@@ -128,6 +132,7 @@ Screen& Registrar::module(ScreenId<> id, const char* className, std::function<ho
 
 void Registrar::topBar(TopBarHooks hooks) { *g_topBarHooks = std::move(hooks); }
 void Registrar::txLoginResult(std::function<void(bool)> hook) { *g_txHook = std::move(hook); }
+void Registrar::fightScreens(std::shared_ptr<FightScreens> screens) { *g_fightScreens = std::move(screens); }
 
 const Screen* find(int layerId) {
     const auto& rows = table().rows;
@@ -175,6 +180,7 @@ void releaseModules() {
 }
 
 const TopBarHooks& topBar() { return table().topBar; }
+std::shared_ptr<FightScreens> fightScreens() { return table().fightScreens; }
 
 void txLoginResult(bool success) {
     if (const auto& hook = table().txLoginResult) hook(success);

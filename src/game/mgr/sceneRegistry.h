@@ -20,6 +20,8 @@
 #include "game/define/screenId.h"
 #include "host/Node.h"
 
+class FightScreens;
+
 namespace smgr::registry {
 
 // One constructor argument: its type (std::any takes a value of any type).
@@ -104,6 +106,8 @@ public:
 
     void topBar(TopBarHooks hooks);
     void txLoginResult(std::function<void(bool success)> hook);
+    // The screens the battle opens (installed in the battle engine at start-up).
+    void fightScreens(std::shared_ptr<FightScreens> screens);
 
 private:
     template <class T, class... A, std::size_t... I>
@@ -131,5 +135,7 @@ void releaseModules();
 
 const TopBarHooks& topBar();
 void txLoginResult(bool success);
+// The battle's screens as the feature registered them; null when none did.
+std::shared_ptr<FightScreens> fightScreens();
 
 }  // namespace smgr::registry

@@ -16,9 +16,10 @@
 #include "game/state/stateMachineManager.h"
 
 struct RoleState::States {
-    explicit States(Role* r)
-        : init(r), enter(r), idle(r), run(r), attackIdle(r), attack(r), skillAttack(r), beAttack(r), miss(r), block(r),
-          death(r), win(r), jump(r), dizzy(r), eat(r), struggle(r), global(r) {}
+    States(Role* r, StateTransitions& m)
+        : init(r, m), enter(r, m), idle(r, m), run(r, m), attackIdle(r, m), attack(r, m), skillAttack(r, m),
+          beAttack(r, m), miss(r, m), block(r, m), death(r, m), win(r, m), jump(r, m), dizzy(r, m), eat(r, m),
+          struggle(r, m), global(r, m) {}
     FellowInitState init;
     FellowEnterState enter;
     FellowIdleState idle;
@@ -40,7 +41,7 @@ struct RoleState::States {
 
 RoleState::RoleState(Role* role, int fsmType) : roleEntity(role) {
     if (fsmType != FELLOW_STATE_MACHINE || !role) return;
-    states_ = std::make_unique<States>(role);
+    states_ = std::make_unique<States>(role, *this);
     States& s = *states_;
     roleStateList = {{g_FSM_Init, &s.init},         {g_FSM_Enter, &s.enter},
                      {g_FSM_Idle, &s.idle},         {g_FSM_Run, &s.run},

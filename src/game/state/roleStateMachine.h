@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "game/state/stateDefine.h"
+#include "game/state/stateTransitions.h"
 
 class Role;
 class FellowState;
 
-class RoleState {
+class RoleState final : public StateTransitions {
 public:
     // fsmType FELLOW_STATE_MACHINE builds the states; any other type leaves the machine without
     // states, and it then ignores everything.
@@ -28,7 +29,7 @@ public:
     void update(float dt);
     // The only way a state becomes current; the current state's own name changes nothing, and an
     // unknown name exits the current state and leaves it current.
-    void changeState(std::string_view stateName);
+    void changeState(std::string_view stateName) override;
     // The global state first, then the state current after it.
     void processMsg(int msgId);
     // To the current state only.
@@ -42,16 +43,16 @@ public:
     Role* getRoleEntity() const { return roleEntity; }
 
     // The jump state for g_Sequence_Jump, else the run state.
-    void attackStart();
+    void attackStart() override;
     // The jump state for g_Sequence_Jump_Back, else the run state.
-    void attackBack();
-    void beAttack();
+    void attackBack() override;
+    void beAttack() override;
     // The attack idle state, then at once the way back (message g_E_ENTITY_MSG_ATTACK_BACK).
-    void attackEnd();
+    void attackEnd() override;
     // The death state without hit points, else the attack idle state.
-    void beAttackEnd();
+    void beAttackEnd() override;
     // Delivers one blow, named by the event that carries it, to a target.
-    void attackTarget(Role* target, std::string_view eventName);
+    void attackTarget(Role* target, std::string_view eventName) override;
 
 private:
     struct States;  // the seventeen state objects, made in one piece

@@ -7,7 +7,6 @@
 #include "game/fight/fightManager.h"
 #include "game/mgr/animationManager.h"
 #include "game/mgr/audioManager.h"
-#include "game/state/roleStateMachine.h"
 #include "host/actions/Actions.h"
 
 namespace {

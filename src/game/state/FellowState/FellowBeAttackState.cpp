@@ -4,7 +4,6 @@
 #include "game/data/DBModules.h"
 #include "game/fight/fightManager.h"
 #include "game/state/messageDispatcher.h"
-#include "game/state/roleStateMachine.h"
 #include "game/state/stateMachineManager.h"
 
 namespace {

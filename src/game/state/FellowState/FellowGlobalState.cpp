@@ -2,7 +2,6 @@
 
 #include "game/base/role.h"
 #include "game/state/messageDispatcher.h"
-#include "game/state/roleStateMachine.h"
 
 namespace {
 constexpr std::int64_t kJumpSkillId = 1001;  // the one skill that jumps out instead of running
@@ -10,7 +9,7 @@ constexpr std::int64_t kJumpSkillId = 1001;  // the one skill that jumps out ins
 
 void FellowGlobalState::processMsg(int msgId) {
     Role& r = *roleEntity;
-    RoleState& m = machine();
+    StateTransitions& m = machine();
     switch (msgId) {
         case g_E_ENTITY_MSG_ATTACK_BACK:
             r.setCurSequenceType(r.getCurSequenceType() == g_Sequence_Jump ? g_Sequence_Jump_Back : g_Sequence_Attack_Back);

@@ -1,7 +1,6 @@
 #include "game/state/FellowState/FellowJumpState.h"
 
 #include "game/base/role.h"
-#include "game/state/roleStateMachine.h"
 #include "host/actions/Actions.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "game/state/FellowState/FellowRunState.h"
 
 #include "game/base/role.h"
-#include "game/state/roleStateMachine.h"
 
 void FellowRunState::enterState() { roleEntity->setActionType(g_Role_Action_Run, true); }
 

@@ -8,9 +8,8 @@
 #include "game/fight/fightManager.h"
 #include "game/mgr/audioManager.h"
 #include "game/mgr/eventManager.h"
-#include "game/state/roleStateMachine.h"
 
-FellowSkillAttackState::FellowSkillAttackState(Role* role) : FellowState(role) {}
+FellowSkillAttackState::FellowSkillAttackState(Role* role, StateTransitions& machine) : FellowState(role, machine) {}
 FellowSkillAttackState::~FellowSkillAttackState() = default;
 
 void FellowSkillAttackState::enterState() {

@@ -13,7 +13,7 @@ class skill;
 
 class FellowSkillAttackState : public FellowState {
 public:
-    explicit FellowSkillAttackState(Role* role);
+    FellowSkillAttackState(Role* role, StateTransitions& machine);
     ~FellowSkillAttackState() override;
     void enterState() override;
     void exitState() override;

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "game/state/stateDefine.h"
+#include "game/state/stateTransitions.h"
 
 class Role;
-class RoleState;
 
 class FellowState {
 public:
-    explicit FellowState(Role* role) : roleEntity(role) {}
+    FellowState(Role* role, StateTransitions& machine) : roleEntity(role), machine_(&machine) {}
     virtual ~FellowState() = default;
     virtual void enterState() {}
     virtual void exitState() {}
@@ -19,8 +19,11 @@ public:
     virtual void processAnimationCallback(const AnimationNotice& /*notice*/) {}
 
 protected:
-    RoleState& machine() const;
+    StateTransitions& machine() const { return *machine_; }
     Role* roleEntity;
+
+private:
+    StateTransitions* machine_;
 };
 
 // NOLINTBEGIN(bugprone-macro-parentheses): Name is a class name
