@@ -96,6 +96,21 @@ TEST(Layering, EveryLayerIncludesOnlyWhatStandsBelowIt) {
     });
 }
 
+// A header included for something else can bring the scene manager along: its calls are looked for too.
+TEST(Layering, TheModelAndTheBattleCallNoSceneManager) {
+    static const std::regex call(R"(\b(smgr|registry)::)");
+    std::vector<std::string> found;
+    for (const char* dir : {"game/base", "game/fight", "game/state"})
+        for (const auto& file : sources(kSrc / dir)) {
+            std::ifstream in(file);
+            std::string line;
+            for (int n = 1; std::getline(in, line); ++n)
+                if (std::regex_search(line, call))
+                    found.push_back(fs::relative(file, kSrc).string() + ":" + std::to_string(n) + ": " + line);
+        }
+    EXPECT_TRUE(found.empty()) << joined(found);
+}
+
 // Two pairs that used to include each other: a fighter asks its battle through base/roleBattle.h, and
 // a fighter state asks its machine through state/stateTransitions.h.
 TEST(Layering, FightersAndTheirStatesDoNotIncludeWhatOwnsThem) {

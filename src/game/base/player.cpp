@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "game/base/playerView.h"
 #include "game/base/playerState.h"
+#include "game/base/playerView.h"
 #include "game/common/log.h"
 #include "game/conf.h"
 #include "game/data/DBModules.h"
@@ -41,7 +41,9 @@ std::shared_ptr<PlayerView>& viewSlot() {
 }
 }  // namespace
 
-void setView(std::shared_ptr<PlayerView> view) { viewSlot() = view ? std::move(view) : std::make_shared<NullPlayerView>(); }
+void setView(std::shared_ptr<PlayerView> view) {
+    viewSlot() = view ? std::move(view) : std::make_shared<NullPlayerView>();
+}
 PlayerView& view() { return *viewSlot(); }
 
 namespace {

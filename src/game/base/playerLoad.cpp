@@ -84,8 +84,7 @@ void load() {
 }
 
 void requestCharacterBaseInfo(HttpCallback callback) {
-    request::post(kBaseInfo, std::move(callback),
-                      {{"user_id", netmgr::getCurUserInfo().gameUserID}});
+    request::post(kBaseInfo, std::move(callback), {{"user_id", netmgr::getCurUserInfo().gameUserID}});
 }
 
 void processCharacterBaseInfo(const std::string& reply) {
@@ -142,9 +141,7 @@ void initVirtualAttr(const json& data) {
     guideMgr::smartResetGuideId();
 }
 
-void requestGetFellowInfo(HttpCallback callback) {
-    request::post(kFellowList, std::move(callback));
-}
+void requestGetFellowInfo(HttpCallback callback) { request::post(kFellowList, std::move(callback)); }
 
 void detail::needHeroes() {
     if (st().heroesAskAgain && !st().heroesAsking && !st().heroListArrived) {
@@ -203,8 +200,7 @@ void initFellowData(const std::vector<serverRows::FellowServerRow>& rows) {
 }
 
 void requestAddNewFellow(HttpCallback callback, std::int64_t itemPos, std::int64_t itemId, std::int64_t count) {
-    request::post(kCallFellow, std::move(callback),
-                      {{"item_pos", itemPos}, {"item_id", itemId}, {"use_num", count}});
+    request::post(kCallFellow, std::move(callback), {{"item_pos", itemPos}, {"item_id", itemId}, {"use_num", count}});
 }
 
 bool processAddNewFellow(const std::string& reply) {
@@ -258,14 +254,14 @@ std::optional<std::string> getItemUseList(const tables::Cell& materialCell) {
 void requestFellowLevelUp(HttpCallback callback, std::int64_t careerId, std::int64_t itemPos, std::int64_t itemId,
                           std::int64_t count) {
     request::post(kFellowLevelUp, std::move(callback),
-                      {{"career_id", careerId}, {"item_pos", itemPos}, {"item_id", itemId}, {"use_num", count}});
+                  {{"career_id", careerId}, {"item_pos", itemPos}, {"item_id", itemId}, {"use_num", count}});
 }
 
 void requestFellowStarUp(HttpCallback callback, std::int64_t careerId, const ItemPtr& stones, std::int64_t count) {
     std::int64_t pos = stones ? stones->getItemBaseInfo().itemPos : 0;
     std::int64_t id = stones ? stones->getItemBaseInfo().itemId : 0;
     request::post(kFellowStarUp, std::move(callback),
-                      {{"career_id", careerId}, {"item_pos", pos}, {"item_id", id}, {"use_num", count}});
+                  {{"career_id", careerId}, {"item_pos", pos}, {"item_id", id}, {"use_num", count}});
 }
 
 void requestFellowEvolution(HttpCallback callback, std::int64_t careerId, const std::string& itemUse) {
@@ -275,12 +271,12 @@ void requestFellowEvolution(HttpCallback callback, std::int64_t careerId, const 
 void requestFellowSkillLevelUp(HttpCallback callback, std::int64_t careerId, int skillPos, std::int64_t cost,
                                int levels) {
     request::post(kFellowSkillLevelUp, std::move(callback),
-                      {{"career_id", careerId}, {"skill_id", skillPos}, {"level_count", levels}, {"money", cost}});
+                  {{"career_id", careerId}, {"skill_id", skillPos}, {"level_count", levels}, {"money", cost}});
 }
 
 void requestFellowEnhance(HttpCallback callback, std::int64_t careerId, int slot, std::int64_t cost) {
     request::post(kFellowEnhance, std::move(callback),
-                      {{"career_id", careerId}, {"equip_type", slot}, {"money", cost}});
+                  {{"career_id", careerId}, {"equip_type", slot}, {"money", cost}});
 }
 
 void requestFellowAutoEnhance(HttpCallback callback, std::int64_t careerId) {
@@ -289,7 +285,7 @@ void requestFellowAutoEnhance(HttpCallback callback, std::int64_t careerId) {
 
 void requestFellowEquipEvolution(HttpCallback callback, std::int64_t careerId, int slot, const std::string& itemUse) {
     request::post(kFellowEquipEvolution, std::move(callback),
-                      {{"career_id", careerId}, {"equip_type", slot}, {"item_use", itemUse}});
+                  {{"career_id", careerId}, {"equip_type", slot}, {"item_use", itemUse}});
 }
 
 // ---- Profile, gift-code and team requests ----
@@ -322,7 +318,7 @@ bool processResetName(const std::string& reply) {
 
 void requestGetCDKeyReward(HttpCallback callback, const std::string& code) {
     request::post(kCDKeyReward, std::move(callback),
-                      {{"partner_id", conf.partnerId}, {"game_id", conf.gameId}, {"cdkey", code}});
+                  {{"partner_id", conf.partnerId}, {"game_id", conf.gameId}, {"cdkey", code}});
 }
 
 bool processGetCDKeyReward(const std::string& reply) {
@@ -339,7 +335,7 @@ bool processGetCDKeyReward(const std::string& reply) {
 
 void requestAdjustTeam(HttpCallback callback, int teamFlag, const std::string& teamList, const std::string& partnerList) {
     request::post(kAdjustTeam, std::move(callback),
-                      {{"team_flag", teamFlag}, {"team_list", teamList}, {"partner_list", partnerList}});
+                  {{"team_flag", teamFlag}, {"team_list", teamList}, {"partner_list", partnerList}});
 }
 
 bool processAdjustTeam(const std::string& reply) { return request::accepted(kAdjustTeam, reply).has_value(); }

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "game/base/player.h"
+#include "game/base/roleBattle.h"
 #include "game/common/tool.h"
 #include "game/data/DBModules.h"
 #include "game/fight/fightTables.h"
-#include "game/mgr/eventManager.h"
-#include "game/base/player.h"
-#include "game/base/roleBattle.h"
 #include "game/mgr/animationManager.h"
 #include "game/mgr/dungeonManager.h"
+#include "game/mgr/eventManager.h"
 #include "game/mgr/roleManager.h"
 #include "game/state/roleStateMachine.h"
 #include "game/state/stateDefine.h"

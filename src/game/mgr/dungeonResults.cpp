@@ -37,6 +37,7 @@ int selectedStageTimes() {
 
 std::vector<SweepItemRow> sweepRows(const std::vector<serverRows::ItemServerRow>& rows) {
     std::vector<SweepItemRow> out;
+    out.reserve(rows.size());
     for (const auto& r : rows) out.push_back({r.pos, r.itemId, r.count});
     return out;
 }

@@ -124,7 +124,7 @@ void init() {
 
 // --- Screen layers and the back stack ---
 
-void OpenUILayer(int layerId, EventArgs args) { openLayer(layerId, args, true); }
+void OpenUILayer(int layerId, const EventArgs& args) { openLayer(layerId, args, true); }
 
 void closeCurUILayer() {
     auto& g = state();

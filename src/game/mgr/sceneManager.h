@@ -45,7 +45,7 @@ void init();
 template <class... A, class... G>
     requires OpensWith<ScreenId<A...>, G...>
 void openScreen(ScreenId<A...> id, G&&... given);
-void OpenUILayer(int layerId, EventArgs args = {});
+void OpenUILayer(int layerId, const EventArgs& args = {});
 // A typed id goes through openScreen.
 template <class... A>
 void OpenUILayer(ScreenId<A...> id, EventArgs args = {}) = delete;

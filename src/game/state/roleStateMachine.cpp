@@ -17,9 +17,23 @@
 
 struct RoleState::States {
     States(Role* r, StateTransitions& m)
-        : init(r, m), enter(r, m), idle(r, m), run(r, m), attackIdle(r, m), attack(r, m), skillAttack(r, m),
-          beAttack(r, m), miss(r, m), block(r, m), death(r, m), win(r, m), jump(r, m), dizzy(r, m), eat(r, m),
-          struggle(r, m), global(r, m) {}
+        : init(r, m),
+          enter(r, m),
+          idle(r, m),
+          run(r, m),
+          attackIdle(r, m),
+          attack(r, m),
+          skillAttack(r, m),
+          beAttack(r, m),
+          miss(r, m),
+          block(r, m),
+          death(r, m),
+          win(r, m),
+          jump(r, m),
+          dizzy(r, m),
+          eat(r, m),
+          struggle(r, m),
+          global(r, m) {}
     FellowInitState init;
     FellowEnterState enter;
     FellowIdleState idle;
