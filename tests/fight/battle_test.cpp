@@ -344,7 +344,10 @@ TEST_F(FightTest, RefusedSetUps) {
     BattleSetup missingRows = noWaves;
     missingRows.monsterWaves = {{999991, 999992}};
     BattleSetup nobody = duel({fighter(1, 100, 10, 10)}, {std::nullopt, std::nullopt});
-    for (const BattleSetup* s : {&noWaves, &emptyWave, &missingRows, &nobody}) {
+    // More waves than the wave display holds.
+    BattleSetup fourWaves = noWaves;
+    fourWaves.monsterWaves = {{90001}, {90001}, {90001}, {90001}};
+    for (const BattleSetup* s : {&noWaves, &emptyWave, &missingRows, &nobody, &fourWaves}) {
         EXPECT_FALSE(fightMgr::InitFightInfo(*s));
         EXPECT_FALSE(fightMgr::isBattleHeld());
         EXPECT_EQ(fightMgr::GetLeftOrRightRoleCount(true), 0);

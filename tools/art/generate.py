@@ -88,6 +88,11 @@ SIZES = {
     "ui_zjm_btn_vip.png": (84, 44), "ui_zjm_btn_vip_an.png": (84, 44),
     "ui_zjm_btn_mingzi.png": (190, 40), "ui_zjm_btn_mingzi_an.png": (190, 40),
     "ui_zjm_di_huobi.png": (170, 40), "ui_zjm_btn_jia.png": (34, 34), "ui_zjm_btn_jia_an.png": (34, 34),
+    # battlefield: the street's flicker strips, the transformation's light balls, band and streaks
+    "Image/Fight/FightBg/scene1/sence_01_01.jpg": (1136, 150), "Image/Fight/FightBg/scene1/sence_01_02.jpg": (1136, 150),
+    "Image/Fight/FightBg/scene1/sence_01_03.jpg": (1136, 150),
+    "Ani/Game/FightMenu/guangqiu01.png": (72, 72), "Ani/Game/FightMenu/guangqiu02.png": (110, 110),
+    "Ani/Game/FightMenu/final.png": (48, 48), "zdks_lsdt_lt.png": (260, 12),
 }
 WORDS = {  # short words of the main scene's function buttons and plates
     "touxiang": "", "vip": "VIP", "mingzi": "", "chongzhi": "充值", "qiandao": "签到", "youjian": "邮件",
@@ -230,6 +235,8 @@ def guess(name, size=None, words=None):
         return Want("background", size or SCREEN, "", seed)
     if low == "resloadingup":
         return Want("bar_fill", size or (800, 30), "", seed)
+    if low.startswith("guangqiu") or name == "Ani/Game/FightMenu/final.png":
+        return Want("glow", size or (72, 72), "", seed)
     if low == "nothing":
         return Want("clear", size or (2, 2))
     if low in ("ui_dl_mmsr_db", "ui_dl_zsmz_db", "ui_zcj_zs_tk"):

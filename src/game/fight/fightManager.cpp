@@ -198,6 +198,12 @@ bool refused(const BattleSetup& s) {
         Log::warn("battle refused: the stage has no waves", s.fightKind);
         return true;
     }
+    // The battle controls show at most this many waves.
+    if (s.monsterWaves.size() > std::size_t(g_Max_Fight_Wave)) {
+        Log::warn("battle refused: the stage has more waves than a battle holds", s.fightKind,
+                  int(s.monsterWaves.size()));
+        return true;
+    }
     for (std::size_t w = 0; w < s.monsterWaves.size(); ++w) {
         bool any = false;
         for (std::size_t i = 0; i < s.monsterWaves[w].size() && i < 6 && !any; ++i) {

@@ -12,6 +12,8 @@ public:
     virtual ~DramaScriptScreen() = default;
     virtual void resetTalkView(const tables::RowPtr& storyRow) = 0;
     virtual void judgeNextDrama(int index) = 0;
+    // A scripted move of the battlefield has ended: the script goes on after that row.
+    virtual void jumpToNextDrama(int /*index*/) {}
 };
 
 class FightScreens {

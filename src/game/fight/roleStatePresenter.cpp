@@ -18,6 +18,9 @@ namespace {
 // will never end. Its runs have a budget of frames of their own (kRunFrameBudget): a run across the
 // whole field at the fighters' speed (60 units a frame) takes about 20 frames, there and back 40.
 constexpr float kGraceSeconds = 4.0f;
+// The staging of a transformation plays effects and cut-ins that are not the fighters' animations
+// (about six seconds of them); its grace covers them twice.
+constexpr float kTransformGraceSeconds = 12.0f;
 constexpr float kAnimationFactor = 2.0f;
 
 template <class Fn>
@@ -82,7 +85,8 @@ float playedSecondsOf(const AttackInfo& rec) {
 float RoleStatePresenter::watchdogLimit() const {
     const AttackInfo* rec = fightMgr::getCurAttackInfo();
     float started = rec ? playedSecondsOf(*rec) - startedAt_ : 0;
-    return kGraceSeconds + kAnimationFactor * std::max(started, 0.0f);
+    float grace = rec && rec->attackType == g_Fight_AttackType_Transform ? kTransformGraceSeconds : kGraceSeconds;
+    return grace + kAnimationFactor * std::max(started, 0.0f);
 }
 
 void RoleStatePresenter::playRecord(const AttackInfo& record, Role& attacker) {
@@ -156,6 +160,8 @@ void RoleStatePresenter::endByWatchdog() {
 void RoleStatePresenter::tick(Role& fighter) { fighter.update(dt_); }
 
 void RoleStatePresenter::nextWave() {
+    // A battlefield brings the next wave in itself: the run off, the change of enemies and the entrance.
+    if (eventmgr::listenerCount(g_Event_Next_Fight_Session) > 0) return;
     fightMgr::initNextFightInfo();
     fightMgr::startWave();
 }
