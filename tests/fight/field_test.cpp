@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fight/field_fixture.h"
+#include "game/fight/fightScreens.h"
 #include "game/mgr/audioManager.h"
 #include "host/ParticleSystem.h"
 #include "host/SkeletonAnimation.h"
