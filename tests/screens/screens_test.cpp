@@ -517,11 +517,12 @@ TEST_F(ScreensTest, StandingPartsGuideTheirOwnWidgetOnly) {
     homeLayer::doGuide();
     ASSERT_TRUE(smgr::checkGuiderLayerExist());
     h.step();
-    // A tap outside the entrance is swallowed; the one on it removes the overlay and opens its screen.
+    // A tap outside the entrance is swallowed; the one on it moves the step on and opens its screen,
+    // whose own hook takes the overlay over.
     h.tapAt({20, 20});
     EXPECT_TRUE(smgr::checkGuiderLayerExist());
     ASSERT_TRUE(h.tap(102));
-    EXPECT_FALSE(smgr::checkGuiderLayerExist());
+    EXPECT_EQ(guideMgr::getCurGuideId(), 211);
     EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_sdungeon_entry));
 }
 

@@ -77,7 +77,7 @@ SIZES = {
     "xuetiao_shang.png": (104, 14), "bj_grell.png": (22, 22), "bj_kaltor.png": (22, 22),
     "zd_yz_small.png": (120, 40), "zd_yz_big.png": (180, 56), "zdui_bj.png": (22, 22), "zd_hzx.png": (96, 96),
     "icon_head_dorin_01.png": (96, 96),
-    "Image/Game/Menu/ui_zcj_zs_tk.png": (44, 44), "Image/Game/Menu/ui_zcj_xbt_dd.png": (300, 60),
+    "Image/Game/Menu/ui_zcj_zs_tk.png": (44, 44), "Image/Game/Menu/ui_zcj_xbt_dd.png": (28, 28),
     "Image/Game/Guide/ui_yindao_bd.png": (64, 64), "Image/ui_tskuang.png": (560, 320),
     "Image/nothing.png": (2, 2), "Image/logo_01.jpg": (480, 240),
     "Image/Game/Loading/ui_dl_loading_01.png": (640, 28), "Image/Game/Loading/ui_dl_loading_02.png": (624, 18),
@@ -311,6 +311,7 @@ def collect():
     collect_animations(cat)
     collect_skeletons(cat)
     collect_fonts(cat)
+    collect_home(cat)
     return cat
 
 
@@ -475,6 +476,42 @@ def collect_tables(cat):
                 cat.files[n] = Want("background" if layer.get("IsBg") or n.endswith(".jpg") else "scenery",
                                     SCREEN if layer.get("IsBg") or n.endswith(".jpg") else (400, 200),
                                     row.get("Name", ""), stable(n))
+
+
+# The home scene and the main menu: the entrances of DB_MainSceneNPC (figures, pictures, their touch
+# and pressed looks, title plates), the coffee cup, and the menu's fixed images.
+HOME_COLOURS = {100: (120, 96, 200), 101: (220, 120, 60), 102: (70, 160, 120), 103: (170, 70, 200),
+                105: (210, 170, 60), 106: (70, 130, 210)}
+
+
+def collect_home(cat):
+    for r in load_json(os.path.join(DATA, "DB_MainSceneNPC.json"))["NPCInfo"]:
+        tag, colour = r["Tag"], HOME_COLOURS.get(r["Tag"], (150, 150, 160))
+        ani = r.get("NPC_Ani")
+        if r["IsRoleNpc"] == 1 and ani:
+            size = tuple(load_json(os.path.join(RES, *ani["json"].split("/"))).get("size", (150, 220)))
+            figure = ani["json"].rsplit(".", 1)[0] + ".png"
+            cat.files[figure] = Want("fighter", size, r["Name"], stable(figure), {"colour": colour})
+            cat.files[r["NormalPath"]] = Want("pedestal", size, "", tag, {"colour": colour})
+            cat.files[r["ImgPathPressed"]] = Want("fighter", size, r["Name"], stable(figure),
+                                                  {"colour": shade(colour + (255,), 1.35)[:3]})
+        else:
+            cat.files[r["ImgPath"]] = Want("home_picture", (170, 180), r["Name"], tag, {"colour": colour})
+            cat.files[r["ImgPathPressed"]] = Want("home_picture", (170, 180), r["Name"], tag,
+                                                  {"colour": shade(colour + (255,), 1.35)[:3]})
+            cat.files[r["NormalPath"]] = Want("pedestal", (200, 110), "", tag, {"colour": colour, "flat": True})
+        cat.files[r["TitleImg"]] = Want("badge", (120, 40), r["TitleText"], extra={"colour": shade(colour + (255,), 0.7)[:3]})
+    cat.files["Image/Game/Home/zcj_wj_kf01.png"] = Want("cup", (90, 90))
+    cat.files["Image/Game/Home/zcj_wj_kf02.png"] = Want("cup", (90, 90), "", 0, {"pressed": True})
+    cat.files["Image/Game/Home/zcj_wj_kf03.png"] = Want("coffee", (54, 18))
+    cat.files["Image/Game/Home/coffee_smoke.png"] = Want("smoke", (64, 64))
+    cat.files["Image/Game/Menu/ui_zcj_yx_yz.png"] = Want("corner", (220, 120))
+    cat.files["Image/Game/Menu/ui_zcj_zx_lt.png"] = Want("function", (76, 76), "聊天", stable("liaotian"))
+    cat.files["Image/Game/Menu/ui_zcj_zx_lt02.png"] = Want("function", (76, 76), "聊天", stable("liaotian"),
+                                                          {"pressed": True})
+    cat.files["Image/Game/Menu/ui_zcj_yx_jt.png"] = Want("chevron", (40, 40))
+    cat.files["Image/Game/Menu/ui_zcj_yx_ld.png"] = Want("marker", (56, 40))
+    cat.files["Image/Game/Menu/ui_zcj_xbt_dd.png"] = Want("dot", (28, 28))
 
 
 def short(name):
@@ -801,6 +838,43 @@ def draw(want):
         c = (w - 1) / 2
         d.ellipse((c - radius, c - radius, c + radius, c + radius), fill=colour[:3] + (160,),
                   outline=colour[:3] + (255,), width=2)
+    elif kind == "pedestal":
+        colour = e.get("colour", (200, 200, 200))
+        top = h * (0.55 if not e.get("flat") else 0.2)
+        for i in range(6, 0, -1):
+            f = i / 6
+            d.ellipse((w / 2 - w / 2 * f, top + (h - top) / 2 * (1 - f), w / 2 + w / 2 * f, h - 1 - (h - top) / 2 * (1 - f)),
+                      fill=tuple(colour) + (int(40 + 20 * (6 - i)),))
+    elif kind == "home_picture":
+        colour = tuple(e.get("colour", (150, 150, 160)))
+        d.rounded_rectangle((w * 0.08, h * 0.28, w * 0.92, h - 2), r, fill=shade(colour + (255,), 0.6),
+                            outline=colour + (255,), width=3)
+        d.polygon([(w * 0.02, h * 0.32), (w / 2, 2), (w * 0.98, h * 0.32)], fill=colour + (255,),
+                  outline=shade(colour + (255,), 1.4), width=2)
+        d.rounded_rectangle((w * 0.36, h * 0.56, w * 0.64, h - 4), 8, fill=(30, 24, 30, 255),
+                            outline=GOLD, width=2)
+        if want.words:
+            centre_text(d, want.words, (6, h * 0.34, w - 6, h * 0.52), h * 0.11)
+    elif kind == "cup":
+        body = (235, 230, 220, 255) if not e.get("pressed") else (190, 184, 172, 255)
+        d.ellipse((w * 0.05, h * 0.78, w * 0.95, h - 2), fill=(200, 190, 170, 255), outline=(120, 100, 80, 255), width=2)
+        d.rounded_rectangle((w * 0.18, h * 0.3, w * 0.72, h * 0.86), 12, fill=body, outline=(120, 100, 80, 255), width=3)
+        d.arc((w * 0.6, h * 0.4, w * 0.9, h * 0.7), 270, 90, fill=(120, 100, 80, 255), width=5)
+    elif kind == "coffee":
+        d.ellipse((0, 0, w - 1, h - 1), fill=(110, 66, 36, 255), outline=(70, 40, 20, 255), width=2)
+    elif kind == "smoke":
+        for i in range(8, 0, -1):
+            rr = w / 2 * i / 8
+            d.ellipse((w / 2 - rr, h / 2 - rr, w / 2 + rr, h / 2 + rr), fill=(255, 255, 255, int(10 + 6 * (8 - i))))
+    elif kind == "corner":
+        d.pieslice((0, 0, w * 2, h * 2), 180, 270, fill=(30, 34, 48, 220), outline=PLATE_BORDER, width=3)
+    elif kind == "chevron":
+        d.polygon([(w * 0.3, h * 0.15), (w * 0.75, h / 2), (w * 0.3, h * 0.85)], fill=GOLD, outline=OUTLINE, width=2)
+    elif kind == "marker":
+        rounded(d, (0, 0, w - 1, h - 1), h // 3, (60, 64, 84, 235), PLATE_BORDER, 2)
+        d.line((w * 0.25, h * 0.35, w * 0.75, h * 0.35), fill=GOLD, width=3)
+    elif kind == "dot":
+        d.ellipse((1, 1, w - 2, h - 2), fill=(230, 40, 40, 255), outline=(255, 255, 255, 255), width=2)
     elif kind == "charmap":
         cw, ch = e["cell"]
         for i, c in enumerate(want.words):

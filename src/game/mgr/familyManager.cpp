@@ -1,13 +1,37 @@
-// Stand-in: only what the frame calls; to come: family guilds, their tables and the cached family.
+// Stand-in: only what the frame and the avatar picker call; to come: family guilds and their tables.
 #include "game/mgr/familyManager.h"
+
+#include "game/define/layerIds.h"
+#include "game/define/requestCodes.h"
+#include "game/mgr/request.h"
+#include "game/mgr/sceneManager.h"
 
 namespace familyMgr {
 namespace {
-struct State {};
+struct State {
+    std::optional<FamilyInfo> mine;
+};
 State g;
+constexpr request::Pair kResetIcon{g_C2G_REQ_RESET_FAMILY_ICON, true};
 }  // namespace
 
 void init() { g = State{}; }
-void Release() {}
+void Release() { g.mine.reset(); }
+
+FamilyInfo* GetMyFamilyInfo() { return g.mine ? &*g.mine : nullptr; }
+void SetMyFamilyInfo(std::optional<FamilyInfo> info) { g.mine = std::move(info); }
+
+void OpenFamilyUI(bool /*fromHome*/) {
+    if (g.mine)
+        smgr::openScreen(g_common_ui_myFamily);
+    else
+        smgr::openScreen(g_common_ui_familyList);
+}
+
+void requestResetFamilyIcon(HttpCallback callback, std::int64_t iconId) {
+    request::post(kResetIcon, std::move(callback), {{"icon_id", iconId}});
+}
+
+bool processResetFamilyIcon(const std::string& reply) { return request::accepted(kResetIcon, reply).has_value(); }
 
 }  // namespace familyMgr

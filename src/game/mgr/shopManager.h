@@ -1,10 +1,16 @@
 // shopMgr: shops, exchanges and discounts.
 #pragma once
 
+// Shop kinds: which shop the shop screen shows.
+inline constexpr int g_ShopType_Normal = 1;
+
 namespace shopMgr {
 
 void init();
 // Throws the state away for the account switch; init runs after it.
 void reload();
+// The shop kind the shop screen opens on.
+void setShopType(int type);
+int getShopType();
 
 }  // namespace shopMgr

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/base/player.h"
+#include "game/common/log.h"
 #include "game/common/replyDecoder.h"
 #include "game/common/tool.h"
 #include "game/data/DBModules.h"
@@ -22,6 +23,7 @@
 #include "game/ui/kit/Screen.h"
 #include "host/ui/Button.h"
 #include "host/ui/ImageView.h"
+#include "host/ui/LayoutReader.h"
 #include "host/ui/TextBMFont.h"
 #include "host/ui/TouchGroup.h"
 
@@ -30,7 +32,6 @@ namespace {
 
 
 constexpr float kEdgeOffsetX = 49;
-constexpr float kEdgeOffsetY = 50;
 constexpr host::Vec2 kParked{-5000, -5000};
 
 enum Step { kNotStarted = 0, kResume, kTasks, kTips, kMarquee, kActivities, kDone };
@@ -44,6 +45,7 @@ struct Plate {
 struct State {
     host::LayerPtr layer;
     host::ui::TouchGroupPtr group;
+    host::ui::WidgetPtr root;
     host::ui::ButtonPtr back, close;
     std::vector<Plate> plates;
     bool show = true;
@@ -146,10 +148,14 @@ void onStackButton(int tag) {
         smgr::closeAllUILayer();
 }
 
-host::ui::ButtonPtr makeStackButton(int tag, const char* normal, const char* pressed, host::Vec2 at) {
-    auto button = host::ui::Button::create(normal, pressed, "", host::ui::TextureResType::PLIST);
-    button->setTag(tag);
-    button->setPosition(at);
+// A back or close button of the layout, with its sound and action; a stand-in when the layout lacks it.
+host::ui::ButtonPtr stackButton(int tag) {
+    auto button = g.root ? host::ui::seekWidgetByTag<host::ui::Button>(g.root, tag) : nullptr;
+    if (!button) {
+        Log::error("topMenu: layout lacks a stack button", kLayoutFile);
+        button = host::ui::Button::create();
+        button->setTag(tag);
+    }
     pressable(button, [tag] { onStackButton(tag); });
     return button;
 }
@@ -210,18 +216,21 @@ void applyShow() {
 
 void build() {
     const auto [origin, size] = kit::visibleArea();
-    float y = origin.y + size.height - kEdgeOffsetY;
     g.layer = std::make_shared<GuidedLayer>("topMenu", "topMenu", doGuide);
     // Escape on a stacked screen goes back as the back button does, while that button shows.
     g.layer->setKeyHandler([](const host::KeyEvent& e) {
         return e.key == host::Key::Escape && g.back && g.back->pressFromKey();
     });
     g.group = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
-    g.back = makeStackButton(kBackButtonTag, "ui_botton_back.png", "ui_botton_back02.png", {origin.x + kEdgeOffsetX, y});
-    g.close = makeStackButton(kCloseButtonTag, "ui_botton_close.png", "ui_botton_close02.png",
-                              {origin.x + size.width - kEdgeOffsetX, y});
-    g.group->addWidget(g.back);
-    g.group->addWidget(g.close);
+    g.root = host::ui::LayoutReader::load(kLayoutFile);
+    g.root->setAnchorPoint({0, 0});
+    g.root->setContentSize(size);
+    g.root->setPosition(origin);
+    g.group->addWidget(g.root);
+    g.back = stackButton(kBackButtonTag);
+    g.close = stackButton(kCloseButtonTag);
+    // The close button keeps to the right edge of any visible width.
+    g.close->setPositionX(size.width - kEdgeOffsetX);
     DB_MainMenu::load();
     for (std::size_t i = 1; i <= DB_MainMenu::getRoleDataMenuLength(); ++i)
         if (auto row = DB_MainMenu::getRoleDataMenuWithIdx(std::int64_t(i))) addPlate(*row, size.height, origin);

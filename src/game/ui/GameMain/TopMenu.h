@@ -17,6 +17,7 @@
 
 namespace topMenu {
 
+inline constexpr const char* kLayoutFile = "Image/Game/Menu/TopMenu.ExportJson";
 inline constexpr int kBackButtonTag = 800;
 inline constexpr int kCloseButtonTag = 801;
 inline constexpr int kPlateIconTag = 301;
