@@ -37,6 +37,13 @@ nlohmann::json readJson(const fs::path& p) {
 
 bool generated(const fs::path& p) { return p.string().find("/res/generated/") != std::string::npos; }
 
+// A particle description (a shipped ".plist" of the emitter format): no sprite sheet, but its texture
+// is an image the client names.
+bool isParticleFile(const std::string& name) {
+    auto doc = readJson(kRes / name);
+    return doc.is_object() && doc.contains("totalParticles") && !doc.contains("frames");
+}
+
 // Image names in a value: texts (comma-joined lists too), inside arrays and objects.
 void imagesIn(const nlohmann::json& v, std::set<std::string>& out) {
     if (v.is_string()) {
@@ -70,8 +77,12 @@ Names everyName() {
         static const std::regex literal("\"([^\"\\s]+\\.(png|jpg|plist))\"");
         for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
             std::string name = (*it)[1];
-            if (name.ends_with(".plist")) n.sheets.insert(name);
-            else found.insert(name);
+            if (name.ends_with(".plist") && isParticleFile(name))
+                imagesIn(readJson(kRes / name)["texture"], found);
+            else if (name.ends_with(".plist"))
+                n.sheets.insert(name);
+            else
+                found.insert(name);
         }
     }
     // Names the tiles compose: hero frames by evolution quality, item frames by item quality (5 is the

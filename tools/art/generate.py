@@ -512,6 +512,15 @@ def collect_home(cat):
     cat.files["Image/Game/Menu/ui_zcj_yx_jt.png"] = Want("chevron", (40, 40))
     cat.files["Image/Game/Menu/ui_zcj_yx_ld.png"] = Want("marker", (56, 40))
     cat.files["Image/Game/Menu/ui_zcj_xbt_dd.png"] = Want("dot", (28, 28))
+    # The profile card and its pop-ups.
+    cat.files["Image/Game/Menu/ui_zcj_zs_tk02.png"] = Want("highlight", (44, 44))
+    cat.files["Image/Game/CharacterInfo/ui_jsxx_txk.png"] = Want("quality_frame", (120, 120), "", 0, {"colour": GOLD[:3]})
+    for name, words in (("dj", "等级"), ("id", "ID"), ("jy", "经验")):
+        cat.files["Image/Game/CharacterInfo/ui_jsxx_%s.png" % name] = Want("caption", (80, 36), words)
+    cat.files["Image/Game/CharacterInfo/ui_gm_jgd.png"] = Want("price_plate", (200, 40))
+    cat.frames["ui_jssx_anwz_syk.png"] = Want("caption", (200, 44), "声音：开")
+    cat.frames["ui_jssx_anwz_syg.png"] = Want("caption", (200, 44), "声音：关")
+    cat.frames["ui_zhuzi_iconkuang.png"] = Want("quality_frame", (110, 110), "", 0, {"colour": (120, 170, 230)})
 
 
 def short(name):
@@ -873,6 +882,11 @@ def draw(want):
     elif kind == "marker":
         rounded(d, (0, 0, w - 1, h - 1), h // 3, (60, 64, 84, 235), PLATE_BORDER, 2)
         d.line((w * 0.25, h * 0.35, w * 0.75, h * 0.35), fill=GOLD, width=3)
+    elif kind == "price_plate":
+        rounded(d, (0, 0, w - 1, h - 1), h // 2, PLATE, PLATE_BORDER, 2)
+        d.polygon([(h * 0.9, 5), (h * 1.5, h * 0.4), (h * 0.9, h - 5), (h * 0.3, h * 0.4)], fill=(110, 200, 255, 255),
+                  outline=(255, 255, 255, 255))
+        centre_text(d, "需要", (h * 1.6, 2, w * 0.5, h - 2), h * 0.5)
     elif kind == "dot":
         d.ellipse((1, 1, w - 2, h - 2), fill=(230, 40, 40, 255), outline=(255, 255, 255, 255), width=2)
     elif kind == "charmap":

@@ -1,10 +1,28 @@
-// CDKeyLayer: the gift-code pop-up (layer 3610).
-// Stand-in: the code field comes with the profile screens.
+// CDKeyLayer: the gift-code pop-up (layer 3610), opened from the settings: a code of ten letters and
+// digits is checked and redeemed (270001); a redemption closes it on the reward dialog, the close
+// button goes back to the settings. Touches outside its panel do nothing.
 #pragma once
 
-#include "game/ui/PlaceholderLayer.h"
+#include <memory>
 
-class CDKeyLayer : public PlaceholderLayer {
+#include "host/Node.h"
+#include "host/ui/TextField.h"
+#include "host/ui/TouchGroup.h"
+#include "host/ui/Widget.h"
+
+class CDKeyLayer : public host::Layer {
 public:
+    static constexpr const char* kLayoutFile = "Image/Game/CharacterInfo/CDKey.ExportJson";
+    static constexpr int kInputTag = 210;
     CDKeyLayer();
+    void submit();
+    bool waiting() const { return waiting_; }
+
+private:
+    void close();
+
+    bool waiting_ = false;
+    host::ui::TouchGroupPtr group_;
+    host::ui::WidgetPtr root_;
+    std::shared_ptr<host::ui::TextField> input_;
 };

@@ -1,10 +1,36 @@
-// characterInfoLayer: the profile card (layer 3605).
-// Stand-in: the card comes with the profile screens.
+// characterInfoLayer: the profile card (layer 3605), a pop-up over the main scene: avatar and level,
+// name, game user id and the experience within the level, and the buttons to the avatar picker, the
+// rename pop-up and the settings. A touch that begins outside its panel closes it. Each character's
+// first opening runs a two-step tutorial over its buttons, which hands the tutorial back to the step
+// it found. The rules live in CharacterInfoView.
 #pragma once
 
-#include "game/ui/PlaceholderLayer.h"
+#include <memory>
 
-class characterInfoLayer : public PlaceholderLayer {
+#include "game/ui/GuideAware.h"
+#include "host/Node.h"
+#include "host/ui/TouchGroup.h"
+#include "host/ui/Widget.h"
+
+class characterInfoLayer : public host::Layer, public GuideAware {
 public:
+    static constexpr const char* kLayoutFile = "Image/Game/CharacterInfo/CharacterInfoUI.ExportJson";
+    static constexpr int kAvatarButtonTag = 1, kRenameButtonTag = 2, kSettingsButtonTag = 3;
+    static constexpr int kLevelTag = 11, kExpTag = 12, kUserIdTag = 13, kNameTag = 21;
+    static constexpr int kHeadFrameTag = 30, kAvatarTag = 31;
+    static constexpr int kValueLabelTag = 40;  // the value label made inside 11, 12, 13 and the head frame
+
     characterInfoLayer();
+    void onEnter() override;
+    void onExit() override;
+    void doGuide() override;
+    bool isGuideClass(const std::string& bgClass) const override { return bgClass == "characterInfoLayer"; }
+
+private:
+    void fill();
+    void loadAvatar();
+    void close();
+
+    host::ui::TouchGroupPtr group_;
+    host::ui::WidgetPtr root_;
 };

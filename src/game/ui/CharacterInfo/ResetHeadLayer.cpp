@@ -1,3 +1,166 @@
 #include "game/ui/CharacterInfo/ResetHeadLayer.h"
 
-resetHeadLayer::resetHeadLayer(int iconType) : PlaceholderLayer("resetHeadLayer", {iconType}) {}
+#include "game/base/player.h"
+#include "game/common/log.h"
+#include "game/data/DBModules.h"
+#include "game/define/UILayerDefine.h"
+#include "game/mgr/audioManager.h"
+#include "game/mgr/eventManager.h"
+#include "game/mgr/familyManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/ui/CharacterInfo/ResetHeadView.h"
+#include "game/ui/kit/Panel.h"
+#include "host/ui/Button.h"
+#include "host/ui/ImageView.h"
+#include "host/ui/Text.h"
+#include "host/ui/TextAtlas.h"
+
+namespace {
+
+using host::ui::TextureResType;
+using host::ui::TouchEventType;
+constexpr const char* kFrame = "Image/Game/Menu/ui_zcj_zs_tk.png";
+constexpr const char* kFramePressed = "Image/Game/Menu/ui_zcj_zs_tk02.png";
+constexpr const char* kEmblemFrame = "ui_zhuzi_iconkuang.png";
+constexpr const char* kDigitSheet = "fonts/normal_number_w15_h20.png";
+constexpr host::Size kTileSize{110, 110};
+
+}  // namespace
+
+resetHeadLayer::resetHeadLayer(int kind) : kind_(kind) {
+    setName("resetHeadLayer");
+    group_ = kit::addDimmedGroup(*this, LayerPriority::NOMAL_POPUI_PRIORITY);
+    root_ = kit::addCentredLayout(*group_, kLayoutFile);
+    scroll_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(root_, resetHeadView::kScrollTag);
+    if (scroll_) {
+        if (kind_ == g_Icon_Type_Character)
+            fillAvatars();
+        else
+            fillEmblems();
+    } else {
+        Log::error("resetHeadLayer: layout lacks its scroll view", kLayoutFile);
+    }
+    auto panel = host::ui::seekWidgetByTag(root_, resetHeadView::kPanelTag);
+    kit::closeOnTapOutside(*this, panel ? panel : root_, LayerPriority::NOMAL_POPUI_PRIORITY, [this] { close(); });
+}
+
+void resetHeadLayer::fillAvatars() {
+    auto ids = resetHeadView::tilesFor(kind_, std::nullopt);
+    host::Size view = scroll_->getContentSize();
+    float height = resetHeadView::contentHeight(kind_, int(ids.size()), view.height);
+    scroll_->setInnerContainerSize({view.width, height});
+    auto hint = host::ui::Text::create(resetHeadView::kHint, "", 20);
+    hint->setTextAreaSize({view.width - 100, 70});
+    hint->setTag(kHintTag);
+    hint->setPosition(view.width / 2, height - 80);
+    scroll_->addChild(hint);
+    int k = 0;
+    for (auto id : ids) {
+        auto at = resetHeadView::tileFromTop(kind_, ++k);
+        auto tile = host::ui::Button::create(kFrame, kFramePressed, kFramePressed, TextureResType::LOCAL);
+        tile->setScale9Enabled(true);
+        tile->setContentSize(kTileSize);
+        tile->setTag(static_cast<int>(id));
+        tile->setPosition(at.x, height - at.y);
+        auto avatar = host::ui::ImageView::create(player::getHeadIconPathByIconId(id), TextureResType::PLIST);
+        avatar->setPosition(kTileSize.width / 2, kTileSize.height / 2);
+        tile->addChild(avatar, -1);
+        auto level = host::ui::TextAtlas::create(std::to_string(player::getLevel()), kDigitSheet, 15, 20, "0");
+        level->setPosition(kTileSize.width / 2 + 30, kTileSize.height / 2 - 30);
+        tile->addChild(level);
+        tile->addTouchEventListener([this, id](host::ui::Widget* w, TouchEventType type) {
+            if (type == TouchEventType::BEGAN) w->setScale(0.95f);
+            if (type == TouchEventType::CANCELED) w->setScale(1);
+            if (type != TouchEventType::ENDED) return;
+            w->setScale(1);
+            amgr::playEffect("ui_click.mp3");
+            onTile(id);
+        });
+        scroll_->addChild(tile);
+    }
+    scroll_->jumpToTop();
+}
+
+void resetHeadLayer::fillEmblems() {
+    std::optional<std::int64_t> level;
+    if (auto* mine = familyMgr::GetMyFamilyInfo()) level = mine->nLevel;
+    auto ids = resetHeadView::tilesFor(kind_, level);
+    host::Size view = scroll_->getContentSize();
+    float height = resetHeadView::contentHeight(kind_, int(ids.size()), view.height);
+    scroll_->setInnerContainerSize({view.width, height});
+    int k = 0;
+    for (auto id : ids) {
+        auto at = resetHeadView::tileFromTop(kind_, ++k);
+        auto tile = host::ui::ImageView::create(kEmblemFrame, TextureResType::PLIST);
+        tile->setTag(static_cast<int>(id));
+        tile->setPosition(at.x, height - at.y);
+        tile->setTouchEnabled(true);
+        auto row = DB_corps_head::getDataById(id);
+        auto emblem = host::ui::ImageView::create(row ? (*row)["resouse"].toText() : "", TextureResType::PLIST);
+        host::Size s = tile->getContentSize();
+        emblem->setPosition(s.width / 2, s.height / 2);
+        tile->addChild(emblem);
+        tile->addTouchEventListener([this, id](host::ui::Widget* w, TouchEventType type) {
+            if (type == TouchEventType::BEGAN) w->setScale(0.95f);
+            if (type == TouchEventType::CANCELED) w->setScale(1);
+            if (type != TouchEventType::ENDED) return;
+            w->setScale(1);
+            amgr::playEffect("ui_click.mp3");
+            onTile(id);
+        });
+        scroll_->addChild(tile);
+    }
+    scroll_->jumpToTop();
+}
+
+void resetHeadLayer::onTile(std::int64_t id) {
+    if (waiting_) return;
+    std::weak_ptr<resetHeadLayer> weak = std::static_pointer_cast<resetHeadLayer>(shared_from_this());
+    switch (resetHeadView::onTap(kind_, id, player::getIconId())) {
+        case resetHeadView::Tap::Close: close(); break;
+        case resetHeadView::Tap::HandBackEmblem:
+            close();
+            eventmgr::dispatchEvent(g_Event_Reset_FamilyIcon, 0, static_cast<int>(id));
+            break;
+        case resetHeadView::Tap::SendAvatar:
+            waiting_ = true;
+            player::requestResetHead(
+                [weak, id](const std::string& reply) {
+                    bool ok = player::processResetHead(reply);
+                    auto self = weak.lock();
+                    if (self) self->waiting_ = false;
+                    if (!ok) return;
+                    // The server has stored it: the model follows even when the picker has gone.
+                    player::setIconId(id);
+                    if (self) self->close();
+                    eventmgr::dispatchEvent(g_Event_SysSetting_ResetHead, 0);
+                },
+                id);
+            break;
+        case resetHeadView::Tap::SendEmblem:
+            waiting_ = true;
+            familyMgr::requestResetFamilyIcon(
+                [weak, id](const std::string& reply) {
+                    bool ok = familyMgr::processResetFamilyIcon(reply);
+                    auto self = weak.lock();
+                    if (self) self->waiting_ = false;
+                    if (!ok) return;
+                    smgr::OpenPopBar(resetHeadView::kEmblemChanged);
+                    if (auto* mine = familyMgr::GetMyFamilyInfo()) {
+                        mine->nIconId = id;
+                        eventmgr::dispatchEvent(g_Event_Reset_FamilyIcon, 0, static_cast<int>(id));
+                        eventmgr::dispatchEvent(g_Event_Refresh_MyFamily_Info, 0);
+                    }
+                    // Stored without a family record to show it in: the picker still closes.
+                    if (self) self->close();
+                },
+                id);
+            break;
+        case resetHeadView::Tap::Nothing: break;
+    }
+}
+
+void resetHeadLayer::close() {
+    auto keep = shared_from_this();
+    removeFromParent();
+}

@@ -1,10 +1,37 @@
-// resetHeadLayer: the avatar or family-icon picker (layer 3611).
-// Stand-in: the icon grid comes with the profile screens.
+// resetHeadLayer: the avatar picker (layer 3611), built with its kind: the player's avatars (from the
+// profile card), the emblems of the player's family (family management) or the emblems of a family to
+// be created (family list). A tap on a tile stores the avatar (110007) or the emblem (310012), or
+// hands the emblem back; a touch that ends outside the panel closes it. The rules live in
+// ResetHeadView.
 #pragma once
 
-#include "game/ui/PlaceholderLayer.h"
+#include <cstdint>
+#include <memory>
 
-class resetHeadLayer : public PlaceholderLayer {
+#include "host/Node.h"
+#include "host/ui/ScrollView.h"
+#include "host/ui/TouchGroup.h"
+#include "host/ui/Widget.h"
+
+class resetHeadLayer : public host::Layer {
 public:
-    explicit resetHeadLayer(int iconType);
+    static constexpr const char* kLayoutFile = "Image/Game/CharacterInfo/ResetHead.ExportJson";
+    static constexpr int kHintTag = 50;
+
+    explicit resetHeadLayer(int kind);
+    int pickerKind() const { return kind_; }
+    // Whether a store request of this picker is out.
+    bool waiting() const { return waiting_; }
+
+private:
+    void fillAvatars();
+    void fillEmblems();
+    void onTile(std::int64_t id);
+    void close();
+
+    int kind_;
+    bool waiting_ = false;
+    host::ui::TouchGroupPtr group_;
+    host::ui::WidgetPtr root_;
+    std::shared_ptr<host::ui::ScrollView> scroll_;
 };

@@ -1,3 +1,91 @@
 #include "game/ui/CharacterInfo/ResetNameLayer.h"
 
-resetNameLayer::resetNameLayer() : PlaceholderLayer("resetNameLayer", {}) {}
+#include "game/base/player.h"
+#include "game/common/log.h"
+#include "game/define/GlobalDefine.h"
+#include "game/define/UILayerDefine.h"
+#include "game/mgr/audioManager.h"
+#include "game/mgr/eventManager.h"
+#include "game/mgr/netManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/ui/CharacterInfo/ResetNameView.h"
+#include "game/ui/kit/Panel.h"
+#include "host/ui/Text.h"
+
+namespace {
+constexpr const char* kInputFont = "fonts/arial.ttf";
+constexpr float kInputFontSize = 22;
+constexpr std::size_t kInputMaxLength = 32;
+}  // namespace
+
+resetNameLayer::resetNameLayer() : price_(resetNameView::priceFor(player::getResetNameTime())) {
+    setName("resetNameLayer");
+    group_ = kit::addDimmedGroup(*this, LayerPriority::NOMAL_POPUI_PRIORITY);
+    root_ = kit::addCentredLayout(*group_, kLayoutFile);
+    if (auto plate = host::ui::seekWidgetByTag(root_, kPricePlateTag)) {
+        if (auto label = host::ui::seekWidgetByTag<host::ui::Text>(plate, kPriceLabelTag))
+            label->setString(std::to_string(price_));
+        plate->setVisible(price_ != 0);
+    }
+    if (auto holder = host::ui::seekWidgetByTag(root_, kHolderTag)) {
+        host::Size s = holder->getContentSize();
+        input_ = host::ui::TextField::create(resetNameView::placeholderFor(price_), kInputFont, kInputFontSize);
+        input_->setMaxLengthEnabled(true);
+        input_->setMaxLength(kInputMaxLength);
+        input_->setContentSize({s.width, s.height - 15});
+        input_->setPosition(s.width / 2, s.height / 2);
+        input_->setTag(kInputTag);
+        holder->addChild(input_);
+    } else {
+        Log::error("resetNameLayer: layout lacks the name holder", kLayoutFile);
+    }
+    if (auto ok = host::ui::seekWidgetByTag(root_, kConfirmTag)) {
+        ok->setTouchEnabled(true);
+        ok->addTouchEventListener([this](host::ui::Widget* w, host::ui::TouchEventType type) {
+            if (type == host::ui::TouchEventType::BEGAN) w->setScale(0.95f);
+            if (type == host::ui::TouchEventType::CANCELED) w->setScale(1);
+            if (type != host::ui::TouchEventType::ENDED) return;
+            w->setScale(1);
+            amgr::playEffect("ui_click.mp3");
+            confirm();
+        });
+    }
+    auto panel = host::ui::seekWidgetByTag(root_, kPanelTag);
+    kit::closeOnTapOutside(*this, panel ? panel : root_, LayerPriority::NOMAL_POPUI_PRIORITY, [this] { close(); });
+}
+
+void resetNameLayer::confirm() {
+    // One rename at a time: a second confirm while the first is out sends nothing.
+    if (waiting_) return;
+    std::string name = input_ ? input_->getString() : "";
+    auto check = resetNameView::check(name, netmgr::getSystemTime(), player::getResetNameTime(), player::getMoney(), price_);
+    if (check != resetNameView::Check::Send) {
+        smgr::OpenPopBar(resetNameView::toastOf(check));
+        return;
+    }
+    std::weak_ptr<resetNameLayer> weak = std::static_pointer_cast<resetNameLayer>(shared_from_this());
+    std::int64_t price = price_;
+    bool sent = player::requestResetName(
+        [weak, name, price](const std::string& reply) {
+            bool ok = player::processResetName(reply);
+            auto self = weak.lock();
+            if (self) self->waiting_ = false;
+            if (!ok) return;
+            // The server has renamed the character: the model follows even when the pop-up has gone.
+            netmgr::setUserName(name);
+            if (self) self->close();
+            eventmgr::dispatchEvent(g_Event_SysSetting_ResetName, 0);
+            player::modifyMoney(-price);
+        },
+        name, price);
+    if (!sent) {
+        smgr::OpenPopBar(resetNameView::kClockUnknownText);
+        return;
+    }
+    waiting_ = true;
+}
+
+void resetNameLayer::close() {
+    auto keep = shared_from_this();
+    removeFromParent();
+}

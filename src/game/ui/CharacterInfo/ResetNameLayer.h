@@ -1,10 +1,34 @@
-// resetNameLayer: the rename pop-up (layer 3609).
-// Stand-in: the name field comes with the profile screens.
+// resetNameLayer: the rename pop-up (layer 3609). The price is fixed when it opens (free the first
+// time, then 998 diamonds); a confirm checks the name, the seven days and the diamonds before it sends
+// 110008, and a rename the server accepts shows everywhere and takes the price from the diamonds.
+// A touch that ends outside the panel closes it. The rules live in ResetNameView.
 #pragma once
 
-#include "game/ui/PlaceholderLayer.h"
+#include <cstdint>
+#include <memory>
 
-class resetNameLayer : public PlaceholderLayer {
+#include "host/Node.h"
+#include "host/ui/TextField.h"
+#include "host/ui/TouchGroup.h"
+#include "host/ui/Widget.h"
+
+class resetNameLayer : public host::Layer {
 public:
+    static constexpr const char* kLayoutFile = "Image/Game/CharacterInfo/ResetName.ExportJson";
+    static constexpr int kConfirmTag = 100, kHolderTag = 201, kPricePlateTag = 202, kPriceLabelTag = 203,
+                         kPanelTag = 300, kInputTag = 210;
+
     resetNameLayer();
+    std::int64_t price() const { return price_; }
+    bool waiting() const { return waiting_; }
+    void confirm();
+
+private:
+    void close();
+
+    std::int64_t price_;
+    bool waiting_ = false;
+    host::ui::TouchGroupPtr group_;
+    host::ui::WidgetPtr root_;
+    std::shared_ptr<host::ui::TextField> input_;
 };

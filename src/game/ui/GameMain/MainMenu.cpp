@@ -205,7 +205,10 @@ void buildHeadGroup(host::Size screen) {
         auto b = button(*e);
         b->setPosition(mainMenuView::placeFromTopLeft(*e, screen));
         b->setLocalZOrder(static_cast<int>(e->ZOrder));
-        if (tag != g_NAME_TAG) pressable(b, tag);
+        if (tag != g_NAME_TAG)
+            pressable(b, tag);
+        else
+            b->setTouchEnabled(false);
         g.root->addChild(b, static_cast<int>(e->ZOrder));
         if (tag == g_HEAD_TAG) loadAvatar(*b);
         if (e->label) addLabel(*b, *e->label, headTextOf(tag));
