@@ -6,11 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "game/define/GlobalDefine.h"
 #include "host/Geometry.h"
-
-inline constexpr int g_Icon_Type_Character = 1;
-inline constexpr int g_Icon_Type_Reset_Family = 2;
-inline constexpr int g_Icon_Type_Create_Family = 3;
 
 namespace resetHeadView {
 
