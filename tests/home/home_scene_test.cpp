@@ -57,12 +57,9 @@ TEST(HomeRules, DotSignals) {
     const Case cases[] = {
         {g_DUNGEON_TAG, 1, false, true, Dot::Nothing},  // before the widgets exist
         {g_SUMMON_TAG, 1, true, false, Dot::Nothing},   // summons still locked
-        {g_SUMMON_TAG, 1, true, true, Dot::ShowDot},
-        {g_COFFEE_TAG, 0, true, false, Dot::CupUnavailable},
-        {g_COFFEE_TAG, 2, true, false, Dot::CupAvailable},
-        {g_DUNGEON_TAG, 1, true, false, Dot::ShowDot},
-        {g_RANK_TAG, 3, true, false, Dot::ShowDot},
-        {g_FAMILY_TAG, 0, true, false, Dot::HideDot},
+        {g_SUMMON_TAG, 1, true, true, Dot::ShowDot},       {g_COFFEE_TAG, 0, true, false, Dot::CupUnavailable},
+        {g_COFFEE_TAG, 2, true, false, Dot::CupAvailable}, {g_DUNGEON_TAG, 1, true, false, Dot::ShowDot},
+        {g_RANK_TAG, 3, true, false, Dot::ShowDot},        {g_FAMILY_TAG, 0, true, false, Dot::HideDot},
         {g_ACTIVITY_TAG, -1, true, false, Dot::HideDot},
     };
     for (const Case& c : cases)
@@ -201,7 +198,8 @@ TEST_F(HomeScene, NpcDotsSitOnTheTitlePlatesAndSummonsWaitForTheirUnlock) {
     }
     auto plate = w(homeView::kTitleTagBase + g_RANK_TAG);
     auto dot = plate->getChildByTag(g_RANK_TAG);
-    EXPECT_EQ(dot->getPosition(), (host::Vec2{plate->getContentSize().width - 10, plate->getContentSize().height - 10}));
+    EXPECT_EQ(dot->getPosition(),
+              (host::Vec2{plate->getContentSize().width - 10, plate->getContentSize().height - 10}));
 }
 
 TEST_F(HomeScene, OffTheSceneTheDotsAreLostAndTheIdleBeatStops) {

@@ -114,9 +114,15 @@ TEST(MainMenuRules, TheFoldMovesTable) {
 }
 
 TEST(MainMenuRules, DotsWaitForTheFunctionsOfTheAtlasFriendsStarsAndTasksOnly) {
-    for (auto [tag, func] : {std::pair{g_LIBRARY_TAG, g_Func_Library_Id}, {g_FRIEND_TAG, g_Func_Friend_Id},
-                             {g_STAR_TAG, g_Func_Star_Id}, {g_MISSION_TOP_TAG, g_Func_Task_Id}, {g_EMAIL_TAG, 0},
-                             {g_CHECKIN_TAG, 0}, {g_FIRST_RECHARGE_TAG, 0}, {g_ROLE_TAG, 0}, {g_FORMATION_TAG, 0}})
+    for (auto [tag, func] : {std::pair{g_LIBRARY_TAG, g_Func_Library_Id},
+                             {g_FRIEND_TAG, g_Func_Friend_Id},
+                             {g_STAR_TAG, g_Func_Star_Id},
+                             {g_MISSION_TOP_TAG, g_Func_Task_Id},
+                             {g_EMAIL_TAG, 0},
+                             {g_CHECKIN_TAG, 0},
+                             {g_FIRST_RECHARGE_TAG, 0},
+                             {g_ROLE_TAG, 0},
+                             {g_FORMATION_TAG, 0}})
         EXPECT_EQ(mainMenuView::dotFunction(tag), func) << tag;
     EXPECT_FALSE(mainMenuView::firstRechargeShown(2));
     EXPECT_TRUE(mainMenuView::firstRechargeShown(0));
@@ -162,7 +168,9 @@ protected:
     static host::ui::WidgetPtr w(int tag) { return host::ui::seekWidgetByTag(mainmenuLayer::get(), tag); }
     static bool dot(int tag) { return tipsDot::shown(w(tag).get()); }
     void button(int tag, int count) { mainLayerMgr::setMainMenuNotify(tag, count, g_Tips_Type_Btn); }
-    std::string label(int tag, int labelTag) { return testsupport::Harness::textOf(w(tag)->getChildByTag(labelTag).get()); }
+    std::string label(int tag, int labelTag) {
+        return testsupport::Harness::textOf(w(tag)->getChildByTag(labelTag).get());
+    }
 };
 
 TEST_F(MainMenu, TheHeadGroupShowsLevelVipAndNameAndFollowsTheirEvents) {
@@ -201,10 +209,10 @@ TEST_F(MainMenu, ButtonsOpenTheirScreensWithTheirArgumentsAndSetUps) {
     struct Case {
         int tag, layerId;
     };
-    for (Case c : {Case{g_VIP_TAG, g_common_ui_recharge},
-                   Case{g_RECHARGE_TAG, g_common_ui_recharge}, Case{g_BAG_TAG, g_common_ui_bag},
-                   Case{g_MALL_TAG, g_common_ui_shop}, Case{g_FORMATION_TAG, g_common_ui_team_config},
-                   Case{g_ROLE_TAG, g_common_ui_fellow}, Case{g_HEAD_TAG, g_common_ui_characterInfo}}) {
+    for (Case c : {Case{g_VIP_TAG, g_common_ui_recharge}, Case{g_RECHARGE_TAG, g_common_ui_recharge},
+                   Case{g_BAG_TAG, g_common_ui_bag}, Case{g_MALL_TAG, g_common_ui_shop},
+                   Case{g_FORMATION_TAG, g_common_ui_team_config}, Case{g_ROLE_TAG, g_common_ui_fellow},
+                   Case{g_HEAD_TAG, g_common_ui_characterInfo}}) {
         SCOPED_TRACE(c.tag);
         ASSERT_TRUE(h.tap(w(c.tag)));
         EXPECT_TRUE(smgr::checkLayerExist(c.layerId));

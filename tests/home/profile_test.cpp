@@ -57,13 +57,10 @@ TEST_F(Picker, TilesOfEachKind) {
     };
     const Case cases[] = {
         {g_Icon_Type_Character, {}, {101, 102, 107, 117}},  // 5 stars: both portraits; 4: the normal one
-        {g_Icon_Type_Create_Family, {}, {101, 102}},
-        {g_Icon_Type_Create_Family, 3, {101, 102}},
-        {g_Icon_Type_Reset_Family, {}, {101, 102}},
-        {g_Icon_Type_Reset_Family, 2, {101, 102, 103}},
+        {g_Icon_Type_Create_Family, {}, {101, 102}},          {g_Icon_Type_Create_Family, 3, {101, 102}},
+        {g_Icon_Type_Reset_Family, {}, {101, 102}},           {g_Icon_Type_Reset_Family, 2, {101, 102, 103}},
         {g_Icon_Type_Reset_Family, 99, {101, 102, 103, 104}},  // levels past the table's highest
-        {g_Icon_Type_Reset_Family, -5, {101, 102}},
-        {7, 3, {}},
+        {g_Icon_Type_Reset_Family, -5, {101, 102}},           {7, 3, {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(resetHeadView::tilesFor(c.kind, c.familyLevel), c.ids) << c.kind << " " << c.familyLevel.value_or(0);
@@ -112,7 +109,8 @@ TEST(RenameRules, PriceAndChecksInTheirOrder) {
         {"never renamed", "新名", now, 0, 0, 0, Check::Send},
         {"clock not yet set", "新名", 0, std::int64_t(now) - 10, 998, 998, Check::Send},
     };
-    for (const Case& c : cases) EXPECT_EQ(resetNameView::check(c.text, c.now, c.last, c.diamonds, c.price), c.check) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(resetNameView::check(c.text, c.now, c.last, c.diamonds, c.price), c.check) << c.what;
 }
 
 TEST(GiftCodeRules, LettersAndDigitsThenTheLength) {
@@ -121,9 +119,10 @@ TEST(GiftCodeRules, LettersAndDigitsThenTheLength) {
         std::string code;
         Check check;
     };
-    for (const Case& c : {Case{"", Check::BadLength}, Case{"ABCDE-1234", Check::BadChar}, Case{"abcdefghi", Check::BadLength},
-                          Case{"ABCDE１2345", Check::BadChar}, Case{"ABCDEFGHIJK", Check::BadLength},
-                          Case{"aB3dE6gH9j", Check::Send}, Case{"ABC DE1234", Check::BadChar}})
+    for (const Case& c :
+         {Case{"", Check::BadLength}, Case{"ABCDE-1234", Check::BadChar}, Case{"abcdefghi", Check::BadLength},
+          Case{"ABCDE１2345", Check::BadChar}, Case{"ABCDEFGHIJK", Check::BadLength}, Case{"aB3dE6gH9j", Check::Send},
+          Case{"ABC DE1234", Check::BadChar}})
         EXPECT_EQ(cdKeyView::check(c.code), c.check) << c.code;
     EXPECT_FALSE(sysSettingView::nextSoundState(true));
     EXPECT_STREQ(sysSettingView::soundImage(false), "ui_jssx_anwz_syg.png");
@@ -149,7 +148,9 @@ protected:
     static std::shared_ptr<T> shown(int id) {
         return layer<T>(id);
     }
-    static host::ui::WidgetPtr in(int id, int tag) { return host::ui::seekWidgetByTag(smgr::getUILayerByLayerId(id), tag); }
+    static host::ui::WidgetPtr in(int id, int tag) {
+        return host::ui::seekWidgetByTag(smgr::getUILayerByLayerId(id), tag);
+    }
     static void type(int id, int tag, const std::string& text) {
         auto field = std::dynamic_pointer_cast<host::ui::TextField>(in(id, tag));
         ASSERT_TRUE(field);
@@ -174,7 +175,8 @@ TEST_F(Profile, TheCardShowsTheAccountAndItsButtonsOpenThePopUps) {
     struct Case {
         int button, opens;
     };
-    for (Case c : {Case{1, g_common_ui_reset_head}, Case{2, g_common_ui_reset_name}, Case{3, g_common_ui_sys_setting}}) {
+    for (Case c :
+         {Case{1, g_common_ui_reset_head}, Case{2, g_common_ui_reset_name}, Case{3, g_common_ui_sys_setting}}) {
         ASSERT_TRUE(h.tap(in(g_common_ui_characterInfo, c.button)));
         EXPECT_TRUE(smgr::checkLayerExist(c.opens)) << c.button;
         smgr::removeLayerByTag(c.opens);
@@ -248,7 +250,8 @@ TEST_F(Profile, AChosenAvatarIsStoredThenShownOnTheMenuAndTheCardAndAFailureChan
 
 TEST_F(Profile, EmblemsAreStoredForTheFamilyAndHandedBackForANewOne) {
     std::vector<int> emblems;
-    eventmgr::registerEvent(g_Event_Reset_FamilyIcon, this, [&](const EventArgs& a) { emblems.push_back(eventArg<int>(a, 0)); });
+    eventmgr::registerEvent(g_Event_Reset_FamilyIcon, this,
+                            [&](const EventArgs& a) { emblems.push_back(eventArg<int>(a, 0)); });
     smgr::openScreen(g_common_ui_reset_head, g_Icon_Type_Create_Family);
     step();
     ASSERT_TRUE(h.tap(in(g_common_ui_reset_head, 102)));

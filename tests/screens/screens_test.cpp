@@ -526,7 +526,7 @@ TEST_F(ScreensTest, StandingPartsGuideTheirOwnWidgetOnly) {
 TEST_F(ScreensTest, ClosingTheLevelUpPopUpRunsTheStepThenAnnouncesTheUnlock) {
     player::setLevel(1);
     guideMgr::IniteUnlockedIdList();
-    auto before = guideMgr::getUnlockedIdList();
+    const std::size_t before = guideMgr::getUnlockedIdList().size();
     player::setLevel(3);  // reaches the summon, which is announced
     smgr::openScreen(g_common_ui_dungeon_secondray);
     guideMgr::setCurGuideId(5);  // a step on the chapter-stages screen
@@ -540,18 +540,18 @@ TEST_F(ScreensTest, ClosingTheLevelUpPopUpRunsTheStepThenAnnouncesTheUnlock) {
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_dungeon_secondray));
     EXPECT_TRUE(std::dynamic_pointer_cast<unlockLayer>(smgr::getUILayerByLayerId(g_common_ui_unlockFunc)));
     const auto& after = guideMgr::getUnlockedIdList();
-    EXPECT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after.size(), before + 1);
     EXPECT_NE(std::find(after.begin(), after.end(), g_Func_Summon_Id), after.end());
 }
 
 TEST_F(ScreensTest, LevelUpPopUpRemovedByOthersAnnouncesNothing) {
     player::setLevel(1);
     guideMgr::IniteUnlockedIdList();
-    auto before = guideMgr::getUnlockedIdList();
+    const std::size_t before = guideMgr::getUnlockedIdList().size();  // the list only grows
     player::setLevel(3);
     smgr::openScreen(g_common_ui_levelUp);
     smgr::removeLayerByTag(g_common_ui_levelUp);
-    EXPECT_EQ(guideMgr::getUnlockedIdList(), before);
+    EXPECT_EQ(guideMgr::getUnlockedIdList().size(), before);
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_unlockFunc));
 }
 

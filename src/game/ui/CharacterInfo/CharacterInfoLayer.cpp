@@ -44,7 +44,8 @@ void guideTap() {
     switch (characterInfoView::guideTap(step)) {
         case characterInfoView::GuideTap::Next: {
             guideMgr::modifyCurGuideId(1);
-            auto card = std::dynamic_pointer_cast<characterInfoLayer>(smgr::getUILayerByLayerId(g_common_ui_characterInfo));
+            auto card =
+                std::dynamic_pointer_cast<characterInfoLayer>(smgr::getUILayerByLayerId(g_common_ui_characterInfo));
             if (card) card->doGuide();
             break;
         }
@@ -158,7 +159,8 @@ void characterInfoLayer::doGuide() {
     auto row = guideMgr::getGuideInfoById(step);
     if (!row) return;
     host::Rect rect = kit::visibleArea().rect();
-    if (auto w = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, "widget_tag"))) rect = guideMgr::widgetRect(w.get(), row);
+    if (auto w = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, "widget_tag")))
+        rect = guideMgr::widgetRect(w.get(), row);
     guideMgr::showMaskLayer(step, rect, guideTap);
 }
 

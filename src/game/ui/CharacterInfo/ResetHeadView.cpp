@@ -29,7 +29,9 @@ std::vector<std::int64_t> tilesFor(int kind, std::optional<std::int64_t> familyL
     }
     if (kind != g_Icon_Type_Reset_Family && kind != g_Icon_Type_Create_Family) return out;
     DB_corps_head::load();
-    std::int64_t last = kind == g_Icon_Type_Create_Family ? 1 : std::clamp<std::int64_t>(familyLevel.value_or(1), 1, highestEmblemLevel());
+    std::int64_t last = kind == g_Icon_Type_Create_Family
+                            ? 1
+                            : std::clamp<std::int64_t>(familyLevel.value_or(1), 1, highestEmblemLevel());
     for (std::int64_t level = 1; level <= last; ++level)
         for (const auto& row : DB_corps_head::getArrDataByField("level", level)) out.push_back((*row)["id"].integer());
     return out;

@@ -58,7 +58,8 @@ void resetNameLayer::confirm() {
     // One rename at a time: a second confirm while the first is out sends nothing.
     if (waiting_) return;
     std::string name = input_ ? input_->getString() : "";
-    auto check = resetNameView::check(name, netmgr::getSystemTime(), player::getResetNameTime(), player::getMoney(), price_);
+    auto check =
+        resetNameView::check(name, netmgr::getSystemTime(), player::getResetNameTime(), player::getMoney(), price_);
     if (check != resetNameView::Check::Send) {
         smgr::OpenPopBar(resetNameView::toastOf(check));
         return;

@@ -55,7 +55,9 @@ void sysSettingLayer::toggleSound() {
 
 void sysSettingLayer::showSoundState() {
     auto sound = host::ui::seekWidgetByTag(root_, sysSettingView::kSoundTag);
-    auto image = sound ? std::dynamic_pointer_cast<host::ui::ImageView>(sound->getChildByTag(sysSettingView::kSoundImageTag)) : nullptr;
+    auto image =
+        sound ? std::dynamic_pointer_cast<host::ui::ImageView>(sound->getChildByTag(sysSettingView::kSoundImageTag))
+              : nullptr;
     if (image) image->loadTexture(sysSettingView::soundImage(amgr::canPlayeMusic()), host::ui::TextureResType::PLIST);
 }
 

@@ -56,7 +56,6 @@ State g;
 
 WidgetPtr widget(int tag) { return g.root ? host::ui::seekWidgetByTag(g.root, tag) : nullptr; }
 
-
 void fold() {
     g.unfolded = !g.unfolded;
     auto run = [](const WidgetPtr& w, Group group, int k) {
@@ -117,7 +116,8 @@ host::ui::ButtonPtr button(const tables::MenuRecord& e) {
 
 void loadAvatar(host::Node& head) {
     head.removeChildByTag(mainMenuView::kAvatarTag);
-    auto avatar = host::ui::ImageView::create(player::getHeadIconPathByIconId(player::getIconId()), TextureResType::PLIST);
+    auto avatar =
+        host::ui::ImageView::create(player::getHeadIconPathByIconId(player::getIconId()), TextureResType::PLIST);
     avatar->setTag(mainMenuView::kAvatarTag);
     host::Size s = head.getContentSize();
     avatar->setPosition(s.width / 2, s.height / 2);
@@ -125,7 +125,8 @@ void loadAvatar(host::Node& head) {
 }
 
 std::string headTextOf(int tag) {
-    return mainMenuView::headText(tag, player::getLevel(), player::getVipLvl(), netmgr::getCurUserInfo().character_Name);
+    return mainMenuView::headText(tag, player::getLevel(), player::getVipLvl(),
+                                  netmgr::getCurUserInfo().character_Name);
 }
 
 void addLabel(host::Node& owner, const tables::MenuLabel& label, const std::string& text) {
@@ -135,7 +136,8 @@ void addLabel(host::Node& owner, const tables::MenuLabel& label, const std::stri
     if (label.class_ == 1) {
         made = host::ui::Text::create(text, "", float(label.FontSize));
     } else if (label.class_ == 2 && !std::string(label.AtlasFont).empty()) {
-        made = host::ui::TextAtlas::create(text, std::string(label.AtlasFont), int(label.AtlasW), int(label.AtlasH), "0");
+        made =
+            host::ui::TextAtlas::create(text, std::string(label.AtlasFont), int(label.AtlasW), int(label.AtlasH), "0");
     }
     if (!made) return;
     made->setTag(static_cast<int>(label.Id));

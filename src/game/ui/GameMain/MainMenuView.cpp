@@ -77,7 +77,8 @@ std::vector<Placed> placeMainList(const std::vector<const tables::MenuRecord*>& 
         int tag = static_cast<int>(*e->Id);
         host::Vec2 at;
         if (!e->baseTag) {
-            at = {screen.width * float(e->directionX) + float(e->PosX), screen.height * float(e->directionY) + float(e->PosY)};
+            at = {screen.width * float(e->directionX) + float(e->PosX),
+                  screen.height * float(e->directionY) + float(e->PosY)};
             base = at;
             baseSize = sizeOf(tag);
         } else {
@@ -118,13 +119,19 @@ Move foldMove(Group group, int k, bool unfolding) {
 
 std::optional<GuideOpen> guideOpens(int step) {
     switch (step) {
-        case 20: case 50: return GuideOpen{g_common_ui_team_config, std::nullopt, true};
-        case 180: case 250: return GuideOpen{g_common_ui_equip, std::nullopt, false};
-        case 80: case 100: case 222: return GuideOpen{g_common_ui_fellow, std::nullopt, false};
+        case 20:
+        case 50: return GuideOpen{g_common_ui_team_config, std::nullopt, true};
+        case 180:
+        case 250: return GuideOpen{g_common_ui_equip, std::nullopt, false};
+        case 80:
+        case 100:
+        case 222: return GuideOpen{g_common_ui_fellow, std::nullopt, false};
         case 61: return GuideOpen{g_common_ui_fellow, 3, false};
         case 140: return GuideOpen{g_common_ui_fellowAtlas, std::nullopt, false};
         case 130: return GuideOpen{g_common_ui_bag, std::nullopt, false};
-        case 170: case 188: case 240: return GuideOpen{g_common_ui_task, std::nullopt, false};
+        case 170:
+        case 188:
+        case 240: return GuideOpen{g_common_ui_task, std::nullopt, false};
         default: return std::nullopt;
     }
 }

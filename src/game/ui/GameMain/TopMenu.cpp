@@ -30,7 +30,6 @@
 namespace topMenu {
 namespace {
 
-
 constexpr float kEdgeOffsetX = 49;
 constexpr host::Vec2 kParked{-5000, -5000};
 

@@ -2,11 +2,11 @@
 
 #include <chrono>
 
+#include "game/common/log.h"
 #include "game/data/DBModules.h"
 #include "game/define/UILayerDefine.h"
 #include "game/define/funcIds.h"
 #include "game/define/tipsDefine.h"
-#include "game/common/log.h"
 #include "game/mgr/audioManager.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/familyManager.h"
@@ -146,7 +146,8 @@ void addFigure(const tables::NPCRecord& row, const WidgetPtr& touch, int tag) {
         float half = entry.duration > 0 ? entry.duration / 2 : 0.5f;
         f->stopAllActions();
         f->setScale(1);
-        f->runAction(host::Sequence::create(host::ScaleTo::create(half, 1.0f, 1.05f), host::ScaleTo::create(half, 1.0f, 1.0f)));
+        f->runAction(
+            host::Sequence::create(host::ScaleTo::create(half, 1.0f, 1.05f), host::ScaleTo::create(half, 1.0f, 1.0f)));
     });
     skeleton->setTag(static_cast<int>(ani.tag));
     g.background->addChild(skeleton);
@@ -277,7 +278,8 @@ void resetCoffeeWidget(bool available) {
     if (!g.cup) return;
     g.cup->setTouchEnabled(available);
     if (auto coffee = g.cup->getChildByTag(homeView::kCoffeeImageTag)) coffee->setVisible(available);
-    if (auto smoke = g.cup->getChildByTag(homeView::kCoffeeSmokeTag)) smoke->setPosition(available ? g.smokeHome : kOffScreen);
+    if (auto smoke = g.cup->getChildByTag(homeView::kCoffeeSmokeTag))
+        smoke->setPosition(available ? g.smokeHome : kOffScreen);
 }
 
 void setNotifyCallback(int tag, int count) {

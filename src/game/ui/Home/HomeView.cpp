@@ -43,14 +43,39 @@ std::optional<int> IdleTimer::step(float dt) {
 
 GuideThen guideThen(int stepBefore) {
     switch (stepBefore) {
-        case 1: case 2: case 40: case 52: case 62: return GuideThen::GuideAgain;
-        case 3: case 10: case 30: case 53: case 63: case 67: case 70: case 90: case 110: case 120: case 150: case 200:
-            return GuideThen::OpenDungeon;
-        case 12: case 15: case 57: case 60: case 105: case 124: case 134: case 187: return GuideThen::LayerGuide;
+        case 1:
+        case 2:
+        case 40:
+        case 52:
+        case 62: return GuideThen::GuideAgain;
+        case 3:
+        case 10:
+        case 30:
+        case 53:
+        case 63:
+        case 67:
+        case 70:
+        case 90:
+        case 110:
+        case 120:
+        case 150:
+        case 200: return GuideThen::OpenDungeon;
+        case 12:
+        case 15:
+        case 57:
+        case 60:
+        case 105:
+        case 124:
+        case 134:
+        case 187: return GuideThen::LayerGuide;
         case 41: return GuideThen::OpenSummon;
         case 140: return GuideThen::OpenRank;
-        case 191: case 208: case 226: case 262: return GuideThen::RemoveOverlay;
-        case 210: case 230: return GuideThen::OpenSpecialDungeon;
+        case 191:
+        case 208:
+        case 226:
+        case 262: return GuideThen::RemoveOverlay;
+        case 210:
+        case 230: return GuideThen::OpenSpecialDungeon;
         default: return GuideThen::Nothing;
     }
 }

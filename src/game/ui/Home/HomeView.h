@@ -20,7 +20,7 @@ inline constexpr int kEntrancePriority = 9;
 struct Release {
     enum What { OpenScreen, OpenFamily, ClaimCoffee };
     const char* sound;
-    int funcId;   // the function it waits for; 0 opens without a check
+    int funcId;  // the function it waits for; 0 opens without a check
     What what;
     int layerId;  // OpenScreen: the screen it opens
 };
@@ -48,7 +48,16 @@ private:
 };
 
 // What follows a tutorial tap on the home scene, by the step that was current before it.
-enum class GuideThen { Nothing, GuideAgain, OpenDungeon, LayerGuide, OpenSummon, OpenRank, RemoveOverlay, OpenSpecialDungeon };
+enum class GuideThen {
+    Nothing,
+    GuideAgain,
+    OpenDungeon,
+    LayerGuide,
+    OpenSummon,
+    OpenRank,
+    RemoveOverlay,
+    OpenSpecialDungeon
+};
 GuideThen guideThen(int stepBefore);
 
 }  // namespace homeView
