@@ -1,7 +1,7 @@
 // The client's main: flags, the entry sequence, then the main loop on the chosen backend.
 //
 //   client [-h|--help] [--headless] [--frames N] [--frame-size WxH] [--writable DIR] [--settings FILE]
-//          [--window] [--screenshot FILE] [--fps N] [--font PATH]   (desktop backend)
+//          [--window] [--screenshot FILE] [--fps N] [--font PATH]   (desktop backend) [--duel]
 //
 // Without --frames the loop runs a few seconds headless, or until the window closes.
 #include <algorithm>
@@ -18,6 +18,8 @@
 
 #include "game/common/log.h"
 #include "game/conf.h"
+#include "game/mgr/game.h"
+#include "game/mgr/sceneManager.h"
 #include "game/start.h"
 #include "host/Director.h"
 #include "host/FileUtils.h"
@@ -38,12 +40,13 @@ struct Flags {
     std::string writable;
     std::string settings;
     bool window = false;               // --window: the desktop backend, whatever the setting
+    bool duel = false;                 // --duel: the duel simulator in place of the game
     std::vector<std::string> desktop;  // the desktop backend's own flags, as given
 };
 
 constexpr const char* kUsage =
     "usage: client [--headless] [--frames N] [--frame-size WxH] [--writable DIR] [--settings FILE]\n"
-    "              [--window] [--screenshot FILE] [--fps N] [--font PATH]\n";
+    "              [--window] [--screenshot FILE] [--fps N] [--font PATH] [--duel]\n";
 
 constexpr const char* kHelp =
     "\n"
@@ -56,6 +59,7 @@ constexpr const char* kHelp =
     "  --screenshot FILE  render N frames (--frames) at a fixed step, write the last as PNG and stop\n"
     "  --fps N            upper frame rate of the window (default 60)\n"
     "  --font PATH        the text font of the window\n"
+    "  --duel             the developer duel simulator in place of the game (results in the cookie file)\n"
     "  -h, --help         this text\n"
     "\n"
     "Keys in the window: Tab moves to the next text field, Return presses the panel's default\n"
@@ -142,6 +146,8 @@ int main(int argc, char** argv) {
             flags.settings = v;
         } else if (a == "--window") {
             flags.window = true;
+        } else if (a == "--duel") {
+            flags.duel = true;
         } else if ((a == "--screenshot" || a == "--fps" || a == "--font") && (v = next())) {
             flags.window = flags.window || a == "--screenshot";
             flags.desktop.insert(flags.desktop.end(), {a, v});
@@ -166,6 +172,7 @@ int main(int argc, char** argv) {
     if (!flags.settings.empty()) setConfBaseFile(std::filesystem::absolute(flags.settings).string());
 
     auto& director = host::Director::getInstance();
+    if (flags.duel) gmgr::setFirstScene(smgr::enterTestFight);
     std::string why;
     bool started = start::run(flags.frameSize, &why);
     if (!started && !why.empty()) {

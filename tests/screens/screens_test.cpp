@@ -18,15 +18,12 @@
 #include "game/base/player.h"
 #include "game/data/ConfigTableRow.h"
 #include "game/data/DBModules.h"
-#include "game/fight/fightManager.h"
 #include "game/mgr/audioManager.h"
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneRegistry.h"
 #include "game/ui/Dialog/CommonDialog.h"
 #include "game/ui/Drama/DungeonDramaLayer.h"
-#include "game/ui/Fight/UIFightLayer.h"
-#include "game/ui/Fight/UIFightMenuLayer.h"
 #include "game/ui/GameMain/MainMenu.h"
 #include "game/ui/GameMain/TopMenu.h"
 #include "game/ui/Home/HomeLayer.h"
@@ -155,8 +152,6 @@ TEST_F(ScreensTest, EveryStandInIdBuildsItsClassWithTheCallersArguments) {
         {1097, "friendTips", {12345}, {12345}},
         {1098, "arenaPlayerTips", {RankRow{17}}, {RankRow{17}}},
         {1099, "rechargeLayer", {53}, {53}},
-        {3503, "winLayer", {}, {}},
-        {3504, "loseLayer", {}, {}},
         {3602, "mailLayer", {2}, {2}},
         {3603, "itemGainPathLayer", {20001}, {20001}},
         {3606, "jewelExchangeLayer", {3}, {3}},
@@ -312,8 +307,8 @@ TEST_F(ScreensTest, OnlyTheRegisteredIdsHaveAnEntry) {
                    1057, 1058, 1059, 1060, 1061, 1062, 1063, 1064, 1096, 1097, 1098, 1099})
         registered.insert(id);
     // The parts their scene builders place have a row that OpenUILayer does not build: the logo screen,
-    // the home scene, the main menu, the battlefield and the battle controls.
-    const std::set<int> placedByBuilder = {100, 200, 206, 3500, 3502};
+    // the duel simulator, the home scene, the main menu, the battlefield and the battle controls.
+    const std::set<int> placedByBuilder = {100, 110, 200, 206, 3500, 3502};
     for (int id : placedByBuilder) {
         smgr::OpenUILayer(id, id == 3500 ? EventArgs{120} : EventArgs{});
         EXPECT_FALSE(smgr::checkLayerExist(id)) << id;
@@ -553,35 +548,6 @@ TEST_F(ScreensTest, LevelUpPopUpRemovedByOthersAnnouncesNothing) {
     smgr::removeLayerByTag(g_common_ui_levelUp);
     EXPECT_EQ(guideMgr::getUnlockedIdList().size(), before);
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_unlockFunc));
-}
-
-TEST_F(ScreensTest, BattleButtonsEndTheBattlesPresentation) {
-    for (int id : {g_fight_menu_layer, g_fight_resultWin_layer, g_fight_resultLose_layer}) {
-        SCOPED_TRACE(id);
-        BattleSetup battle;
-        battle.fightKind = g_Dungeon_Type_Normal;
-        battle.monsterWaves = {{90001}};
-        ASSERT_TRUE(fightMgr::InitFightInfo(battle));
-        scene()->addChild(std::make_shared<UIFight>(120), g_fight_bg_layer, g_fight_bg_layer);
-        if (id == g_fight_menu_layer)
-            scene()->addChild(std::make_shared<UIFightMenu>(), id, id);
-        else
-            smgr::OpenUILayer(id);
-        h.step();
-        ASSERT_TRUE(h.tap(100));
-        EXPECT_FALSE(smgr::checkLayerExist(id));
-        EXPECT_FALSE(smgr::checkLayerExist(g_fight_bg_layer));
-        EXPECT_FALSE(fightMgr::isBattleHeld()) << "leaving the battlefield releases its battle";
-        EXPECT_EQ(amgr::curMusic().value_or(""), "Audio/Pavine.mp3");
-    }
-}
-
-TEST_F(ScreensTest, VictoryOpensTheOwedLevelUpPopUp) {
-    player::setLevelUpStart(true);
-    smgr::openScreen(g_fight_resultWin_layer);
-    h.step();
-    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_levelUp));
-    EXPECT_FALSE(player::getLevelUpStart());
 }
 
 TEST_F(ScreensTest, OpeningCutSceneStartsTheBattleAfterItsTimelineOrSkipsToTheMainScene) {

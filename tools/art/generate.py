@@ -102,10 +102,62 @@ WORDS = {  # short words of the main scene's function buttons and plates
     "xinghen": "星痕", "duihuan": "兑换", "jiyin": "基因", "shouchong": "首充", "yuanfen": "缘分",
 }
 
+# The battle's controls, cut-ins and result screens: kind, size, words, extra.
+RED, BLUE = (198, 64, 64), (70, 120, 210)
+BATTLE_ART = {
+    "button_zhandou_auto.png": ("button", (116, 56), "自动", {"state": "normal"}),
+    "button_zhandou_auto2.png": ("button", (116, 56), "自动", {"state": "pressed"}),
+    "button_zhandou_shoudong.png": ("button", (116, 56), "手动", {"state": "normal"}),
+    "button_zhandou_shoudong2.png": ("button", (116, 56), "手动", {"state": "pressed"}),
+    "zd_jincheng_a.png": ("bar_frame", (300, 22), "", {}),
+    "zd_jincheng_b.png": ("track", (288, 8), "", {}),
+    "zd_jincheng_dd01.png": ("badge_round", (18, 18), "", {"colour": (230, 200, 120)}),
+    "zd_jincheng_dd02.png": ("badge_round", (28, 28), "", {"colour": RED}),
+    "zd_ydbj.png": ("arrow", (26, 32), "", {}),
+    "zdhh_db.png": ("plate", (130, 36), "", {"radius": 12}),
+    "ui_txk_xxx.png": ("star", (22, 22), "", {}),
+    "zdks_lsdt.png": ("band", (640, 80), "", {"colour": BLUE}),
+    "zdks_hsdt.png": ("band", (640, 80), "", {"colour": RED}),
+    "zdks_lsdt_lt.png": ("streak", (260, 8), "", {"colour": (200, 230, 255)}),
+    "zdks_tuowei.png": ("streak", (480, 36), "", {"colour": (255, 230, 160)}),
+    "zdks_kaishizhandou.png": ("caption", (360, 90), "开始战斗", {}),
+    "zdks_v.png": ("caption", (110, 130), "V", {}),
+    "zdks_s.png": ("caption", (110, 130), "S", {}),
+    "zdks_fight.png": ("caption", (300, 110), "FIGHT", {}),
+    "zdks_dianguang.png": ("lightning", (420, 36), "", {}),
+    "dhdt_d_01.png": ("band", (1136, 200), "变身", {"colour": RED}),
+    "dhdt_c_01.png": ("shard", (240, 180), "", {"colour": RED}),
+    "dhdt_c_02.png": ("shard", (240, 180), "", {"colour": (160, 40, 40), "flip": True}),
+    "dhdt_bx_01.png": ("spark", (110, 110), "", {"colour": (255, 140, 90)}),
+    "dhdt_bx_02.png": ("spark", (110, 110), "", {"colour": (255, 200, 120)}),
+    "dhdtkaltor_d_01.png": ("band", (1136, 200), "变身", {"colour": BLUE}),
+    "dhdtkaltor_d_02.png": ("ring_glow", (260, 260), "", {"colour": (140, 190, 255)}),
+    "dhdtkaltor_c_01.png": ("shard", (240, 180), "", {"colour": BLUE}),
+    "dhdtkaltor_c_02.png": ("shard", (240, 180), "", {"colour": (50, 90, 170), "flip": True}),
+    "ui_zdsl_db.png": ("plate", (860, 500), "", {"radius": 24}),
+    "ui_zdsl_jlk.png": ("plate", (760, 200), "", {"radius": 16}),
+    "ui_zdsl_bt_sl.png": ("caption", (240, 96), "胜利", {}),
+    "ui_zdsl_xx.png": ("star", (72, 72), "", {}),
+    "ui_zdsl_jdt.png": ("bar_fill", (150, 18), "", {}),
+    "ui_zdsl_jdk.png": ("bar_frame", (156, 24), "", {}),
+    "ui_zdsl_an.png": ("button", (200, 64), "", {"state": "normal"}),
+    "ui_zdsl_an2.png": ("button", (200, 64), "", {"state": "pressed"}),
+    "ui_zdsb_db.png": ("plate", (760, 440), "", {"radius": 24}),
+    "ui_zdsb_tsk.png": ("plate", (620, 70), "", {"radius": 14}),
+    "ui_zdsb_bt_sb.png": ("caption", (240, 96), "失败", {"colour": (200, 200, 210)}),
+    "ui_zdsb_an.png": ("button", (200, 64), "", {"state": "normal"}),
+    "ui_zdsb_an2.png": ("button", (200, 64), "", {"state": "pressed"}),
+}
+
 # Where frames that no layout atlas places go, by the start of their name; the rest go to the common
 # sheet that the logo loads, so they are there from the first screen on.
 COMMON_SHEET = "Image/Common/OutputCommon_01.plist"
 SHEET_BY_PREFIX = [
+    ("zdks_", "Image/Fight/FightMenuUI/zdks.plist"),
+    ("dhdtkaltor_", "Image/Fight/FightMenuUI/dhdtccg.plist"),
+    ("dhdt_", "Image/Fight/FightMenuUI/dhdt_bx.plist"),
+    ("button_zhandou_", "Image/Fight/FightMenuUI/zdui.plist"),
+    ("zdhh_", "Image/Fight/FightMenuUI/zdui.plist"),
     ("ui_dl_", "Image/Login/OutputDengluUI.plist"),
     ("ui_yd_", "Image/Game/Guide/OutputYingdaoUI.plist"),
     ("ui_yindao_", "Image/Game/Guide/OutputYingdaoUI.plist"),
@@ -218,6 +270,9 @@ def guess(name, size=None, words=None):
     base = os.path.basename(name)
     stem = base.rsplit(".", 1)[0]
     low = stem.lower()
+    if base in BATTLE_ART:
+        kind, own, w, extra = BATTLE_ART[base]
+        return Want(kind, size or own, w, stable(stem), dict(extra))
     if size is None:
         size = SIZES.get(name) or SIZES.get(base)
     if name in CAPTIONS or base in CAPTIONS:
@@ -740,7 +795,56 @@ def draw(want):
     elif kind == "highlight":
         rounded(d, (0, 0, w - 1, h - 1), min(12, h // 3), (255, 200, 80, 70), (255, 214, 120, 255), 3)
     elif kind == "caption":
-        centre_text(d, want.words, (2, 2, w - 2, h - 2), h * 0.7, fill=GOLD)
+        centre_text(d, want.words, (2, 2, w - 2, h - 2), h * 0.7, fill=tuple(e.get("colour", GOLD[:3]))[:3] + (255,))
+    elif kind == "star":
+        import math
+        pts = []
+        for i in range(10):
+            a = math.pi / 2 + i * math.pi / 5
+            rr = (w / 2 - 1) if i % 2 == 0 else (w / 2 - 1) * 0.45
+            pts.append((w / 2 + rr * math.cos(a), h / 2 - rr * math.sin(a)))
+        d.polygon(pts, fill=GOLD, outline=OUTLINE, width=max(1, w // 20))
+    elif kind == "band":
+        colour = tuple(e["colour"])
+        slant = min(w // 6, h)
+        d.polygon([(slant, 0), (w - 1, 0), (w - 1 - slant, h - 1), (0, h - 1)], fill=colour + (235,))
+        d.line((slant, 3, w - 1, 3), fill=(255, 255, 255, 160), width=max(2, h // 20))
+        d.line((0, h - 4, w - 1 - slant, h - 4), fill=shade(colour + (255,), 0.5), width=max(2, h // 20))
+        if want.words:
+            centre_text(d, want.words, (w * 0.3, h * 0.15, w * 0.7, h * 0.85), h * 0.6)
+    elif kind == "streak":
+        colour = tuple(e["colour"])
+        for x in range(w):
+            a = int(255 * (x / max(1, w - 1)) ** 1.5)
+            d.line((x, h * 0.2, x, h * 0.8), fill=colour + (a,))
+    elif kind == "track":
+        rounded(d, (0, 0, w - 1, h - 1), h // 2, (90, 80, 60, 255))
+    elif kind == "lightning":
+        pts = [(0, h / 2)]
+        for i in range(1, 12):
+            pts.append((w * i / 12, h * (0.15 if i % 2 else 0.85)))
+        pts.append((w - 1, h / 2))
+        d.line(pts, fill=(200, 230, 255, 255), width=max(3, h // 8))
+        d.line(pts, fill=(255, 255, 255, 255), width=max(1, h // 20))
+    elif kind == "shard":
+        colour = tuple(e["colour"])
+        pts = [(w * 0.05, h * 0.9), (w * 0.45, h * 0.05), (w * 0.6, h * 0.55), (w * 0.95, h * 0.2), (w * 0.7, h * 0.95)]
+        if e.get("flip"):
+            pts = [(w - 1 - x, y) for x, y in pts]
+        d.polygon(pts, fill=colour + (230,), outline=(255, 255, 255, 200))
+    elif kind == "spark":
+        import math
+        colour = tuple(e["colour"])
+        for i in range(12):
+            a = i * math.pi / 6
+            d.line((w / 2, h / 2, w / 2 + (w / 2 - 2) * math.cos(a), h / 2 + (h / 2 - 2) * math.sin(a)),
+                   fill=colour + (220,), width=max(2, w // 24))
+        d.ellipse((w * 0.35, h * 0.35, w * 0.65, h * 0.65), fill=(255, 255, 255, 240))
+    elif kind == "ring_glow":
+        colour = tuple(e["colour"])
+        t = max(4, w // 14)
+        d.ellipse((t, t, w - t - 1, h - t - 1), outline=colour + (220,), width=t)
+        d.ellipse((w * 0.3, h * 0.3, w * 0.7, h * 0.7), fill=colour + (90,))
     elif kind == "title":
         centre_text(d, want.words, (2, 2, w - 2, h - 2), h * 0.7, fill=GOLD)
     elif kind == "badge":

@@ -27,6 +27,8 @@ inline constexpr ScreenId<> g_menu_ui_download{102};
 inline constexpr ScreenId<> g_menu_ui_update{104};
 inline constexpr ScreenId<> g_common_ui_post{105};
 inline constexpr ScreenId<> g_menu_ui_TxCount{106};
+// The duel simulator, the only layer of the developer duel entry's scene.
+inline constexpr ScreenId<> g_test_fight_layer{110};
 inline constexpr ScreenId<> g_main_ui_homeLayer{200};
 inline constexpr int g_main_ui_avater = 201;
 inline constexpr int g_main_ui_right_up = 202;

@@ -167,6 +167,7 @@ std::vector<const ManagerRow*> column(const std::array<const char*, N>& order) {
 struct State {
     host::Scheduler::Handle tick = 0;  // 0 while no tick is installed
     std::function<void(const char*)> probe;
+    void (*firstScene)() = nullptr;  // the first scene's entry; smgr::enterGame when unset
 };
 State g;
 
@@ -182,8 +183,10 @@ void init() {
     for (const ManagerRow* r : column(kStartOrder))
         if (r->init) r->init();
     startScheduler();
-    smgr::enterGame();
+    (g.firstScene ? g.firstScene : smgr::enterGame)();
 }
+
+void setFirstScene(void (*enter)()) { g.firstScene = enter; }
 
 void tick(float dt) {
     static const auto steps = column(kTickOrder);

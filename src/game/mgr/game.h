@@ -37,6 +37,8 @@ std::span<const char* const> switchInitOrder();
 
 // Initialises the managers in start order, installs the tick and enters the first scene.
 void init();
+// The entry of the first scene in place of smgr::enterGame (the developer duel entry), set before init.
+void setFirstScene(void (*enter)());
 // Installs the tick unless one is installed.
 void startScheduler();
 void stopScheduler();

@@ -73,6 +73,8 @@ void removeWaitingLayer();
 // --- Scenes ---
 
 void enterGame();
+// The developer entry in place of enterGame: a new first scene holding only the duel simulator.
+void enterTestFight();
 void setNextSceneId(int sceneType);
 int getNextSceneId();  // 0 before the first set
 void changeScene();

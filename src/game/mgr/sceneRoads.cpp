@@ -105,6 +105,13 @@ void enterGame() {
     if (auto logo = registry::build(g_menu_ui_logo, {})) g.scene->addChild(logo);
 }
 
+void enterTestFight() {
+    auto& g = state();
+    g.scene = host::Scene::create();
+    host::Director::getInstance().runWithScene(g.scene);
+    if (auto duel = registry::build(g_test_fight_layer, {})) g.scene->addChild(duel);
+}
+
 void setNextSceneId(int sceneType) { state().nextSceneType = sceneType; }
 int getNextSceneId() { return state().nextSceneType; }
 

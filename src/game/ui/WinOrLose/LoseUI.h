@@ -1,12 +1,29 @@
-// loseLayer: the defeat screen (layer 3504), opened by the battle engine.
-// Stand-in: the advice to grow stronger comes with the battle screens; its button (tag 100) ends the
-// battle's presentation.
+// loseLayer: the defeat screen (layer 3504), opened by the battle engine once the game mode has accepted
+// the result (at once after a lost friend battle). Over a dimmed battlefield it plays a short entrance
+// and offers one button, working from the first moment, that removes the battle layers.
 #pragma once
 
-#include "game/ui/PlaceholderLayer.h"
+#include "host/Node.h"
+#include "host/ui/TouchGroup.h"
+#include "host/ui/Widget.h"
 
-class loseLayer : public PlaceholderLayer {
+class loseLayer : public host::Layer {
 public:
-    static constexpr int kLeaveButtonTag = 100;
+    static constexpr const char* kLayoutFile = "Image/Game/WinOrLose/loseUI.ExportJson";
+    static constexpr int kCloseTag = 100, kMainPanelTag = 200, kSlidePanelTag = 201, kTitleTag = 202;
+    static constexpr int kLowerPanels[] = {203, 204};
+
     loseLayer();
+    void onEnter() override;
+    void onExit() override;
+    host::ui::TouchGroup* touchGroup() const { return pTouchGroup_.get(); }
+
+private:
+    void initView();
+    void EnterAni();
+    host::ui::WidgetPtr widget(int tag) const;
+
+    host::ui::TouchGroupPtr pTouchGroup_;
+    host::ui::WidgetPtr root_;
+    bool entered_ = false;
 };

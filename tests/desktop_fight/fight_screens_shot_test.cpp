@@ -1,0 +1,163 @@
+// The battle's screens in the desktop window: the controls over a battle (portraits, toggle, wave bar
+// and round plate), the start banner and a transformation cut-in above them, the victory and defeat
+// screens over the dimmed battle, and the duel simulator's boxes.
+#ifdef CLIENT_HAVE_SDL
+#include "desktop_sdl/sdl_fixture.h"
+#include "fight/fixture.h"
+#include "game/base/player.h"
+#include "game/define/layerIds.h"
+#include "game/mgr/dungeonManager.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/ui/Fight/UIFightMenuLayer.h"
+#include "game/ui/TestFightUI/testFightLayer.h"
+#include "game/ui/WinOrLose/LoseUI.h"
+#include "game/ui/WinOrLose/WinUI.h"
+#include "host/LayerColor.h"
+#include "host/SpriteFrameCache.h"
+#include "host/ui/TextField.h"
+
+namespace sdltest {
+namespace {
+
+class FightShot : public SdlTest {
+protected:
+    void SetUp() override {
+        SdlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        smgr::reset();
+        guideMgr::reload();
+        eventmgr::reload();
+        fightMgr::init();
+        fightMgr::setGlobalAutoFight(false);
+        presenter_->holdPlays = true;
+        fightMgr::setPresenter(presenter_);
+        for (const char* sheet : {"Image/Fight/FightMenuUI/zdui.plist", "Image/Fight/FightMenuUI/zdks.plist",
+                                  "Image/Fight/FightMenuUI/dhdt_bx.plist", "Image/Fight/FightMenuUI/dhdtccg.plist",
+                                  "Image/Game/Fellow/OutputJueseUI_01.plist", "Image/Icon/Icon/OutputIconHead_02.plist",
+                                  "Image/Fight/Result/OutputShengliUI.plist", "Image/Fight/Result/OutputShibaiUI.plist",
+                                  "Image/Common/OutputCommon_01.plist", "Image/Login/OutputDengluUI.plist"})
+            host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        smgr::enterGame();
+        scene_ = smgr::getCurScenePtr();
+        // The battlefield stands in as a field colour: the controls and result screens lie over it.
+        field_ = host::LayerColor::create({70, 96, 70, 255});
+        scene_->addChild(field_, g_fight_bg_layer, g_fight_bg_layer);
+    }
+    void TearDown() override {
+        smgr::reset();
+        fightMgr::setPresenter(nullptr);
+        fightMgr::ReleaseFightInfo();
+        SdlTest::TearDown();
+    }
+    // Six heroes of both factions against a stage's first wave, with the controls over them.
+    std::shared_ptr<UIFightMenu> controls(int kind = g_Dungeon_Type_Normal) {
+        auto setup = storyStage(701);
+        setup.fightKind = kind;
+        dungeonMgr::setDungeonType(kind);
+        EXPECT_TRUE(fightMgr::InitFightInfo(setup));
+        auto menu = std::make_shared<UIFightMenu>();
+        scene_->addChild(menu, g_fight_menu_layer, g_fight_menu_layer);
+        return menu;
+    }
+    static Px fieldPx() { return {70, 96, 70, 255}; }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) host::Director::getInstance().mainLoop(1.0f / 24);
+    }
+    // The share of a widget's window rectangle drawn over the field.
+    static void expectDrawn(const Shot& shot, const host::Node& n, int share, const char* what, Px under = fieldPx()) {
+        SDL_Rect r = windowRect(n);
+        EXPECT_GT(r.w, 4) << what;
+        EXPECT_GT(shot.countDiffering(r, under), r.w * r.h / share) << what;
+    }
+
+    host::ScenePtr scene_;
+    host::LayerColorPtr field_;
+    std::shared_ptr<RecordingPresenter> presenter_ = std::make_shared<RecordingPresenter>();
+};
+
+TEST_F(FightShot, ControlsDrawSixPortraitsInARowTheToggleAndTheWaveBar) {
+    auto menu = controls();
+    eventmgr::dispatchEvent(g_Event_Modify_Next_RoundUI, 0, 3);
+    Shot shot = shoot(2);
+    ASSERT_TRUE(shot.ok());
+    int lastRight = 1 << 30;
+    for (int pos = 1; pos <= 6; ++pos) {
+        auto* p = menu->portrait(pos);
+        ASSERT_TRUE(p) << pos;
+        expectDrawn(shot, *p, 2, "portrait");
+        SDL_Rect r = windowRect(*p);
+        EXPECT_LT(r.x + r.w, lastRight) << "position " << pos << " left of the one before, not over it";
+        lastRight = r.x;
+    }
+    expectDrawn(shot, *host::ui::seekWidgetByTag(menu, UIFightMenu::kAutoTag), 3, "automatic button");
+    auto root = menu->touchGroup()->getRootWidget();
+    expectDrawn(shot, *root->getChildByTag(UIFightMenu::kBarTag), 3, "wave bar");
+    expectDrawn(shot, *root->getChildByTag(UIFightMenu::kRoundPlateTag), 2, "round plate");
+}
+
+TEST_F(FightShot, StartBannerAndTransformationCutInDrawAboveTheControls) {
+    auto menu = controls();
+    shoot(1);
+    eventmgr::dispatchEvent(g_Event_Play_Fight_Start_Ani, 0);
+    frames(20);
+    Shot banner = shoot(1);
+    ASSERT_TRUE(banner.ok());
+    SDL_Point c = toWindow({kDesignW / 2, kDesignH / 2});
+    EXPECT_GT(banner.countDiffering({c.x - 200, c.y - 40, 400, 80}, fieldPx()), 400 * 80 / 2) << "the words at the centre";
+    frames(30);
+    EXPECT_FALSE(menu->effectLayer()->getChildByTag(fightCutIns::kBannerFirst));
+
+    eventmgr::dispatchEvent(g_Event_PlayTransform_Ani, 0, 1);
+    frames(16);
+    Shot cutIn = shoot(1);
+    ASSERT_TRUE(cutIn.ok());
+    EXPECT_GT(cutIn.countDiffering({c.x - 300, c.y - 60, 600, 80}, fieldPx()), 600 * 80 / 2) << "the band across";
+}
+
+TEST_F(FightShot, VictoryDrawsItsPanelTitleStarsAndButtonOverTheDimmedBattle) {
+    controls(g_Dungeon_Type_Friend);
+    player::setLevel(5);
+    fightMgr::SetFightResult(true);  // a friend battle opens its result at once
+    for (int i = 0; i < 90; ++i) host::Director::getInstance().mainLoop(1.0f / 60);
+    Shot win = shoot(1);
+    ASSERT_TRUE(win.ok());
+    auto victory = std::dynamic_pointer_cast<winLayer>(smgr::getUILayerByLayerId(g_fight_resultWin_layer));
+    ASSERT_TRUE(victory);
+    Px dim{fieldPx().r * 61 / 255, fieldPx().g * 61 / 255, fieldPx().b * 61 / 255, 255};
+    for (int tag : {winLayer::kTitleTag, winLayer::kContinueTag, winLayer::kStarBase})
+        expectDrawn(win, *host::ui::seekWidgetByTag(victory, tag), 4, "victory widget", dim);
+    EXPECT_TRUE(near(win.at(4, 4), dim, 8)) << "the battle dims around the panel";
+}
+
+TEST_F(FightShot, DefeatDrawsItsPanelsAndButtonOverTheDimmedBattle) {
+    controls(g_Dungeon_Type_Friend);
+    Px dim{fieldPx().r * 61 / 255, fieldPx().g * 61 / 255, fieldPx().b * 61 / 255, 255};
+    fightMgr::SetFightResult(false);
+    for (int i = 0; i < 40; ++i) host::Director::getInstance().mainLoop(1.0f / 60);
+    Shot lose = shoot(1);
+    ASSERT_TRUE(lose.ok());
+    auto defeat = smgr::getUILayerByLayerId(g_fight_resultLose_layer);
+    for (int tag : {loseLayer::kTitleTag, loseLayer::kCloseTag, 203, 204})
+        expectDrawn(lose, *host::ui::seekWidgetByTag(defeat, tag), 4, "defeat widget", dim);
+}
+
+TEST_F(FightShot, DuelSimulatorShowsItsLabelledBoxesAndButton) {
+    smgr::removeLayerByTag(g_fight_bg_layer);
+    auto duel = std::make_shared<testFightLayer>();
+    scene_->addChild(duel);
+    duel->box(1)->setString("1000");
+    Shot shot = shoot(2);
+    ASSERT_TRUE(shot.ok());
+    Px back{28, 30, 40, 255};
+    for (int tag = 1; tag <= testFightLayer::kBoxCount; ++tag)
+        expectDrawn(shot, *duel->box(tag), 8, "box", back);
+    expectDrawn(shot, *host::ui::seekWidgetByTag(duel, testFightLayer::kFightTag), 3, "button", back);
+}
+
+}  // namespace
+}  // namespace sdltest
+#else
+#include <gtest/gtest.h>
+TEST(DesktopFight, NotBuiltWithoutSdl) { GTEST_SKIP() << "SDL2 was not found: the desktop backend is not built"; }
+#endif  // CLIENT_HAVE_SDL
