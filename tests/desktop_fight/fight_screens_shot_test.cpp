@@ -104,7 +104,8 @@ TEST_F(FightShot, StartBannerAndTransformationCutInDrawAboveTheControls) {
     Shot banner = shoot(1);
     ASSERT_TRUE(banner.ok());
     SDL_Point c = toWindow({kDesignW / 2, kDesignH / 2});
-    EXPECT_GT(banner.countDiffering({c.x - 200, c.y - 40, 400, 80}, fieldPx()), 400 * 80 / 2) << "the words at the centre";
+    EXPECT_GT(banner.countDiffering({c.x - 200, c.y - 40, 400, 80}, fieldPx()), 400 * 80 / 2)
+        << "the words at the centre";
     frames(30);
     EXPECT_FALSE(menu->effectLayer()->getChildByTag(fightCutIns::kBannerFirst));
 
@@ -150,8 +151,7 @@ TEST_F(FightShot, DuelSimulatorShowsItsLabelledBoxesAndButton) {
     Shot shot = shoot(2);
     ASSERT_TRUE(shot.ok());
     Px back{28, 30, 40, 255};
-    for (int tag = 1; tag <= testFightLayer::kBoxCount; ++tag)
-        expectDrawn(shot, *duel->box(tag), 8, "box", back);
+    for (int tag = 1; tag <= testFightLayer::kBoxCount; ++tag) expectDrawn(shot, *duel->box(tag), 8, "box", back);
     expectDrawn(shot, *host::ui::seekWidgetByTag(duel, testFightLayer::kFightTag), 3, "button", back);
 }
 

@@ -29,9 +29,8 @@ TEST(FightMenuView, PortraitRowCentresTheTeamWithPositionOneRightmost) {
         int n, p;
         float x;
     } cases[] = {
-        {5, 3, kW / 2}, {5, 1, kW / 2 + 220}, {5, 2, kW / 2 + 110}, {5, 5, kW / 2 - 220},
-        {4, 2, kW / 2 + 55}, {4, 3, kW / 2 - 55}, {4, 1, kW / 2 + 165},
-        {1, 1, kW / 2}, {6, 6, kW / 2 - 275},
+        {5, 3, kW / 2},      {5, 1, kW / 2 + 220}, {5, 2, kW / 2 + 110}, {5, 5, kW / 2 - 220}, {4, 2, kW / 2 + 55},
+        {4, 3, kW / 2 - 55}, {4, 1, kW / 2 + 165}, {1, 1, kW / 2},       {6, 6, kW / 2 - 275},
     };
     for (const auto& c : cases) {
         auto at = view::portraitCentre(c.p, c.n, 102, 102, kW);
@@ -54,9 +53,9 @@ TEST(FightMenuView, WaveBarDotsAndMarkerStaysInRange) {
         int waves, entrances;
         float x;
     } cases[] = {
-        {3, 1, -35}, {3, 2, 35}, {3, 3, 105}, {2, 1, 0}, {2, 2, 105}, {1, 1, -105},
-        {0, 1, 0},    // the opening battle steps once
-        {5, 5, 105},  // never beyond the last dot
+        {3, 1, -35},  {3, 2, 35},   {3, 3, 105}, {2, 1, 0},
+        {2, 2, 105},  {1, 1, -105}, {0, 1, 0},  // the opening battle steps once
+        {5, 5, 105},                            // never beyond the last dot
         {3, 0, -105},
     };
     for (const auto& c : cases)
@@ -99,7 +98,7 @@ protected:
         GameTest::TearDown();
     }
     // Left fighters on the given positions (a transformer on each), two enemies.
-    void build(std::vector<int> positions, int kind = g_Dungeon_Type_Friend) {
+    void build(const std::vector<int>& positions, int kind = g_Dungeon_Type_Friend) {
         std::vector<std::optional<FighterDesc>> left(6);
         for (int p : positions) {
             auto d = hero(101, 20);
@@ -122,7 +121,9 @@ protected:
     }
     static RolePtr at(int pos) { return fightMgr::GetFightRoleByRolePos(pos); }
     host::ui::ImageView* portrait(int pos) const { return menu->portrait(pos); }
-    bool marked(int pos) const { return menu->touchGroup()->getRootWidget()->getChildByTag(UIFightMenu::kMarkerBase + pos) != nullptr; }
+    bool marked(int pos) const {
+        return menu->touchGroup()->getRootWidget()->getChildByTag(UIFightMenu::kMarkerBase + pos) != nullptr;
+    }
     bool clickEffect(int pos) const { return portrait(pos)->getChildByTag(UIFightMenu::kClickEffectTag) != nullptr; }
     void touchDown(int pos) {
         h.touchBegan(portrait(pos)->getWorldCenter());
@@ -430,7 +431,8 @@ TEST_F(ControlsTest, TransformationCutInsHandTheCloseUpOnceAndHideThePortraitsUn
 }
 
 TEST_F(ControlsTest, TransformedPortraitAndTheNextWaveRestoreTheLooks) {
-    ASSERT_TRUE(host::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Image/Icon/Icon/OutputIconHead_02.plist"));
+    ASSERT_TRUE(
+        host::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Image/Icon/Icon/OutputIconHead_02.plist"));
     build({1});
     auto* character = static_cast<host::ui::ImageView*>(portrait(1)->getChildByTag(UIFightMenu::kCharacterTag).get());
     EXPECT_EQ(character->getTextureFile(), "card_101.png");

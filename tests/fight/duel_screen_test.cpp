@@ -34,7 +34,8 @@ protected:
 };
 
 TEST_F(DuelScreenTest, TypedNumbersRunTheDuelsAndTheButtonWritesTheirCookies) {
-    const char* numbers[] = {"1000", "500", "0", "", "100", "0", "0", "300", "0", "100", "", "0", "0", "0", "0.01", "0.01", "2"};
+    const char* numbers[] = {"1000", "500", "0", "",  "100", "0",    "0",    "300", "0",
+                             "100",  "",    "0", "0", "0",   "0.01", "0.01", "2"};
     for (int tag = 1; tag <= testFightLayer::kBoxCount; ++tag)
         if (*numbers[tag - 1]) type(tag, numbers[tag - 1]);
     EXPECT_EQ(screen->boxTexts()[16], "2");

@@ -33,7 +33,7 @@ TEST(ResultView, PlayerBarIsTheShareOfTheLevelsExperienceAndNeverDividesByNothin
         {12, 3, std::nullopt, 5, 0},   // no row before: none counted
         {12, 3, 10, 0, std::nullopt},  // no experience to the next level: the bar keeps its value
         {12, 3, 10, -4, std::nullopt},
-        {40, 3, 10, 5, 100},           // never past full
+        {40, 3, 10, 5, 100},  // never past full
     };
     for (const auto& c : cases) EXPECT_EQ(view::expPercent(c.exp, c.level, c.before, c.perExp), c.percent) << c.exp;
     EXPECT_EQ(view::playerExpPercent(12, 3), 40.0f) << "from the level table";
@@ -46,7 +46,8 @@ TEST(ResultView, VictoryServesOnlyItsOwnTutorialStepsAndTheirTaps) {
     EXPECT_FALSE(view::servesGuideRow(guideMgr::getGuideInfoById(6))) << "a step of the stage screen";
     EXPECT_FALSE(view::servesGuideRow(guideMgr::getGuideInfoById(232)));
     EXPECT_FALSE(view::servesGuideRow(nullptr));
-    for (int step : {7, 24, 28, 66, 93, 113, 207, 220, 233}) EXPECT_EQ(view::guideTap(step), view::GuideTap::LeaveAndJump);
+    for (int step : {7, 24, 28, 66, 93, 113, 207, 220, 233})
+        EXPECT_EQ(view::guideTap(step), view::GuideTap::LeaveAndJump);
     for (int step : {37, 56}) EXPECT_EQ(view::guideTap(step), view::GuideTap::Advance);
     for (int step : {0, 6, 12, 92}) EXPECT_EQ(view::guideTap(step), view::GuideTap::Nothing);
     host::Rect visible{0, 0, 1136, 640}, button{468, 64, 200, 64};

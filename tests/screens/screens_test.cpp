@@ -12,10 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "support/GameHarness.h"
-#include "game/conf.h"
 #include "game/base/fellow.h"
 #include "game/base/player.h"
+#include "game/conf.h"
 #include "game/data/ConfigTableRow.h"
 #include "game/data/DBModules.h"
 #include "game/mgr/audioManager.h"
@@ -40,6 +39,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/LayoutReader.h"
 #include "host/ui/Text.h"
+#include "support/GameHarness.h"
 
 namespace {
 

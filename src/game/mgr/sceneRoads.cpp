@@ -30,7 +30,7 @@ constexpr const char* kMainMusic = "Audio/Pavine.mp3";
 constexpr const char* kWaitForLoadingKey = "smgr.dramaFightAfterLoading";
 
 // Adds the part its builder places at the id (tag and z-order equal to the id).
-void place(int layerId, EventArgs args = {}) {
+void place(int layerId, const EventArgs& args = {}) {
     auto& scene = state().scene;
     if (auto layer = registry::build(layerId, args)) scene->addChild(layer, layerId, layerId);
 }

@@ -39,10 +39,11 @@ constexpr int kTransformGuideSteps[] = {92, 112};
 constexpr int kPortraitZ = 0, kMarkerZ = 10, kTopZ = 20, kWayOutZ = 30;
 
 // The events the controls follow, in the order they register.
-constexpr int kEvents[] = {g_Event_ActiveTransform,         g_Event_PlayTransform_Ani,     g_Event_Add_Transform_Avater_UI,
-                           g_Event_FightRole_Enter,         g_Event_Play_Fight_Start_Ani,  g_Event_Reset_After_Transform_UI,
-                           g_Event_Cancel_Active_State_UI,  g_Event_Review_Fight,          g_Event_Modify_Next_RoundUI,
-                           g_Event_Board_Enter_Ani,         g_Event_Remove_Enter_Ani,      g_Event_Fight_Result_Refused};
+constexpr int kEvents[] = {
+    g_Event_ActiveTransform,        g_Event_PlayTransform_Ani,    g_Event_Add_Transform_Avater_UI,
+    g_Event_FightRole_Enter,        g_Event_Play_Fight_Start_Ani, g_Event_Reset_After_Transform_UI,
+    g_Event_Cancel_Active_State_UI, g_Event_Review_Fight,         g_Event_Modify_Next_RoundUI,
+    g_Event_Board_Enter_Ani,        g_Event_Remove_Enter_Ani,     g_Event_Fight_Result_Refused};
 
 std::string cell(const tables::RowPtr& row, const char* column) {
     return row ? std::string((*row)[column].text()) : std::string();
@@ -114,7 +115,9 @@ UIFightMenu::UIFightMenu() {
 }
 
 void UIFightMenu::listen() {
-    auto on = [this](int id, std::function<void(const EventArgs&)> fn) { eventmgr::registerEvent(id, this, std::move(fn)); };
+    auto on = [this](int id, std::function<void(const EventArgs&)> fn) {
+        eventmgr::registerEvent(id, this, std::move(fn));
+    };
     on(g_Event_ActiveTransform, [this](const EventArgs& a) {
         for (int pos : eventArg<std::vector<int>>(a, 0)) {
             auto* p = portrait(pos);
@@ -211,7 +214,8 @@ void UIFightMenu::buildToggle() {
         return b;
     };
     auto_ = make(kAutoTag, "button_zhandou_auto.png", "button_zhandou_auto2.png", "button_zhandou_auto2.png");
-    manual_ = make(kManualTag, "button_zhandou_shoudong.png", "button_zhandou_shoudong2.png", "button_zhandou_shoudong.png");
+    manual_ =
+        make(kManualTag, "button_zhandou_shoudong.png", "button_zhandou_shoudong2.png", "button_zhandou_shoudong.png");
     bool automatic = fightMgr::getGlobalAutoFight();
     kit::setShown(manual_, automatic);
     kit::setShown(auto_, !automatic);
@@ -360,9 +364,7 @@ void UIFightMenu::addPreTransformView(host::ui::ImageView& p, int pos) {
     root()->addChild(marker, kMarkerZ, kMarkerBase + pos);
 }
 
-void UIFightMenu::removePreTransformView(int pos) {
-    root()->removeChildByTag(kMarkerBase + pos);
-}
+void UIFightMenu::removePreTransformView(int pos) { root()->removeChildByTag(kMarkerBase + pos); }
 
 void UIFightMenu::AddIconEffect() {
     for (int pos = 1; pos <= 6; ++pos) {
@@ -435,8 +437,8 @@ void UIFightMenu::updateProgress() {
         float y = marker_->getPositionY();
         float middle = marker_->getParent() ? marker_->getParent()->getContentSize().width / 2 : 0;
         marker_->stopAllActions();
-        marker_->runAction(host::MoveTo::create(
-            1, {middle + view::markerOffset(fightMgr::GetCurTotalWave(), entrances_), y}));
+        marker_->runAction(
+            host::MoveTo::create(1, {middle + view::markerOffset(fightMgr::GetCurTotalWave(), entrances_), y}));
     }
     if (round_) round_->setString(view::roundText(0));
 }

@@ -29,10 +29,11 @@ using RunPtr = std::shared_ptr<Run>;
 FiniteTimeActionPtr counts(const RunPtr& run) {
     return host::CallFunc::create([run] {
         // Copies: the count may remove the pieces whose sequences hold the run.
-        auto keep = run;
+        RunPtr keep = run;
         auto onCount = keep->onCount;
-        ++keep->count;
-        if (onCount) onCount(keep->count);
+        int count = ++keep->count;
+        keep.reset();
+        if (onCount) onCount(count);
     });
 }
 FiniteTimeActionPtr wait(float frames) { return host::DelayTime::create(F(frames)); }
@@ -142,8 +143,8 @@ void playStartBanner(const host::NodePtr& layer, std::function<void()> onFinish)
     addAt(layer, s, 26, "zdks_lsdt_lt.png", {-628, 77}, 0, {wait(4), c(), startMover});
     addAt(layer, s, 27, "zdks_tuowei.png", {1132, 9}, 0, {wait(2), shown(), s.moveTo(7, {-862, 9}), opacity(0), c()});
     addAt(layer, s, 28, "zdks_kaishizhandou.png", {813, -3}, 0,
-          {wait(2), shown(), s.moveTo(4, {41, -3}), wait(10), s.moveTo(4, {75, -3}), s.moveTo(3, {-302, -3}), fade(3, 0),
-           c()});
+          {wait(2), shown(), s.moveTo(4, {41, -3}), wait(10), s.moveTo(4, {75, -3}), s.moveTo(3, {-302, -3}),
+           fade(3, 0), c()});
     auto letter = [&](int z, const char* frame, Vec2 from, Vec2 to, Vec2 jump, Vec2 out) {
         addAt(layer, s, z, frame, from, 0,
               {wait(8), shown(), s.moveTo(5, to), wait(1), s.place(jump), wait(1), s.place(to), wait(18),
@@ -155,14 +156,13 @@ void playStartBanner(const host::NodePtr& layer, std::function<void()> onFinish)
           {wait(16), opacity(66), host::Spawn::create(fade(2, 255), host::ScaleTo::create(F(2), 1)),
            host::TintTo::create(0, 191, 191, 191),
            host::Spawn::create(host::TintTo::create(F(2), 100, 100, 100), host::ScaleTo::create(F(2), 1.37f)),
-           host::ScaleTo::create(F(2), 1), host::TintTo::create(F(2), 191, 191, 191), host::TintTo::create(0, 255, 255, 255),
-           wait(13), fade(3, 112), opacity(0), c()},
+           host::ScaleTo::create(F(2), 1), host::TintTo::create(F(2), 191, 191, 191),
+           host::TintTo::create(0, 255, 255, 255), wait(13), fade(3, 112), opacity(0), c()},
           4);
     // The streak animation: it plays once while moving; its piece counts when both are done.
     host::NodePtr flash = animgr::getAnimationById(kBannerStreakAnimation, false);
     FiniteTimeActionPtr move = s.moveTo(7, {-768, 12});
-    if (auto ani = flash ? animgr::getCurAni() : nullptr)
-        move = host::Spawn::create(move, host::Animate::create(ani));
+    if (auto ani = flash ? animgr::getCurAni() : nullptr) move = host::Spawn::create(move, host::Animate::create(ani));
     if (!flash) flash = host::Node::create();
     flash->setAnchorPoint({0.5f, 0.5f});
     add(layer, 32, flash, s.at({900, 12}), 0, {wait(2), shown(), move, c()}, 1.74f);
@@ -170,8 +170,10 @@ void playStartBanner(const host::NodePtr& layer, std::function<void()> onFinish)
     mirrored->setAnchorPoint({0.5f, 0.5f});
     mirrored->setFlippedX(true);
     add(layer, 33, mirrored, s.at({-988, -44}), 0, {wait(23), shown(), s.moveTo(8, {996, -44}), opacity(0), c()});
-    addAt(layer, s, 34, "zdks_dianguang.png", {1036, 62}, 0, {wait(23), shown(), s.moveTo(8, {-947, 62}), opacity(0), c()});
-    add(layer, 35, fullScreen({255, 255, 255}, 0), kit::visibleArea().origin, 0, {wait(24), opacity(255), fade(1, 0), c()});
+    addAt(layer, s, 34, "zdks_dianguang.png", {1036, 62}, 0,
+          {wait(23), shown(), s.moveTo(8, {-947, 62}), opacity(0), c()});
+    add(layer, 35, fullScreen({255, 255, 255}, 0), kit::visibleArea().origin, 0,
+        {wait(24), opacity(255), fade(1, 0), c()});
 }
 
 void WaveChange::play(const host::NodePtr& layer, const std::function<void()>& onNextSession,
@@ -192,7 +194,8 @@ void WaveChange::play(const host::NodePtr& layer, const std::function<void()>& o
                 animationDone_ = true;
                 if (removalAsked_) finish();
             });
-            add(layer, kWaveAnimation, sprite, kit::visibleArea().centre(), 255, {host::Animate::create(ani), ended}, 2.2f);
+            add(layer, kWaveAnimation, sprite, kit::visibleArea().centre(), 255, {host::Animate::create(ani), ended},
+                2.2f);
         } else {
             animationDone_ = true;  // nothing to wait for
         }
@@ -225,15 +228,16 @@ void playGrell(const host::NodePtr& layer, std::function<void()> onFirstFinish, 
     run->onCount = [weak, finished, first = std::move(onFirstFinish), each = std::move(onEachFinish)](int count) {
         auto l = weak.lock();
         if (!l || count < 7) return;
-        l->runAction(host::Sequence::create(host::DelayTime::create(0.05f), host::CallFunc::create([weak, finished, first, each] {
-            auto l = weak.lock();
-            if (!l) return;
-            bool isFirst = !*finished;
-            *finished = true;
-            if (isFirst && first) first();
-            if (each) each();
-            removeRange(l, kCutInFirst, kCutInLast);
-        })));
+        l->runAction(host::Sequence::create(host::DelayTime::create(0.05f),
+                                            host::CallFunc::create([weak, finished, first, each] {
+                                                auto l = weak.lock();
+                                                if (!l) return;
+                                                bool isFirst = !*finished;
+                                                *finished = true;
+                                                if (isFirst && first) first();
+                                                if (each) each();
+                                                removeRange(l, kCutInFirst, kCutInLast);
+                                            })));
     };
     auto c = [&] { return counts(run); };
     auto burst = [&](float frames, Vec2 a, float sa, Vec2 b, float sb) -> std::vector<FiniteTimeActionPtr> {
@@ -252,7 +256,8 @@ void playGrell(const host::NodePtr& layer, std::function<void()> onFirstFinish, 
           {wait(15), opacity(61),
            host::Spawn::create(s.moveTo(3, {218, 261}), fade(3, 255), host::ScaleTo::create(F(3), 2.3f)),
            s.grow(4, {230, 272}, 2.64f), opacity(0), c()});
-    add(layer, 9, fullScreen({255, 255, 255}, 0), kit::visibleArea().origin, 0, {wait(6), opacity(255), fade(1, 0), c()});
+    add(layer, 9, fullScreen({255, 255, 255}, 0), kit::visibleArea().origin, 0,
+        {wait(6), opacity(255), fade(1, 0), c()});
 }
 
 void playKaltor(const host::NodePtr& layer, std::function<void()> onFinish) {
@@ -276,7 +281,8 @@ void playKaltor(const host::NodePtr& layer, std::function<void()> onFinish) {
           {wait(9), shown(), s.grow(3, {-132, 8}, 1), s.grow(15, {-156, 34}, 1.12f), c()}, 0.82f);
     addAt(layer, s, 5, "dhdtkaltor_c_02.png", {121, -47}, 0,
           {wait(9), shown(), s.grow(3, {159, -48}, 1), s.grow(15, {182, -38}, 1.05f), c()}, 0.8f);
-    add(layer, 6, fullScreen({255, 255, 255}, 0), kit::visibleArea().origin, 0, {wait(6), opacity(255), fade(1, 0), c()});
+    add(layer, 6, fullScreen({255, 255, 255}, 0), kit::visibleArea().origin, 0,
+        {wait(6), opacity(255), fade(1, 0), c()});
 }
 
 }  // namespace fightCutIns

@@ -8,7 +8,8 @@ namespace fightMenuView {
 
 host::Vec2 portraitCentre(int p, int n, float w, float h, float screenWidth) {
     float step = w + kPortraitGap;
-    float x = screenWidth / 2 + float(n / 2 + 1 - p) * step;
+    int half = n / 2;  // whole: the middle portrait of an odd row
+    float x = screenWidth / 2 + float(half + 1 - p) * step;
     if (n % 2 == 0) x -= step / 2;
     return {x, h / 2};
 }

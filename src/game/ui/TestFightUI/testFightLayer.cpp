@@ -4,9 +4,9 @@
 #include "game/fight/duel.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/kit/Press.h"
-#include "host/ui/Button.h"
 #include "game/ui/kit/Screen.h"
 #include "host/LayerColor.h"
+#include "host/ui/Button.h"
 #include "host/ui/ImageView.h"
 #include "host/ui/Text.h"
 
@@ -69,7 +69,8 @@ void testFightLayer::initView() {
         int tag = kMissFactorTag + i;
         box(tag, {area.origin.x + area.size.width - 140, top - 180 * float(i)});
     }
-    auto fight = host::ui::Button::create("ui_botton_01_a.png", "ui_botton_01_b.png", "", host::ui::TextureResType::PLIST);
+    auto fight =
+        host::ui::Button::create("ui_botton_01_a.png", "ui_botton_01_b.png", "", host::ui::TextureResType::PLIST);
     fight->setTag(kFightTag);
     fight->setScale9Enabled(true);
     fight->setSize({200, 80});

@@ -68,8 +68,9 @@ void loseLayer::EnterAni() {
         if (!panel) continue;
         ++k;
         panel->setOpacity(0);
-        panel->runAction(host::Sequence::create(
-            host::DelayTime::create(resultView::losePanelStart(k)), host::Show::create(),
-            host::Spawn::create(host::FadeIn::create(0.15f), host::MoveBy::create(0.1f, {0, -resultView::kSlide / 2}))));
+        panel->runAction(
+            host::Sequence::create(host::DelayTime::create(resultView::losePanelStart(k)), host::Show::create(),
+                                   host::Spawn::create(host::FadeIn::create(0.15f),
+                                                       host::MoveBy::create(0.1f, {0, -resultView::kSlide / 2}))));
     }
 }

@@ -130,12 +130,12 @@ void winLayer::EnterAni() {
     if (auto panel = widget(kMainPanelTag)) {
         panel->setOpacity(0);
         panel->runAction(host::Sequence::create(host::FadeIn::create(0.3f), host::CallFunc::create([self] {
-            auto s = self();
-            if (!s) return;
-            if (currentStepServedHere())
-                if (auto overlay = guideOverlay()) overlay->setPositionY(0);
-            s->doGuide();
-        })));
+                                                    auto s = self();
+                                                    if (!s) return;
+                                                    if (currentStepServedHere())
+                                                        if (auto overlay = guideOverlay()) overlay->setPositionY(0);
+                                                    s->doGuide();
+                                                })));
     }
     auto slide = [](const host::NodePtr& n) { n->runAction(host::MoveBy::create(0.3f, {0, -view::kSlide})); };
     if (auto heroes = widget(kHeroPanelTag))
@@ -145,7 +145,8 @@ void winLayer::EnterAni() {
         }
     if (auto panel = widget(kSlidePanelTag)) slide(panel);
     auto stamp = [](float delay, float time) {
-        return host::Sequence::create(host::DelayTime::create(delay), host::Show::create(), host::ScaleTo::create(time, 1));
+        return host::Sequence::create(host::DelayTime::create(delay), host::Show::create(),
+                                      host::ScaleTo::create(time, 1));
     };
     if (auto title = widget(kTitleTag)) {
         title->setVisible(false);
@@ -158,10 +159,10 @@ void winLayer::EnterAni() {
             ++starEffectIndex_;
             continue;
         }
-        star->runAction(host::Sequence::create(stamp(view::starStart(i), view::kStarStamp),
-                                               host::CallFunc::create([self, star] {
-                                                   if (auto s = self()) s->showLightAni(star);
-                                               })));
+        star->runAction(
+            host::Sequence::create(stamp(view::starStart(i), view::kStarStamp), host::CallFunc::create([self, star] {
+                                       if (auto s = self()) s->showLightAni(star);
+                                   })));
     }
     if (stars_ == 0 || starEffectIndex_ >= stars_) endEntrance();
 }
@@ -180,10 +181,10 @@ void winLayer::showLightAni(const host::NodePtr& star) {
     star->addChild(flash, -1000);
     std::weak_ptr<host::Node> weak = weak_from_this();
     flash->runAction(host::Sequence::create(host::Animate::create(ani), host::CallFunc::create([weak](host::Node* n) {
-        n->removeFromParent();
-        auto s = std::static_pointer_cast<winLayer>(weak.lock());
-        if (s && s->starEffectIndex_ >= s->stars_) s->endEntrance();
-    })));
+                                                n->removeFromParent();
+                                                auto s = std::static_pointer_cast<winLayer>(weak.lock());
+                                                if (s && s->starEffectIndex_ >= s->stars_) s->endEntrance();
+                                            })));
 }
 
 void winLayer::endEntrance() {

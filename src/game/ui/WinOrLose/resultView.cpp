@@ -30,8 +30,17 @@ bool servesGuideRow(const tables::RowPtr& row) {
 
 GuideTap guideTap(int step) {
     switch (step) {
-        case 7: case 24: case 28: case 66: case 93: case 113: case 207: case 220: case 233: return GuideTap::LeaveAndJump;
-        case 37: case 56: return GuideTap::Advance;
+        case 7:
+        case 24:
+        case 28:
+        case 66:
+        case 93:
+        case 113:
+        case 207:
+        case 220:
+        case 233: return GuideTap::LeaveAndJump;
+        case 37:
+        case 56: return GuideTap::Advance;
         default: return GuideTap::Nothing;
     }
 }
