@@ -217,11 +217,15 @@ TEST_F(ReportTest, ASpecialDungeonReportsItsStageAndRefreshesItsScreens) {
 TEST_F(ReportTest, ArenaReportsTheOpponentAndPaysItsCostOnlyWithAnOpponent) {
     int refreshed = 0;
     eventmgr::registerEvent(g_Event_Refresh_Arena, &refreshed, [&refreshed](const EventArgs&) { ++refreshed; });
+    int refused = 0;
+    eventmgr::registerEvent(g_Event_Fight_Result_Refused, &refused, [&](const EventArgs&) { ++refused; });
     player::setMoney(100);
     finish(g_Dungeon_Type_Arena, true);
     EXPECT_TRUE(arenaMgr::lastFightResultRequest().is_null());
     EXPECT_FALSE(shown(g_fight_resultWin_layer));
     EXPECT_EQ(refreshed, 0);
+    EXPECT_EQ(refused, 1) << "without an opponent nothing is sent, and the battle offers its way out";
+    eventmgr::unregisterEvent(g_Event_Fight_Result_Refused, &refused);
 
     arenaMgr::setSelectedEnemyInfo(ArenaEnemyRecord{12, 5001, 33, "对手", 104});
     arenaMgr::setFightCost(20);
@@ -245,6 +249,17 @@ TEST_F(ReportTest, ArenaReportsTheOpponentAndPaysItsCostOnlyWithAnOpponent) {
     EXPECT_EQ(refreshed, 1) << "a refused report refreshes nothing";
     EXPECT_EQ(player::getMoney(), 80) << "nor pays";
     eventmgr::unregisterEvent(g_Event_Refresh_Arena, &refreshed);
+}
+
+TEST_F(ReportTest, OpeningBattleReportsNothingAndAnUnknownKindOffersTheWayOut) {
+    int refused = 0;
+    eventmgr::registerEvent(g_Event_Fight_Result_Refused, &refused, [&](const EventArgs&) { ++refused; });
+    finish(g_Dungeon_Type_Drama, true);
+    EXPECT_EQ(refused, 0) << "its dialogue leads on";
+    finish(7, true);
+    EXPECT_EQ(refused, 1);
+    EXPECT_FALSE(shown(g_fight_resultWin_layer));
+    eventmgr::unregisterEvent(g_Event_Fight_Result_Refused, &refused);
 }
 
 TEST_F(ReportTest, DetentionReportsTheFallenOfBothSidesAndAFriendBattleNothing) {

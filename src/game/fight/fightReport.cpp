@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/base/player.h"
+#include "game/common/log.h"
 #include "game/common/toolText.h"
 #include "game/fight/fightManager.h"
 #include "game/fight/fightScreens.h"
@@ -81,7 +82,11 @@ void reportSpecial(bool won, int stars, const std::string& heroes) {
 
 void reportArena(bool won, const std::string& heroes) {
     const ArenaEnemyRecord* enemy = arenaMgr::getSelectedEnemyInfo();
-    if (!enemy) return;
+    if (!enemy) {
+        // Nothing to report against: the battle still offers its way out.
+        Log::warn("arena result not reported: no opponent selected");
+        return reportRefused();
+    }
     int cost = arenaMgr::getFightCost();
     arenaMgr::requestArenaFightResult(
         [=](const std::string& reply) {
@@ -122,7 +127,11 @@ void report(int fightKind, bool won, int stars) {
         case g_Dungeon_Type_Arena: reportArena(won, heroes); break;
         case g_Dungeon_Type_Detention: reportDetention(won, heroes); break;
         case g_Dungeon_Type_Friend: openResultScreen(won); break;
-        default: break;  // the opening battle reports nothing
+        case g_Dungeon_Type_Drama: break;  // the opening battle reports nothing and has no result screen
+        default:
+            Log::warn("battle result not reported: unknown fight kind", fightKind);
+            reportRefused();
+            break;
     }
 }
 
