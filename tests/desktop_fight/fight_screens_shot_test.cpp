@@ -9,6 +9,7 @@
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
+#include "game/mgr/sceneRegistry.h"
 #include "game/ui/Fight/UIFightMenuLayer.h"
 #include "game/ui/TestFightUI/testFightLayer.h"
 #include "game/ui/WinOrLose/LoseUI.h"
@@ -32,6 +33,7 @@ protected:
         fightMgr::setGlobalAutoFight(false);
         presenter_->holdPlays = true;
         fightMgr::setPresenter(presenter_);
+        fightMgr::setScreens(smgr::registry::fightScreens());
         for (const char* sheet : {"Image/Fight/FightMenuUI/zdui.plist", "Image/Fight/FightMenuUI/zdks.plist",
                                   "Image/Fight/FightMenuUI/dhdt_bx.plist", "Image/Fight/FightMenuUI/dhdtccg.plist",
                                   "Image/Game/Fellow/OutputJueseUI_01.plist", "Image/Icon/Icon/OutputIconHead_02.plist",
@@ -47,6 +49,7 @@ protected:
     void TearDown() override {
         smgr::reset();
         fightMgr::setPresenter(nullptr);
+        fightMgr::setScreens(nullptr);
         fightMgr::ReleaseFightInfo();
         SdlTest::TearDown();
     }
@@ -139,6 +142,7 @@ TEST_F(FightShot, DefeatDrawsItsPanelsAndButtonOverTheDimmedBattle) {
     Shot lose = shoot(1);
     ASSERT_TRUE(lose.ok());
     auto defeat = smgr::getUILayerByLayerId(g_fight_resultLose_layer);
+    ASSERT_TRUE(defeat);
     for (int tag : {loseLayer::kTitleTag, loseLayer::kCloseTag, 203, 204})
         expectDrawn(lose, *host::ui::seekWidgetByTag(defeat, tag), 4, "defeat widget", dim);
 }
