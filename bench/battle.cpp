@@ -1,5 +1,6 @@
 // A whole three-wave story battle, six heroes against the stage's monsters, built and simulated
-// headless with the null presenter. Goal: under 100 us a battle, 10,000 battles a second on one core.
+// headless with the null presenter, its result report included. Goal: 25 us a battle or less, 40,000
+// battles a second on one core.
 // The same battle played through the fighters' states, headless, at the fastest time scale; and one
 // frame of a battle of twelve fighters in their states with their effects (goal: under 500 us).
 #include <benchmark/benchmark.h>
@@ -60,6 +61,13 @@ void BM_StoryBattleThreeWaves(benchmark::State& state) {
         while (fightMgr::getSequenceState() == g_Fight_Seq_Playing) fightMgr::update(0);
         records += fightMgr::getRecordCount();
         won += fightMgr::getIsWin();
+        // Each battle queues its result report, which nothing sends here: the queue is emptied now
+        // and then, outside the timing, so it does not grow through the run.
+        if (seed % 512 == 0) {
+            state.PauseTiming();
+            eventmgr::reload();
+            state.ResumeTiming();
+        }
     }
     state.counters["battles_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["records_per_battle"] = double(records) / double(state.iterations());

@@ -70,7 +70,6 @@ double RoleFightData::attr(int code) const {
 
 Role::Role(tables::RowPtr resouse, bool left, int pos)
     : entityID(rolemgr::getEntityID()), resouseData(std::move(resouse)), curPos(pos), curRoleState(g_State_Init) {
-    stateMachine = std::make_unique<RoleState>(this, FELLOW_STATE_MACHINE);
     fightData.bLeft = left;
     int place = std::clamp(sidePos(pos), 1, 6) - 1;
     float d = left ? 1.0f : -1.0f;
@@ -100,21 +99,17 @@ void Role::setFellowFightData(const FighterDesc& hero) {
     f.nHp = std::max<std::int64_t>(f.nMaxHp, 0);
 }
 
-void Role::setMonsterFightData(const tables::ConfigTableRow& m) {
-    auto& f = fightData;
-    f.nId = wholeOf(m["id"]);
-    f.nEvoLevel = int(wholeOf(m["evo_level"]));
-    f.nStarLevel = int(wholeOf(m["star"]));
-    f.nCareerType = int(wholeOf(m["careertype"]));
-    f.nMaxHp = wholeOf(m["life"]);
-    f.nAttack = wholeOf(m["attr_attack"]);
-    f.nDefense = wholeOf(m["attr_defence"]);
-    f.nSpeed = wholeOf(m["attr_speed"]);
-    f.nAccurate = wholeOf(m["attr_accurate"]);
-    f.nMiss = wholeOf(m["attr_miss"]);
-    f.nCrit = wholeOf(m["attr_crit"]);
+FighterDesc Role::monsterDescriptor(const tables::ConfigTableRow& m) {
+    FighterDesc d;
+    d.careerId = wholeOf(m["id"]);
+    d.evoLevel = int(wholeOf(m["evo_level"]));
+    d.starLevel = int(wholeOf(m["star"]));
+    d.careerType = int(wholeOf(m["careertype"]));
+    const char* attrs[7] = {"life",          "attr_attack", "attr_defence", "attr_speed",
+                            "attr_accurate", "attr_miss",   "attr_crit"};
+    for (std::size_t i = 0; i < 7; ++i) d.attrs[i] = wholeOf(m[attrs[i]]);
     // Entry i of the skill cell belongs to slot i, up to the slots the evolution grade opens.
-    auto evo = DB_evolution::getDataById(f.nEvoLevel);
+    auto evo = DB_evolution::getDataById(d.evoLevel);
     std::int64_t open = evo ? wholeOf((*evo)["unlock_skill"]) : 0;
     auto entries = tool::split(m["skillid"].toText(), "*");
     for (std::size_t i = 0; i < entries.size() && std::int64_t(i) < open; ++i) {
@@ -122,10 +117,16 @@ void Role::setMonsterFightData(const tables::ConfigTableRow& m) {
         if (fields.size() != 2) continue;
         auto id = tables::Cell(fields[0]).toNumber(), level = tables::Cell(fields[1]).toNumber();
         if (!id || !level) continue;
-        f.skillList.push_back({int(i + 1), wholeOf(*id), int(wholeOf(*level))});
+        d.skills.push_back({int(i + 1), wholeOf(*id), int(wholeOf(*level))});
     }
-    f.attrPrmArr = {1, 1, 1, 1, 1, 1, 1};
-    f.nHp = std::max<std::int64_t>(f.nMaxHp, 0);
+    return d;
+}
+
+void Role::setMonsterFightData(const tables::ConfigTableRow& m) { setFellowFightData(monsterDescriptor(m)); }
+
+RoleState* Role::getRoleStateMachine() const {
+    if (!stateMachine) stateMachine = std::make_unique<RoleState>(const_cast<Role*>(this), FELLOW_STATE_MACHINE);
+    return stateMachine.get();
 }
 
 bool Role::isStanding() const { return curRoleState < g_State_Death; }
@@ -167,10 +168,8 @@ void Role::countTargetPos(int kind, double offsetX, double /*offsetY*/) {
 
 const hpInfo* Role::getHpInfoByBeAttackerPos(int pos, int n) const {
     if (n < 1) return nullptr;
-    for (const auto& list : fightData.reduceHpList) {
-        bool forTarget = std::any_of(list.begin(), list.end(), [pos](const hpInfo& h) { return h.nPos == pos; });
-        if (forTarget && std::size_t(n) <= list.size()) return &list[std::size_t(n) - 1];
-    }
+    for (const auto& h : fightData.reduceHpList)
+        if (h.nPos == pos && --n == 0) return &h;
     return nullptr;
 }
 
@@ -228,6 +227,10 @@ void Role::updateBuffList() {
 
 void Role::resetFightState() {
     auto& f = fightData;
+    // Most fighters take no part in an attack and are reset already.
+    if (curSequenceType == 0 && !f.curFightActionEnd && f.attackId == 0 && f.skillID == 0 && f.reduceHpList.empty() &&
+        f.enemyIdList.empty())
+        return;
     curSequenceType = 0;
     f.curFightActionEnd = false;
     f.attackId = 0;
@@ -250,9 +253,7 @@ void Role::resetFightInfo(bool revive) {
     if (drawn) loadRoleRes(false);
 }
 
-void Role::update(float dt) {
-    if (stateMachine) stateMachine->update(dt);
-}
+void Role::update(float dt) { getRoleStateMachine()->update(dt); }
 
 // --- Drawing ---
 
@@ -285,14 +286,14 @@ void Role::loadRoleRes(bool transformed) {
         auto forward = [this](int kind) {
             return [this, kind](const host::TrackEntry& e) {
                 if (kind == g_Ani_Notice_Start && !e.loop) playedSeconds += e.duration;
-                if (stateMachine) stateMachine->processAnimationCallback({kind, e.animation, {}});
+                getRoleStateMachine()->processAnimationCallback({kind, e.animation, {}});
             };
         };
         skeleton->setStartListener(forward(g_Ani_Notice_Start));
         skeleton->setEndListener(forward(g_Ani_Notice_End));
         skeleton->setCompleteListener(forward(g_Ani_Notice_Complete));
         skeleton->setEventListener([this](const host::TrackEntry& e, const host::SkeletonEventData& ev) {
-            if (stateMachine) stateMachine->processAnimationCallback({g_Ani_Notice_Event, e.animation, ev.name});
+            getRoleStateMachine()->processAnimationCallback({g_Ani_Notice_Event, e.animation, ev.name});
         });
         if (!transformed) skeleton->setAnimation(0, g_Role_Action_AtkIdle, true);
         host::Vec2 start;

@@ -47,7 +47,8 @@ struct RoleFightData {
     std::int64_t skillID = 0;
     int attackId = 0;  // entity id of the fighter attacking this one in the current attack
     std::vector<int> enemyIdList;
-    std::vector<std::vector<hpInfo>> reduceHpList;
+    // Every sub-hit of the attack this fighter makes, target after target in the record's order.
+    std::vector<hpInfo> reduceHpList;
     bool curFightActionEnd = false;
     int transformAttack = 0;
     std::vector<RoleBuffRecord> buffList;
@@ -67,9 +68,12 @@ public:
     // Fills the fight data from a hero descriptor or a DB_monster_battle row.
     void setFellowFightData(const FighterDesc& hero);
     void setMonsterFightData(const tables::ConfigTableRow& monster);
+    // The fight numbers of a DB_monster_battle row, as a descriptor (its career id is the row's id).
+    static FighterDesc monsterDescriptor(const tables::ConfigTableRow& monster);
 
     int getID() const { return entityID; }
-    RoleState* getRoleStateMachine() const { return stateMachine.get(); }
+    // Made on first use: a battle played without its states (the null presenter) makes none.
+    RoleState* getRoleStateMachine() const;
     bool getIsLeft() const { return fightData.bLeft; }
     int getCurPos() const { return curPos; }
     int getCurRoleState() const { return curRoleState; }
@@ -133,7 +137,7 @@ public:
     int curRoleState = 0;
     RoleFightData fightData;
 
-    std::unique_ptr<RoleState> stateMachine;
+    mutable std::unique_ptr<RoleState> stateMachine;
     host::SkeletonAnimationPtr curRoleArmature;
     std::shared_ptr<host::ui::LoadingBar> hpBar;
     host::SpritePtr deathAni;

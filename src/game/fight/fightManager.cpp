@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <unordered_map>
 
 #include "game/base/roleBattle.h"
 #include "game/common/log.h"
@@ -33,9 +34,16 @@ constexpr int kBattleAnimations[] = {1001, 1037};
 // many blows the target has taken.
 struct LedgerEntry {
     int pos = 0;
-    std::size_t list = 0;  // index into the record's hurtInfoList
-    std::vector<char> applied;
+    std::size_t list = 0;   // index into the record's hurtInfoList
+    std::size_t first = 0;  // its flags in State::applied
+    std::size_t count = 0;
     int blows = 0;
+};
+
+// A monster row made into a fighter's numbers once: its descriptor and the rows it came from.
+struct MonsterEntry {
+    tables::RowPtr row, evolution;
+    FighterDesc desc;  // resouseData null: the row or its look is missing
 };
 
 // A fighter of the wave as the turn order sorts it.
@@ -71,6 +79,9 @@ struct State {
     std::shared_ptr<FightScreens> screens = std::make_shared<NullFightScreens>();
     int built = 0;
     std::vector<LedgerEntry> ledger;  // one entry per target of the current record
+    std::vector<char> applied;        // every sub-hit flag of the current record
+    AttackInfo next;                  // the record being produced; it trades places with cur, so both keep their room
+    std::unordered_map<std::int64_t, MonsterEntry> monsters;
     int ledgerAttacker = 0;           // entity id of the current record's attacker
     std::vector<int> pendingFalls;    // fallen during the record, handled when it ends
     std::vector<Role*> tickList;      // kept between frames to spare allocations
@@ -113,6 +124,16 @@ void raise(int id, A&&... args) {
 
 Role* at(int pos) { return pos >= 1 && pos <= 12 ? g.byPos[std::size_t(pos)].get() : nullptr; }
 
+// Every fighter of the battle stands on its position, so the twelve places hold them all.
+Role* byId(int entityId) {
+    for (int p = 1; p <= 12; ++p)
+        if (Role* r = g.byPos[std::size_t(p)].get(); r && r->getID() == entityId) return r;
+    return nullptr;
+}
+
+// A skill's rows, through the pointer the fighter keeps to them.
+const fightTables::SkillInfo& infoOf(const FighterSkill& s) { return s.info ? *s.info : fightTables::skill(s.id); }
+
 void indexPositions() {
     g.byPos.fill(nullptr);
     for (auto* team : {&g.rightTeam, &g.leftTeam})
@@ -131,12 +152,14 @@ void forEachFighter(Fn&& fn) {
     for (auto& r : g.rightTeam) fn(*r);
 }
 
-// Notes once, at set-up, a fighter whose attacks must fall back for want of rows.
-void checkRows(const Role& r) {
+// Binds the fighter's skills to their rows, and notes once, at set-up, a fighter whose attacks must
+// fall back for want of rows.
+void checkRows(Role& r) {
+    for (auto& s : r.fightData.skillList) s.info = &fightTables::skill(s.id);
     auto usable = [&](int slot, bool skill) {
         const auto* s = r.getRoleSkillByPos(slot);
         if (!s) return false;
-        const auto& info = fightTables::skill(s->id);
+        const auto& info = infoOf(*s);
         return skill ? info.hasRow && info.hasSkillShow : info.hasAttackShow;
     };
     if (!usable(g_Skill_NormalSkillPos, false))
@@ -145,14 +168,37 @@ void checkRows(const Role& r) {
         Log::warn("battle: fighter without a usable skill makes plain attacks", r.fightData.nId);
 }
 
+// The descriptor of a monster row, converted once while the tables stay as they were read.
+const MonsterEntry& monster(std::int64_t monsterId) {
+    auto it = g.monsters.find(monsterId);
+    if (it != g.monsters.end()) return it->second;
+    MonsterEntry e;
+    e.row = monsterId > 0 ? DB_monster_battle::getDataById(monsterId) : nullptr;
+    if (e.row) {
+        e.desc = Role::monsterDescriptor(*e.row);
+        e.desc.resouseData = DB_career_resouse::getDataById((*e.row)["resouse_id"]);
+        e.evolution = DB_evolution::getDataById(e.desc.evoLevel);
+    }
+    return g.monsters.emplace(monsterId, std::move(e)).first->second;
+}
+
+// A table read again since the descriptors were made (a package update) makes them afresh.
+void checkMonsters() {
+    if (g.monsters.empty()) return;
+    const auto& [id, e] = *g.monsters.begin();
+    auto row = DB_monster_battle::getDataById(id);
+    bool stale = row != e.row;
+    if (!stale && e.desc.resouseData)
+        stale = DB_career_resouse::getDataById((*row)["resouse_id"]) != e.desc.resouseData;
+    if (!stale && row) stale = DB_evolution::getDataById(e.desc.evoLevel) != e.evolution;
+    if (stale) g.monsters.clear();
+}
+
 RolePtr buildMonster(std::int64_t monsterId, bool left, int pos) {
-    if (monsterId <= 0) return nullptr;
-    auto row = DB_monster_battle::getDataById(monsterId);
-    if (!row) return nullptr;
-    auto look = DB_career_resouse::getDataById((*row)["resouse_id"]);
-    if (!look) return nullptr;
-    auto r = std::make_shared<Role>(look, left, pos);
-    r->setMonsterFightData(*row);
+    const MonsterEntry& m = monster(monsterId);
+    if (!m.desc.resouseData) return nullptr;
+    auto r = std::make_shared<Role>(m.desc.resouseData, left, pos);
+    r->setFellowFightData(m.desc);
     if (g.presenter->drawsFighters()) r->loadRoleRes(false);
     checkRows(*r);
     return r;
@@ -207,9 +253,7 @@ bool refused(const BattleSetup& s) {
     for (std::size_t w = 0; w < s.monsterWaves.size(); ++w) {
         bool any = false;
         for (std::size_t i = 0; i < s.monsterWaves[w].size() && i < 6 && !any; ++i) {
-            std::int64_t id = s.monsterWaves[w][i];
-            auto row = id > 0 ? DB_monster_battle::getDataById(id) : nullptr;
-            any = row && DB_career_resouse::getDataById((*row)["resouse_id"]);
+            any = monster(s.monsterWaves[w][i]).desc.resouseData != nullptr;
         }
         if (!any) {
             Log::warn("battle refused: a wave has no buildable enemy", s.fightKind, int(w + 1));
@@ -261,8 +305,15 @@ double buffEffect(const fightTables::BuffInfo& row, int code, int level) {
 
 // The attributes of a fighter for the hit calculation: its own plus its buffs at the casters' levels.
 fightHit::Attrs hitAttrs(const Role& r) {
-    fightHit::Attrs a{};
-    for (int c = 1; c <= 7; ++c) a[std::size_t(c)] = r.fightData.attr(c);
+    const auto& d = r.fightData;
+    fightHit::Attrs a{0,
+                      double(d.nMaxHp),
+                      double(d.nAttack),
+                      double(d.nDefense),
+                      double(d.nSpeed),
+                      double(d.nAccurate),
+                      double(d.nMiss),
+                      double(d.nCrit)};
     for (const auto& rec : r.fightData.buffList) {
         Role* caster = at(rec.attackerPos);
         const auto* row = fightTables::buff(rec.buffId);
@@ -312,7 +363,7 @@ void sortTurnOrder() {
     auto& list = g.sortBuffer;
     list.clear();
     for (int id : g.waveList)
-        if (auto r = GetFightRoleByRoleId(id)) list.push_back({id, r->getCurPos(), orderSpeed(*r)});
+        if (Role* r = byId(id)) list.push_back({id, r->getCurPos(), orderSpeed(*r)});
     std::sort(list.begin(), list.end(), [](const OrderEntry& a, const OrderEntry& b) {
         if (a.speed != b.speed) return a.speed > b.speed;
         if (sidePos(a.pos) != sidePos(b.pos)) return sidePos(a.pos) < sidePos(b.pos);
@@ -335,7 +386,7 @@ bool isSkillKind(int kind) { return kind == g_Fight_AttackType_SkillAtk || kind 
 const FighterSkill* usableSkill(const Role& r, int kind) {
     const auto* s = r.getRoleSkillByPos(slotOf(kind));
     if (!s) return nullptr;
-    const auto& info = fightTables::skill(s->id);
+    const auto& info = infoOf(*s);
     bool ok = isSkillKind(kind) ? info.hasRow && info.hasSkillShow : info.hasAttackShow;
     return ok ? s : nullptr;
 }
@@ -363,10 +414,11 @@ void hurtList(AttackInfo& rec, Role& attacker) {
     fightHit::SkillFormula formula;
     const fightHit::SkillFormula* f = nullptr;
     if (isSkillKind(rec.attackType)) {
-        skill = &fightTables::skill(attacker.fightData.skillID);
+        const auto* slot = attacker.getRoleSkillByPos(slotOf(rec.attackType));
+        skill = slot && slot->id == attacker.fightData.skillID ? &infoOf(*slot)
+                                                               : &fightTables::skill(attacker.fightData.skillID);
         shares = &skill->shares;
         const auto* star = fightTables::risingStar(attacker.fightData.nStarLevel);
-        const auto* slot = attacker.getRoleSkillByPos(slotOf(rec.attackType));
         if (skill->hasRow && star && slot) {
             bool trans = rec.attackType == g_Fight_AttackType_TransSkillAtk;
             formula = {rec.attackType, skill->percentPar, skill->growPar, skill->damageInit,
@@ -374,16 +426,26 @@ void hurtList(AttackInfo& rec, Role& attacker) {
             f = &formula;
         }
     }
-    fightHit::Attrs A = hitAttrs(attacker);
+    fightHit::Attrs A = fightHit::floored(hitAttrs(attacker));
+    // The lists of the record this one replaces keep their room.
+    std::size_t n = 0;
     for (int pos : rec.beAttackRolePosList) {
         Role* target = at(pos);
         if (!target) continue;
-        fightHit::Attrs T = hitAttrs(*target);
-        std::vector<hpInfo> list;
-        list.reserve(shares->size());
-        for (double share : *shares) list.push_back(fightHit::subHit(pos, A, T, f, share, g.rng.draw100()));
-        rec.hurtInfoList.push_back(std::move(list));
+        fightHit::Attrs T = fightHit::floored(hitAttrs(*target));
+        if (n == rec.hurtInfoList.size()) rec.hurtInfoList.emplace_back();
+        auto& list = rec.hurtInfoList[n++];
+        list.clear();
+        for (double share : *shares) list.push_back(fightHit::subHitOf(pos, A, T, f, share, g.rng.draw100()));
     }
+    rec.hurtInfoList.resize(n);
+}
+
+// Empties a record for the next one, keeping its room (its hit lists are made again by hurtList).
+void clearRecord(AttackInfo& rec) {
+    rec.attackRolePos = 0;
+    rec.attackType = 0;
+    rec.beAttackRolePosList.clear();
 }
 
 // A fighter's attack (not a transformation); false when it has nothing it can attack with.
@@ -396,13 +458,13 @@ bool produceAttack(Role& r, AttackInfo& rec) {
     kind = usableKind(r, kind);
     if (!kind) return false;
     const FighterSkill* skill = usableSkill(r, kind);
-    const auto& info = fightTables::skill(skill->id);
-    rec = AttackInfo{};
+    const auto& info = infoOf(*skill);
+    clearRecord(rec);
     rec.attackRolePos = r.getCurPos();
     rec.attackType = kind;
     r.fightData.skillID = skill->id;
     int range = isSkillKind(kind) ? info.skillRange : info.attackRange;
-    rec.beAttackRolePosList = fightTarget::choose(field(), r.getCurPos(), range, g.rng);
+    fightTarget::choose(field(), r.getCurPos(), range, g.rng, rec.beAttackRolePosList);
     if (isSkillKind(kind) && r.getRoleSkillByPos(g_Skill_BuffSkillPos)) {
         if (info.buff > 0) applyBuff(info.buff, skill->id, r, rec.beAttackRolePosList);
         if (info.relationId > 0) {
@@ -417,7 +479,8 @@ bool produceAttack(Role& r, AttackInfo& rec) {
 // The transformation record of a queued fighter: it eats the first corpse of the other faction on
 // the other side.
 void produceTransform(Role& r, AttackInfo& rec) {
-    rec = AttackInfo{};
+    clearRecord(rec);
+    rec.hurtInfoList.clear();
     rec.attackRolePos = r.getCurPos();
     rec.attackType = g_Fight_AttackType_Transform;
     int base = r.getIsLeft() ? 7 : 1;
@@ -434,21 +497,32 @@ void produceTransform(Role& r, AttackInfo& rec) {
 bool recordDone();
 void finishRecord();
 
+void resetRecordFighters() {
+    if (!g.hasCur) return;
+    if (Role* a = at(g.cur.attackRolePos)) a->resetFightState();
+    for (int p : g.cur.beAttackRolePosList)
+        if (Role* t = at(p)) t->resetFightState();
+}
+
 // Makes the record current and plays it; false when it has no attacker.
-bool play(AttackInfo&& rec) {
-    g.cur = std::move(rec);
+// The record trades places with the current one.
+bool play(AttackInfo& rec) {
+    std::swap(g.cur, rec);
     g.hasCur = true;
     foldRecord(g.cur);
     g.ledger.clear();
+    g.applied.clear();
     g.ledgerAttacker = 0;
     Role* a = at(g.cur.attackRolePos);
     if (!a) return false;
     g.ledgerAttacker = a->getID();
     for (std::size_t i = 0; i < g.cur.hurtInfoList.size(); ++i)
-        if (const auto& list = g.cur.hurtInfoList[i]; !list.empty())
-            g.ledger.push_back({list.front().nPos, i, std::vector<char>(list.size(), 0), 0});
+        if (const auto& list = g.cur.hurtInfoList[i]; !list.empty()) {
+            g.ledger.push_back({list.front().nPos, i, g.applied.size(), list.size(), 0});
+            g.applied.resize(g.applied.size() + list.size(), 0);
+        }
     auto& f = a->fightData;
-    for (const auto& list : g.cur.hurtInfoList) f.reduceHpList.push_back(list);
+    for (const auto& list : g.cur.hurtInfoList) f.reduceHpList.insert(f.reduceHpList.end(), list.begin(), list.end());
     for (int p : g.cur.beAttackRolePosList)
         if (Role* t = at(p)) {
             t->fightData.attackId = a->getID();
@@ -465,7 +539,7 @@ bool play(AttackInfo&& rec) {
         case g_Fight_AttackType_SkillAtk:
         case g_Fight_AttackType_TransSkillAtk: {
             const auto* s = a->getRoleSkillByPos(slotOf(g.cur.attackType));
-            const auto& info = fightTables::skill(s ? s->id : 0);
+            const auto& info = s ? infoOf(*s) : fightTables::skill(0);
             f.skillID = s ? s->id : 0;
             a->countTargetPos(info.skillAttackPos, info.skillOffsetX, info.skillOffsetY);
             raise(g_Event_SetFightRoleZorder, left);
@@ -475,7 +549,7 @@ bool play(AttackInfo&& rec) {
         }
         default: {
             const auto* s = a->getRoleSkillByPos(slotOf(g.cur.attackType));
-            const auto& info = fightTables::skill(s ? s->id : 0);
+            const auto& info = s ? infoOf(*s) : fightTables::skill(0);
             a->countTargetPos(g_Attack_Pos_Normal, info.attackOffsetX, info.attackOffsetY);
             raise(g_Event_SetFightRoleZorder, left);
             break;
@@ -496,15 +570,15 @@ LedgerEntry* ledgerOf(int attackerId, int targetPos) {
 }
 
 bool applyEntryHit(LedgerEntry& e, std::size_t k) {
-    if (k >= e.applied.size() || e.applied[k]) return false;
-    e.applied[k] = 1;
+    if (k >= e.count || g.applied[e.first + k]) return false;
+    g.applied[e.first + k] = 1;
     if (Role* t = at(e.pos)) t->modifyHp(g.cur.hurtInfoList[e.list][k]);
     return true;
 }
 
 int applyEntryRest(LedgerEntry& e) {
     int n = 0;
-    for (std::size_t k = 0; k < e.applied.size(); ++k) n += applyEntryHit(e, k);
+    for (std::size_t k = 0; k < e.count; ++k) n += applyEntryHit(e, k);
     return n;
 }
 
@@ -537,7 +611,7 @@ void finishRecord() {
     for (int id : falls)
         if (std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
     for (int id : order)
-        if (auto r = GetFightRoleByRoleId(id)) processFall(*r);
+        if (Role* r = byId(id)) processFall(*r);
 }
 
 bool recordDone() {
@@ -554,8 +628,10 @@ bool anyStanding(const std::vector<RolePtr>& team) {
 // Produces and plays the next attack, or ends the wave or the battle.
 void produceNext() {
     // Each pass either plays a record, ends, or moves the turn pointer on; the round limit bounds it.
+    // Only the fighters of the last record have bookkeeping to clear (startWave clears them all); a
+    // pass that plays nothing changes none.
+    resetRecordFighters();
     for (;;) {
-        forEachFighter([](Role& r) { r.resetFightState(); });
         if (!anyStanding(g.leftTeam)) {
             SetFightResult(false);
             return;
@@ -570,14 +646,13 @@ void produceNext() {
         while (!g.transformQueue.empty()) {
             int id = g.transformQueue.front();
             g.transformQueue.erase(g.transformQueue.begin());
-            auto r = GetFightRoleByRoleId(id);
+            Role* r = byId(id);
             if (!r || !r->isStanding()) {
                 Log::warn("battle: dropped a stale entry of the transform queue", id);
                 continue;
             }
-            AttackInfo rec;
-            produceTransform(*r, rec);
-            play(std::move(rec));
+            produceTransform(*r, g.next);
+            play(g.next);
             return;
         }
         ++g.turnPointer;
@@ -594,11 +669,10 @@ void produceNext() {
             raise(g_Event_Modify_Next_RoundUI, g.round);
             if (g.turnOrder.empty()) continue;
         }
-        auto r = GetFightRoleByRoleId(g.turnOrder[std::size_t(g.turnPointer) - 1]);
+        Role* r = byId(g.turnOrder[std::size_t(g.turnPointer) - 1]);
         if (!r || r->getCurRoleState() >= g_State_Dizzy) continue;
-        AttackInfo rec;
-        if (!produceAttack(*r, rec)) continue;
-        play(std::move(rec));
+        if (!produceAttack(*r, g.next)) continue;
+        play(g.next);
         return;
     }
 }
@@ -617,11 +691,11 @@ void recount() {
     auto queuedOf = [](bool leftSide, int faction) {
         int n = 0;
         for (int id : g.transformQueue)
-            if (auto r = GetFightRoleByRoleId(id); r && r->getIsLeft() == leftSide && r->fightData.nCareerType == faction) ++n;
+            if (Role* r = byId(id); r && r->getIsLeft() == leftSide && r->fightData.nCareerType == faction) ++n;
         return n;
     };
     for (int id : std::vector<int>(g.turnOrder)) {
-        auto r = GetFightRoleByRoleId(id);
+        Role* r = byId(id);
         if (!r || queued(id) || r->getCurRoleState() > g_State_Can_Transform ||
             !r->getRoleSkillByPos(g_Skill_TransformSkillPos))
             continue;
@@ -676,12 +750,18 @@ void Release() { eventmgr::unregisterEvent(g_Event_Start_Fight, &kListenerKey); 
 bool InitFightInfo() { return InitFightInfo(fightSetup::currentBattleSetup()); }
 
 bool InitFightInfo(const BattleSetup& setup) {
+    checkMonsters();
     if (refused(setup)) {
         ReleaseFightInfo();
         return false;
     }
     resetBattle(setup.fightKind);
-    g.setup = setup;
+    // What the later waves are built from; assigned part by part, so a battle built again from the
+    // same set-up reuses the room of the last one.
+    g.setup.fightKind = setup.fightKind;
+    g.setup.remote = setup.remote;
+    g.setup.monsterWaves = setup.monsterWaves;
+    g.setup.remoteHeroes = setup.remoteHeroes;
     g.autoFight = g.keptAutoFight;
     g.totalWaves = setup.remote ? 1 : int(setup.monsterWaves.size());
     for (std::size_t i = 0; i < setup.left.size() && i < 6; ++i)
@@ -748,9 +828,8 @@ void ReleaseFightNeedRes() {
 }
 
 RolePtr GetFightRoleByRoleId(int entityId) {
-    for (auto* team : {&g.leftTeam, &g.rightTeam})
-        for (auto& r : *team)
-            if (r->getID() == entityId) return r;
+    for (int p = 1; p <= 12; ++p)
+        if (const auto& r = g.byPos[std::size_t(p)]; r && r->getID() == entityId) return r;
     return nullptr;
 }
 
@@ -767,6 +846,7 @@ bool isBattleHeld() { return g.held; }
 
 void startWave() {
     if (!g.held) return;
+    forEachFighter([](Role& r) { r.resetFightState(); });
     sortTurnOrder();
     raise(g_Event_Modify_Next_RoundUI, g.round);
     g.presenter->waveStarted();
@@ -812,10 +892,9 @@ void GoOnProduceSequence(const AttackInfo& record) {
         return;
     }
     r->setCurRoleState(g_State_Transform_Atk);
-    AttackInfo rec;
-    bool made = produceAttack(*r, rec);
+    bool made = produceAttack(*r, g.next);
     ++r->fightData.transformAttack;
-    if (!made || !play(std::move(rec))) produceNext();
+    if (!made || !play(g.next)) produceNext();
 }
 
 void EnterToNextFight() {
@@ -849,7 +928,10 @@ int applyRemainingSubHits(int attackerId, int targetPos) {
 
 int getAppliedSubHits(int targetPos) {
     for (auto& e : g.ledger)
-        if (e.pos == targetPos) return int(std::count(e.applied.begin(), e.applied.end(), 1));
+        if (e.pos == targetPos) {
+            auto from = g.applied.begin() + std::ptrdiff_t(e.first);
+            return int(std::count(from, from + std::ptrdiff_t(e.count), 1));
+        }
     return 0;
 }
 

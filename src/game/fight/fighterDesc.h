@@ -8,11 +8,17 @@
 
 #include "game/data/ConfigTableRow.h"
 
+namespace fightTables {
+struct SkillInfo;
+}
+
 // One skill of a fighter.
 struct FighterSkill {
     int pos = 0;  // slot: 1 normal, 2 transform, 3 buff
     std::int64_t id = 0;
     int level = 0;
+    // Its checked rows, bound when the fighter is built for a battle (null until then).
+    const fightTables::SkillInfo* info = nullptr;
 };
 
 struct FighterDesc {

@@ -26,11 +26,19 @@ Band band(int draw, double critChance, double missChance) {
     return Band::Ordinary;
 }
 
+Attrs floored(Attrs a) {
+    for (double& v : a)
+        if (!(v >= 0)) v = 0;
+    return a;
+}
+
 hpInfo subHit(int targetPos, Attrs A, Attrs T, const SkillFormula* f, double share, int draw, double missFactor,
               double critFactor) {
-    for (auto* arr : {&A, &T})
-        for (double& v : *arr)
-            if (!(v >= 0)) v = 0;
+    return subHitOf(targetPos, floored(A), floored(T), f, share, draw, missFactor, critFactor);
+}
+
+hpInfo subHitOf(int targetPos, const Attrs& A, const Attrs& T, const SkillFormula* f, double share, int draw,
+                double missFactor, double critFactor) {
     double M = missChance(A[g_Attr_Accurate], T[g_Attr_Miss], missFactor);
     double C = critChance(A[g_Attr_Crit], critFactor);
     double P = plainDamage(A[g_Attr_Attack], T[g_Attr_Defense]);

@@ -40,5 +40,10 @@ struct SkillFormula {
 // 0 count as 0. formula is null for a normal kind or when a row is missing.
 hpInfo subHit(int targetPos, Attrs A, Attrs T, const SkillFormula* formula, double share, int draw,
               double missFactor = 0.01, double critFactor = 0.01);
+// The attributes with every entry below 0 (or not a number) made 0.
+Attrs floored(Attrs a);
+// subHit for attributes already floored (a battle floors each fighter's once per attack).
+hpInfo subHitOf(int targetPos, const Attrs& A, const Attrs& T, const SkillFormula* formula, double share, int draw,
+                double missFactor = 0.01, double critFactor = 0.01);
 
 }  // namespace fightHit

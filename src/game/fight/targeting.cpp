@@ -41,27 +41,28 @@ void wholeSide(const Field& f, int base, std::vector<int>& out) {
 
 }  // namespace
 
-std::vector<int> choose(const Field& f, int pos, int range, BattleRandom& rng) {
-    std::vector<int> out;
+void choose(const Field& f, int pos, int range, BattleRandom& rng, std::vector<int>& out) {
+    out.clear();
     switch (range) {
-        case 2: wholeSide(f, enemyBase(pos), out); return out;
+        case 2: wholeSide(f, enemyBase(pos), out); return;
         case 6: {
             int own = isLeftPos(pos) ? 1 : 7, best = 0;
             for (int p = own; p < own + 6; ++p)
                 if (standing(f, p) && (!best || f[p]->fightData.nHp < f[best]->fightData.nHp)) best = p;
             if (best) out.push_back(best);
-            return out;
+            return;
         }
         case 8: {
             wholeSide(f, enemyBase(pos), out);
-            if (out.size() <= 3) return out;
-            std::vector<int> picked;
-            for (int i = 0; i < 3; ++i) {
+            if (out.size() <= 3) return;
+            int picked[3];
+            for (int& p : picked) {
                 auto k = rng.below(static_cast<std::uint32_t>(out.size()));
-                picked.push_back(out[k]);
+                p = out[k];
                 out.erase(out.begin() + k);
             }
-            return picked;
+            out.assign(std::begin(picked), std::end(picked));
+            return;
         }
         case 4:
         case 7:
@@ -69,20 +70,26 @@ std::vector<int> choose(const Field& f, int pos, int range, BattleRandom& rng) {
                 range == 4 ? single(f, pos, row, false, out) : wholeRow(f, pos, row, out);
                 if (!out.empty()) break;
             }
-            return out;
+            return;
         case 5:
             for (int row : {0, 1}) {
                 wholeRow(f, pos, row, out);
                 if (!out.empty()) break;
             }
-            return out;
+            return;
         default:
             for (int row : {0, 1}) {
                 single(f, pos, row, range == 3, out);
                 if (!out.empty()) break;
             }
-            return out;
+            return;
     }
+}
+
+std::vector<int> choose(const Field& f, int pos, int range, BattleRandom& rng) {
+    std::vector<int> out;
+    choose(f, pos, range, rng, out);
+    return out;
 }
 
 }  // namespace fightTarget
