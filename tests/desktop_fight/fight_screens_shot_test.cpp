@@ -15,6 +15,8 @@
 #include "game/ui/WinOrLose/LoseUI.h"
 #include "game/ui/WinOrLose/WinUI.h"
 #include "host/LayerColor.h"
+#include "host/Scale9Sprite.h"
+#include "host/Sprite.h"
 #include "host/SpriteFrameCache.h"
 #include "host/ui/TextField.h"
 
@@ -37,8 +39,7 @@ protected:
         for (const char* sheet : {"Image/Fight/FightMenuUI/zdui.plist", "Image/Fight/FightMenuUI/zdks.plist",
                                   "Image/Fight/FightMenuUI/dhdt_bx.plist", "Image/Fight/FightMenuUI/dhdtccg.plist",
                                   "Image/Game/Fellow/OutputJueseUI_01.plist", "Image/Icon/Icon/OutputIconHead_02.plist",
-                                  "Image/Fight/Result/OutputShengliUI.plist", "Image/Fight/Result/OutputShibaiUI.plist",
-                                  "Image/Common/OutputCommon_01.plist", "Image/Login/OutputDengluUI.plist"})
+                                  "Image/Fight/Result/OutputShengliUI.plist", "Image/Fight/Result/OutputShibaiUI.plist"})
             host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
         smgr::enterGame();
         scene_ = smgr::getCurScenePtr();
@@ -74,6 +75,17 @@ protected:
         EXPECT_GT(shot.countDiffering(r, under), r.w * r.h / share) << what;
     }
 
+    // No image under the node is drawn as a placeholder.
+    static void expectNoPlaceholder(const host::Node& n) {
+        auto missing = [](const host::Node& c) {
+            if (auto* s = dynamic_cast<const host::Sprite*>(&c)) return s->isArtMissing();
+            if (auto* s = dynamic_cast<const host::Scale9Sprite*>(&c)) return s->isArtMissing();
+            return false;
+        };
+        EXPECT_FALSE(missing(n)) << "placeholder under " << (n.getParent() ? n.getParent()->getName() : "");
+        for (const auto& c : n.getChildren()) expectNoPlaceholder(*c);
+    }
+
     host::ScenePtr scene_;
     host::LayerColorPtr field_;
     std::shared_ptr<RecordingPresenter> presenter_ = std::make_shared<RecordingPresenter>();
@@ -97,6 +109,7 @@ TEST_F(FightShot, ControlsDrawSixPortraitsInARowTheToggleAndTheWaveBar) {
     auto root = menu->touchGroup()->getRootWidget();
     expectDrawn(shot, *root->getChildByTag(UIFightMenu::kBarTag), 3, "wave bar");
     expectDrawn(shot, *root->getChildByTag(UIFightMenu::kRoundPlateTag), 2, "round plate");
+    expectNoPlaceholder(*menu);
 }
 
 TEST_F(FightShot, StartBannerAndTransformationCutInDrawAboveTheControls) {
@@ -105,6 +118,7 @@ TEST_F(FightShot, StartBannerAndTransformationCutInDrawAboveTheControls) {
     eventmgr::dispatchEvent(g_Event_Play_Fight_Start_Ani, 0);
     frames(20);
     Shot banner = shoot(1);
+    expectNoPlaceholder(*menu->effectLayer());
     ASSERT_TRUE(banner.ok());
     SDL_Point c = toWindow({kDesignW / 2, kDesignH / 2});
     EXPECT_GT(banner.countDiffering({c.x - 200, c.y - 40, 400, 80}, fieldPx()), 400 * 80 / 2)
@@ -115,6 +129,7 @@ TEST_F(FightShot, StartBannerAndTransformationCutInDrawAboveTheControls) {
     eventmgr::dispatchEvent(g_Event_PlayTransform_Ani, 0, 1);
     frames(16);
     Shot cutIn = shoot(1);
+    expectNoPlaceholder(*menu->effectLayer());
     ASSERT_TRUE(cutIn.ok());
     EXPECT_GT(cutIn.countDiffering({c.x - 300, c.y - 60, 600, 80}, fieldPx()), 600 * 80 / 2) << "the band across";
 }
@@ -132,6 +147,7 @@ TEST_F(FightShot, VictoryDrawsItsPanelTitleStarsAndButtonOverTheDimmedBattle) {
     for (int tag : {winLayer::kTitleTag, winLayer::kContinueTag, winLayer::kStarBase})
         expectDrawn(win, *host::ui::seekWidgetByTag(victory, tag), 4, "victory widget", dim);
     EXPECT_TRUE(near(win.at(4, 4), dim, 8)) << "the battle dims around the panel";
+    expectNoPlaceholder(*victory);
 }
 
 TEST_F(FightShot, DefeatDrawsItsPanelsAndButtonOverTheDimmedBattle) {
@@ -145,10 +161,12 @@ TEST_F(FightShot, DefeatDrawsItsPanelsAndButtonOverTheDimmedBattle) {
     ASSERT_TRUE(defeat);
     for (int tag : {loseLayer::kTitleTag, loseLayer::kCloseTag, 203, 204})
         expectDrawn(lose, *host::ui::seekWidgetByTag(defeat, tag), 4, "defeat widget", dim);
+    expectNoPlaceholder(*defeat);
 }
 
 TEST_F(FightShot, DuelSimulatorShowsItsLabelledBoxesAndButton) {
     smgr::removeLayerByTag(g_fight_bg_layer);
+    host::SpriteFrameCache::getInstance().removeSpriteFrames();  // the duel entry starts with none loaded
     auto duel = std::make_shared<testFightLayer>();
     scene_->addChild(duel);
     duel->box(1)->setString("1000");
@@ -157,6 +175,7 @@ TEST_F(FightShot, DuelSimulatorShowsItsLabelledBoxesAndButton) {
     Px back{28, 30, 40, 255};
     for (int tag = 1; tag <= testFightLayer::kBoxCount; ++tag) expectDrawn(shot, *duel->box(tag), 8, "box", back);
     expectDrawn(shot, *host::ui::seekWidgetByTag(duel, testFightLayer::kFightTag), 3, "button", back);
+    expectNoPlaceholder(*duel);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/define/UILayerDefine.h"
 #include "game/fight/duel.h"
+#include "game/mgr/resourceManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/kit/Press.h"
 #include "game/ui/kit/Screen.h"
@@ -22,6 +23,9 @@ testFightLayer::testFightLayer() {
 }
 
 void testFightLayer::initView() {
+    // The duel entry's scene loads nothing before this screen: its boxes and button come from these.
+    rmgr::loadSpriteFramesWithFile("Image/Login/OutputDengluUI.plist", true);
+    rmgr::loadSpriteFramesWithFile("Image/Common/OutputCommon_01.plist", true);
     auto area = kit::visibleArea();
     auto back = host::LayerColor::create({28, 30, 40, 255}, area.size.width, area.size.height);
     back->setPosition(area.origin);
