@@ -3,10 +3,14 @@
 // serves (and only those), the player's bar, and the defeat screen's button that works at once.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "fight/fixture.h"
 #include "game/base/player.h"
 #include "game/define/layerIds.h"
 #include "game/mgr/DetentionHouseManager.h"
+#include "game/mgr/animationManager.h"
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
@@ -120,6 +124,18 @@ TEST_F(ResultsTest, VictoryShowsTheBattlesStarsAndTheirFlashesEndTheEntrance) {
         EXPECT_TRUE(win->entranceEnded());
         smgr::removeFightLayer();
     }
+}
+
+TEST_F(ResultsTest, EntranceEndsEvenWhenTheStarFlashCannotBeBuilt) {
+    auto path = h.writableDir() + "qmCache/Ani/effect/effect1031_config.plist";
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path) << R"({"effect1031": ["0.1", "Ani/effect/none/missing_01.png"]})";
+    animgr::reset();
+    endBattle(true, 0);
+    h.stepSeconds(1);
+    EXPECT_TRUE(victory()->entranceEnded());
+    ASSERT_TRUE(h.tap(winLayer::kContinueTag));
+    EXPECT_FALSE(smgr::checkLayerExist(g_fight_resultWin_layer));
 }
 
 TEST_F(ResultsTest, ContinueActsOnlyAfterTheEntranceThenLeavesTheBattleAndRaisesTheFollowUps) {
