@@ -36,10 +36,11 @@ protected:
         presenter_->holdPlays = true;
         fightMgr::setPresenter(presenter_);
         fightMgr::setScreens(smgr::registry::fightScreens());
-        for (const char* sheet : {"Image/Fight/FightMenuUI/zdui.plist", "Image/Fight/FightMenuUI/zdks.plist",
-                                  "Image/Fight/FightMenuUI/dhdt_bx.plist", "Image/Fight/FightMenuUI/dhdtccg.plist",
-                                  "Image/Game/Fellow/OutputJueseUI_01.plist", "Image/Icon/Icon/OutputIconHead_02.plist",
-                                  "Image/Fight/Result/OutputShengliUI.plist", "Image/Fight/Result/OutputShibaiUI.plist"})
+        for (const char* sheet :
+             {"Image/Fight/FightMenuUI/zdui.plist", "Image/Fight/FightMenuUI/zdks.plist",
+              "Image/Fight/FightMenuUI/dhdt_bx.plist", "Image/Fight/FightMenuUI/dhdtccg.plist",
+              "Image/Game/Fellow/OutputJueseUI_01.plist", "Image/Icon/Icon/OutputIconHead_02.plist",
+              "Image/Fight/Result/OutputShengliUI.plist", "Image/Fight/Result/OutputShibaiUI.plist"})
             host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
         smgr::enterGame();
         scene_ = smgr::getCurScenePtr();
