@@ -115,9 +115,7 @@ TEST_F(ScreensTest, EveryStandInIdBuildsItsClassWithTheCallersArguments) {
     auto hero = fellow::make(105);
     const std::vector<StandIn> cases = {
         {1000, "bagLayer", {}, {}},
-        {1001, "fellowLayer", {3, 2}, {3, 2}},
         {1003, "equipLayer", {}, {}},
-        {1004, "fellowAtlasLayer", {}, {}},
         {1005, "friendLayer", {}, {}},
         {1010, "dungeonLayer", {}, {}},
         {1011, "dungeonSecondaryLayer", {4}, {4}},
@@ -194,7 +192,6 @@ TEST_F(ScreensTest, OptionalArgumentsReadAsDefaultsAndMistypedOnesOpenNothing) {
         const char* logged;  // the line that names the misfit
     };
     const std::vector<Case> cases = {
-        {1001, {}, {0, 0}, nullptr},  // both optional
         {1011, {}, {0}, nullptr},     // no stage index
         {1099, {}, {0}, nullptr},     // no page
         {1026, {std::string("7"), 3}, {}, "layer\t1026\targument\t1\texpected\tint\tgiven\ttext"},

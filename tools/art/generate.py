@@ -94,6 +94,26 @@ SIZES = {
     "Ani/Game/FightMenu/guangqiu01.png": (72, 72), "Ani/Game/FightMenu/guangqiu02.png": (110, 110),
     "Ani/Game/FightMenu/final.png": (48, 48), "zdks_lsdt_lt.png": (260, 12),
 }
+# The hero screen and the atlas: tab and caption words, and the sizes where their code places images.
+CAPTIONS.update({
+    "ui_fellow_wz_11.png": "详情", "ui_fellow_wz_12.png": "详情", "ui_fellow_wz_21.png": "进化",
+    "ui_fellow_wz_22.png": "进化", "ui_fellow_wz_31.png": "升星", "ui_fellow_wz_32.png": "升星",
+    "ui_fellow_wz_41.png": "技能", "ui_fellow_wz_42.png": "技能", "ui_fellow_wz_51.png": "升级",
+    "ui_fellow_wz_52.png": "升级", "ui_fl_botton_wz_sj.png": "升级", "ui_wzbti2_jhz.png": "进化至",
+    "ui_wzbti2_lw.png": "解锁", "ui_tujian_wzms_kzh.png": "可召唤", "ui_tujian_wzms_xjtm.png": "星级已满",
+    "ui_tujian_wzms_yxjusw.png": "魂石未集齐", "ui_tujian_wz_11.png": "全部", "ui_tujian_wz_12.png": "全部",
+})
+SIZES.update({
+    "ui_js_rwxzk.png": (116, 116), "ui_tt_sjqb_db.png": (120, 36), "ui_bagk_ht.png": (76, 26),
+    "ui_fgt.png": (300, 4), "ui_zhuwei_fldb.png": (540, 200), "ui_fellow_yuanfendb_01.png": (170, 38),
+    "ui_fellow_yuanfendb_02.png": (170, 38), "ui_yxbt_dt01.png": (375, 145), "ui_yxbt_dt02.png": (375, 145),
+    "ui_tujian_wzdb.png": (210, 40), "ui_tujian_wzdb2.png": (210, 40), "ui_tujian_fgt.png": (700, 6),
+    "ui_tujian_loadingt_01.png": (230, 40), "ui_tujian_loadingt_02.png": (195, 35),
+    "ui_tujian_loadingt_03.png": (230, 40), "ui_tujian_botton_jia01.png": (44, 44),
+    "ui_tujian_botton_jia02.png": (44, 44), "ui_tujian_tb_grell.png": (30, 30), "ui_tujian_tb_kaltor.png": (30, 30),
+    "ui_erji_button_zd01.png": (120, 52), "ui_erji_button_zd02.png": (120, 52), "ui_zcj_zy_q.png": (34, 34),
+})
+
 WORDS = {  # short words of the main scene's function buttons and plates
     "touxiang": "", "vip": "VIP", "mingzi": "", "chongzhi": "充值", "qiandao": "签到", "youjian": "邮件",
     "huodong": "活动", "renwu": "任务", "beibao": "背包", "buzhen": "布阵", "juese": "角色", "zhuangbei": "装备",
@@ -436,6 +456,7 @@ def collect_tables(cat):
         for sheet in row["ResPath"]:
             cat.sheet(sheet)
 
+    guide_speakers = {r["guider_career_id"] for r in records("DB_guide")}
     keys, rows = table("DB_career_resouse")
     col = {k: i for i, k in enumerate(keys)}
     for r in rows:
@@ -449,6 +470,10 @@ def collect_tables(cat):
                 cat.frame(n, Want(kind, size, name, stable(n), dict(look, alt=field.startswith("change"))))
         for n in image_names(r[col["name_path"]]):
             cat.frame(n, Want("caption", caption_size(name), name))
+        # The tutorial panel shows its speaker's half portrait as a file of the guide's folder.
+        if hid in guide_speakers:
+            for n in image_names(r[col["half_career"]]):
+                cat.file("Image/Game/Guide/" + n, Want("half", (320, 440), name, stable(n), dict(look, alt=False)))
         for n in image_names(r[col["death_icon_path"]]):
             cat.frame(n, Want("tomb", (96, 96)))
 
@@ -487,6 +512,11 @@ def collect_tables(cat):
     for q in range(5):
         cat.frame("ui_bagk_%d.png" % q, Want("quality_frame", (104, 104), "", 0, {"colour": QUALITY[q]}))
     cat.frame("ui_bagk_5.png", Want("quality_frame", (104, 104), "", 0, {"colour": GOLD[:3], "glow": True}))
+    # The evolution grade badges that the hero screen composes from a grade number.
+    for r in records("DB_evolution"):
+        words = "%d阶" % r["id"]
+        cat.frame("ui_fellow_jie_%d.png" % r["id"], Want("caption", caption_size(words), words),
+                  "Image/Game/Fellow/OutputJueseUI_02.plist")
 
     # Chapter titles: the chapter's number as its story opens ("第一章，..."); the chapter picture's
     # glow is its name with "f_" in front.
@@ -643,8 +673,14 @@ def collect_fonts(cat):
         with open(path, encoding="utf-8") as f:
             for font in re.findall(r'"(fonts/[^"]+\.fnt)"', f.read()):
                 seen.add(font)
+    for path in sorted(glob.glob(os.path.join(RES, "Image", "**", "*.ExportJson"), recursive=True)):
+        with open(path, encoding="utf-8") as f:
+            for font in re.findall(r'"fnt": "(fonts/[^"]+\.fnt)"', f.read()):
+                seen.add(font)
     colours = {"GreenNum": (120, 230, 120), "OrangeNum": (255, 170, 60), "YellowNum": (255, 230, 90),
-               "res_num_bmfont": (255, 255, 255)}
+               "res_num_bmfont": (255, 255, 255), "fellowGreenNum": (110, 230, 110), "fellowRedNum": (240, 80, 70),
+               "fellowGreyNum": (226, 226, 232), "fellowLvNum": (255, 214, 120),
+               "arenaFightCapacityNum": (255, 170, 60), "fellow_number": (250, 244, 228)}
     for font in sorted(f for f in seen if f.endswith(".fnt")):
         stem = os.path.basename(font)[:-4]
         cat.file(font[:-4] + ".png", Want("bmfont", (0, 0), BMFONT_CHARS, 0,
