@@ -54,13 +54,17 @@ TEST_F(StandinHeroes, ANewCharacterStartsWithTheOpeningHeroesBagAndCurrencies) {
 TEST_F(StandinHeroes, DevelopmentIsCheckedAgainstTheStoredState) {
     call(110002);
     auto [expPos, expCount] = entry(1001);
-    // Level-up with experience items is capped at the account level (1): refused at level 1.
+    // Level-up with experience items is capped at the account level (1): a hero at that level fills its
+    // bar (the rest of the book is lost), then takes no more.
+    EXPECT_EQ(call(120003, {{"career_id", 102}, {"item_pos", expPos}, {"item_id", 1001}, {"use_num", 1}})["result"], 0);
+    EXPECT_EQ(heroRow(102)[2], 10);
+    EXPECT_EQ(heroRow(102)[3], 1);
     EXPECT_EQ(call(120003, {{"career_id", 102}, {"item_pos", expPos}, {"item_id", 1001}, {"use_num", 1}})["result"], 240);
     ch.level = 10;
     EXPECT_EQ(call(120003, {{"career_id", 102}, {"item_pos", expPos}, {"item_id", 1001}, {"use_num", 3}})["result"], 0);
-    EXPECT_EQ(heroRow(102)[2], 300);
-    EXPECT_EQ(heroRow(102)[3], 10) << "300 experience lies within level 10 (268 to 322)";
-    EXPECT_EQ(entry(1001).second, expCount - 3);
+    EXPECT_EQ(heroRow(102)[2], 310);
+    EXPECT_EQ(heroRow(102)[3], 10) << "310 experience lies within level 10 (268 to 322)";
+    EXPECT_EQ(entry(1001).second, expCount - 4);
 
     // Star-up: 20 soul stones of 102 for star 2; the count must be the table's.
     auto [stonePos, stones] = entry(102);

@@ -407,8 +407,9 @@ private:
         for (const auto* r : table("DB_item_exp").where("item_id", e.itemId)) expRow = r;
         if (!expRow) throw Refusal{kMaterial};
         if (n <= 0 || e.count < n) throw Refusal{kCountMismatch};
-        if (h.level >= ch_.level) throw Refusal{kHeroLevel};
+        // A hero at the account level still fills its bar; one whose experience reached the cap takes none.
         std::int64_t cap = num(table("DB_exp_career").row(ch_.level), "exp");
+        if (h.level > ch_.level || h.exp >= cap) throw Refusal{kHeroLevel};
         takeItem(e.itemId, n);
         h.exp = std::min(h.exp + num(expRow, "exp_value") * n, cap);
         h.level = heroLevel(h.exp, h.level);
