@@ -305,17 +305,10 @@ void fellowLayer::ResetFellowAni() {
     if (auto holder = w(50)) {
         holder->removeAllChildren();
         host::Size s = holder->getContentSize();
-        auto portrait = host::Sprite::create(look["res_png_path"].toText());
-        if (portrait) {
-            host::Size ps = portrait->getContentSize();
-            if (ps.width > 0 && ps.height > 0) portrait->setScale(std::min(s.width / ps.width, s.height / ps.height));
-            portrait->setPosition(s.width / 2, s.height / 2);
-            holder->addChild(portrait);
-        }
         auto skeleton = host::SkeletonAnimation::createWithFile(look["res_json_path"].toText(), look["res_atlas_path"].toText(), 1);
         if (skeleton) {
             skeleton->setAnimation(0, g_Role_Action_AtkIdle, true);
-            skeleton->setPosition(s.width / 2, s.height / 2);
+            skeleton->setPosition(s.width / 2, s.height * 0.2f);
             holder->addChild(skeleton);
         }
     }
