@@ -112,7 +112,9 @@ SIZES.update({
     "ui_tujian_loadingt_03.png": (230, 40), "ui_tujian_botton_jia01.png": (44, 44),
     "ui_tujian_botton_jia02.png": (44, 44), "ui_tujian_tb_grell.png": (30, 30), "ui_tujian_tb_kaltor.png": (30, 30),
     "ui_erji_button_zd01.png": (120, 52), "ui_erji_button_zd02.png": (120, 52), "ui_zcj_zy_q.png": (34, 34),
+    "ui_txk_ksj.png": (22, 22), "ui_txk_xxx2.png": (22, 22),
 })
+BADGES.update({"ui_tujian_tb_grell.png": ("怪", FACTION[1]), "ui_tujian_tb_kaltor.png": ("探", FACTION[2])})
 
 WORDS = {  # short words of the main scene's function buttons and plates
     "touxiang": "", "vip": "VIP", "mingzi": "", "chongzhi": "充值", "qiandao": "签到", "youjian": "邮件",
@@ -348,6 +350,15 @@ def guess(name, size=None, words=None):
         return Want("function", size or (84, 84), WORDS.get(key, key[:2]), stable(key), {"pressed": pressed})
     if low.startswith("ui_zjm_di_"):
         return Want("plate", size or (170, 40), "", seed, {"radius": 18})
+    if low == "ui_zhuwei_fldb":
+        return Want("plate", size or (540, 200), "", seed, {"fill": [232, 222, 196, 245], "border": [150, 120, 80, 255]})
+    if low.startswith("ui_fellow_yuanfendb"):
+        fill = [150, 44, 40, 255] if low.endswith("01") else [92, 92, 102, 255]
+        return Want("plate", size or (170, 38), "", seed, {"fill": fill, "border": [240, 210, 150, 255], "radius": 10})
+    if low == "ui_zcj_zy_q":
+        return Want("coin", size or (34, 34), "", 0, {"what": "chaopiao"})
+    if low.startswith("ui_tujian_botton_jia"):
+        return Want("plus", size or (44, 44), "", 0, {"pressed": low.endswith("02")})
     if low.startswith(("head_", "icon_head_")):
         return Want("head", size or (96, 96), "", seed)
     if low.startswith("bj_"):
@@ -790,7 +801,7 @@ def draw(want):
     kind, e = want.kind, want.extra
     r = max(4, min(w, h) // 6)
     if kind == "plate":
-        rounded(d, (0, 0, w - 1, h - 1), e.get("radius", r), PLATE, PLATE_BORDER, 2)
+        rounded(d, (0, 0, w - 1, h - 1), e.get("radius", r), tuple(e.get("fill", PLATE)), tuple(e.get("border", PLATE_BORDER)), 2)
     elif kind == "clear":
         pass
     elif kind == "quality_frame":

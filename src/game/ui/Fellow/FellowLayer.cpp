@@ -513,7 +513,7 @@ void fellowLayer::ResetEvolutionView() {
     if (change) {
         host::Size s = change->getContentSize();
         if (auto cur = host::Sprite::createWithSpriteFrameName(gradeFrame(hero->evoLevel))) {
-            cur->setScale(0.5f);
+            cur->setScale(0.8f);
             cur->setPosition(s.width * 0.25f, s.height / 2);
             change->addChild(cur);
         }
@@ -522,7 +522,7 @@ void fellowLayer::ResetEvolutionView() {
             change->addChild(arrow);
         }
         if (auto nxt = host::Sprite::createWithSpriteFrameName(gradeFrame(hero->evoLevel + 1))) {
-            nxt->setScale(0.5f);
+            nxt->setScale(0.8f);
             nxt->setPosition(s.width * 0.75f, s.height / 2);
             change->addChild(nxt);
         }
@@ -681,12 +681,12 @@ void fellowLayer::ResetSkillView() {
         view->addChild(row, 0);
         auto t = fellowTiles::skillTile(ids[i], hero);
         t->setTag(pos);
-        t->setPosition({56, 70});
+        t->setPosition({60, 70});
         row->addChild(t);
         fellowTiles::setSkillTooltip(*t, tab_ == kSkillTab);
         auto name = host::ui::Text::create((*skill)["name"].toText(), "", 21);
         name->setAnchorPoint({0, 0.5f});
-        name->setPosition({112, 96});
+        name->setPosition({130, 96});
         row->addChild(name);
         auto sep = host::ui::ImageView::create("ui_fgt.png", TextureResType::PLIST);
         sep->setPosition({kSkillRowWidth / 2, 2});
@@ -694,19 +694,19 @@ void fellowLayer::ResetSkillView() {
         SkillRecord* record = hero->getSkillDataByPos(pos);
         if (record) {
             auto plate = host::ui::ImageView::create("ui_tt_sjqb_db.png", TextureResType::PLIST);
-            plate->setPosition({168, 50});
+            plate->setPosition({250, 50});
             row->addChild(plate);
             auto coin = host::ui::ImageView::create("ui_zcj_zy_q.png", TextureResType::PLIST);
-            coin->setPosition({124, 50});
+            coin->setPosition({206, 50});
             row->addChild(coin);
             auto cost = host::ui::TextBMFont::create("", kGreyFont);
             cost->setTag(kSkillCostBase + int(i));
-            cost->setPosition({178, 50});
+            cost->setPosition({262, 50});
             row->addChild(cost);
             auto button = host::ui::Button::create("ui_erji_button_zd01.png", "ui_erji_button_zd02.png",
                                                    "ui_erji_button_zd01.png", TextureResType::PLIST);
             button->setTag(kSkillButtonBase + int(i));
-            button->setPosition({270, 50});
+            button->setPosition({430, 50});
             auto caption = host::ui::ImageView::create("ui_fl_botton_wz_sj.png", TextureResType::PLIST);
             caption->setPosition({button->getContentSize().width / 2, button->getContentSize().height / 2});
             button->addChild(caption);
@@ -714,11 +714,11 @@ void fellowLayer::ResetSkillView() {
             button->setTouchEnabled(tab_ == kSkillTab);
             row->addChild(button);
             auto badge = host::ui::ImageView::create("ui_bagk_ht.png", TextureResType::PLIST);
-            badge->setPosition({56, 14});
+            badge->setPosition({60, 14});
             row->addChild(badge);
             auto level = host::ui::Text::create("", "", 20);
             level->setTag(kSkillLevelBase + int(i));
-            level->setPosition({56, 14});
+            level->setPosition({60, 14});
             row->addChild(level);
             kit::readableCaptions(row);
             redrawSkillRow(pos);
@@ -726,7 +726,7 @@ void fellowLayer::ResetSkillView() {
             for (int g = hero->evoLevel + 1; g <= g_Max_Fellow_Evo; ++g) {
                 auto evo = DB_evolution::getDataById(g);
                 if (!evo || (*evo)["unlock_skill"].integer() != pos) continue;
-                float x = 120;
+                float x = 130;
                 for (const auto& frame : {std::string("ui_wzbti2_jhz.png"), gradeFrame(g), std::string("ui_wzbti2_lw.png")}) {
                     auto img = host::ui::ImageView::create(frame, TextureResType::PLIST);
                     img->setAnchorPoint({0, 0.5f});
@@ -793,6 +793,7 @@ void fellowLayer::ResetFateView() {
     float width = view->getContentSize().width;
     auto card = host::ui::ImageView::create("ui_zhuwei_fldb.png", TextureResType::PLIST);
     card->setScale9Enabled(true);
+    card->ignoreContentAdaptWithSize(false);
     card->setAnchorPoint({0.5f, 1});
     std::vector<std::pair<host::NodePtr, float>> items;  // node and its centre's distance below the top
     auto title = host::ui::ImageView::create((*hero->resouseData)["name_path"].toText(), TextureResType::PLIST);
