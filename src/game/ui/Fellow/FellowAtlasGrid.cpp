@@ -1,6 +1,5 @@
 #include "game/ui/Fellow/FellowAtlasGrid.h"
 
-#include "game/base/gameRequest.h"
 #include "game/base/player.h"
 #include "game/data/DBModules.h"
 #include "game/define/eventIds.h"
@@ -143,7 +142,6 @@ void fellowAtlasGrid::summon(std::int64_t careerId, bool quiet) {
     }
     player::requestAddNewFellow(
         [careerId, stone, cost](const std::string& reply) {
-            smgr::removeWaitingLayer();
             if (!player::processAddNewFellow(reply)) return;
             bagMgr::consumeItem(stone, cost);
             // The pop-up and the atlas's rebuild are the screen's: a reply after it has gone shows nothing.

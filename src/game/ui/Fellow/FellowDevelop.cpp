@@ -1,7 +1,8 @@
 #include "game/ui/Fellow/FellowDevelop.h"
 
-#include "game/base/gameRequest.h"
 #include "game/base/player.h"
+#include "game/define/requestCodes.h"
+#include "game/mgr/request.h"
 #include "game/data/DBModules.h"
 #include "game/data/cellEncodings.h"
 #include "game/mgr/attrManager.h"
@@ -9,6 +10,13 @@
 #include "game/mgr/taskManager.h"
 
 namespace fellowView {
+
+namespace {
+// The reply removes the waiting spinner before a refusal reaches the code table, so the spinner
+// that a 103 opens for the reconnect stays.
+constexpr request::Pair kEvolutionReply{g_C2G_REQ_FELLOW_EVOLUTION, true};
+constexpr request::Pair kStarUpReply{g_C2G_REQ_FELLOW_STAR_UP, true};
+}  // namespace
 
 std::string evoLevelToast(std::int64_t levelLimit) {
     return "伙伴进化到下一阶需要" + std::to_string(levelLimit) + "级";
@@ -79,7 +87,7 @@ void sendEvolution(const FellowPtr& hero, const EvolutionAsk& ask, std::weak_ptr
     int before = ask.fightBefore;
     player::requestFellowEvolution(
         [hero, before, owner = std::move(owner), onDone = std::move(onDone)](const std::string& reply) {
-            if (!gameRequest::accepted(reply, true)) return;
+            if (!request::accepted(kEvolutionReply, reply)) return;
             StepDone done = applyEvolution(hero, before);
             if (!owner.expired() && onDone) onDone(done);
         },
@@ -92,7 +100,7 @@ void sendStarUp(const FellowPtr& hero, const StarUpAsk& ask, std::weak_ptr<const
     std::int64_t count = ask.count;
     player::requestFellowStarUp(
         [hero, before, count, owner = std::move(owner), onDone = std::move(onDone)](const std::string& reply) {
-            if (!gameRequest::accepted(reply, true)) return;
+            if (!request::accepted(kStarUpReply, reply)) return;
             StepDone done = applyStarUp(hero, count, before);
             if (!owner.expired() && onDone) onDone(done);
         },

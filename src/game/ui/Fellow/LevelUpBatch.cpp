@@ -1,7 +1,8 @@
 #include "game/ui/Fellow/LevelUpBatch.h"
 
-#include "game/base/gameRequest.h"
 #include "game/base/player.h"
+#include "game/define/requestCodes.h"
+#include "game/mgr/request.h"
 #include "game/common/replyDecoder.h"
 #include "game/data/DBModules.h"
 #include "game/define/eventIds.h"
@@ -11,6 +12,12 @@
 #include "game/mgr/sceneManager.h"
 
 namespace fellowView {
+
+namespace {
+// The reply removes the waiting spinner before a refusal reaches the code table, so the spinner
+// that a 103 opens for the reconnect stays.
+constexpr request::Pair kLevelUpReply{g_C2G_REQ_FELLOW_LEVEL_UP, true};
+}  // namespace
 
 std::optional<ExpSlot> expSlot(int slot) {
     auto row = DB_item_exp::getDataById(slot);
@@ -112,7 +119,7 @@ void LevelUpBatch::send(const FellowPtr& hero) {
     player::requestFellowLevelUp(
         [sent, events](const std::string& reply) {
             int code = decodeReply(reply)["result"].get<int>();
-            if (!gameRequest::accepted(reply, true)) {
+            if (!request::accepted(kLevelUpReply, reply)) {
                 if (code == 103) return;  // sent again after the reconnect; that reply settles it
                 sent.hero->exp = sent.expBefore;
                 sent.hero->level = sent.levelBefore;

@@ -1,7 +1,8 @@
 #include "game/ui/Fellow/SkillBatch.h"
 
-#include "game/base/gameRequest.h"
 #include "game/base/player.h"
+#include "game/define/requestCodes.h"
+#include "game/mgr/request.h"
 #include "game/common/replyDecoder.h"
 #include "game/data/DBModules.h"
 #include "game/define/GlobalDefine.h"
@@ -10,6 +11,12 @@
 #include "game/mgr/taskManager.h"
 
 namespace fellowView {
+
+namespace {
+// The reply removes the waiting spinner before a refusal reaches the code table, so the spinner
+// that a 103 opens for the reconnect stays.
+constexpr request::Pair kSkillReply{g_C2G_REQ_FELLOW_SKILL_LEVEL_UP, true};
+}  // namespace
 
 std::optional<std::int64_t> skillCost(int level) {
     auto row = DB_skill_cost::getDataById(level + 1);
@@ -73,7 +80,7 @@ void SkillBatch::send(const FellowPtr& hero) {
     player::requestFellowSkillLevelUp(
         [sent, events](const std::string& reply) {
             int code = decodeReply(reply)["result"].get<int>();
-            auto accepted = gameRequest::accepted(reply, true);
+            auto accepted = request::accepted(kSkillReply, reply);
             if (!accepted && code == 103) return;  // settled by the reply after the reconnect
             SkillRecord* skill = sent.hero->getSkillDataByPos(sent.pos);
             if (accepted) {
