@@ -39,10 +39,11 @@ protected:
         player::getPlayerData().virtual_coin = 50000;
         player::countMinAndMaxCareerId();
         bagMgr::createNewBag(serverRows::itemRows(
-            nlohmann::json::array({{1, 1001, 12}, {2, 1002, 3}, {3, 1010, 6}, {4, 1011, 2}, {5, 101, 35}, {6, 102, 10},
-                                   {7, 103, 7}}),
+            nlohmann::json::array(
+                {{1, 1001, 12}, {2, 1002, 3}, {3, 1010, 6}, {4, 1011, 2}, {5, 101, 35}, {6, 102, 10}, {7, 103, 7}}),
             "shot"));
-        for (auto [id, star, level, evo] : {std::array<int, 4>{101, 2, 26, 4}, {105, 1, 12, 2}, {108, 3, 20, 5}, {123, 1, 8, 1}}) {
+        for (auto [id, star, level, evo] :
+             {std::array<int, 4>{101, 2, 26, 4}, {105, 1, 12, 2}, {108, 3, 20, 5}, {123, 1, 8, 1}}) {
             auto h = fellow::make(id);
             h->setStarLevel(star);
             h->setLevel(level);
@@ -100,7 +101,8 @@ TEST_F(HeroScreensShot, EveryTabDrawsItsPanel) {
         Shot shot = shoot(3);
         ASSERT_TRUE(shot.ok());
         keep("HeroScreenTab" + std::to_string(tab));
-        for (int tag : {fellowLayer::kHeroList, 55, 53, 10, tab}) expectDrawn(shot, host::ui::seekWidgetByTag(screen, tag), "frame");
+        for (int tag : {fellowLayer::kHeroList, 55, 53, 10, tab})
+            expectDrawn(shot, host::ui::seekWidgetByTag(screen, tag), "frame");
         for (int tag : tags) expectDrawn(shot, host::ui::seekWidgetByTag(screen, tag), "tab widget");
     }
     EXPECT_TRUE(host::TextureCache::getInstance().getMissingImages().empty());

@@ -33,7 +33,8 @@ protected:
         using namespace netmgr;
         logInAndEnter("screens01", "pw1234");
         if (create) {
-            ASSERT_TRUE(processCreateCharacter(await([&](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), cb); })));
+            ASSERT_TRUE(processCreateCharacter(
+                await([&](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), std::move(cb)); })));
         } else {
             const auto* listed = getCharacterInfoByServerId(1);
             ASSERT_NE(listed, nullptr);
@@ -44,10 +45,12 @@ protected:
     }
     void loadCharacter() {
         player::load();
-        ASSERT_TRUE(runUntil([] {
-            return bagMgr::hasBag() && !player::getOwnedFellowIds().empty() && smgr::getCurScene() &&
-                   !smgr::checkLayerExist(g_common_ui_loading) && !smgr::checkLayerExist(g_common_waiting);
-        }, 60 * 40));
+        ASSERT_TRUE(runUntil(
+            [] {
+                return bagMgr::hasBag() && !player::getOwnedFellowIds().empty() && smgr::getCurScene() &&
+                       !smgr::checkLayerExist(g_common_ui_loading) && !smgr::checkLayerExist(g_common_waiting);
+            },
+            60 * 40));
         // The screens' first-visit introductions are not under test here.
         auto id = netmgr::getCurUserInfo().character_ID;
         tool::writeCookie(id.is_string() ? id.get<std::string>() : id.dump(), fellowLayer::kGuideCookie, 1);
@@ -56,19 +59,19 @@ protected:
     }
     // The stand-in's own view of the character: the hero row and the bag count.
     json serverHero(std::int64_t careerId) {
-        json list = json::parse(await([](netmgr::Callback cb) { player::requestGetFellowInfo(cb); }))["career_list"];
+        json list = json::parse(await([](netmgr::Callback cb) { player::requestGetFellowInfo(std::move(cb)); }))["career_list"];
         for (const auto& r : list)
             if (r[0] == careerId) return r;
         return nullptr;
     }
     std::int64_t serverCount(std::int64_t itemId) {
-        json list = json::parse(await([](netmgr::Callback cb) { bagMgr::requestBagInfo(cb); }))["item_list"];
+        json list = json::parse(await([](netmgr::Callback cb) { bagMgr::requestBagInfo(std::move(cb)); }))["item_list"];
         for (const auto& r : list)
             if (r[1] == itemId) return r[2];
         return 0;
     }
     std::int64_t serverCoin() {
-        return json::parse(await([](netmgr::Callback cb) { player::requestCharacterBaseInfo(cb); }))["data"]["money"];
+        return json::parse(await([](netmgr::Callback cb) { player::requestCharacterBaseInfo(std::move(cb)); }))["data"]["money"];
     }
     std::shared_ptr<fellowLayer> openHero(std::int64_t careerId, int tab) {
         EXPECT_TRUE(settled());
@@ -92,14 +95,18 @@ protected:
         auto w = widget(layerId, tag);
         ASSERT_TRUE(w) << layerId << "/" << tag;
         auto& d = host::Director::getInstance().getTouchDispatcher();
-        if (began) d.touchBegan(w->getWorldCenter());
-        else d.touchEnded(w->getWorldCenter());
+        if (began)
+            d.touchBegan(w->getWorldCenter());
+        else
+            d.touchEnded(w->getWorldCenter());
     }
     void tapOn(int layerId, int tag) {
         touch(layerId, tag, true);
         touch(layerId, tag, false);
     }
-    bool settled() { return runUntil([] { return !smgr::checkLayerExist(g_common_waiting) && eventmgr::queueSize() == 0; }); }
+    bool settled() {
+        return runUntil([] { return !smgr::checkLayerExist(g_common_waiting) && eventmgr::queueSize() == 0; });
+    }
     // What the hero screen shows of hero 102 on its header and detail tab.
     json shown() {
         auto screen = openHero(102, fellowLayer::kDetailTab);
@@ -111,10 +118,11 @@ protected:
 
 TEST_F(HeroScreensRoad, DevelopOnTheScreensAndFindTheSameNumbersAfterARestart) {
     using namespace netmgr;
-    ASSERT_TRUE(processRegisterHttpData(await([&](Callback cb) { requestRegisterWithHttp("screens01", "pw1234", cb); })));
+    ASSERT_TRUE(
+        processRegisterHttpData(await([&](Callback cb) { requestRegisterWithHttp("screens01", "pw1234", std::move(cb)); })));
     enterCharacter(true);
     std::string character = getCurUserInfo().character_ID.is_string() ? getCurUserInfo().character_ID.get<std::string>()
-                                                                       : getCurUserInfo().character_ID.dump();
+                                                                      : getCurUserInfo().character_ID.dump();
     loadCharacter();
     ASSERT_EQ(control("grant", {{"character_id", character}, {"char_exp", 200}}).value("ok", false), true);
     gmgr::restartAccountManagers();
@@ -169,7 +177,8 @@ TEST_F(HeroScreensRoad, DevelopOnTheScreensAndFindTheSameNumbersAfterARestart) {
     smgr::closeAllUILayer();
     smgr::openScreen(g_common_ui_fellowAtlas);
     runUntil([] { return false; }, 2);
-    auto card = std::dynamic_pointer_cast<fellowAtlasGrid>(widget(g_common_ui_fellowAtlas, fellowAtlasGrid::kTagBase + 111));
+    auto card =
+        std::dynamic_pointer_cast<fellowAtlasGrid>(widget(g_common_ui_fellowAtlas, fellowAtlasGrid::kTagBase + 111));
     ASSERT_TRUE(card);
     ASSERT_EQ(card->type(), fellowView::AtlasCardState::Summonable);
     card->CallFellow();

@@ -100,7 +100,8 @@ TEST_F(AtlasTest, ASummonAsksWithTheHerosOwnSoulStone) {
     EXPECT_EQ(body["item_id"], 5555);
     EXPECT_EQ(body["item_pos"], 6);
     EXPECT_EQ(body["use_num"], 10);
-    ASSERT_TRUE(answer("110009", {{"result", 0}, {"data", {102, 1, 0, 1, 1, {{1, 1}, {2, 1}}, nlohmann::json::array()}}}));
+    ASSERT_TRUE(
+        answer("110009", {{"result", 0}, {"data", {102, 1, 0, 1, 1, {{1, 1}, {2, 1}}, nlohmann::json::array()}}}));
     EXPECT_TRUE(player::getFellowByFellowId(102));
     EXPECT_EQ(bagCount(5555), 2);
     EXPECT_EQ(bagCount(102), 3);

@@ -20,7 +20,8 @@ TEST_F(DevelopTest, EvolutionChecksComeInTheirOrder) {
     };
     const Case cases[] = {
         {"the top grade", 15, 80, nlohmann::json::array({{1, 1013, 99}}), fellowView::kEvoTopToast},
-        {"below the level, materials short too", 4, 24, nlohmann::json::array({{1, 1010, 1}}), fellowView::evoLevelToast(25)},
+        {"below the level, materials short too", 4, 24, nlohmann::json::array({{1, 1010, 1}}),
+         fellowView::evoLevelToast(25)},
         {"a material short", 4, 25, nlohmann::json::array({{1, 1010, 6}, {2, 1011, 4}}), fellowView::kEvoMaterialToast},
         {"a material missing", 4, 25, nlohmann::json::array({{1, 1010, 6}}), fellowView::kEvoMaterialToast},
         {"everything there", 4, 25, nlohmann::json::array({{12, 1010, 6}, {13, 1011, 5}}), ""},

@@ -15,7 +15,7 @@ TEST_F(FateTest, EachRuleReadsItsPartnersInTheLineupNow) {
     ownHero(101, 1, 5, 1, {{1, 1}}, false);
     ownHero(121, 1, 5, 1, {{1, 1}}, true);  // one of the two partners of 众志一
     ownHero(103, 1, 5, 1, {{1, 1}}, false);
-    player::insertToEncourageIdList(105);   // a cheer partner counts as standing in the lineup
+    player::insertToEncourageIdList(105);  // a cheer partner counts as standing in the lineup
     auto lines = fellowView::fateLines(101);
     ASSERT_EQ(lines.size(), 5u);
     struct Want {
@@ -25,9 +25,9 @@ TEST_F(FateTest, EachRuleReadsItsPartnersInTheLineupNow) {
         const char* bonus;
     };
     const Want want[] = {
-        {"同袍一", false, {false}, "生命+10%"},      // 103 owned but resting
+        {"同袍一", false, {false}, "生命+10%"},  // 103 owned but resting
         {"同袍二", false, {false}, "生命+13%"},
-        {"同袍三", true, {true}, "攻击+15%"},         // 105 cheers
+        {"同袍三", true, {true}, "攻击+15%"},  // 105 cheers
         {"同袍四", false, {false}, "速度+18%"},
         {"众志一", false, {true, false}, "生命+30%"},  // 121 fights, 122 does not
     };
@@ -36,7 +36,8 @@ TEST_F(FateTest, EachRuleReadsItsPartnersInTheLineupNow) {
         EXPECT_EQ(lines[i].name, want[i].name);
         EXPECT_EQ(lines[i].active, want[i].active);
         ASSERT_EQ(lines[i].partners.size(), want[i].partnersIn.size());
-        for (std::size_t p = 0; p < want[i].partnersIn.size(); ++p) EXPECT_EQ(lines[i].partners[p].inLineup, want[i].partnersIn[p]);
+        for (std::size_t p = 0; p < want[i].partnersIn.size(); ++p)
+            EXPECT_EQ(lines[i].partners[p].inLineup, want[i].partnersIn[p]);
         EXPECT_EQ(lines[i].bonus, want[i].bonus);
     }
 }

@@ -24,8 +24,8 @@ protected:
         player::getPlayerData().virtual_coin = 100000;
     }
     // An owned hero with its skills at [position, level].
-    FellowPtr ownHero(std::int64_t careerId, int star, int level, int evo, std::vector<fellow::SkillRow> skills = {{1, 1}},
-                      bool inBattle = true) {
+    FellowPtr ownHero(std::int64_t careerId, int star, int level, int evo,
+                      const std::vector<fellow::SkillRow>& skills = {{1, 1}}, bool inBattle = true) {
         auto h = hero(careerId, star, level, evo);
         auto row = DB_exp_career::getDataById(level - 1);
         h->exp = level > 1 && row ? (*row)["exp"].integer() + 1 : 0;
@@ -49,7 +49,9 @@ protected:
     void press(int tag) { h.touchBegan(centre(tag)); }
     void release(int tag) { h.touchEnded(centre(tag)); }
     void tapWidget(int tag, int layerId = g_common_ui_fellow) { h.tapAt(centre(tag, layerId)); }
-    std::string label(int tag, int layerId = g_common_ui_fellow) const { return testsupport::Harness::textOf(widget(layerId, tag).get()); }
+    std::string label(int tag, int layerId = g_common_ui_fellow) const {
+        return testsupport::Harness::textOf(widget(layerId, tag).get());
+    }
     std::int64_t bagCount(std::int64_t itemId) {
         auto e = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, itemId);
         return e ? e->getItemBaseInfo().itemCount : 0;

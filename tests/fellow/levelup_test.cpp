@@ -41,8 +41,10 @@ TEST_F(LevelUpTest, HoldingASlotFeedsOneBookAtThePressAndOnEveryEleventhFrame) {
         player::setLevel(c.accountLevel);
         auto hero = ownHero(101, 1, c.heroLevel, 1);
         hero->exp = c.heroExp;
-        if (c.books) bagOf(nlohmann::json::array({{7, 1001, c.books}}));
-        else bagOf(nlohmann::json::array({{7, 1002, 1}}));
+        if (c.books)
+            bagOf(nlohmann::json::array({{7, 1001, c.books}}));
+        else
+            bagOf(nlohmann::json::array({{7, 1002, 1}}));
         auto screen = openHeroes(1, fellowLayer::kLevelUpTab);
         ASSERT_TRUE(screen);
         press(kSlot1);
@@ -110,9 +112,7 @@ TEST_F(LevelUpTest, ARefusedBatchPutsHeroAndBagBackAsTheServerHasThem) {
 TEST_F(LevelUpTest, ASlotShowsAndUsesTheItemOfItsOwnExperienceRow) {
     // Row 1 of the experience items names the second book: the slot shows it, takes it and gives its
     // experience, whatever the item table's first book is.
-    overrideTable(DB_item_exp::module(), "DB_item_exp", [](nlohmann::json& doc) {
-        doc["rows"][0] = {1, 1002, 300};
-    });
+    overrideTable(DB_item_exp::module(), "DB_item_exp", [](nlohmann::json& doc) { doc["rows"][0] = {1, 1002, 300}; });
     auto hero = ownHero(101, 1, 1, 1);
     bagOf(nlohmann::json::array({{1, 1001, 5}, {2, 1002, 4}}));
     openHeroes(1, fellowLayer::kLevelUpTab);

@@ -19,10 +19,10 @@ TEST_F(HeroScreenTest, OpeningSelectsTheGivenHeroAndTab) {
         int selected, shownPanel;  // 0: none
     };
     const Case cases[] = {
-        {0, 0, 1, 71},                          // no arguments: hero 1, detail
-        {1, fellowLayer::kLevelUpTab, 1, 75},   // the bag's experience item
+        {0, 0, 1, 71},                         // no arguments: hero 1, detail
+        {1, fellowLayer::kLevelUpTab, 1, 75},  // the bag's experience item
         {2, fellowLayer::kFateTab, 2, 76},
-        {5, 0, 0, 0},                           // beyond the list: nothing selected
+        {5, 0, 0, 0},  // beyond the list: nothing selected
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
@@ -65,7 +65,8 @@ TEST_F(HeroScreenTest, TheHeaderAndTheDetailTabShowTheModelsNumbers) {
         EXPECT_EQ(label(55), std::to_string(fight));
         EXPECT_EQ(label(53), std::to_string(hero->level));
         EXPECT_EQ(label(22), std::to_string(hero->level));
-        for (int k = 0; k < 7; ++k) EXPECT_EQ(label(24 + k), std::to_string(std::int64_t(hero->baseAttr[std::size_t(k)]))) << k;
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(label(24 + k), std::to_string(std::int64_t(hero->baseAttr[std::size_t(k)]))) << k;
     };
     check(a);
     int index = player::getFellowIndexByFellowId(105);
@@ -84,7 +85,8 @@ TEST_F(HeroScreenTest, TheEquipmentButtonPutsTheEquipmentScreenInItsPlace) {
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_fellow));
     ASSERT_FALSE(smgr::getUIList().empty());
     EXPECT_EQ(smgr::getUIList().back().layerId, int(g_common_ui_equip));
-    for (const auto& e : smgr::getUIList()) EXPECT_NE(e.layerId, int(g_common_ui_fellow)) << "back does not return here";
+    for (const auto& e : smgr::getUIList())
+        EXPECT_NE(e.layerId, int(g_common_ui_fellow)) << "back does not return here";
 }
 
 TEST_F(HeroScreenTest, TheSkillTutorialStepsEndWhenTheirTapsCanNoLongerCount) {
@@ -126,7 +128,9 @@ TEST_F(HeroScreenTest, TheSkillTutorialStepsEndWhenTheirTapsCanNoLongerCount) {
             screen->guideCallback();
             ++taps;
             auto* skill = hero->getSkillDataByPos(c.step == 83 ? 1 : 2);
-            answer("120006", {{"result", 0}, {"data", {{"skill_level", skill ? skill->level : 0}, {"money_left", player::getCoin()}}}});
+            answer("120006",
+                   {{"result", 0},
+                    {"data", {{"skill_level", skill ? skill->level : 0}, {"money_left", player::getCoin()}}}});
         }
         EXPECT_EQ(taps, c.taps);
         EXPECT_EQ(guideMgr::getCurGuideId(), c.step + 1);

@@ -192,8 +192,8 @@ TEST_F(ScreensTest, OptionalArgumentsReadAsDefaultsAndMistypedOnesOpenNothing) {
         const char* logged;  // the line that names the misfit
     };
     const std::vector<Case> cases = {
-        {1011, {}, {0}, nullptr},     // no stage index
-        {1099, {}, {0}, nullptr},     // no page
+        {1011, {}, {0}, nullptr},  // no stage index
+        {1099, {}, {0}, nullptr},  // no page
         {1026, {std::string("7"), 3}, {}, "layer\t1026\targument\t1\texpected\tint\tgiven\ttext"},
         {1026, {7, 3.5}, {}, "layer\t1026\targument\t2\texpected\tint\tgiven\tdouble"},
         {5003, {8}, {}, "layer\t5003\targument\t2\texpected\tbool\tgiven nothing"},

@@ -21,7 +21,7 @@ std::int64_t atlasStonesHeld(std::int64_t careerId) {
 AtlasCardState atlasState(std::int64_t careerId) {
     if (player::getFellowByFellowId(careerId)) return AtlasCardState::Owned;
     return atlasStonesHeld(careerId) >= player::getCallFellowCost(careerId) ? AtlasCardState::Summonable
-                                                                             : AtlasCardState::ShortOfStones;
+                                                                            : AtlasCardState::ShortOfStones;
 }
 
 namespace {
@@ -67,7 +67,8 @@ AtlasLists buildAtlasLists() {
 AtlasPlan planAtlas(const AtlasLists& lists, float viewHeight) {
     AtlasPlan plan;
     std::size_t n = lists.summonable.size() + lists.owned.size() + lists.shortOf.size();
-    float height = float(n / 2 + 1) * kCardRowStep + 20 + (lists.shortOf.empty() ? 0 : 60);
+    float rows = std::floor(float(n) / 2) + 1;
+    float height = rows * kCardRowStep + 20 + (lists.shortOf.empty() ? 0 : 60);
     plan.bounce = height > viewHeight;
     plan.contentHeight = plan.bounce ? height : viewHeight;
     int k = 1;

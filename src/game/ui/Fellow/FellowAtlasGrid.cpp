@@ -35,7 +35,8 @@ fellowAtlasGrid::fellowAtlasGrid(std::int64_t careerId, AtlasCardState state) : 
 void fellowAtlasGrid::initView() {
     if (fellowId_ <= 0) return;
     setTag(kTagBase + int(fellowId_));
-    loadTexture(type_ == AtlasCardState::ShortOfStones ? "ui_yxbt_dt02.png" : "ui_yxbt_dt01.png", TextureResType::PLIST);
+    loadTexture(type_ == AtlasCardState::ShortOfStones ? "ui_yxbt_dt02.png" : "ui_yxbt_dt01.png",
+                TextureResType::PLIST);
     setScale9Enabled(true);
     ignoreContentAdaptWithSize(false);
     setContentSize({kWidth, kHeight});
@@ -49,13 +50,14 @@ void fellowAtlasGrid::initView() {
     if (!owned) fellowTiles::gray(*tile);
     addChild(tile, 2);
 
-    auto plate = host::ui::ImageView::create(type_ == AtlasCardState::ShortOfStones ? "ui_tujian_wzdb2.png" : "ui_tujian_wzdb.png",
-                                             TextureResType::PLIST);
+    auto plate = host::ui::ImageView::create(
+        type_ == AtlasCardState::ShortOfStones ? "ui_tujian_wzdb2.png" : "ui_tujian_wzdb.png", TextureResType::PLIST);
     plate->setPosition({mid.x + 40, mid.y + 20});
     addChild(plate, 1);
     host::Size ps = plate->getContentSize();
     bool grell = (*career)["careertype"].integer() == g_Career_Grell_Type;
-    auto faction = host::ui::ImageView::create(grell ? "ui_tujian_tb_grell.png" : "ui_tujian_tb_kaltor.png", TextureResType::PLIST);
+    auto faction = host::ui::ImageView::create(grell ? "ui_tujian_tb_grell.png" : "ui_tujian_tb_kaltor.png",
+                                               TextureResType::PLIST);
     faction->setPosition({ps.width / 2 - 70, ps.height / 2 + 3});
     plate->addChild(faction);
     auto name = host::ui::Text::create((*career)["name"].toText(), "", 24);
@@ -81,7 +83,8 @@ void fellowAtlasGrid::initView() {
         frame->addChild(caption, 1);
         if (type_ == AtlasCardState::Summonable) {
             using namespace host;
-            caption->runAction(RepeatForever::create(Sequence::create(FadeTo::create(0.8f, 100), FadeTo::create(0.8f, 255))));
+            caption->runAction(
+                RepeatForever::create(Sequence::create(FadeTo::create(0.8f, 100), FadeTo::create(0.8f, 255))));
         }
     } else {
         auto frame = nineSlice("ui_tujian_loadingt_01.png", {195, 35});
@@ -95,7 +98,8 @@ void fellowAtlasGrid::initView() {
         bar->setPosition({97.5f, 17.5f});
         bar->setVisible(p.barShown);
         frame->addChild(bar);
-        auto text = host::ui::TextBMFont::create(std::to_string(p.held) + "/" + std::to_string(p.needed), "fonts/fellowGreyNum.fnt");
+        auto text = host::ui::TextBMFont::create(std::to_string(p.held) + "/" + std::to_string(p.needed),
+                                                 "fonts/fellowGreyNum.fnt");
         text->setPosition({97.5f, 12.5f});
         frame->addChild(text, 1);
     }
@@ -116,8 +120,10 @@ void fellowAtlasGrid::btnCallback(host::ui::Widget* w, host::ui::TouchEventType 
         case host::ui::TouchEventType::BEGAN: w->setScale(0.95f); break;
         case host::ui::TouchEventType::ENDED:
             w->setScale(1);
-            if (w->getTag() == kTagBase) OpenItemGainLayer();
-            else CallFellow();
+            if (w->getTag() == kTagBase)
+                OpenItemGainLayer();
+            else
+                CallFellow();
             break;
         case host::ui::TouchEventType::CANCELED: w->setScale(1); break;
         case host::ui::TouchEventType::MOVED: break;

@@ -63,8 +63,10 @@ void fellowAtlasLayer::resetBtnStatus() {
     for (int j = 0; j <= kLastPage - kFirstPage; ++j) {
         bool shownTab = j == 0;
         bool selected = j == pageIndex_ - kFirstPage;
-        if (auto first = host::ui::seekWidgetByTag(root_, kCaptionBase + 2 * j)) first->setVisible(shownTab && !selected);
-        if (auto second = host::ui::seekWidgetByTag(root_, kCaptionBase + 2 * j + 1)) second->setVisible(shownTab && selected);
+        if (auto first = host::ui::seekWidgetByTag(root_, kCaptionBase + 2 * j))
+            first->setVisible(shownTab && !selected);
+        if (auto second = host::ui::seekWidgetByTag(root_, kCaptionBase + 2 * j + 1))
+            second->setVisible(shownTab && selected);
         if (auto tab = host::ui::seekWidgetByTag<host::ui::Button>(root_, kFirstPage + j))
             tab->loadTextureNormal(selected ? "ui_fyl_02.png" : "ui_fyl_01.png", TextureResType::PLIST);
     }

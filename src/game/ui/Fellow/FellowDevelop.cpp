@@ -1,12 +1,12 @@
 #include "game/ui/Fellow/FellowDevelop.h"
 
 #include "game/base/player.h"
-#include "game/define/requestCodes.h"
-#include "game/mgr/request.h"
 #include "game/data/DBModules.h"
 #include "game/data/cellEncodings.h"
+#include "game/define/requestCodes.h"
 #include "game/mgr/attrManager.h"
 #include "game/mgr/bagManager.h"
+#include "game/mgr/request.h"
 #include "game/mgr/taskManager.h"
 
 namespace fellowView {
@@ -22,9 +22,7 @@ std::string evoLevelToast(std::int64_t levelLimit) {
     return "伙伴进化到下一阶需要" + std::to_string(levelLimit) + "级";
 }
 
-std::int64_t soulStoneOf(const fellow& hero) {
-    return hero.roleData ? (*hero.roleData)["material_id"].integer() : 0;
-}
+std::int64_t soulStoneOf(const fellow& hero) { return hero.roleData ? (*hero.roleData)["material_id"].integer() : 0; }
 
 namespace {
 int fightNow(const FellowPtr& hero) {

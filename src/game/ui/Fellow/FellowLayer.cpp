@@ -52,15 +52,15 @@ constexpr const char* kGreenFont = "fonts/fellowGreenNum.fnt";
 constexpr const char* kRedFont = "fonts/fellowRedNum.fnt";
 constexpr const char* kGreyFont = "fonts/fellowGreyNum.fnt";
 constexpr const char* kBagFont = "fonts/bagWhiteNum.fnt";
-constexpr const char* kEvoLockedToast = "级解锁";
 constexpr float kSlotRest = 0.7f, kSlotPressed = 0.65f, kPressed = 0.95f;
 constexpr float kStarStep = 30;
 constexpr int kEvoTopSlotFrame = 1;
 // Places of the evolution material slots in their panel: one material in the middle, two side by side.
 constexpr host::Vec2 kEvoSlotMiddle{278, 130}, kEvoSlotLeft{218, 130}, kEvoSlotRight{338, 130};
-constexpr int kEvoUnlockSkillLimit = 3;
 
-bool isExpSlot(int tag) { return tag >= fellowLayer::kExpSlotBase && tag < fellowLayer::kExpSlotBase + fellowView::kExpSlotCount; }
+bool isExpSlot(int tag) {
+    return tag >= fellowLayer::kExpSlotBase && tag < fellowLayer::kExpSlotBase + fellowView::kExpSlotCount;
+}
 bool isSkillButton(int tag) { return tag >= fellowLayer::kSkillButtonBase && tag < fellowLayer::kSkillButtonBase + 20; }
 bool isTab(int tag) { return tag >= fellowLayer::kDetailTab && tag <= fellowLayer::kFateTab; }
 bool isMaterialSlot(int tag) { return tag == 100 || tag == 101 || isExpSlot(tag) || tag == fellowLayer::kStoneSlot; }
@@ -74,8 +74,10 @@ std::shared_ptr<T> as(const WidgetPtr& w) {
 }
 
 void setText(const WidgetPtr& w, const std::string& text) {
-    if (auto bm = as<host::ui::TextBMFont>(w)) bm->setString(text);
-    else if (auto t = as<host::ui::Text>(w)) t->setString(text);
+    if (auto bm = as<host::ui::TextBMFont>(w))
+        bm->setString(text);
+    else if (auto t = as<host::ui::Text>(w))
+        t->setString(text);
 }
 
 // Progress within the level and its span; none when the level's row is missing.
@@ -226,8 +228,9 @@ void fellowLayer::addSelectView() {
         ring->setOpacity(100);
         ring->setTag(kTileBase);
         using namespace host;
-        ring->runAction(RepeatForever::create(Sequence::create(Spawn::create(FadeTo::create(1, 255), ScaleTo::create(1, 0.81f)),
-                                                               Spawn::create(FadeTo::create(1, 100), ScaleTo::create(1, 1)))));
+        ring->runAction(
+            RepeatForever::create(Sequence::create(Spawn::create(FadeTo::create(1, 255), ScaleTo::create(1, 0.81f)),
+                                                   Spawn::create(FadeTo::create(1, 100), ScaleTo::create(1, 1)))));
         list_->addChild(ring, 1000);
         ring_ = ring;
     }
@@ -265,7 +268,8 @@ void fellowLayer::resetBtnStatus() {
             if (auto c = w(normal)) c->setVisible(!current);
             if (auto c = w(normal + 1)) c->setVisible(current);
         }
-        if (auto b = as<host::ui::Button>(w(t))) b->loadTextureNormal(current ? kTabOn : kTabOff, TextureResType::PLIST);
+        if (auto b = as<host::ui::Button>(w(t)))
+            b->loadTextureNormal(current ? kTabOn : kTabOff, TextureResType::PLIST);
     }
     setEvoBtnStatus(tab_ == kEvolutionTab);
     setStarUpBtnStatus(tab_ == kStarUpTab);
@@ -291,7 +295,8 @@ void fellowLayer::updateFellowGrid() {
     auto hero = selectedHero();
     if (!t || !hero) return;
     fellowTiles::setLevel(*t, hero->level);
-    if (auto row = DB_evolution::getDataById(hero->evoLevel)) fellowTiles::setQuality(*t, int((*row)["quality"].integer()));
+    if (auto row = DB_evolution::getDataById(hero->evoLevel))
+        fellowTiles::setQuality(*t, int((*row)["quality"].integer()));
     fellowTiles::setStars(*t, hero->starLevel);
     fellowTiles::setTipDot(*t, redDot(fellowIndex_));
 }
@@ -305,7 +310,8 @@ void fellowLayer::ResetFellowAni() {
     if (auto holder = w(50)) {
         holder->removeAllChildren();
         host::Size s = holder->getContentSize();
-        auto skeleton = host::SkeletonAnimation::createWithFile(look["res_json_path"].toText(), look["res_atlas_path"].toText(), 1);
+        auto skeleton =
+            host::SkeletonAnimation::createWithFile(look["res_json_path"].toText(), look["res_atlas_path"].toText(), 1);
         if (skeleton) {
             skeleton->setAnimation(0, g_Role_Action_AtkIdle, true);
             skeleton->setPosition(s.width / 2, s.height * 0.2f);
@@ -313,7 +319,8 @@ void fellowLayer::ResetFellowAni() {
         }
     }
     if (auto plate = w(10)) {
-        auto name = as<host::ui::ImageView>(plate->getChildByTag(1) ? std::dynamic_pointer_cast<Widget>(plate->getChildByTag(1)) : nullptr);
+        auto name = as<host::ui::ImageView>(
+            plate->getChildByTag(1) ? std::dynamic_pointer_cast<Widget>(plate->getChildByTag(1)) : nullptr);
         if (!name) {
             name = host::ui::ImageView::create();
             name->setTag(1);
@@ -339,7 +346,8 @@ void fellowLayer::ResetStarView() {
     if (!hero || !row) return;
     row->removeAllChildren();
     for (int i = 1; i <= g_Max_Fellow_Star; ++i) {
-        auto star = host::Sprite::createWithSpriteFrameName(i <= hero->starLevel ? "ui_txk_xxx.png" : "ui_txk_xxx2.png");
+        auto star =
+            host::Sprite::createWithSpriteFrameName(i <= hero->starLevel ? "ui_txk_xxx.png" : "ui_txk_xxx2.png");
         if (!star) continue;
         star->setPosition(15 + float(i - 1) * kStarStep, row->getContentSize().height / 2);
         row->addChild(star);
@@ -370,7 +378,8 @@ void fellowLayer::ResetFightValueView() {
 void fellowLayer::ResetTipsView() {
     auto hero = selectedHero();
     bool inBattle = hero && fellowIndex_ <= player::getFellowBattleListCount();
-    if (auto d = w(602)) d->setVisible(inBattle && hero->canEvolution() && guideMgr::checkIsUnlock(g_Func_FellowEvo_Id, true));
+    if (auto d = w(602))
+        d->setVisible(inBattle && hero->canEvolution() && guideMgr::checkIsUnlock(g_Func_FellowEvo_Id, true));
     if (auto d = w(603)) d->setVisible(inBattle && hero->canRisingStar());
     if (auto d = w(605)) d->setVisible(inBattle && hero->canLevelUp());
 }
@@ -727,7 +736,8 @@ void fellowLayer::ResetSkillView() {
                 auto evo = DB_evolution::getDataById(g);
                 if (!evo || (*evo)["unlock_skill"].integer() != pos) continue;
                 float x = 130;
-                for (const auto& frame : {std::string("ui_wzbti2_jhz.png"), gradeFrame(g), std::string("ui_wzbti2_lw.png")}) {
+                for (const auto& frame :
+                     {std::string("ui_wzbti2_jhz.png"), gradeFrame(g), std::string("ui_wzbti2_lw.png")}) {
                     auto img = host::ui::ImageView::create(frame, TextureResType::PLIST);
                     img->setAnchorPoint({0, 0.5f});
                     img->setPosition({x, 50});
@@ -809,8 +819,8 @@ void fellowLayer::ResetFateView() {
     };
     float last = y;
     for (const auto& line : lines) {
-        auto plate = host::ui::ImageView::create(line.active ? fellowView::kFateActivePlate : fellowView::kFateInactivePlate,
-                                                 TextureResType::PLIST);
+        auto plate = host::ui::ImageView::create(
+            line.active ? fellowView::kFateActivePlate : fellowView::kFateInactivePlate, TextureResType::PLIST);
         host::Size ps = plate->getContentSize();
         float plateY = last + kGap + ps.height / 2;
         plate->setAnchorPoint({0, 0.5f});
@@ -850,7 +860,8 @@ void fellowLayer::ResetFateView() {
     float height = last + 20;
     card->setContentSize({width, height});
     // Children were placed from the top edge down; move them into the card's own space.
-    for (const auto& child : card->getChildren()) child->setPosition(child->getPositionX(), child->getPositionY() + height);
+    for (const auto& child : card->getChildren())
+        child->setPosition(child->getPositionX(), child->getPositionY() + height);
     float content = std::max(height + 20, view->getContentSize().height);
     view->setInnerContainerSize({width, content});
     card->setPosition({width / 2, content - 10});
@@ -865,13 +876,13 @@ void fellowLayer::btnCallback(Widget* widget, TouchEventType type) {
     bool slot = isMaterialSlot(tag);
     switch (type) {
         case TouchEventType::BEGAN:
-            if (slot) widget->setScale(kSlotPressed);
-            else if (!isTab(tag)) widget->setScale(kPressed);
+            if (slot)
+                widget->setScale(kSlotPressed);
+            else if (!isTab(tag))
+                widget->setScale(kPressed);
             onPress(tag);
             break;
-        case TouchEventType::MOVED:
-            widget->setScale(slot ? kSlotPressed : kPressed);
-            break;
+        case TouchEventType::MOVED: widget->setScale(slot ? kSlotPressed : kPressed); break;
         case TouchEventType::ENDED:
             widget->setScale(slot ? kSlotRest : 1);
             onRelease(tag);
@@ -912,7 +923,8 @@ void fellowLayer::onRelease(int tag) {
     }
     if (tag == kStoneSlot) {
         amgr::playEffect("ui_click.mp3");
-        if (auto hero = selectedHero()) smgr::openScreen(g_common_ui_Item_Gain_Path, int(fellowView::soulStoneOf(*hero)));
+        if (auto hero = selectedHero())
+            smgr::openScreen(g_common_ui_Item_Gain_Path, int(fellowView::soulStoneOf(*hero)));
     } else if (tag == 100 || tag == 101) {
         amgr::playEffect("ui_click.mp3");
         openItemGainLayer(tag - 99);

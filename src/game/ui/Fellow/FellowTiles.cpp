@@ -35,13 +35,15 @@ host::ui::WidgetPtr heroTile(std::int64_t careerId, int kind, bool hide) {
     if (kind == kKindFellow && !owned) return tile;
     auto look = owned ? owned->resouseData : DB_career_resouse::getDataById(careerId);
     if (!look) return tile;
-    tile->loadTexture("ui_txk_" + std::to_string(owned ? qualityOf(owned->evoLevel) : 1) + ".png", TextureResType::PLIST);
+    tile->loadTexture("ui_txk_" + std::to_string(owned ? qualityOf(owned->evoLevel) : 1) + ".png",
+                      TextureResType::PLIST);
     tile->ignoreContentAdaptWithSize(false);
     tile->setContentSize({kTile, kTile});
     auto portrait = host::Sprite::createWithSpriteFrameName((*look)["icon_character_path"].toText());
     if (portrait) {
         host::Size ps = portrait->getContentSize();
-        if (ps.width > 0 && ps.height > 0) portrait->setScale(std::min((kTile - 10) / ps.width, (kTile - 10) / ps.height));
+        if (ps.width > 0 && ps.height > 0)
+            portrait->setScale(std::min((kTile - 10) / ps.width, (kTile - 10) / ps.height));
         portrait->setPosition(kTile / 2, kTile / 2);
         tile->addChild(portrait, 0, kPortraitTag);
     }
@@ -133,8 +135,7 @@ host::ui::WidgetPtr skillTile(const tables::Cell& skillId, const FellowPtr& hero
     icon->setPosition({s.width / 2, s.height / 2});
     tile->addChild(icon);
     std::weak_ptr<fellow> weakHero = hero;
-    tables::Cell id = skillId;
-    tile->addTouchEventListener([id, weakHero](host::ui::Widget* w, host::ui::TouchEventType type) {
+    tile->addTouchEventListener([id = skillId, weakHero](host::ui::Widget* w, host::ui::TouchEventType type) {
         if (type == host::ui::TouchEventType::BEGAN) {
             smgr::openScreen(g_common_ui_itemInfo, g_ItemInfo_Type_Skill,
                              int(tables::parseCanonicalInteger(id.toText()).value_or(0)), weakHero.lock());

@@ -1,14 +1,14 @@
 #include "game/ui/Fellow/LevelUpBatch.h"
 
 #include "game/base/player.h"
-#include "game/define/requestCodes.h"
-#include "game/mgr/request.h"
 #include "game/common/replyDecoder.h"
 #include "game/data/DBModules.h"
 #include "game/define/eventIds.h"
 #include "game/define/layerIds.h"
+#include "game/define/requestCodes.h"
 #include "game/mgr/bagManager.h"
 #include "game/mgr/eventManager.h"
+#include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
 
 namespace fellowView {
@@ -127,7 +127,8 @@ void LevelUpBatch::send(const FellowPtr& hero) {
                 if (entry)
                     entry->modifyItemCount(sent.count);
                 else
-                    bagMgr::addItemToBag(g_Bag_All, std::vector<serverRows::ItemServerRow>{{sent.itemPos, sent.itemId, sent.count}});
+                    bagMgr::addItemToBag(
+                        g_Bag_All, std::vector<serverRows::ItemServerRow>{{sent.itemPos, sent.itemId, sent.count}});
                 eventmgr::dispatchEvent(g_Event_Refresh_Bag_View, 0);
                 if (auto ev = events.lock(); ev && ev->putBack) ev->putBack(sent.hero);
                 return;

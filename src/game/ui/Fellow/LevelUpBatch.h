@@ -49,9 +49,9 @@ struct LevelUpEvents {
 class LevelUpBatch {
 public:
     enum class Outcome {
-        Capped,   // the hero is at the cap: the toast, nothing used
-        NoItem,   // no item: the toast, nothing used (or, while holding, the batch sent)
-        Fed,      // one item used
+        Capped,  // the hero is at the cap: the toast, nothing used
+        NoItem,  // no item: the toast, nothing used (or, while holding, the batch sent)
+        Fed,     // one item used
     };
 
     explicit LevelUpBatch(std::weak_ptr<LevelUpEvents> events) : events_(std::move(events)) {}

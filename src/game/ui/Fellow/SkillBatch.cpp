@@ -1,12 +1,12 @@
 #include "game/ui/Fellow/SkillBatch.h"
 
 #include "game/base/player.h"
-#include "game/define/requestCodes.h"
-#include "game/mgr/request.h"
 #include "game/common/replyDecoder.h"
 #include "game/data/DBModules.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/layerIds.h"
+#include "game/define/requestCodes.h"
+#include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/taskManager.h"
 
@@ -86,8 +86,7 @@ void SkillBatch::send(const FellowPtr& hero) {
             if (accepted) {
                 const auto& data = (*accepted)["data"];
                 taskMgr::modifyDailyTaskProgress(g_DailyTask_Type_Skill_LevelUp, sent.levels);
-                if (skill && data.is_object())
-                    skill->level = int(serverRows::field(data, "skill_level", skill->level));
+                if (skill && data.is_object()) skill->level = int(serverRows::field(data, "skill_level", skill->level));
                 if (data.is_object() && data.contains("money_left"))
                     player::setCoin(serverRows::field(data, "money_left", player::getCoin()));
             } else {
