@@ -59,7 +59,8 @@ protected:
     }
     // The stand-in's own view of the character: the hero row and the bag count.
     json serverHero(std::int64_t careerId) {
-        json list = json::parse(await([](netmgr::Callback cb) { player::requestGetFellowInfo(std::move(cb)); }))["career_list"];
+        json list =
+            json::parse(await([](netmgr::Callback cb) { player::requestGetFellowInfo(std::move(cb)); }))["career_list"];
         for (const auto& r : list)
             if (r[0] == careerId) return r;
         return nullptr;
@@ -71,7 +72,8 @@ protected:
         return 0;
     }
     std::int64_t serverCoin() {
-        return json::parse(await([](netmgr::Callback cb) { player::requestCharacterBaseInfo(std::move(cb)); }))["data"]["money"];
+        return json::parse(
+            await([](netmgr::Callback cb) { player::requestCharacterBaseInfo(std::move(cb)); }))["data"]["money"];
     }
     std::shared_ptr<fellowLayer> openHero(std::int64_t careerId, int tab) {
         EXPECT_TRUE(settled());
@@ -118,8 +120,8 @@ protected:
 
 TEST_F(HeroScreensRoad, DevelopOnTheScreensAndFindTheSameNumbersAfterARestart) {
     using namespace netmgr;
-    ASSERT_TRUE(
-        processRegisterHttpData(await([&](Callback cb) { requestRegisterWithHttp("screens01", "pw1234", std::move(cb)); })));
+    ASSERT_TRUE(processRegisterHttpData(
+        await([&](Callback cb) { requestRegisterWithHttp("screens01", "pw1234", std::move(cb)); })));
     enterCharacter(true);
     std::string character = getCurUserInfo().character_ID.is_string() ? getCurUserInfo().character_ID.get<std::string>()
                                                                       : getCurUserInfo().character_ID.dump();
