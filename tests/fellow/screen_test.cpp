@@ -153,4 +153,14 @@ TEST_F(HeroScreenTest, TheIntroductionRunsOncePerCharacter) {
     EXPECT_EQ(guideMgr::getCurGuideId(), 0) << "the second visit starts nothing";
 }
 
+TEST_F(HeroScreenTest, ClosingTheScreenTakesItsTutorialOverlayAlong) {
+    ownHero(101, 1, 5, 1);
+    guideMgr::setCurGuideId(81);
+    openHeroes();
+    ASSERT_TRUE(smgr::checkGuiderLayerExist());
+    smgr::closeAllUILayer();
+    step(1);
+    EXPECT_FALSE(smgr::checkGuiderLayerExist()) << "no overlay over the screen below, aimed at widgets that have gone";
+}
+
 }  // namespace

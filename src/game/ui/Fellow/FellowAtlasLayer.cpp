@@ -114,6 +114,9 @@ void fellowAtlasLayer::onExit() {
     player::CheckCanCallFellow();
     eventmgr::unregisterEvent(g_Event_Refresh_FellowAtlas, this);
     eventmgr::unregisterEvent(g_Event_Refresh_ItemGainPath, this);
+    // An overlay aimed at the cards would stand over whatever comes next and take its taps.
+    if (guideMgr::rowText(guideMgr::getGuideInfoById(guideMgr::getCurGuideId()), "bg_class") == "fellowAtlasLayer")
+        smgr::removeGuideLayer();
     host::Layer::onExit();
 }
 

@@ -1006,6 +1006,9 @@ void fellowLayer::onExit() {
     eventmgr::unregisterEvent(g_Event_Fellow_LevelUp, this);
     eventmgr::unregisterEvent(g_Event_Refresh_ItemGainPath, this);
     player::CheckFellowCanEvolution();
+    // An overlay aimed at this screen's widgets would stand over whatever comes next and take its taps.
+    if (guideMgr::rowText(guideMgr::getGuideInfoById(guideMgr::getCurGuideId()), "bg_class") == "fellowLayer")
+        smgr::removeGuideLayer();
     host::Layer::onExit();
 }
 
