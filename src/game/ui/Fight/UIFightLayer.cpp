@@ -177,6 +177,7 @@ void UIFight::addBackgroundPiece(const BgPiece& p) {
         case kPieceSprite: {
             auto sprite = rmgr::createSprite(p.resPath);
             if (!sprite) return;
+            sprite->setAnchorPoint({0.5f, 0.5f});
             if (p.isBg) {
                 host::Size s = screen();
                 sprite->setPosition(s.width / 2, s.height / 2);
@@ -207,6 +208,7 @@ void UIFight::addBackgroundPiece(const BgPiece& p) {
             if (!mainBg_ || !host::ArmatureDataManager::getInstance().addArmatureFileInfo(p.resConfig)) return;
             auto bones = host::Armature::create(p.resName);
             if (!bones || !bones->getArmatureData()) return;
+            bones->setAnchorPoint({0.5f, 0.5f});
             bones->setScale(p.scaleX, p.scaleY);
             bones->setPosition(p.pos);
             bones->getAnimation()->playWithIndex(0);
@@ -237,6 +239,7 @@ void UIFight::addFlicker() {
     for (int i = 0; i < 3; ++i) {
         auto strip = rmgr::createSprite(kFlickerImages[i]);
         if (!strip) continue;
+        strip->setAnchorPoint({0.5f, 0.5f});
         strip->setPosition(bg.width / 2, bg.height - strip->getContentSize().height / 2);
         mainBg_->addChild(strip, 0, kFlickerTags[i]);
         using namespace host;

@@ -41,6 +41,7 @@ host::SpritePtr playOnce(int aniId, std::function<void()> done) {
     auto sprite = animgr::getAnimationById(aniId, false);
     auto frames = sprite ? animgr::getCurAni() : nullptr;
     if (!sprite || !frames) return nullptr;
+    sprite->setAnchorPoint({0.5f, 0.5f});
     sprite->runAction(host::Sequence::create(host::Animate::create(frames), host::CallFunc::create(std::move(done))));
     return sprite;
 }
@@ -74,6 +75,8 @@ void UIFight::showBlackScreenFunc(int rolePos, const std::vector<int>& beEatPos)
         if (*absorbed) (*absorbed)();
     });
     if (!absorption || !ball1 || !ball2) return;
+    ball1->setAnchorPoint({0.5f, 0.5f});
+    ball2->setAnchorPoint({0.5f, 0.5f});
     ball1->setVisible(false);
     ball2->setVisible(false);
     roleLayer_->addChild(ball1, kBall1Z);
@@ -158,6 +161,8 @@ void UIFight::roomInCamera(bool in, int pos) {
         auto band = rmgr::createSprite(kLightBand);
         auto backdrop = rmgr::createSprite(kBackdrop);
         if (!role || !band || !backdrop) return;
+        band->setAnchorPoint({0.5f, 0.5f});
+        backdrop->setAnchorPoint({0.5f, 0.5f});
         host::Vec2 at = role->fightData.beginPos;
         band->setScale(8.65f, 0.86f);
         band->setPosition(at.x, at.y + 50);
@@ -211,6 +216,7 @@ void UIFight::startStreaks() {
     const host::Vec2 starts[3] = {{c.x - 300, c.y + 40}, {c.x - 500, c.y}, {c.x - 100, c.y - 40}};
     for (int i = 0; i < 3; ++i) {
         auto streak = host::Sprite::createWithSpriteFrameName(kStreakFrame);
+        streak->setAnchorPoint({0.5f, 0.5f});
         streak->setPosition(starts[i]);
         roleLayer_->addChild(streak, kStreakTags[i], kStreakTags[i]);
     }
