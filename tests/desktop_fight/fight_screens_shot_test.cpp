@@ -10,7 +10,12 @@
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/sceneRegistry.h"
+#include "game/common/toolNode.h"
+#include "game/fight/roleStatePresenter.h"
+#include "game/state/messageDispatcher.h"
+#include "game/ui/Fight/UIFightLayer.h"
 #include "game/ui/Fight/UIFightMenuLayer.h"
+#include "host/Clock.h"
 #include "game/ui/TestFightUI/testFightLayer.h"
 #include "game/ui/WinOrLose/LoseUI.h"
 #include "game/ui/WinOrLose/WinUI.h"
@@ -44,6 +49,7 @@ protected:
             host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
         smgr::enterGame();
         scene_ = smgr::getCurScenePtr();
+        scene_->removeAllChildren();  // the logo's road to the login scene would replace the battle's scene
         // The battlefield stands in as a field colour: the controls and result screens lie over it.
         field_ = host::LayerColor::create({70, 96, 70, 255});
         scene_->addChild(field_, g_fight_bg_layer, g_fight_bg_layer);
@@ -89,6 +95,7 @@ protected:
 
     host::ScenePtr scene_;
     host::LayerColorPtr field_;
+    host::clock::ManualClock clock_;
     std::shared_ptr<RecordingPresenter> presenter_ = std::make_shared<RecordingPresenter>();
 };
 
@@ -111,6 +118,53 @@ TEST_F(FightShot, ControlsDrawSixPortraitsInARowTheToggleAndTheWaveBar) {
     expectDrawn(shot, *root->getChildByTag(UIFightMenu::kBarTag), 3, "wave bar");
     expectDrawn(shot, *root->getChildByTag(UIFightMenu::kRoundPlateTag), 2, "round plate");
     expectNoPlaceholder(*menu);
+}
+
+TEST_F(FightShot, BattleInProgressShowsTheFightersOnTheirSlotsUnderTheControls) {
+    smgr::removeLayerByTag(g_fight_bg_layer);
+    tool::load();
+    auto states = std::make_shared<RoleStatePresenter>();
+    fightMgr::setPresenter(states);
+    std::vector<std::optional<FighterDesc>> left, right;
+    for (int career : {101, 102, 103, 104, 105, 106}) left.push_back(hero(career, 20 + career % 7));
+    for (int career : {107, 108, 109, 110, 111, 112}) right.push_back(hero(career, 20 + career % 5));
+    dungeonMgr::setDungeonType(g_Dungeon_Type_Friend);
+    fightMgr::setNextBattleSeed(1);
+    ASSERT_TRUE(fightMgr::InitFightInfo(duel(left, right)));
+    auto field = std::make_shared<UIFight>(120);
+    scene_->addChild(field, g_fight_bg_layer, g_fight_bg_layer);
+    auto menu = std::make_shared<UIFightMenu>();
+    scene_->addChild(menu, g_fight_menu_layer, g_fight_menu_layer);
+    eventmgr::dispatchEvent(g_Event_FightRole_Enter, 0);
+    // The entrance, the banner and a few blows, on the game's tick.
+    for (int i = 0; i < 60 * 5; ++i) {
+        clock_.advance(1.0 / 60);
+        eventmgr::update(1.0f / 60);
+        msgDispatcher::updateMsg();
+        fightMgr::update(1.0f / 60);
+        host::Director::getInstance().mainLoop(1.0f / 60);
+    }
+    Shot shot = shoot(1);
+    ASSERT_TRUE(shot.ok());
+    // Every fighter standing is drawn where its skeleton stands, the left side on the left.
+    int drawn = 0;
+    for (int pos = 1; pos <= 12; ++pos) {
+        auto r = fightMgr::GetFightRoleByRolePos(pos);
+        if (!r || !r->curRoleArmature || !r->curRoleArmature->isVisible()) continue;
+        auto& skeleton = *r->curRoleArmature;
+        host::Vec2 at = skeleton.getParent()->convertToWorldSpace(skeleton.getPosition());
+        SDL_Point p = toWindow(at + host::Vec2(0, 60));
+        EXPECT_GT(shot.countDiffering({p.x - 10, p.y - 10, 20, 20}, {12, 14, 20, 255}, 20), 100) << "position " << pos;
+        if (skeleton.getPosition() == r->fightData.beginPos) {  // not the one running to its target
+            EXPECT_EQ(at.x < kDesignW / 2, pos <= 6) << "position " << pos;
+        }
+        ++drawn;
+    }
+    EXPECT_GE(drawn, 6);
+    for (int pos = 1; pos <= 6; ++pos) ASSERT_TRUE(menu->portrait(pos)) << pos;
+    expectNoPlaceholder(*menu);
+    field->removeFromParent();
+    fightMgr::setPresenter(presenter_);
 }
 
 TEST_F(FightShot, StartBannerAndTransformationCutInDrawAboveTheControls) {
