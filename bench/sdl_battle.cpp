@@ -1,0 +1,173 @@
+// One frame of a battle in the desktop window against an empty frame of the same renderer: twelve
+// fighters on the street with its pieces, their states, runs, numbers and effects under way, the
+// controls over them; each iteration one tick of the game (delayed events, fighter messages, the
+// battle) and one frame drawn through SDL's software renderer in a private X server. Goal: the battle
+// frame within twice the empty one. A battle that ends is built again outside the timing.
+#include <benchmark/benchmark.h>
+
+#ifdef CLIENT_HAVE_SDL
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "../tests/desktop_sdl/Xvfb.h"
+#include "game/common/log.h"
+#include "game/common/tool.h"
+#include "game/common/toolNode.h"
+#include "game/data/DBModules.h"
+#include "game/define/layerIds.h"
+#include "game/define/sceneTypes.h"
+#include "game/fight/fightManager.h"
+#include "game/fight/roleStatePresenter.h"
+#include "game/mgr/dungeonManager.h"
+#include "game/mgr/eventManager.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/resourceManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/mgr/sceneRegistry.h"
+#include "game/state/messageDispatcher.h"
+#include "host/Clock.h"
+#include "host/Director.h"
+#include "host/FileUtils.h"
+#include "host/SpriteFrameCache.h"
+#include "host/render/sdl/SdlBackend.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+
+testsupport::Xvfb& server() {
+    static testsupport::Xvfb x;
+    return x;
+}
+
+FighterDesc hero(int career) {
+    auto row = DB_career::getDataById(career);
+    FighterDesc d;
+    d.careerId = career;
+    d.careerType = int((*row)["careertype"].integer());
+    d.starLevel = 2;
+    d.evoLevel = 6;
+    d.attrs = {400000, 7000, 3500, 20 + career % 7, 70, 60, 80};
+    auto ids = tool::split((*row)["skill_positon"].toText(), "|");
+    for (std::size_t i = 0; i < ids.size(); ++i) d.skills.push_back({int(i) + 1, std::stoll(ids[i]), 30});
+    d.resouseData = DB_career_resouse::getDataById((*row)["resouse_id"]);
+    return d;
+}
+
+// The window in the private X server with the game's battle managers made afresh; backend null (and
+// the benchmark skipped) when a step fails.
+struct BattleWindow {
+    std::string dir;
+    host::sdl::SdlBackend* backend = nullptr;
+    host::clock::ManualClock clock;
+    std::shared_ptr<RoleStatePresenter> states = std::make_shared<RoleStatePresenter>();
+
+    explicit BattleWindow(benchmark::State& state) {
+        if (std::string why = open(); !why.empty()) state.SkipWithError(why.c_str());
+    }
+    std::string open() {
+        std::string why;
+        if (!server().running() && !server().start(&why)) return "skipped: " + why;
+        testsupport::useDisplayForSdl(server());
+        std::string made = (std::filesystem::temp_directory_path() / "benchbattle-XXXXXX").string();
+        if (!::mkdtemp(made.data())) return "no temporary directory";
+        dir = made;
+        Log::setLevel(Log::OFF);
+        auto& d = host::Director::getInstance();
+        d.reset();
+        host::FileUtils::getInstance().reset();
+        host::FileUtils::getInstance().setWritablePath(dir);
+        d.setDesignResolutionSize(1136, 640);
+        host::sdl::SdlOptions o;
+        o.vsync = false;
+        auto created = host::sdl::SdlBackend::create(o, &why);
+        if (!created) return "skipped: " + why;
+        backend = created.get();
+        d.setBackend(std::move(created));
+        smgr::reset();
+        guideMgr::reload();
+        eventmgr::reload();
+        msgDispatcher::init();
+        fightMgr::init();
+        fightMgr::setGlobalAutoFight(true);
+        fightMgr::setPresenter(states);
+        fightMgr::setScreens(smgr::registry::fightScreens());
+        for (const auto& sheet : DB_ResInfo::getResInfoWithId(1)->ResPath) rmgr::loadSpriteFramesWithFile(sheet);
+        for (const char* sheet : {"Image/Fight/FightMenuUI/zdks.plist", "Image/Game/Fellow/OutputJueseUI_01.plist",
+                                  "Image/Icon/Icon/OutputIconHead_02.plist"})
+            host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        smgr::enterGame();
+        smgr::getCurScene()->removeAllChildren();  // no logo: its road would replace the scene
+        tool::load();
+        return "";
+    }
+    ~BattleWindow() {
+        smgr::reset();
+        fightMgr::setPresenter(nullptr);
+        fightMgr::setScreens(nullptr);
+        fightMgr::ReleaseFightInfo();
+        host::Director::getInstance().reset();
+        std::error_code ec;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+    void frame() {
+        clock.advance(kDt);
+        eventmgr::update(kDt);
+        msgDispatcher::updateMsg();
+        fightMgr::update(kDt);
+        host::Director::getInstance().mainLoop(kDt);
+    }
+    // A friend battle of twelve heroes, through the loading screen and the entrance to its fighting.
+    void enterBattle(std::uint64_t seed) {
+        smgr::removeFightLayer();
+        BattleSetup s;
+        s.fightKind = g_Dungeon_Type_Friend;
+        s.remote = true;
+        for (int career : {101, 102, 103, 104, 105, 106}) s.left.push_back(hero(career));
+        for (int career : {107, 108, 109, 110, 111, 112}) s.remoteHeroes.push_back(hero(career));
+        dungeonMgr::setDungeonType(s.fightKind);
+        fightMgr::setNextBattleSeed(seed);
+        fightMgr::InitFightInfo(s);
+        smgr::setNextSceneId(g_scene_type_fight);
+        smgr::changeScene();
+        for (int i = 0; i < 600 && fightMgr::getSequenceState() != g_Fight_Seq_Playing; ++i) frame();
+    }
+    bool over() const { return fightMgr::getSequenceState() != g_Fight_Seq_Playing; }
+};
+
+void BM_SdlEmptyFrame(benchmark::State& state) {
+    BattleWindow w(state);
+    if (!w.backend) return;
+    for (int i = 0; i < 3; ++i) w.frame();
+    for (auto _ : state) w.frame();
+}
+BENCHMARK(BM_SdlEmptyFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_SdlBattleFrame(benchmark::State& state) {
+    BattleWindow w(state);
+    if (!w.backend) return;
+    std::uint64_t seed = 1;
+    w.enterBattle(seed++);
+    for (auto _ : state) {
+        if (w.over()) {
+            state.PauseTiming();
+            w.enterBattle(seed++);
+            state.ResumeTiming();
+        }
+        w.frame();
+    }
+}
+BENCHMARK(BM_SdlBattleFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+#else
+namespace {
+void BM_SdlBattleFrame(benchmark::State& state) {
+    state.SkipWithError("skipped: SDL2 was not found, no desktop backend");
+}
+BENCHMARK(BM_SdlBattleFrame);
+}  // namespace
+#endif  // CLIENT_HAVE_SDL
