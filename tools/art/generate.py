@@ -121,7 +121,7 @@ WORDS = {  # short words of the main scene's function buttons and plates
     "huodong": "活动", "renwu": "任务", "beibao": "背包", "buzhen": "布阵", "juese": "角色", "zhuangbei": "装备",
     "haoyou": "好友", "zuzhi": "家族", "shangdian": "商店", "zhaohuan": "召唤", "paihang": "排行",
     "liaotian": "聊天", "shezhi": "设置", "fuben": "副本", "jingjichang": "竞技", "tujian": "图鉴",
-    "xinghen": "星痕", "duihuan": "兑换", "jiyin": "基因", "shouchong": "首充", "yuanfen": "缘分",
+    "xinghen": "星痕", "duihuan": "兑换", "zhankai": "", "jiyin": "基因", "shouchong": "首充", "yuanfen": "缘分",
 }
 
 # The battle's controls, cut-ins and result screens: kind, size, words, extra.
@@ -342,6 +342,8 @@ def guess(name, size=None, words=None):
             return Want("coin", size or (40, 40), "", seed, {"what": key})
         if key == "jia":
             return Want("plus", size or (34, 34), "", 0, {"pressed": pressed})
+        if key == "vip":
+            return Want("vip_badge", size or (84, 44), "VIP", 0, {"pressed": pressed})
         if key in ("mingzi", "vip"):
             return Want("button", size or (190, 40), WORDS.get(key, ""), 0, {"state": "pressed" if pressed else "normal",
                                                                              "shape": "plate"})
@@ -595,7 +597,7 @@ def collect_home(cat):
             cat.files[r["ImgPath"]] = Want("home_picture", (170, 180), r["Name"], tag, {"colour": colour})
             cat.files[r["ImgPathPressed"]] = Want("home_picture", (170, 180), r["Name"], tag,
                                                   {"colour": shade(colour + (255,), 1.35)[:3]})
-            cat.files[r["NormalPath"]] = Want("pedestal", (200, 110), "", tag, {"colour": colour, "flat": True})
+            cat.files[r["NormalPath"]] = Want("pedestal", (200, 90), "", tag, {"colour": colour, "flat": True})
         cat.files[r["TitleImg"]] = Want("badge", (120, 40), r["TitleText"], extra={"colour": shade(colour + (255,), 0.7)[:3]})
     cat.files["Image/Game/Home/zcj_wj_kf01.png"] = Want("cup", (90, 90))
     cat.files["Image/Game/Home/zcj_wj_kf02.png"] = Want("cup", (90, 90), "", 0, {"pressed": True})
@@ -608,6 +610,8 @@ def collect_home(cat):
     cat.files["Image/Game/Menu/ui_zcj_yx_jt.png"] = Want("chevron", (40, 40))
     cat.files["Image/Game/Menu/ui_zcj_yx_ld.png"] = Want("marker", (56, 40))
     cat.files["Image/Game/Menu/ui_zcj_xbt_dd.png"] = Want("dot", (28, 28))
+    for r in records("DB_corps_head"):
+        cat.frames[r["resouse"]] = Want("emblem", (84, 84), "", int(r["id"]), {"level": int(r["level"])})
     # The profile card and its pop-ups.
     cat.files["Image/Game/Menu/ui_zcj_zs_tk02.png"] = Want("highlight", (44, 44))
     cat.files["Image/Game/CharacterInfo/ui_jsxx_txk.png"] = Want("quality_frame", (120, 120), "", 0, {"colour": GOLD[:3]})
@@ -678,8 +682,9 @@ def collect_fonts(cat):
                 continue
             seen.add(font)
             if font.endswith(".png"):
-                cat.file(font, Want("charmap", (label["AtlasW"] * 10, label["AtlasH"]), "0123456789", 0,
-                                    {"cell": [label["AtlasW"], label["AtlasH"]]}))
+                # A digit sheet the code names too is still a digit sheet.
+                cat.files[font] = Want("charmap", (label["AtlasW"] * 10, label["AtlasH"]), "0123456789", 0,
+                                       {"cell": [label["AtlasW"], label["AtlasH"]]})
     for path in sorted(glob.glob(os.path.join(ROOT, "src", "game", "**", "*.cpp"), recursive=True)):
         with open(path, encoding="utf-8") as f:
             for font in re.findall(r'"(fonts/[^"]+\.fnt)"', f.read()):
@@ -1033,6 +1038,18 @@ def draw(want):
     elif kind == "marker":
         rounded(d, (0, 0, w - 1, h - 1), h // 3, (60, 64, 84, 235), PLATE_BORDER, 2)
         d.line((w * 0.25, h * 0.35, w * 0.75, h * 0.35), fill=GOLD, width=3)
+    elif kind == "emblem":
+        colour = QUALITY[(e.get("level", 1) + 1) % len(QUALITY)]
+        shield = [(w * 0.15, h * 0.1), (w * 0.85, h * 0.1), (w * 0.85, h * 0.55), (w / 2, h * 0.92), (w * 0.15, h * 0.55)]
+        d.polygon(shield, fill=colour + (255,), outline=(255, 255, 255, 255))
+        d.ellipse((w * 0.36, h * 0.26, w * 0.64, h * 0.54), fill=shade(colour + (255,), 0.6), outline=GOLD, width=2)
+        d.line((w / 2, h * 0.12, w / 2, h * 0.9), fill=(255, 255, 255, 90), width=2)
+        if want.seed % 2 == 0:
+            d.line((w * 0.2, h * 0.4, w * 0.8, h * 0.4), fill=(255, 255, 255, 90), width=2)
+    elif kind == "vip_badge":
+        fill = shade(PLATE, 1.2 if not e.get("pressed") else 0.8)
+        rounded(d, (0, 0, w - 1, h - 1), h // 3, fill, BUTTON_BORDER, 2)
+        centre_text(d, want.words, (4, 4, w * 0.52, h - 4), h * 0.5, fill=GOLD)
     elif kind == "price_plate":
         rounded(d, (0, 0, w - 1, h - 1), h // 2, PLATE, PLATE_BORDER, 2)
         d.polygon([(h * 0.9, 5), (h * 1.5, h * 0.4), (h * 0.9, h - 5), (h * 0.3, h * 0.4)], fill=(110, 200, 255, 255),

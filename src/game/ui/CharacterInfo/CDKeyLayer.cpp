@@ -9,7 +9,8 @@
 #include "game/ui/kit/Panel.h"
 
 namespace {
-constexpr float kInputFontSize = 10;
+// Larger than the pop-up's first design (10), so the typed code is legible at 1136 x 640.
+constexpr float kInputFontSize = 22;
 constexpr std::size_t kInputMaxLength = 32;
 constexpr const char* kPlaceholder = "请输入兑换码";
 

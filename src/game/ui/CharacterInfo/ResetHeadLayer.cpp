@@ -10,6 +10,7 @@
 #include "game/mgr/sceneManager.h"
 #include "game/ui/CharacterInfo/ResetHeadView.h"
 #include "game/ui/kit/Panel.h"
+#include "host/SpriteFrameCache.h"
 #include "host/ui/Button.h"
 #include "host/ui/ImageView.h"
 #include "host/ui/Text.h"
@@ -22,6 +23,7 @@ using host::ui::TouchEventType;
 constexpr const char* kFrame = "Image/Game/Menu/ui_zcj_zs_tk.png";
 constexpr const char* kFramePressed = "Image/Game/Menu/ui_zcj_zs_tk02.png";
 constexpr const char* kEmblemFrame = "ui_zhuzi_iconkuang.png";
+constexpr const char* kEmblemSheet = "Image/Game/Family/OutputZuzhiUI_01.plist";
 constexpr const char* kDigitSheet = "fonts/normal_number_w15_h20.png";
 constexpr host::Size kTileSize{110, 110};
 
@@ -82,6 +84,7 @@ void resetHeadLayer::fillAvatars() {
 }
 
 void resetHeadLayer::fillEmblems() {
+    host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kEmblemSheet);
     std::optional<std::int64_t> level;
     if (auto* mine = familyMgr::GetMyFamilyInfo()) level = mine->nLevel;
     auto ids = resetHeadView::tilesFor(kind_, level);

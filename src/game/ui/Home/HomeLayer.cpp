@@ -19,7 +19,6 @@
 #include "game/ui/kit/Screen.h"
 #include "host/ParticleSystem.h"
 #include "host/SkeletonAnimation.h"
-#include "host/Sprite.h"
 #include "host/actions/Actions.h"
 #include "host/ui/Button.h"
 #include "host/ui/ImageView.h"
@@ -126,28 +125,23 @@ WidgetPtr image(const std::string& path, host::Vec2 at, int tag) {
     return w;
 }
 
-// The figure of an animated entrance: its skeleton, with the figure's picture standing on its origin.
+// The figure of an animated entrance: its skeleton, standing on its origin (the skeleton draws the
+// figure's picture).
 void addFigure(const tables::NPCRecord& row, const WidgetPtr& touch, int tag) {
     const auto& ani = *row.NPC_Ani;
     auto skeleton = host::SkeletonAnimation::createWithFile(ani.json, ani.atlas);
-    std::string picture = std::string(ani.json);
-    if (auto dot = picture.rfind('.'); dot != std::string::npos) picture = picture.substr(0, dot) + ".png";
-    auto figure = host::Sprite::create(picture);
-    figure->setAnchorPoint({0.5f, 0});
-    skeleton->addChild(figure);
     host::Vec2 centre = touch->getPosition();
     float drop = tag == g_SPECIAL_DUNGEON_TAG ? kSpecialDungeonDrop : 0;
     skeleton->setPosition(centre.x + float(ani.PosX), centre.y + float(ani.PosY) - drop);
     // The idle animation shows as a short breath of the figure.
-    std::weak_ptr<host::Sprite> weak = figure;
+    std::weak_ptr<host::SkeletonAnimation> weak = skeleton;
     skeleton->setStartListener([weak](const host::TrackEntry& entry) {
         auto f = weak.lock();
         if (!f) return;
         float half = entry.duration > 0 ? entry.duration / 2 : 0.5f;
         f->stopAllActions();
         f->setScale(1);
-        f->runAction(
-            host::Sequence::create(host::ScaleTo::create(half, 1.0f, 1.05f), host::ScaleTo::create(half, 1.0f, 1.0f)));
+        f->runAction(host::Sequence::create(host::ScaleTo::create(half, 1.0f, 1.05f), host::ScaleTo::create(half, 1.0f, 1.0f)));
     });
     skeleton->setTag(static_cast<int>(ani.tag));
     g.background->addChild(skeleton);
