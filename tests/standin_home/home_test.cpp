@@ -97,3 +97,17 @@ TEST_F(StandinHome, NoticesAreDeliveredOnceAndAnnouncementsReachEveryKnownCharac
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StandinHome, AFamilyEmblemIsRefusedForAPlayerWithoutAFamilyAndABadEmblemForAnyone) {
+    auto emblem = [&](const json& body) {
+        auto lock = store->lock();
+        return standin::home::handle(310012, *store, ch, body, now)["result"];
+    };
+    EXPECT_EQ(emblem({{"icon_id", 102}}), 500) << "this server keeps no families";
+    for (const json& body : {json::object(), json{{"icon_id", "x"}}, json{{"icon_id", 99}}, json{{"icon_id", 300}}})
+        EXPECT_EQ(emblem(body), 102) << body.dump();
+}
+
+}  // namespace

@@ -65,7 +65,7 @@ void GameServer::install() {
             last_[code] = Last{req.body, "", req.get_header_value(wire::kGameUserHeader)};
         }
         bool ciphered = code != 100000;
-        RequestContext ctx{code, "", "", json(), players_, settings_, unixNow(), nullptr, ""};
+        RequestContext ctx{code, "", "", json(), players_, settings_, unixNow() + clockOffset_.load(), nullptr, ""};
         std::optional<wire::CipherKey> key;
 
         auto reply = [&](int status, const std::string& text) {
@@ -190,6 +190,14 @@ void GameServer::enableControl() {
         res.set_content(R"({"ok":true})", "application/json");
     });
 
+    // The game server's clock from now on: {"now": Unix seconds}.
+    server_->Post("/_control/clock", [this, refuse](const httplib::Request& req, httplib::Response& res) {
+        auto j = json::parse(req.body, nullptr, false);
+        if (!j.is_object() || !j.value("now", json()).is_number_integer()) return refuse(res, "now: Unix seconds");
+        clockOffset_ = j["now"].get<std::int64_t>() - unixNow();
+        res.set_content(R"({"ok":true})", "application/json");
+    });
+
     server_->Get("/_control/stats", [this](const httplib::Request&, httplib::Response& res) {
         json counts = json::object();
         {
@@ -221,6 +229,31 @@ void GameServer::enableControl() {
             auto lock = players_.store().lock();
             ok = heroes::setVipLevel(players_.store(), j["character_id"].get<std::string>(),
                                      j["vip_level"].get<std::int64_t>());
+        }
+        res.status = ok ? 200 : 400;
+        res.set_content(json{{"ok", ok}}.dump(), "application/json");
+    });
+
+    // A hero's star grade and a character's diamonds, in place of the play that earns them.
+    server_->Post("/_control/hero", [this](const httplib::Request& req, httplib::Response& res) {
+        auto j = json::parse(req.body, nullptr, false);
+        bool ok = false;
+        if (j.is_object() && j.value("character_id", json()).is_string() && j.value("career_id", json()).is_number_integer() &&
+            j.value("star", json()).is_number_integer()) {
+            auto lock = players_.store().lock();
+            ok = heroes::setHeroStar(players_.store(), j["character_id"].get<std::string>(),
+                                     j["career_id"].get<std::int64_t>(), j["star"].get<std::int64_t>());
+        }
+        res.status = ok ? 200 : 400;
+        res.set_content(json{{"ok", ok}}.dump(), "application/json");
+    });
+    server_->Post("/_control/diamonds", [this](const httplib::Request& req, httplib::Response& res) {
+        auto j = json::parse(req.body, nullptr, false);
+        bool ok = false;
+        if (j.is_object() && j.value("character_id", json()).is_string() && j.value("diamonds", json()).is_number_integer()) {
+            auto lock = players_.store().lock();
+            ok = heroes::grantDiamonds(players_.store(), j["character_id"].get<std::string>(),
+                                       j["diamonds"].get<std::int64_t>());
         }
         res.status = ok ? 200 : 400;
         res.set_content(json{{"ok", ok}}.dump(), "application/json");

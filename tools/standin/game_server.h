@@ -54,6 +54,8 @@ private:
     std::atomic<int> concurrent_{0};
     std::atomic<int> maxConcurrent_{0};
     std::atomic<int> cipherFailures_{0};
+    // Seconds added to the wall clock for every request (the control's clock, for tests of timed rules).
+    std::atomic<std::int64_t> clockOffset_{0};
 };
 
 }  // namespace standin

@@ -739,6 +739,18 @@ bool setVipLevel(Store& store, const std::string& characterId, std::int64_t leve
     return store.exec("UPDATE hero_accounts SET vip_level = ?2 WHERE character_id = ?1", {characterId, level}) > 0;
 }
 
+bool setHeroStar(Store& store, const std::string& characterId, std::int64_t careerId, std::int64_t star) {
+    if (star < 1 || star > 5) return false;
+    return store.exec("UPDATE hero_fellows SET star = ?3 WHERE character_id = ?1 AND career_id = ?2",
+                      {characterId, careerId, star}) > 0;
+}
+
+bool grantDiamonds(Store& store, const std::string& characterId, std::int64_t diamonds) {
+    if (diamonds <= 0 || diamonds > 1'000'000) return false;
+    return store.exec("UPDATE hero_accounts SET true_money = true_money + ?2 WHERE character_id = ?1",
+                      {characterId, diamonds}) > 0;
+}
+
 json handle(int code, Store& store, Character& character, const json& body, std::int64_t now) {
     Character before = character;
     try {

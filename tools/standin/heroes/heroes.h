@@ -92,6 +92,13 @@ bool grantExperience(Store& store, const std::string& characterId, std::int64_t 
 // Sets the VIP level (0 to 15) of a character that has played; false otherwise.
 bool setVipLevel(Store& store, const std::string& characterId, std::int64_t level);
 
+// The star grade (1 to 5) of a hero the character owns, in place of the star-ups that raise it; false
+// otherwise.
+bool setHeroStar(Store& store, const std::string& characterId, std::int64_t careerId, std::int64_t star);
+// Diamonds added to a character that has played, in place of the recharges that buy them; false
+// otherwise.
+bool grantDiamonds(Store& store, const std::string& characterId, std::int64_t diamonds);
+
 // Answers one request of the character (the caller holds the store's lock and saves the Character's
 // level, energy and name afterwards).
 nlohmann::json handle(int code, Store& store, Character& character, const nlohmann::json& body, std::int64_t now);

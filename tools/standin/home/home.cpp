@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "standin/fields.h"
+
 namespace standin::home {
 
 namespace {
@@ -10,6 +12,8 @@ using nlohmann::json;
 
 constexpr int kParameter = 102;
 constexpr int kNotAllowed = 106;
+constexpr int kNoFamily = 500;
+constexpr std::int64_t kFirstEmblem = 101, kLastEmblem = 299;
 
 json fail(int code) { return json{{"result", code}}; }
 
@@ -113,6 +117,14 @@ json coffee(Store& s, heroes::Character& ch, std::int64_t now) {
     return json{{"result", 0}, {"data", {{"times", times}, {"money_get", gain}}}};
 }
 
+// 310012: a family's new emblem. This server keeps no families, so no character leads one: every
+// change is refused as for a player without a family, after the emblem itself has been checked.
+json familyEmblem(const json& body) {
+    auto icon = fields::integer(body, "icon_id");
+    if (!icon || *icon < kFirstEmblem || *icon > kLastEmblem) return fail(kParameter);
+    return fail(kNoFamily);
+}
+
 }  // namespace
 
 bool migrate(Store& store, std::string& error) {
@@ -129,17 +141,18 @@ bool migrate(Store& store, std::string& error) {
 }
 
 const std::vector<int>& codes() {
-    static const std::vector<int> list = {110006, 230004, 240002, 250001};
+    static const std::vector<int> list = {110006, 230004, 240002, 250001, 310012};
     return list;
 }
 
-json handle(int code, Store& store, heroes::Character& character, const json&, std::int64_t now) {
+json handle(int code, Store& store, heroes::Character& character, const json& body, std::int64_t now) {
     Store::Transaction t(store);
     json reply;
     switch (code) {
         case 110006: reply = tipsInfo(store, character.id, now); break;
         case 230004: reply = coffee(store, character, now); break;
         case 240002: reply = scrollText(store, now); break;
+        case 310012: reply = familyEmblem(body); break;
         case 250001:
             load(store, character.id);  // a character that polls hears of later announcements
             reply = pushInfo(store, character.id);

@@ -1,6 +1,7 @@
 // The game server's main-screen requests: the notification tips (110006), the push poll (250001), the
-// marquee schedule (240002) and the coffee claim (230004), computed from state kept per character in
-// the store (schema feature "home") and, for the banknotes, from the heroes' account.
+// marquee schedule (240002), the coffee claim (230004) and the family emblem (310012), computed from
+// state kept per character in the store (schema feature "home") and, for the banknotes, from the
+// heroes' account.
 //
 // Tables:
 //   home_state   (character_id, first_recharge, coffee_claimed_at, summon_normal_at, summon_nice_at,
@@ -8,6 +9,8 @@
 //                 (0 never), checkin_day the local date of the last check-in ("" never)
 //   home_notices (character_id, type): notices waiting for the character's next push poll
 //   home_marquee (id, start_time, repeats, interval, text): the server-wide announcements
+//
+// 310012, the family emblem: refused as for a player without a family (this server keeps none).
 //
 // The coffee: every full hour from 8 o'clock (server local time) pays one reward of kCoffeeCoin
 // banknotes; a claim collects the hours of the day since the last claim, none twice.
