@@ -230,6 +230,12 @@ void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int 
         if ((t.d > 0) != (local.size.height < 0)) flip |= SDL_FLIP_VERTICAL;
         SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(tex, col.a);
+        // An image without alpha drawn at full opacity is copied, not blended: the software renderer
+        // then moves a full-screen background at memory speed.
+        Uint32 format = 0;
+        SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr);
+        bool opaque = col.a == 255 && !SDL_ISPIXELFORMAT_ALPHA(format);
+        SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyExF(renderer_, tex, &src, &b, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
@@ -242,6 +248,7 @@ void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int 
     // loses a quarter turn of its texture coordinates; a hundredth of a pixel keeps it a true quad.
     v[1].position.x += 0.01f;
     const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
 }
 
