@@ -49,7 +49,8 @@ void BM_MainSceneIdleFrameHeadless(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) d.mainLoop(1.0f / 60);
     smgr::setNextSceneId(g_scene_type_main);
     smgr::addLoadingLayer();
-    for (int i = 0; i < 600 && !(smgr::checkLayerExist(g_main_ui_homeLayer) && !smgr::checkLayerExist(g_common_ui_loading)); ++i)
+    for (int i = 0;
+         i < 600 && !(smgr::checkLayerExist(g_main_ui_homeLayer) && !smgr::checkLayerExist(g_common_ui_loading)); ++i)
         d.mainLoop(1.0f / 60);
     if (!smgr::checkLayerExist(g_main_ui_homeLayer) || !smgr::checkLayerExist(g_main_ui_menu)) {
         state.SkipWithError("the main scene did not come");

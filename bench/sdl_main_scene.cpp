@@ -73,7 +73,8 @@ void BM_SdlMainSceneIdleFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) frame();
     smgr::setNextSceneId(g_scene_type_main);
     smgr::addLoadingLayer();
-    for (int i = 0; i < 900 && !(smgr::checkLayerExist(g_main_ui_homeLayer) && !smgr::checkLayerExist(g_common_ui_loading)); ++i)
+    for (int i = 0;
+         i < 900 && !(smgr::checkLayerExist(g_main_ui_homeLayer) && !smgr::checkLayerExist(g_common_ui_loading)); ++i)
         frame();
     if (!smgr::checkLayerExist(g_main_ui_homeLayer) || !smgr::checkLayerExist(g_main_ui_menu)) {
         state.SkipWithError("the main scene did not come");

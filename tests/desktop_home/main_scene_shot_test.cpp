@@ -58,7 +58,8 @@ protected:
         // The sheets the loading screen loads for the main scene.
         DB_ResInfo::load();
         if (auto sheets = DB_ResInfo::getResInfoWithId(std::to_string(g_scene_type_main)))
-            for (const auto& sheet : sheets->ResPath) host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+            for (const auto& sheet : sheets->ResPath)
+                host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
         homeLayer::initLayer();
         homeLayer::addRoleView();
         scene_->addChild(homeLayer::getForeLayer(), g_main_ui_homeLayer, g_main_ui_homeLayer);
@@ -90,7 +91,8 @@ TEST_F(MainSceneShot, HomeSceneAndMenuUnfolded) {
     Shot shot = shoot(3);
     ASSERT_TRUE(shot.ok());
     auto home = homeLayer::getForeLayer();
-    for (int tag : {g_DUNGEON_TAG, g_RANK_TAG, g_FAMILY_TAG, g_COFFEE_TAG}) drawn(shot, *host::ui::seekWidgetByTag(home, tag), "entrance");
+    for (int tag : {g_DUNGEON_TAG, g_RANK_TAG, g_FAMILY_TAG, g_COFFEE_TAG})
+        drawn(shot, *host::ui::seekWidgetByTag(home, tag), "entrance");
     for (int tag : {g_ACTIVITY_TAG, g_SPECIAL_DUNGEON_TAG, g_SUMMON_TAG, g_DUNGEON_TAG})
         drawn(shot, *host::ui::seekWidgetByTag(home, homeView::kTitleTagBase + tag), "title plate");
     auto menu = mainmenuLayer::get();
@@ -104,7 +106,8 @@ TEST_F(MainSceneShot, MenuFolded) {
     shoot(1);
     auto toggle = host::ui::seekWidgetByTag(mainmenuLayer::get(), g_RIGHT_BOTTOM_TAG);
     auto& d = host::Director::getInstance();
-    host::Vec2 at = toggle->convertToWorldSpace({toggle->getContentSize().width / 2, toggle->getContentSize().height / 2});
+    host::Vec2 at =
+        toggle->convertToWorldSpace({toggle->getContentSize().width / 2, toggle->getContentSize().height / 2});
     d.getTouchDispatcher().touchBegan(at);
     d.getTouchDispatcher().touchEnded(at);
     Shot shot = shoot(40);
@@ -130,14 +133,16 @@ protected:
             ASSERT_TRUE(w) << tag;
             drawn(shot, *w, "pop-up widget");
         }
-        for (const auto& m : host::TextureCache::getInstance().getMissingImages()) ADD_FAILURE() << "missing image " << m;
+        for (const auto& m : host::TextureCache::getInstance().getMissingImages())
+            ADD_FAILURE() << "missing image " << m;
     }
 };
 
 TEST_F(PopUpShot, ProfileCard) {
     player::setLevel(4);
     player::setExp(20, true);
-    showPopUp(g_common_ui_characterInfo, {1, 2, 3, 11, 12, 13, 30}, [] { smgr::openScreen(g_common_ui_characterInfo); });
+    showPopUp(g_common_ui_characterInfo, {1, 2, 3, 11, 12, 13, 30},
+              [] { smgr::openScreen(g_common_ui_characterInfo); });
 }
 
 TEST_F(PopUpShot, AvatarPicker) {
@@ -153,7 +158,8 @@ TEST_F(PopUpShot, AvatarPicker) {
 }
 
 TEST_F(PopUpShot, EmblemPicker) {
-    showPopUp(g_common_ui_reset_head, {300, 101, 102}, [] { smgr::openScreen(g_common_ui_reset_head, g_Icon_Type_Create_Family); });
+    showPopUp(g_common_ui_reset_head, {300, 101, 102},
+              [] { smgr::openScreen(g_common_ui_reset_head, g_Icon_Type_Create_Family); });
 }
 
 TEST_F(PopUpShot, RenameWithItsPrice) {

@@ -34,23 +34,30 @@ protected:
         using namespace netmgr;
         ASSERT_TRUE(runUntil([] { return smgr::checkLayerExist(g_menu_ui_Server_List); })) << "the login scene first";
         if (create) {
-            ASSERT_TRUE(processRegisterHttpData(await([](Callback cb) { requestRegisterWithHttp("prof01", "pw-1", cb); })));
+            ASSERT_TRUE(processRegisterHttpData(
+                await([](Callback cb) { requestRegisterWithHttp("prof01", "pw-1", std::move(cb)); })));
         }
         logInAndEnter("prof01", "pw-1");
         if (create) {
-            ASSERT_TRUE(processCreateCharacter(await([](Callback cb) { requestCreateCharacter("阿明", cb); })));
+            ASSERT_TRUE(
+                processCreateCharacter(await([](Callback cb) { requestCreateCharacter("阿明", std::move(cb)); })));
         }
         guideMgr::setIsNewRole(false);
         player::load();
-        ASSERT_TRUE(runUntil([this] { return topMenu::isLoaded() && topMenu::chainStep() == 6 && has(g_main_ui_homeLayer) &&
-                                             !has(g_common_ui_loading); },
-                             60 * 30));
+        ASSERT_TRUE(runUntil(
+            [this] {
+                return topMenu::isLoaded() && topMenu::chainStep() == 6 && has(g_main_ui_homeLayer) &&
+                       !has(g_common_ui_loading);
+            },
+            60 * 30));
         // The opening tutorial is not what this road is about.
         guideMgr::setCurGuideId(0);
         smgr::removeGuideLayer();
         frames(2);
     }
-    void frames(int n) { runUntil([] { return false; }, n); }
+    void frames(int n) {
+        runUntil([] { return false; }, n);
+    }
     static host::ui::WidgetPtr at(const host::NodePtr& root, int tag) { return host::ui::seekWidgetByTag(root, tag); }
     static host::ui::WidgetPtr in(int layerId, int tag) { return at(smgr::getUILayerByLayerId(layerId), tag); }
     bool tapOn(const host::ui::WidgetPtr& w) {
@@ -69,7 +76,7 @@ protected:
     }
     json heroControl(const std::string& path, json body) {
         const auto& id = netmgr::getCurUserInfo().character_ID;
-    body["character_id"] = id.is_string() ? id.get<std::string>() : std::to_string(id.get<std::int64_t>());
+        body["character_id"] = id.is_string() ? id.get<std::string>() : std::to_string(id.get<std::int64_t>());
         return control(path, body);
     }
     // The stand-in's own account record.
@@ -99,10 +106,11 @@ TEST_F(ProfileRoad, TheHubAndEveryProfileToolAgainstTheServer) {
         int tag, layerId;
         const char* toast;
     };
-    for (Entrance e : {Entrance{g_DUNGEON_TAG, g_common_ui_dungeon, nullptr}, Entrance{g_ACTIVITY_TAG, g_common_ui_activity, nullptr},
-                       Entrance{g_SPECIAL_DUNGEON_TAG, g_common_ui_sdungeon_entry, nullptr},
-                       Entrance{g_SUMMON_TAG, 0, "3级解锁"}, Entrance{g_RANK_TAG, 0, "15级解锁"},
-                       Entrance{g_FAMILY_TAG, 0, "25级解锁"}}) {
+    for (Entrance e :
+         {Entrance{g_DUNGEON_TAG, g_common_ui_dungeon, nullptr},
+          Entrance{g_ACTIVITY_TAG, g_common_ui_activity, nullptr},
+          Entrance{g_SPECIAL_DUNGEON_TAG, g_common_ui_sdungeon_entry, nullptr}, Entrance{g_SUMMON_TAG, 0, "3级解锁"},
+          Entrance{g_RANK_TAG, 0, "15级解锁"}, Entrance{g_FAMILY_TAG, 0, "25级解锁"}}) {
         SCOPED_TRACE(e.tag);
         ASSERT_TRUE(tapOn(at(home, e.tag)));
         if (e.layerId) {
@@ -120,14 +128,15 @@ TEST_F(ProfileRoad, TheHubAndEveryProfileToolAgainstTheServer) {
         int tag, layerId;
         const char* toast;
     };
-    for (Button b : {Button{g_VIP_TAG, g_common_ui_recharge, nullptr}, Button{g_RECHARGE_TAG, g_common_ui_recharge, nullptr},
-                     Button{g_CHECKIN_TAG, g_common_ui_checkin, nullptr}, Button{g_EMAIL_TAG, g_common_ui_mailBox, nullptr},
-                     Button{g_FIRST_RECHARGE_TAG, g_common_ui_firstRecharge, nullptr},
-                     Button{g_MISSION_TOP_TAG, 0, "6级解锁"}, Button{g_MALL_TAG, g_common_ui_shop, nullptr},
-                     Button{g_ROLE_TAG, g_common_ui_fellow, nullptr}, Button{g_EQUIPMENT_TAG, g_common_ui_equip, nullptr},
-                     Button{g_BAG_TAG, g_common_ui_bag, nullptr}, Button{g_LIBRARY_TAG, g_common_ui_fellowAtlas, nullptr},
-                     Button{g_FRIEND_TAG, g_common_ui_friend, nullptr}, Button{g_STAR_TAG, 0, "18级解锁"},
-                     Button{g_FORMATION_TAG, g_common_ui_team_config, nullptr}, Button{g_CHAT_TAG, 0, "聊天即将开启"}}) {
+    for (Button b :
+         {Button{g_VIP_TAG, g_common_ui_recharge, nullptr}, Button{g_RECHARGE_TAG, g_common_ui_recharge, nullptr},
+          Button{g_CHECKIN_TAG, g_common_ui_checkin, nullptr}, Button{g_EMAIL_TAG, g_common_ui_mailBox, nullptr},
+          Button{g_FIRST_RECHARGE_TAG, g_common_ui_firstRecharge, nullptr}, Button{g_MISSION_TOP_TAG, 0, "6级解锁"},
+          Button{g_MALL_TAG, g_common_ui_shop, nullptr}, Button{g_ROLE_TAG, g_common_ui_fellow, nullptr},
+          Button{g_EQUIPMENT_TAG, g_common_ui_equip, nullptr}, Button{g_BAG_TAG, g_common_ui_bag, nullptr},
+          Button{g_LIBRARY_TAG, g_common_ui_fellowAtlas, nullptr}, Button{g_FRIEND_TAG, g_common_ui_friend, nullptr},
+          Button{g_STAR_TAG, 0, "18级解锁"}, Button{g_FORMATION_TAG, g_common_ui_team_config, nullptr},
+          Button{g_CHAT_TAG, 0, "聊天即将开启"}}) {
         SCOPED_TRACE(b.tag);
         ASSERT_TRUE(tapOn(at(menu, b.tag)));
         if (b.layerId) {
@@ -233,7 +242,8 @@ TEST_F(ProfileRoad, TheHubAndEveryProfileToolAgainstTheServer) {
     ASSERT_TRUE(tapOn(at(mainmenuLayer::get(), g_HEAD_TAG)));
     ASSERT_TRUE(smgr::checkLayerExist(g_common_ui_characterInfo));
     EXPECT_FALSE(smgr::checkGuiderLayerExist());
-    EXPECT_EQ(h.textOf(in(g_common_ui_characterInfo, characterInfoLayer::kNameTag).get()), "再改名") << "the server's name";
+    EXPECT_EQ(h.textOf(in(g_common_ui_characterInfo, characterInfoLayer::kNameTag).get()), "再改名")
+        << "the server's name";
 }
 
 }  // namespace

@@ -238,8 +238,8 @@ void GameServer::enableControl() {
     server_->Post("/_control/hero", [this](const httplib::Request& req, httplib::Response& res) {
         auto j = json::parse(req.body, nullptr, false);
         bool ok = false;
-        if (j.is_object() && j.value("character_id", json()).is_string() && j.value("career_id", json()).is_number_integer() &&
-            j.value("star", json()).is_number_integer()) {
+        if (j.is_object() && j.value("character_id", json()).is_string() &&
+            j.value("career_id", json()).is_number_integer() && j.value("star", json()).is_number_integer()) {
             auto lock = players_.store().lock();
             ok = heroes::setHeroStar(players_.store(), j["character_id"].get<std::string>(),
                                      j["career_id"].get<std::int64_t>(), j["star"].get<std::int64_t>());
@@ -250,7 +250,8 @@ void GameServer::enableControl() {
     server_->Post("/_control/diamonds", [this](const httplib::Request& req, httplib::Response& res) {
         auto j = json::parse(req.body, nullptr, false);
         bool ok = false;
-        if (j.is_object() && j.value("character_id", json()).is_string() && j.value("diamonds", json()).is_number_integer()) {
+        if (j.is_object() && j.value("character_id", json()).is_string() &&
+            j.value("diamonds", json()).is_number_integer()) {
             auto lock = players_.store().lock();
             ok = heroes::grantDiamonds(players_.store(), j["character_id"].get<std::string>(),
                                        j["diamonds"].get<std::int64_t>());

@@ -141,7 +141,8 @@ void addFigure(const tables::NPCRecord& row, const WidgetPtr& touch, int tag) {
         float half = entry.duration > 0 ? entry.duration / 2 : 0.5f;
         f->stopAllActions();
         f->setScale(1);
-        f->runAction(host::Sequence::create(host::ScaleTo::create(half, 1.0f, 1.05f), host::ScaleTo::create(half, 1.0f, 1.0f)));
+        f->runAction(
+            host::Sequence::create(host::ScaleTo::create(half, 1.0f, 1.05f), host::ScaleTo::create(half, 1.0f, 1.0f)));
     });
     skeleton->setTag(static_cast<int>(ani.tag));
     g.background->addChild(skeleton);
