@@ -58,6 +58,13 @@ protected:
     void frames(int n) {
         runUntil([] { return false; }, n);
     }
+    // Back on the main scene: the screens a visit opened closed, with any tutorial overlay of theirs.
+    void leaveScreens() {
+        smgr::closeAllUILayer();
+        smgr::removeGuideLayer();
+        guideMgr::setCurGuideId(0);
+        frames(2);
+    }
     static host::ui::WidgetPtr at(const host::NodePtr& root, int tag) { return host::ui::seekWidgetByTag(root, tag); }
     static host::ui::WidgetPtr in(int layerId, int tag) { return at(smgr::getUILayerByLayerId(layerId), tag); }
     bool tapOn(const host::ui::WidgetPtr& w) {
@@ -119,8 +126,7 @@ TEST_F(ProfileRoad, TheHubAndEveryProfileToolAgainstTheServer) {
         if (e.toast) {
             EXPECT_TRUE(toast(e.toast));
         }
-        smgr::closeAllUILayer();
-        frames(2);
+        leaveScreens();
     }
 
     // Every button of the menu: its screen, or its toast.
@@ -145,8 +151,7 @@ TEST_F(ProfileRoad, TheHubAndEveryProfileToolAgainstTheServer) {
         if (b.toast) {
             EXPECT_TRUE(toast(b.toast));
         }
-        smgr::closeAllUILayer();
-        frames(2);
+        leaveScreens();
     }
 
     // Fold and unfold.
