@@ -1,6 +1,7 @@
 // The home scene: its entrances, the cup, the NPC dots, the idle beat and the tutorial hook.
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "game/define/funcIds.h"
 #include "game/mgr/audioManager.h"
@@ -239,6 +240,22 @@ TEST_F(HomeScene, TutorialStepThreeOnTheDoorOpensTheDungeonMapAndAStepWithoutAWi
 
     smgr::closeAllUILayer();
     smgr::removeGuideLayer();
+}
+
+}  // namespace
+
+namespace {
+
+// After the summon unlock its dot follows both summon modules, as the tips reply lights it.
+TEST_F(HomeTest, TheSummonUnlockLightsTheDotFromEitherSummonModule) {
+    player::setLevel(3);
+    for (auto [normal, nice, lit] : {std::tuple{1, 0, 1}, {0, 1, 1}, {0, 0, 0}}) {
+        ASSERT_TRUE(mainLayerMgr::processTipsInfoData(
+            tips(nlohmann::json::array({{g_MODULE_NORMAL_SUMMON, normal}, {g_MOUDLE_SUMMON, nice}}))));
+        signals.clear();
+        mainLayerMgr::refreshTipsView(g_Func_Summon_Id);
+        EXPECT_EQ(last(g_Event_HomeLayer_Npc_Notify, g_SUMMON_TAG), lit) << normal << nice;
+    }
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(Tips, AnUnlockRaisesTheDotsTheFunctionGates) {
     ASSERT_TRUE(mainLayerMgr::processTipsInfoData(tips(json::parse("[[3,2],[100,1],[101,0]]"))));
     EXPECT_EQ(last(g_Event_HomeLayer_Npc_Notify, g_SUMMON_TAG), 1);
     mainLayerMgr::refreshTipsView(g_Func_Summon_Id);
-    EXPECT_EQ(last(g_Event_HomeLayer_Npc_Notify, g_SUMMON_TAG), 0) << "the summon unlock follows module 101 alone";
+    EXPECT_EQ(last(g_Event_HomeLayer_Npc_Notify, g_SUMMON_TAG), 1) << "the summon unlock follows both summon modules";
     mainLayerMgr::refreshTipsView(g_Func_Friend_Id);
     EXPECT_EQ(last(g_Event_MainMenu_Notify, g_FRIEND_TAG), 1);
     mainLayerMgr::refreshTipsView(g_Func_Task_Id);

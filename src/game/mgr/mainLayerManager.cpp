@@ -268,9 +268,8 @@ void refreshTipsView(int funcId) {
         case g_Func_Friend_Id:
             setMainMenuNotify(g_FRIEND_TAG, getTipsCountByType(g_MODULE_FRIEND) > 0 ? 1 : 0, g_Tips_Type_Btn);
             break;
-        case g_Func_Summon_Id:
-            setMainMenuNotify(g_SUMMON_TAG, getTipsCountByType(g_MOUDLE_SUMMON) > 0 ? 1 : 0, g_Tips_Type_Npc);
-            break;
+        // Both summon modules light the summon dot, as the tips reply's combined rule has it.
+        case g_Func_Summon_Id: getIsAllSummonCmp(); break;
         case g_Func_Task_Id: setMainMenuNotify(g_MISSION_TOP_TAG, taskMgr::GetTaskIsCmp() ? 1 : 0, g_Tips_Type_Btn); break;
         case g_Func_SpecialDungeon_Id:
         case g_Func_Arena_Id:
