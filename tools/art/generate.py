@@ -14,6 +14,7 @@ import colorsys
 import glob
 import hashlib
 import json
+import math
 import multiprocessing
 import os
 import re
@@ -58,10 +59,23 @@ CAPTIONS = {
     "Image/ui_update_qrgx.png": "确认更新", "Image/ui_update_jsyx.png": "结束游戏",
     "Image/Login/app_yqqhyw.png": "与QQ好友玩", "Image/Login/app_ywxhyw.png": "与微信好友玩",
     "ui_tsfb_gkwz_jd.png": "简单", "ui_tsfb_gkwz_pt.png": "普通", "ui_tsfb_gkwz_kn.png": "困难",
+    # pop-up titles and the gain paths' title images
+    "ui_shenji_wzbt_zdsj.png": "战队升级", "ui_shenji_wzbt_sxcg.png": "升星成功", "ui_shenji_wzbt_jhcg.png": "进化成功",
+    "ui_shenji_wzbt_jh.png": "进化成功", "ui_rwtk_wzms_gxnhdygjs.png": "恭喜你获得一个新角色",
+    "ui_tyzhandouliwz.png": "战力", "ui_btwz_zhhb.png": "召唤", "ui_btwz_zjzh.png": "终极召唤", "ui_btwz_sd.png": "商店",
+    "ui_btwz_jjsd.png": "竞技商店", "ui_btwz_jdsd.png": "拘留所商店", "ui_btwz_sl.png": "试炼",
+    "ui_btwz_qdjl.png": "签到奖励", "ui_btwz_dljl.png": "登录奖励", "ui_btwz_viplb.png": "VIP礼包",
+    "ui_btwz_zzsd.png": "家族商店", "ui_botton_fb_pt_012.png": "普通", "ui_botton_fb_pt_02.png": "精英",
+    "ui_hqljwz_wkq.png": "未开启", "Image/Game/Bag/ui_hqlj_bt.png": "获取途径",
 }
+# Function icons of the gain paths: the word they show.
+ICON_WORDS = {"Iconitems_ckp.png": "召唤", "Iconitems_dwdj.png": "商店", "Iconitems_jjc.png": "兑换",
+              "Iconitems_fbhd.png": "试炼", "Iconitems_qiandao.png": "签到", "Iconitems_denglu.png": "登录",
+              "Iconitems_vipk.png": "VIP"}
 # Badges: small plates with their word.
 BADGES = {"ui_dl_fwqwz_xf.png": ("新服", (70, 170, 80)), "ui_dl_fwqwz_bm.png": ("爆满", (200, 60, 50)),
-          "ui_dl_fwqwz_wh.png": ("维护", (120, 120, 130))}
+          "ui_dl_fwqwz_wh.png": ("维护", (120, 120, 130)), "ui_txk_sz.png": ("阵", (200, 60, 50)),
+          "ui_txk_zw.png": ("助", (70, 120, 210))}
 # Sizes where the code places an image; layouts and tables give the rest.
 SIZES = {
     "ui_dl_logo.png": (420, 180), "ui_dl_fwqk_01.png": (300, 70), "ui_dl_botton.png": (240, 80),
@@ -93,6 +107,17 @@ SIZES = {
     "Image/Fight/FightBg/scene1/sence_01_03.jpg": (1136, 150),
     "Ani/Game/FightMenu/guangqiu01.png": (72, 72), "Ani/Game/FightMenu/guangqiu02.png": (110, 110),
     "Ani/Game/FightMenu/final.png": (48, 48), "zdks_lsdt_lt.png": (260, 12),
+    # the tiles' parts and the tooltip
+    "ui_txk_suzditu.png": (36, 26), "ui_txk_xxx.png": (22, 22), "ui_txk_sz.png": (30, 30), "ui_txk_zw.png": (30, 30),
+    "ui_txk_ksj.png": (22, 22), "ui_win_exp_db.png": (124, 20), "ui_win_exp_loading02.png": (84, 12),
+    "ui_comm_tipsk.png": (60, 60),
+    # the celebration pop-ups and the gain paths
+    "ui_shenji_wzbt_xzfg.png": (220, 220), "ui_shenji_sg.png": (90, 40), "ui_shenji_hd.png": (540, 50),
+    "ui_shenji_jt.png": (40, 30), "ui_rwtk_xzq1.png": (220, 220), "ui_rwtk_xzq2.png": (260, 260),
+    "ui_rwtk_fwwz.png": (200, 200), "ui_rwtk_fg.png": (120, 120), "ui_rwtk_wzzh.png": (240, 240),
+    "ui_fl_faguandizuo.png": (320, 90), "ui_rwtk_xxtb.png": (56, 56), "ui_rwtk_bgt01.png": (220, 10),
+    "ui_rwtk_bgt02.png": (160, 8), "ui_tyzhandouliwzdb.png": (380, 70), "ui_yxbt_dt01.png": (60, 60),
+    "ui_yxbt_dt02.png": (60, 60), "ui_btwz_db.png": (330, 46), "ui_btwz_db2.png": (330, 46),
 }
 # The hero screen and the atlas: tab and caption words, and the sizes where their code places images.
 CAPTIONS.update({
@@ -326,6 +351,33 @@ def guess(name, size=None, words=None):
         return Want("bar_fill" if low.endswith("02") else "bar_frame", size or (640, 28), "", seed)
     if low.startswith("xuetiao"):
         return Want("bar_fill" if "zhong" in low else "bar_frame", size or (100, 12), "", seed)
+    frame = re.match(r"ui_(bagk|txk)_(\d)$", low)
+    if frame:
+        # The tiles' frames, wherever their name is found first: a quality colour, 5 the selection.
+        q = int(frame.group(2))
+        if frame.group(1) == "bagk" and q == 5:
+            return Want("quality_frame", size or (104, 104), "", 0, {"colour": GOLD[:3], "glow": True})
+        return Want("quality_frame", size or (104, 104), "", 0, {"colour": QUALITY[q % len(QUALITY)]})
+    if base in ICON_WORDS:
+        return Want("function", size or (84, 84), ICON_WORDS[base], stable(base), {"pressed": False})
+    if low in ("ui_shenji_wzbt_xzfg", "ui_rwtk_fg", "ui_rwtk_wzzh", "ui_shenji_sg"):
+        return Want("glow", size or (120, 120), "", seed)
+    if low in ("ui_rwtk_xzq1", "ui_rwtk_xzq2", "ui_rwtk_fwwz"):
+        return Want("ring", size or (200, 200), "", seed)
+    if low == "ui_shenji_jt":
+        return Want("arrow", size or (40, 30), "", 0, {"right": True})
+    if low in ("ui_rwtk_bgt01", "ui_rwtk_bgt02"):
+        return Want("bar_fill", size, "", seed)
+    if low in ("ui_txk_xxx", "ui_rwtk_xxtb"):
+        return Want("star", size or (22, 22))
+    if low == "ui_txk_xxx":
+        return Want("star", size or (22, 22))
+    if low == "ui_txk_ksj":
+        return Want("badge_round", size or (22, 22), "", 0, {"colour": (230, 40, 40)})
+    if low == "ui_win_exp_db":
+        return Want("bar_frame", size, "", seed)
+    if low == "ui_win_exp_loading02":
+        return Want("bar_fill", size, "", seed)
     if low == "ui_yindao_bd":
         return Want("dim", size or (64, 64))
     if low == "ui_yd_fg":
@@ -400,6 +452,7 @@ def collect():
     collect_skeletons(cat)
     collect_fonts(cat)
     collect_home(cat)
+    collect_particles(cat)
     return cat
 
 
@@ -476,7 +529,7 @@ def collect_tables(cat):
         hid, name = r[col["id"]], r[col["name"]]
         look = {"colour": faction_colour(hid), "id": hid}
         for field, kind, size in (("icon_path", "head", (96, 96)), ("change_icon_path", "head", (96, 96)),
-                                  ("icon_character_path", "card", (200, 280)),
+                                  ("icon_character_path", "card", (88, 88)),
                                   ("change_icon_character_path", "card", (200, 280)),
                                   ("half_career", "half", (320, 440)), ("change_half_career", "half", (320, 440))):
             for n in image_names(r[col[field]]):
@@ -671,6 +724,16 @@ def collect_skeletons(cat):
             cat.file(rel, Want("scenery", tuple(doc["size"]), "", stable(rel)))
 
 
+def collect_particles(cat):
+    """The textures of the particle descriptions shipped under res/Ani/ (JSON with a "texture")."""
+    for path in sorted(glob.glob(os.path.join(RES, "Ani", "**", "*.plist"), recursive=True)):
+        if path.startswith(os.path.join(RES, "generated") + os.sep):
+            continue
+        doc = load_json(path)
+        if isinstance(doc, dict) and is_image(doc.get("texture")) and "frames" not in doc:
+            cat.file(doc["texture"], Want("glow", (32, 32), "", stable(doc["texture"])))
+
+
 def collect_fonts(cat):
     doc = load_json(os.path.join(DATA, "DB_MainMenu.json"))
     seen = set()
@@ -696,14 +759,23 @@ def collect_fonts(cat):
     colours = {"GreenNum": (120, 230, 120), "OrangeNum": (255, 170, 60), "YellowNum": (255, 230, 90),
                "res_num_bmfont": (255, 255, 255), "fellowGreenNum": (110, 230, 110), "fellowRedNum": (240, 80, 70),
                "fellowGreyNum": (226, 226, 232), "fellowLvNum": (255, 214, 120),
-               "arenaFightCapacityNum": (255, 170, 60), "fellow_number": (250, 244, 228)}
+               "arenaFightCapacityNum": (255, 170, 60), "fellow_number": (250, 244, 228),
+               "wavetext_number": (120, 240, 120), "ui_fl_xzdlpzl": (255, 214, 90), "ui_fl_xzdlpzhs": (230, 90, 80)}
+    sizes = {"wavetext_number": 30, "ui_fl_xzdlpzl": 28, "ui_fl_xzdlpzhs": 28}
+    # The attribute font spells the seven attribute names as the letters a to g.
+    glyphs = {"wavetext_number": [[c, n] for c, n in zip("abcdefg", ATTRIBUTE_NAMES)]}
     for font in sorted(f for f in seen if f.endswith(".fnt")):
         stem = os.path.basename(font)[:-4]
-        cat.file(font[:-4] + ".png", Want("bmfont", (0, 0), BMFONT_CHARS, 0,
-                                          {"colour": colours.get(stem, (255, 255, 255)), "fnt": font}))
+        extra = {"colour": colours.get(stem, (255, 255, 255)), "fnt": font}
+        if stem in sizes:
+            extra["size"] = sizes[stem]
+        if stem in glyphs:
+            extra["glyphs"] = glyphs[stem]
+        cat.file(font[:-4] + ".png", Want("bmfont", (0, 0), BMFONT_CHARS, 0, extra))
 
 
 BMFONT_CHARS = "0123456789+-/:.%,KMW万亿"
+ATTRIBUTE_NAMES = ["生命", "攻击", "防御", "速度", "命中", "闪避", "暴击"]
 
 
 # --- sheet assignment ----------------------------------------------------------------------------------
@@ -812,7 +884,9 @@ def draw(want):
     elif kind == "quality_frame":
         colour = tuple(e["colour"]) + (255,)
         t = max(4, w // 16)
-        d.rounded_rectangle((0, 0, w - 1, h - 1), max(6, w // 8), fill=(24, 24, 32, 255), outline=colour, width=t)
+        # The selection frame lies over the icon: its outline only.
+        fill = None if e.get("glow") else (24, 24, 32, 255)
+        d.rounded_rectangle((0, 0, w - 1, h - 1), max(6, w // 8), fill=fill, outline=colour, width=t)
         if e.get("glow"):
             d.rounded_rectangle((t, t, w - 1 - t, h - 1 - t), max(4, w // 10), outline=colour[:3] + (120,), width=t)
     elif kind == "glow":
@@ -821,6 +895,10 @@ def draw(want):
             d.ellipse((w / 2 - r2, h / 2 - r2, w / 2 + r2, h / 2 + r2), fill=(255, 220, 140, int(18 + 4 * (8 - i))))
     elif kind == "dim":
         d.rectangle((0, 0, w - 1, h - 1), fill=(0, 0, 0, 150))
+    elif kind == "arrow" and e.get("right"):
+        # From before to after, in the rows of the celebration pop-ups.
+        d.polygon([(2, h * 0.3), (w * 0.55, h * 0.3), (w * 0.55, 2), (w - 2, h / 2), (w * 0.55, h - 3),
+                   (w * 0.55, h * 0.7), (2, h * 0.7)], fill=GOLD, outline=OUTLINE, width=2)
     elif kind == "arrow":
         # Points down at what the tutorial shows.
         d.polygon([(w * 0.32, 2), (w * 0.68, 2), (w * 0.68, h * 0.45), (w - 3, h * 0.45), (w / 2, h - 3),
@@ -994,6 +1072,14 @@ def draw(want):
         d.rectangle((w * 0.34, h * 0.4, w * 0.66, h * 0.47), fill=(60, 60, 70, 255))
     elif kind in ("item", "equip", "skill"):
         icon(d, w, h, want, kind)
+    elif kind == "star":
+        c, ro, ri = (w - 1) / 2, w / 2 - 1, w / 5
+        pts = []
+        for i in range(10):
+            a = 3.14159265 / 2 + i * 3.14159265 / 5
+            rad = ro if i % 2 == 0 else ri
+            pts.append((c + rad * math.cos(a), c - rad * math.sin(a)))
+        d.polygon(pts, fill=GOLD, outline=OUTLINE)
     elif kind == "badge_round":
         d.ellipse((0, 0, w - 1, h - 1), fill=e["colour"] + (255,), outline=(255, 255, 255, 255), width=2)
     elif kind == "effect":
@@ -1120,7 +1206,8 @@ def icon(d, w, h, want, kind):
     colour = hue(int(want.seed or 0) * 3 + (7 if kind == "equip" else 0) + (13 if kind == "skill" else 0))
     shape = ITEM_SHAPES[int(want.seed or 0) % len(ITEM_SHAPES)] if kind == "item" else (
         "square" if kind == "equip" else "circle")
-    cx, cy, s = w / 2, h * 0.42, w * 0.28
+    # The words stand at the top, so a count in the bottom corner never covers them.
+    cx, cy, s = w / 2, h * 0.6, w * 0.26
     if shape == "diamond":
         d.polygon([(cx, cy - s), (cx + s, cy), (cx, cy + s), (cx - s, cy)], fill=colour)
     elif shape == "circle":
@@ -1134,7 +1221,7 @@ def icon(d, w, h, want, kind):
     else:
         d.regular_polygon((cx, cy, s), 5, rotation=0, fill=colour)
     if want.words:
-        centre_text(d, want.words, (4, h * 0.66, w - 4, h - 5), h * 0.26)
+        centre_text(d, want.words, (4, 5, w - 4, h * 0.32), h * 0.24)
 
 
 # --- bitmap fonts --------------------------------------------------------------------------------------
@@ -1142,13 +1229,15 @@ def icon(d, w, h, want, kind):
 def bmfont(want, png_name):
     """The page image and the .fnt text of a number font: small enough that six characters fit
     between a top-bar plate's icon and its "+" button."""
-    size = 20
+    size = want.extra.get("size", 20)
     f = font(size)
     colour = want.extra["colour"] + (255,)
     cells = []
-    for c in want.words:
-        l, t, r, b = f.getbbox(c, stroke_width=2)
-        cells.append((c, r - l + 4, size + 8, l, t))
+    # A glyph may draw words under another character's code (the attribute font's "a" is 生命).
+    glyphs = [(c, c) for c in want.words] + [tuple(g) for g in want.extra.get("glyphs", [])]
+    for c, drawn in glyphs:
+        l, t, r, b = f.getbbox(drawn, stroke_width=2)
+        cells.append((c, r - l + 4, size + 8, l, t, drawn))
     width = sum(c[1] + 2 for c in cells)
     img = Image.new("RGBA", (width, size + 8), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
@@ -1157,8 +1246,8 @@ def bmfont(want, png_name):
              'padding=0,0,0,0 spacing=2,2' % size,
              "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=1 packed=0" % (size + 6, size, width, size + 8),
              'page id=0 file="%s"' % os.path.basename(png_name), "chars count=%d" % len(cells)]
-    for c, cw, ch, l, t in cells:
-        d.text((x + 2 - l, 4), c, font=f, fill=colour, stroke_width=2, stroke_fill=OUTLINE)
+    for c, cw, ch, l, t, drawn in cells:
+        d.text((x + 2 - l, 4), drawn, font=f, fill=colour, stroke_width=2, stroke_fill=OUTLINE)
         lines.append("char id=%d x=%d y=0 width=%d height=%d xoffset=0 yoffset=0 xadvance=%d page=0 chnl=15"
                      % (ord(c), x, cw, ch, cw - 2))
         x += cw + 2

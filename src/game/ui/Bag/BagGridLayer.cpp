@@ -1,0 +1,93 @@
+#include "game/ui/Bag/BagGridLayer.h"
+
+#include "game/define/GlobalDefine.h"
+#include "game/mgr/bagManager.h"
+#include "game/ui/Bag/ItemInfoLayer.h"
+#include "host/SpriteFrameCache.h"
+#include "host/ui/Text.h"
+
+namespace {
+using host::ui::TextureResType;
+
+bool frameExists(const std::string& name) {
+    return host::SpriteFrameCache::getInstance().getSpriteFrameByName(name) != nullptr;
+}
+}  // namespace
+
+std::shared_ptr<bagGrid> bagGrid::create(const tables::RowPtr& row, bool showCount) {
+    auto tile = std::make_shared<bagGrid>();
+    tile->initGridView(row, showCount);
+    return tile;
+}
+
+void bagGrid::initGridView(const tables::RowPtr& row, bool showCount) {
+    pItemData = row;
+    removeChildByTag(g_bagGrid_itemCount_tag);
+    addTouchEventListener(nullptr);
+    setTouchEnabled(false);
+    if (!row) {
+        removeChildByTag(g_bagGrid_itemIcon_tag);
+        return;
+    }
+    loadTexture(kBaseFrame, TextureResType::PLIST);
+    setTag(g_bagGrid_touch_base_tag + static_cast<int>(row->id()));
+    SetBagGridBgWithItemQuilty(static_cast<int>((*row)["quality"].integer()));
+    resetGridView(row);
+    if (showCount) {
+        if (auto entry = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, row->id()))
+            SetItemCountView(entry->getItemBaseInfo().itemCount);
+    }
+}
+
+void bagGrid::SetBagGridBgWithItemQuilty(int quality) {
+    std::string name = "ui_bagk_" + std::to_string(quality) + ".png";
+    if (frameExists(name)) loadTexture(name, TextureResType::PLIST);
+}
+
+void bagGrid::setGridBaseInfo(const tables::RowPtr& row) {
+    if (!row) return;
+    if (auto name = std::dynamic_pointer_cast<host::ui::Text>(getChildByTag(g_bagGrid_itemName_tag)))
+        name->setString((*row)["name"].toText());
+    if (auto des = std::dynamic_pointer_cast<host::ui::Text>(getChildByTag(g_bagGrid_itemDes_tag)))
+        des->setString((*row)["description"].toText());
+}
+
+host::LabelBMFont* bagGrid::countLabel() const {
+    return dynamic_cast<host::LabelBMFont*>(getChildByTag(g_bagGrid_itemCount_tag).get());
+}
+
+void bagGrid::setItemCount(std::int64_t count) {
+    if (auto label = countLabel()) label->setString(std::to_string(count));
+}
+
+void bagGrid::resetGridView(const tables::RowPtr& row) {
+    if (!row) return;
+    std::string icon = (*row)["icon"].toText();
+    auto existing = std::dynamic_pointer_cast<host::ui::ImageView>(getChildByTag(g_bagGrid_itemIcon_tag));
+    if (!existing) {
+        existing = host::ui::ImageView::create();
+        addChild(existing, g_bagGrid_itemIcon_tag, g_bagGrid_itemIcon_tag);
+    }
+    existing->loadTexture(icon, TextureResType::PLIST);
+    host::Size s = getContentSize();
+    existing->setPosition(s.width / 2, s.height / 2);
+}
+
+void bagGrid::SetItemCountView(std::int64_t count) {
+    if (countLabel()) return setItemCount(count);
+    auto label = host::LabelBMFont::create(std::to_string(count), kCountFont);
+    // Right edge 8 inside the tile's, bottom edge 4 below the tile's; the scale keeps both.
+    label->setAnchorPoint({1, 0});
+    label->setScale(kCountScale);
+    label->setPosition(getContentSize().width - 8, -4);
+    addChild(label, g_bagGrid_itemCount_tag, g_bagGrid_itemCount_tag);
+}
+
+void bagGrid::addClickEvent() {
+    if (!pItemData || (*pItemData)["path"].isEmpty()) return;
+    setTouchEnabled(true);
+    int id = static_cast<int>(pItemData->id());
+    addTouchEventListener([id](host::ui::Widget* w, host::ui::TouchEventType type) {
+        itemInfoLayer::followPress(w, type, g_ItemInfo_Type_Item, id);
+    });
+}
