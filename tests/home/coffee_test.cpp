@@ -25,8 +25,8 @@ protected:
     // The rewards the reward dialog was opened with, or none when it is not open.
     static std::optional<std::vector<RewardEntry>> dialogRewards() {
         auto dialog = std::dynamic_pointer_cast<confirmItemDialog>(smgr::getUILayerByLayerId(g_common_ui_confirm_item_dialog));
-        if (!dialog || dialog->args().empty()) return std::nullopt;
-        return eventArg<std::vector<RewardEntry>>(dialog->args(), 0);
+        if (!dialog) return std::nullopt;
+        return dialog->rewards();
     }
 };
 

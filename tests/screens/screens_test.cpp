@@ -151,7 +151,6 @@ TEST_F(ScreensTest, EveryStandInIdBuildsItsClassWithTheCallersArguments) {
         {1098, "arenaPlayerTips", {RankRow{17}}, {RankRow{17}}},
         {1099, "rechargeLayer", {53}, {53}},
         {3602, "mailLayer", {2}, {2}},
-        {3603, "itemGainPathLayer", {20001}, {20001}},
         {3606, "jewelExchangeLayer", {3}, {3}},
         {3607, "shopGoodsLayer", {row, cb}, {row, cb}},
         {3612, "ConsumeGuideLayer", {4}, {4}},
@@ -160,11 +159,6 @@ TEST_F(ScreensTest, EveryStandInIdBuildsItsClassWithTheCallersArguments) {
         {3615, "activityFriendInputCodeLayer", {}, {}},
         {3616, "activityFriendMyCodeLayer", {}, {}},
         {3617, "activityFriendInvitedListLayer", {}, {}},
-        {3698, "confirmItemDialog", {RankRow{1}, cb}, {RankRow{1}, cb}},
-        {4001, "levelUpPopLayer", {}, {}},
-        {4002, "starUpPopLayer", {hero, 2, 10043}, {hero, 2, 10043}},
-        {4006, "itemInfoLayer", {1, 30002, hero}, {1, 30002, hero}},
-        {4007, "addNewFellowLayer", {118}, {118}},
         {5001, "dramaLayer", {cb}, {cb}},
         {5002, "startDramaLayer", {}, {}},
         {5003, "dungeonDramaLayer", {8, true}, {8, true}},
@@ -523,7 +517,7 @@ TEST_F(ScreensTest, ClosingTheLevelUpPopUpRunsTheStepThenAnnouncesTheUnlock) {
     smgr::openScreen(g_common_ui_dungeon_secondray);
     guideMgr::setCurGuideId(5);  // a step on the chapter-stages screen
     smgr::openScreen(g_common_ui_levelUp);
-    h.step();
+    h.stepSeconds(1.3f);  // past its entrance
 
     h.tapAt({100, 100});
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_levelUp));
@@ -536,15 +530,16 @@ TEST_F(ScreensTest, ClosingTheLevelUpPopUpRunsTheStepThenAnnouncesTheUnlock) {
     EXPECT_NE(std::find(after.begin(), after.end(), g_Func_Summon_Id), after.end());
 }
 
-TEST_F(ScreensTest, LevelUpPopUpRemovedByOthersAnnouncesNothing) {
+TEST_F(ScreensTest, LevelUpPopUpRemovedByTheAccountSwitchAnnouncesNothing) {
     player::setLevel(1);
     guideMgr::IniteUnlockedIdList();
-    const std::size_t before = guideMgr::getUnlockedIdList().size();  // the list only grows
     player::setLevel(3);
     smgr::openScreen(g_common_ui_levelUp);
-    smgr::removeLayerByTag(g_common_ui_levelUp);
-    EXPECT_EQ(guideMgr::getUnlockedIdList().size(), before);
+    h.stepSeconds(1.3f);
+    smgr::switchCount();
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_levelUp));
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_unlockFunc));
+    EXPECT_FALSE(smgr::checkGuiderLayerExist());
 }
 
 TEST_F(ScreensTest, OpeningCutSceneStartsTheBattleAfterItsTimelineOrSkipsToTheMainScene) {

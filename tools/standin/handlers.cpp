@@ -1,6 +1,7 @@
 #include "standin/handlers.h"
 
 #include "standin/dungeon/dungeon.h"
+#include "standin/family/family.h"
 #include "standin/heroes/heroes.h"
 #include "standin/home/home.h"
 
@@ -116,6 +117,7 @@ json characterRequest(RequestContext& ctx, Handle handle) {
 
 json heroesRequest(RequestContext& ctx) { return characterRequest(ctx, heroes::handle); }
 json dungeonRequest(RequestContext& ctx) { return characterRequest(ctx, dungeon::handle); }
+json familyRequest(RequestContext& ctx) { return characterRequest(ctx, family::handle); }
 // A session without a character yet has no notices waiting; the other main-screen requests need one.
 json homeRequest(RequestContext& ctx) {
     if (ctx.code == 250001 && ctx.player->characterId.empty()) return json{{"result", 0}, {"data_list", json::array()}};
@@ -150,6 +152,7 @@ const std::map<int, HandlerInfo>& handlers() {
         for (int code : heroes::codes()) t.emplace(code, HandlerInfo{heroesRequest, true});
         for (int code : home::codes()) t.emplace(code, HandlerInfo{homeRequest, true});
         for (int code : dungeon::codes()) t.emplace(code, HandlerInfo{dungeonRequest, true});
+        for (int code : family::codes()) t.emplace(code, HandlerInfo{familyRequest, true});
         return t;
     }();
     return all;

@@ -1,10 +1,13 @@
-// Stand-in: only what the frame and the avatar picker call; to come: family guilds and their tables.
+// Stand-in: only what the frame, the avatar picker and the gain paths (the family shop) call; to
+// come: family guilds and their tables.
 #include "game/mgr/familyManager.h"
 
+#include "game/define/GlobalDefine.h"
 #include "game/define/layerIds.h"
 #include "game/define/requestCodes.h"
 #include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
+#include "game/mgr/shopManager.h"
 
 namespace familyMgr {
 namespace {
@@ -13,6 +16,7 @@ struct State {
 };
 State g;
 constexpr request::Pair kResetIcon{g_C2G_REQ_RESET_FAMILY_ICON, true};
+constexpr request::Pair kFamilyInfo{g_C2G_REQ_GET_FAMILY_INFO, true};
 }  // namespace
 
 void init() { g = State{}; }
@@ -33,5 +37,12 @@ void requestResetFamilyIcon(HttpCallback callback, std::int64_t iconId) {
 }
 
 bool processResetFamilyIcon(const std::string& reply) { return request::accepted(kResetIcon, reply).has_value(); }
+
+void OpenFamilyShop() {
+    request::send(kFamilyInfo, nlohmann::json::object(), [](const nlohmann::json&) {
+        shopMgr::setShopType(g_ShopType_Family);
+        smgr::openScreen(g_common_ui_shop);
+    });
+}
 
 }  // namespace familyMgr

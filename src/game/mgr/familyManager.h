@@ -30,5 +30,8 @@ void OpenFamilyUI(bool fromHome);
 // 310012 through the waiting spinner: the family's new emblem.
 void requestResetFamilyIcon(HttpCallback callback, std::int64_t iconId);
 bool processResetFamilyIcon(const std::string& reply);
+// Asks for the family (310005, with the spinner) and opens the family shop when the player has one;
+// without a family the code table says so ("没有组织").
+void OpenFamilyShop();
 
 }  // namespace familyMgr

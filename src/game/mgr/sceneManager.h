@@ -87,6 +87,8 @@ void enterDramaScene();
 void initDramaFight();
 void removeFightLayer();
 void switchCount();
+// True while the account switch removes the layers of the account that leaves.
+bool isSwitchingAccount();
 void TxLoginSuccess(bool success);
 void addGuideLayer(const host::NodePtr& overlay);
 void removeGuideLayer();

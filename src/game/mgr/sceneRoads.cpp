@@ -193,8 +193,17 @@ void removeFightLayer() {
     eventmgr::dispatchEvent(g_Event_CloseFightLayer, 0);
 }
 
+namespace {
+bool g_switchingAccount = false;
+}  // namespace
+
+bool isSwitchingAccount() { return g_switchingAccount; }
+
 void switchCount() {
+    // Layers that leave during the teardown see it, so their exit starts nothing on the old account.
+    g_switchingAccount = true;
     for (int id = g_main_ui_homeLayer; id <= g_common_reconnect; ++id) removeAllWithTag(id);
+    g_switchingAccount = false;
     clearUIList();
     // Replies still out belong to the account that is leaving.
     dropRepliesInFlight();

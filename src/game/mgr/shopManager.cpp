@@ -1,6 +1,8 @@
 // Stand-in: only what the frame and the main menu call; to come: shops, exchanges and discounts.
 #include "game/mgr/shopManager.h"
 
+#include "game/define/GlobalDefine.h"
+
 namespace shopMgr {
 namespace {
 struct State {

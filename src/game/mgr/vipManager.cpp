@@ -2,6 +2,8 @@
 // requests come with commerce.
 #include "game/mgr/vipManager.h"
 
+#include "game/base/player.h"
+#include "game/data/DBModules.h"
 #include "game/define/requestCodes.h"
 #include "game/mgr/request.h"
 
@@ -16,6 +18,13 @@ void reload() { g = State{}; }
 
 // Without the follow-up requests nothing else takes the spinner away.
 constexpr request::Pair kRechargeResult{g_C2G_REQ_GET_RECHARGE_RESULT, true};
+
+int getMyPrivilegeCount(const std::string& key) {
+    auto row = DB_vip::getDataById(player::getVipLvl() + 1);
+    if (!row) return 0;
+    auto n = (*row)[key].toNumber();
+    return n && *n > 0 && *n < 1e9 ? static_cast<int>(*n) : 0;
+}
 
 void requestGetRechargeResult(HttpCallback callback) { request::post(kRechargeResult, std::move(callback)); }
 

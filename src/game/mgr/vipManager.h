@@ -11,6 +11,9 @@ namespace vipMgr {
 void init();
 // Throws the state away for the account switch; init runs after it.
 void reload();
+// The VIP allowance of that DB_vip column at the player's VIP level (row id = level + 1); 0 without
+// a row or a number there.
+int getMyPrivilegeCount(const std::string& key);
 
 // 190004 with the waiting spinner.
 void requestGetRechargeResult(HttpCallback callback);
