@@ -31,7 +31,8 @@ struct Page {
         d.setDesignResolutionSize(1136, 640);
         d.setBackend(std::make_unique<host::NullBackend>());
         if (auto main = DB_ResInfo::getResInfoWithId(2))
-            for (const auto& sheet : main->ResPath) host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+            for (const auto& sheet : main->ResPath)
+                host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
         for (const auto& r : DB_item::module().rows())
             if (r->id() > 8) rows.push_back(r);
         newView();

@@ -31,7 +31,8 @@ protected:
         bagMgr::reload();
         player::setLevel(80);
         if (auto main = DB_ResInfo::getResInfoWithId(2))
-            for (const auto& sheet : main->ResPath) host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+            for (const auto& sheet : main->ResPath)
+                host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
         scene_ = host::Scene::create();
         host::Director::getInstance().runWithScene(scene_);
     }
@@ -100,7 +101,8 @@ TEST_F(TilesShot, EveryTileKindDrawsInsideItsCell) {
     h101->setLevel(60);
     h101->setEvoLevel(12, false);
     h101->initSkillList({{1, 10}});
-    h101->exp = (*DB_exp_career::getDataById(59))["exp"].integer() + (*DB_exp_career::getDataById(60))["per_exp"].integer() * 2 / 3;
+    h101->exp = (*DB_exp_career::getDataById(59))["exp"].integer() +
+                (*DB_exp_career::getDataById(60))["per_exp"].integer() * 2 / 3;
     player::addFellow(101, h101);
     auto h102 = fellow::make(102);
     h102->setStarLevel(2);

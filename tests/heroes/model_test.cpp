@@ -306,7 +306,8 @@ TEST_F(Model, TheGiftPackDialogListsTheCurrenciesFirstThenTheItemsInReplyOrder) 
     // The reply names its items before its currencies; the dialog still starts with the currencies.
     ASSERT_TRUE(bagMgr::processUseGiftItemData(R"({"result": 0, "data": {
         "item_list": [[1, 1001, 3], [2, 101, 5]], "money_list": [[2, 500], [1, 20]]}})"));
-    auto dialog = std::dynamic_pointer_cast<confirmItemDialog>(smgr::getUILayerByLayerId(g_common_ui_confirm_item_dialog));
+    auto dialog =
+        std::dynamic_pointer_cast<confirmItemDialog>(smgr::getUILayerByLayerId(g_common_ui_confirm_item_dialog));
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->rewards(), (std::vector<RewardEntry>{{0, 2, 500}, {0, 1, 20}, {0, 1001, 3}, {0, 101, 5}}));
     EXPECT_EQ(player::getCoin(), 500);

@@ -3,9 +3,10 @@
 #include <functional>
 
 #include "fixture.h"
-#include "game/mgr/attrManager.h"
 #include "game/define/GlobalDefine.h"
+#include "game/mgr/attrManager.h"
 #include "host/Label.h"
+#include "host/LabelBMFont.h"
 
 namespace {
 
@@ -35,10 +36,12 @@ protected:
     static std::string signedText(int d) { return (d > 0 ? "+" : "") + std::to_string(d); }
     // The text of the fight-value float standing at 4010, or "" when none stands.
     std::string floatText() const {
+        // The number inside the first panel.
         auto host = smgr::getUILayerByLayerId(g_common_ui_fvWaveTxt);
         if (!host || host->getChildren().empty()) return "";
-        auto label = std::dynamic_pointer_cast<host::Label>(host->getChildren().front());
-        return label ? label->getString() : "";
+        for (const auto& c : host->getChildren().front()->getChildren())
+            if (auto number = std::dynamic_pointer_cast<host::LabelBMFont>(c)) return number->getString();
+        return "";
     }
 };
 

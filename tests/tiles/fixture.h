@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         HeroTest::SetUp();
         if (auto main = DB_ResInfo::getResInfoWithId(2))
-            for (const auto& sheet : main->ResPath) host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+            for (const auto& sheet : main->ResPath)
+                host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
         board = host::ui::TouchGroup::create(0);
         scene()->addChild(board, 1);
     }

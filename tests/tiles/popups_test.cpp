@@ -3,19 +3,21 @@
 // and the item gain paths with their parsing and jumps.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/define/GlobalDefine.h"
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/shopManager.h"
+#include "game/ui/Bag/BagGridLayer.h"
 #include "game/ui/Bag/ItemGainPathLayer.h"
 #include "game/ui/Bag/ItemInfoLayer.h"
 #include "game/ui/Dialog/ConfirmItemDialog.h"
+#include "game/ui/Fellow/FellowGridLayer.h"
 #include "game/ui/PopEffect/AddNewFellowLayer.h"
 #include "game/ui/PopEffect/LevelUpPopLayer.h"
 #include "game/ui/PopEffect/StarUpPopLayer.h"
 #include "game/ui/PopEffect/UnlockPopLayer.h"
-#include "game/ui/Bag/BagGridLayer.h"
-#include "game/ui/Fellow/FellowGridLayer.h"
 #include "host/actions/Actions.h"
 #include "host/ui/Text.h"
 #include "tiles/fixture.h"
@@ -27,7 +29,7 @@ using host::Vec2;
 class Popups : public TileTest {
 protected:
     // Seconds of frames of 1/60.
-    void seconds(float s) { step(static_cast<int>(s * 60 + 0.5f)); }
+    void seconds(float s) { step(static_cast<int>(std::lround(s * 60))); }
     void frames24(float n) { seconds(n / 24.0f); }
     void tapAt(Vec2 p) {
         h.touchBegan(p);
@@ -138,8 +140,15 @@ TEST_F(Popups, RewardCellsFillRowsOfFourCentredAsABlock) {
              Case{1, {{0, 0}}},
              Case{3, {{-105, 0}, {0, 0}, {105, 0}}},
              Case{5, {{-157.5f, 67.5f}, {-52.5f, 67.5f}, {52.5f, 67.5f}, {157.5f, 67.5f}, {-157.5f, -67.5f}}},
-             Case{10, {{-157.5f, 67.5f}, {-52.5f, 67.5f}, {52.5f, 67.5f}, {157.5f, 67.5f},
-                       {-157.5f, -67.5f}, {-52.5f, -67.5f}, {52.5f, -67.5f}, {157.5f, -67.5f}}},
+             Case{10,
+                  {{-157.5f, 67.5f},
+                   {-52.5f, 67.5f},
+                   {52.5f, 67.5f},
+                   {157.5f, 67.5f},
+                   {-157.5f, -67.5f},
+                   {-52.5f, -67.5f},
+                   {52.5f, -67.5f},
+                   {157.5f, -67.5f}}},
          }) {
         auto p = rewardPlacement::places(c.n, cell);
         ASSERT_EQ(p.size(), c.places.size()) << c.n;
@@ -426,12 +435,12 @@ TEST_F(Popups, GainPathJumpsOpenTheirScreensAndClose) {
         int shopType;
         const char* toast;
     };
-    for (const Case& c : {Case{"summon", 3, 1030, 0, nullptr}, Case{"top summon below VIP 10", 4, 0, 0, "VIP10级开启终极召唤"},
-                          Case{"shop", 5, 1096, g_ShopType_Normal, nullptr}, Case{"arena shop", 6, 1096, g_ShopType_Arena, nullptr},
-                          Case{"detention shop", 7, 1096, g_ShopType_Detention, nullptr},
-                          Case{"special dungeons", 8, 1013, 0, nullptr}, Case{"check-in", 9, 1040, 0, nullptr},
-                          Case{"activities", 10, 1055, 0, nullptr}, Case{"VIP", 11, 0, 0, nullptr},
-                          Case{"unknown", 42, 0, 0, nullptr}}) {
+    for (const Case& c :
+         {Case{"summon", 3, 1030, 0, nullptr}, Case{"top summon below VIP 10", 4, 0, 0, "VIP10级开启终极召唤"},
+          Case{"shop", 5, 1096, g_ShopType_Normal, nullptr}, Case{"arena shop", 6, 1096, g_ShopType_Arena, nullptr},
+          Case{"detention shop", 7, 1096, g_ShopType_Detention, nullptr}, Case{"special dungeons", 8, 1013, 0, nullptr},
+          Case{"check-in", 9, 1040, 0, nullptr}, Case{"activities", 10, 1055, 0, nullptr},
+          Case{"VIP", 11, 0, 0, nullptr}, Case{"unknown", 42, 0, 0, nullptr}}) {
         smgr::closeAllUILayer();
         shopMgr::setShopType(0);
         EXPECT_TRUE(gainPath::go({c.kind, 0})) << c.what << ": the pop-up closes";
@@ -467,8 +476,10 @@ TEST_F(Popups, AStageRowOpensItsStageOnceClearedAskingForTheProgressFirst) {
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_Item_Gain_Path));
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_dungeon_secondray));
     int section = static_cast<int>((*stage)["smallraid_id"].integer());
-    ASSERT_TRUE(answer("130001", {{"result", 0}, {"dungeon_list", {{0, 1, nlohmann::json::array(), nlohmann::json::array()},
-                                                                  {1, section, nlohmann::json::array(), nlohmann::json::array()}}}}));
+    ASSERT_TRUE(answer("130001", {{"result", 0},
+                                  {"dungeon_list",
+                                   {{0, 1, nlohmann::json::array(), nlohmann::json::array()},
+                                    {1, section, nlohmann::json::array(), nlohmann::json::array()}}}}));
     EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_dungeon_secondray));
     EXPECT_EQ(dungeonMgr::getCurChapterType(), 1);
 }

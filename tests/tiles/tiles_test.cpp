@@ -11,8 +11,8 @@
 #include "game/ui/Fellow/SkillGridLayer.h"
 #include "game/ui/kit/TileGrid.h"
 #include "host/Label.h"
-#include "host/ui/Text.h"
 #include "host/ui/ScrollView.h"
+#include "host/ui/Text.h"
 #include "tiles/fixture.h"
 
 namespace {
@@ -165,7 +165,9 @@ TEST_F(HeroTile, EachKindBuildsFromItsSource) {
              Case{"on offer", 101, g_Role_Type_UnCallFellow, false, "ui_txk_1.png", "", 3},
              Case{"on offer, hidden", 102, g_Role_Type_UnCallFellow, true, "ui_txk_1.png", "", 0},
              Case{"monster", 10011, g_Role_Type_Monster, false,
-                  "ui_txk_" + std::to_string((*DB_evolution::getDataById((*monster)["evo_level"]))["quality"].integer()) + ".png",
+                  "ui_txk_" +
+                      std::to_string((*DB_evolution::getDataById((*monster)["evo_level"]))["quality"].integer()) +
+                      ".png",
                   (*monster)["level"].toText(), static_cast<int>((*monster)["star"].integer())},
              Case{"not owned", 103, g_Role_Type_Fellow, false, "", "", 0},
              Case{"no such monster", 9, g_Role_Type_Monster, false, "", "", 0},
@@ -176,7 +178,8 @@ TEST_F(HeroTile, EachKindBuildsFromItsSource) {
         auto plate = tile->getChildByTag(g_Fellow_Grid_LevelBg_Tag);
         EXPECT_EQ(plate != nullptr, !c.level.empty()) << c.what;
         if (plate) {
-            EXPECT_EQ(testsupport::Harness::textOf(plate->getChildByTag(g_Fellow_Grid_Level_Tag).get()), c.level) << c.what;
+            EXPECT_EQ(testsupport::Harness::textOf(plate->getChildByTag(g_Fellow_Grid_Level_Tag).get()), c.level)
+                << c.what;
         }
         EXPECT_EQ(tile->stars().size(), std::size_t(c.stars)) << c.what;
     }

@@ -112,9 +112,9 @@ SIZES = {
     "ui_txk_ksj.png": (22, 22), "ui_win_exp_db.png": (124, 20), "ui_win_exp_loading02.png": (84, 12),
     "ui_comm_tipsk.png": (60, 60),
     # the celebration pop-ups and the gain paths
-    "ui_shenji_wzbt_xzfg.png": (220, 220), "ui_shenji_sg.png": (90, 40), "ui_shenji_hd.png": (540, 50),
-    "ui_shenji_jt.png": (40, 30), "ui_rwtk_xzq1.png": (220, 220), "ui_rwtk_xzq2.png": (260, 260),
-    "ui_rwtk_fwwz.png": (200, 200), "ui_rwtk_fg.png": (120, 120), "ui_rwtk_wzzh.png": (240, 240),
+    "ui_shenji_wzbt_xzfg.png": (160, 160), "ui_shenji_sg.png": (90, 40), "ui_shenji_hd.png": (540, 50),
+    "ui_shenji_jt.png": (40, 30), "ui_rwtk_xzq1.png": (64, 64), "ui_rwtk_xzq2.png": (220, 220),
+    "ui_rwtk_fwwz.png": (160, 160), "ui_rwtk_fg.png": (120, 120), "ui_rwtk_wzzh.png": (240, 240),
     "ui_fl_faguandizuo.png": (320, 90), "ui_rwtk_xxtb.png": (56, 56), "ui_rwtk_bgt01.png": (220, 10),
     "ui_rwtk_bgt02.png": (160, 8), "ui_tyzhandouliwzdb.png": (380, 70), "ui_yxbt_dt01.png": (60, 60),
     "ui_yxbt_dt02.png": (60, 60), "ui_btwz_db.png": (330, 46), "ui_btwz_db2.png": (330, 46),
@@ -362,6 +362,8 @@ def guess(name, size=None, words=None):
         return Want("function", size or (84, 84), ICON_WORDS[base], stable(base), {"pressed": False})
     if low in ("ui_shenji_wzbt_xzfg", "ui_rwtk_fg", "ui_rwtk_wzzh", "ui_shenji_sg"):
         return Want("glow", size or (120, 120), "", seed)
+    if low == "ui_fl_faguandizuo":
+        return Want("pedestal", size or (320, 90))
     if low in ("ui_rwtk_xzq1", "ui_rwtk_xzq2", "ui_rwtk_fwwz"):
         return Want("ring", size or (200, 200), "", seed)
     if low == "ui_shenji_jt":
@@ -1072,6 +1074,12 @@ def draw(want):
         d.rectangle((w * 0.34, h * 0.4, w * 0.66, h * 0.47), fill=(60, 60, 70, 255))
     elif kind in ("item", "equip", "skill"):
         icon(d, w, h, want, kind)
+    elif kind == "pedestal":
+        # A lit disc seen from the side, for a figure to stand on.
+        for i in range(6, 0, -1):
+            f = i / 6
+            d.ellipse((w / 2 - w / 2 * f, h / 2 - h / 2 * f, w / 2 + w / 2 * f, h / 2 + h / 2 * f),
+                      fill=(120, 200, 255, int(30 + 20 * (6 - i))))
     elif kind == "star":
         c, ro, ri = (w - 1) / 2, w / 2 - 1, w / 5
         pts = []

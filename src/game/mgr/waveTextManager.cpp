@@ -85,15 +85,15 @@ void selfDestruct(const std::weak_ptr<host::Layer>& from) {
     if (!layer || !isCurrent(g.host, from)) return;
     g.kind = 0;
     layer->runAction(host::Sequence::create(host::DelayTime::create(kWindDown), host::CallFunc::create([from] {
-        auto l = from.lock();
-        if (!l || !isCurrent(g.host, from)) return;
-        if (g.waiting.empty()) {
-            forgetTexts();
-            l->removeFromParent();
-        } else {
-            waveOutCallback(from);
-        }
-    })));
+                                                auto l = from.lock();
+                                                if (!l || !isCurrent(g.host, from)) return;
+                                                if (g.waiting.empty()) {
+                                                    forgetTexts();
+                                                    l->removeFromParent();
+                                                } else {
+                                                    waveOutCallback(from);
+                                                }
+                                            })));
 }
 
 host::NodePtr textView(const Text& t) {
@@ -130,8 +130,8 @@ void waveOutCallback(const std::weak_ptr<host::Layer>& from) {
     layer->addChild(view);
     view->runAction(host::Sequence::create(host::ScaleTo::create(settle, 1), host::MoveBy::create(rise, {0, 100})));
     // A text that has faded leaves the host, so a long run of texts keeps the host small.
-    view->runAction(host::Sequence::create(host::DelayTime::create(hold), host::FadeOut::create(fade),
-                                           host::RemoveSelf::create()));
+    view->runAction(
+        host::Sequence::create(host::DelayTime::create(hold), host::FadeOut::create(fade), host::RemoveSelf::create()));
     view->runAction(host::Sequence::create(host::DelayTime::create(next),
                                            host::CallFunc::create([from] { waveOutCallback(from); })));
 }
@@ -222,6 +222,7 @@ const char* fightValueFont(int change) { return change > 0 ? kRiseFont : kFallFo
 
 host::LayerPtr setWaveText(const AttrGainList& gains, int kind) {
     std::vector<Text> texts;
+    texts.reserve(gains.size());
     int k = kind == g_waveType_Encourage ? g_waveType_Attr : kind;  // gains always draw as gains
     for (const auto& gain : gains) texts.push_back({g_waveType_Attr, gain, {}});
     return queue(std::move(texts), k);
@@ -229,6 +230,7 @@ host::LayerPtr setWaveText(const AttrGainList& gains, int kind) {
 
 host::LayerPtr setWaveText(const std::vector<std::string>& fateNames) {
     std::vector<Text> texts;
+    texts.reserve(fateNames.size());
     for (const auto& name : fateNames) texts.push_back({g_waveType_Encourage, {}, name});
     return queue(std::move(texts), g_waveType_Encourage);
 }

@@ -166,8 +166,12 @@ void itemGainPathLayer::initAttrPanel() {
         tile->setPosition(-68, -23);
         name->addChild(tile);
     }
-    if (auto des = host::ui::seekWidgetByTag<host::ui::Text>(root_, kDescriptionTag))
-        des->setString((*row)["description"].toText());
+    if (auto des = host::ui::seekWidgetByTag<host::ui::Text>(root_, kDescriptionTag)) {
+        // Paragraphs ("||" between them) one a line.
+        std::string text;
+        for (const auto& p : tool::split((*row)["description"].toText(), "||")) text += (text.empty() ? "" : "\n") + p;
+        des->setString(text);
+    }
     if (auto holder = host::ui::seekWidgetByTag(root_, kCountTag)) {
         auto entry = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, row->id());
         auto count = host::LabelBMFont::create(std::to_string(entry ? entry->getItemBaseInfo().itemCount : 0),
@@ -181,7 +185,8 @@ void itemGainPathLayer::initAttrPanel() {
 
 host::ui::WidgetPtr itemGainPathLayer::makeRow(const gainPath::Entry& e, int number) {
     auto look = gainPath::lookOf(e);
-    auto row = host::ui::ImageView::create(look.locked ? "ui_yxbt_dt02.png" : "ui_yxbt_dt01.png", TextureResType::PLIST);
+    auto row =
+        host::ui::ImageView::create(look.locked ? "ui_yxbt_dt02.png" : "ui_yxbt_dt01.png", TextureResType::PLIST);
     row->setScale9Enabled(true);
     row->ignoreContentAdaptWithSize(false);
     row->setContentSize({gainPath::kRowWidth, gainPath::kRowHeight});

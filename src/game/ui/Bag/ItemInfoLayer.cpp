@@ -18,7 +18,6 @@
 
 namespace itemInfoView {
 namespace {
-constexpr float kFontSize = 24;
 
 double num(const tables::ConfigTableRow& row, const char* column) { return row[column].toNumber().value_or(0); }
 
@@ -51,13 +50,14 @@ std::string fillSkillValues(const tables::ConfigTableRow& skill, fellow* hero) {
     if (type == g_Skill_NormalSkillPos) {
         fillNext(text, up(num(skill, "percent_par")));
         if (star && entry)
-            fillNext(text, up(num(*star, "skilldamage1_grow") / 100 * level * attackPrm * num(skill, "grow_par") / 100));
+            fillNext(text,
+                     up(num(*star, "skilldamage1_grow") / 100 * level * attackPrm * num(skill, "grow_par") / 100));
     } else if (type == g_Skill_TransformSkillPos) {
         if (star && entry) {
             double init = num(skill, "damage_init") / 100;
             double cap = g_Max_Player_Level;
-            fillNext(text, up((num(*star, "skilldamage2_grow") / 100 * cap * num(skill, "grow_par") / 100 - init) / cap *
-                                  level * attackPrm +
+            fillNext(text, up((num(*star, "skilldamage2_grow") / 100 * cap * num(skill, "grow_par") / 100 - init) /
+                                  cap * level * attackPrm +
                               init));
         }
     } else if (auto buff = DB_buff::getDataById(skill["buff"])) {
@@ -67,9 +67,7 @@ std::string fillSkillValues(const tables::ConfigTableRow& skill, fellow* hero) {
     return text;
 }
 
-int paragraphLines(float naturalWidth) {
-    return std::max(1, static_cast<int>(std::ceil(naturalWidth / kTextWidth)));
-}
+int paragraphLines(float naturalWidth) { return std::max(1, static_cast<int>(std::ceil(naturalWidth / kTextWidth))); }
 
 float lineHeight() { return platform::getTargetPlatform() == TargetPlatform::Android ? 45.0f : 28.0f; }
 
@@ -101,8 +99,11 @@ Layout layout(const std::vector<float>& naturalWidths, host::Size picture, float
 }  // namespace itemInfoView
 
 namespace {
+// Every label of the tooltip.
+constexpr float kFontSize = 24;
+
 host::LabelPtr nameLabel(const std::string& text) {
-    auto label = host::Label::createWithSystemFont(text, "", 24);
+    auto label = host::Label::createWithSystemFont(text, "", kFontSize);
     label->setColor({253, 253, 253});
     label->setAnchorPoint({0, 0.5f});
     return label;
@@ -120,7 +121,7 @@ float itemInfoLayer::splitContent(const std::string& text) {
     std::vector<host::LabelPtr> labels;
     std::vector<float> widths;
     for (const auto& p : pieces) {
-        auto label = host::Label::createWithSystemFont(p.empty() ? " " : p, "", 24);
+        auto label = host::Label::createWithSystemFont(p.empty() ? " " : p, "", kFontSize);
         widths.push_back(label->getContentSize().width);
         labels.push_back(label);
     }
@@ -207,8 +208,8 @@ void itemInfoLayer::followPress(host::ui::Widget* tile, host::ui::TouchEventType
         smgr::openScreen(g_common_ui_itemInfo, kind, id, hero);  // a tooltip already shown stays as it is
         auto shown = smgr::getUILayerByLayerId(g_common_ui_itemInfo);
         if (!shown || !tile) return;
-        host::Vec2 at = tile->getParent() ? tile->getParent()->convertToWorldSpace(tile->getPosition())
-                                          : tile->getPosition();
+        host::Vec2 at =
+            tile->getParent() ? tile->getParent()->convertToWorldSpace(tile->getPosition()) : tile->getPosition();
         if (auto tip = std::dynamic_pointer_cast<itemInfoLayer>(shown))
             tip->placeAt(at);
         else

@@ -19,7 +19,8 @@ std::shared_ptr<equipGrid> equipGrid::create(std::shared_ptr<equipment> piece, b
 }
 
 void equipGrid::initGridView(std::shared_ptr<equipment> piece, bool showLevel) {
-    for (int tag : {g_equipGrid_itemIcon_tag, g_equipGrid_itemCount_tag, g_equipGrid_Select_Tag, g_equipGrid_TipView_Tag})
+    for (int tag :
+         {g_equipGrid_itemIcon_tag, g_equipGrid_itemCount_tag, g_equipGrid_Select_Tag, g_equipGrid_TipView_Tag})
         removeChildByTag(tag);
     pEquipment = std::move(piece);
     if (!shown()) return;

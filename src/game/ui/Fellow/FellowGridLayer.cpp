@@ -9,9 +9,9 @@
 #include "game/define/GlobalDefine.h"
 #include "game/mgr/animationManager.h"
 #include "game/ui/Bag/ItemInfoLayer.h"
+#include "host/Animation.h"
 #include "host/Label.h"
 #include "host/SpriteFrameCache.h"
-#include "host/Animation.h"
 #include "host/actions/Actions.h"
 #include "host/ui/LoadingBar.h"
 

@@ -31,7 +31,8 @@ void skillGrid::initView(const tables::Cell& skillId, FellowPtr hero) {
 void skillGrid::addClickEvent() {
     setTouchEnabled(true);
     addTouchEventListener([this](host::ui::Widget* w, host::ui::TouchEventType type) {
-        itemInfoLayer::followPress(w, type, g_ItemInfo_Type_Skill, static_cast<int>(skillId_.toNumber().value_or(0)), fellow_);
+        itemInfoLayer::followPress(w, type, g_ItemInfo_Type_Skill, static_cast<int>(skillId_.toNumber().value_or(0)),
+                                   fellow_);
     });
 }
 

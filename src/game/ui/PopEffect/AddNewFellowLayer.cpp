@@ -13,11 +13,11 @@
 #include "host/actions/Actions.h"
 
 namespace {
-using popSteps::frames;
 using host::FadeTo;
 using host::ScaleTo;
 using host::Sequence;
 using host::Spawn;
+using popSteps::frames;
 
 constexpr const char* kParticles = "Ani/PopEffect/shengji_xingxing.plist";
 
@@ -31,14 +31,12 @@ host::SpritePtr sprite(const char* frame, host::Vec2 at, float scale, std::uint8
     return s;
 }
 
-host::ActionPtr turning(float seconds) {
-    return host::RepeatForever::create(host::RotateBy::create(seconds, 360));
-}
+host::ActionPtr turning(float seconds) { return host::RepeatForever::create(host::RotateBy::create(seconds, 360)); }
 
 struct Streak {
     float x, y, sweepFrames;
 };
-constexpr Streak kStreaks[] = {{-200, 33, 8},   {310, 110, 11}, {-477, 234, 13}, {-380, 141, 15},
+constexpr Streak kStreaks[] = {{-200, 33, 8},  {310, 110, 11}, {-477, 234, 13}, {-380, 141, 15},
                                {136, -236, 4}, {369, -71, 5},  {-428, -177, 12}};
 }  // namespace
 
@@ -80,17 +78,19 @@ void addNewFellowLayer::initView() {
     addChild(ringB);
     ringB->runAction(turning(frames(28)));
     std::weak_ptr<host::Node> weakB = ringB;
-    steps_.run(ringB, Sequence::create({Spawn::create(ScaleTo::create(frames(12), 6.6f), FadeTo::create(frames(12), 120)),
-                                        host::DelayTime::create(frames(4)), host::CallFunc::create([weakB] {
-                                            if (auto b = weakB.lock()) b->setScale(1.86f);
-                                        }),
-                                        Spawn::create(ScaleTo::create(frames(7), 0.68f), FadeTo::create(frames(7), 0))}));
+    steps_.run(ringB,
+               Sequence::create({Spawn::create(ScaleTo::create(frames(12), 6.6f), FadeTo::create(frames(12), 120)),
+                                 host::DelayTime::create(frames(4)), host::CallFunc::create([weakB] {
+                                     if (auto b = weakB.lock()) b->setScale(1.86f);
+                                 }),
+                                 Spawn::create(ScaleTo::create(frames(7), 0.68f), FadeTo::create(frames(7), 0))}));
 
     auto circle = sprite("ui_rwtk_fwwz.png", c, 2.7f, 224);
     addChild(circle);
     circle->runAction(turning(6.2f));
-    steps_.run(circle, Sequence::create(Spawn::create(ScaleTo::create(frames(11), 1.62f), FadeTo::create(frames(11), 255)),
-                                        Spawn::create(ScaleTo::create(frames(38), 0.6f), FadeTo::create(frames(38), 0))));
+    steps_.run(circle,
+               Sequence::create(Spawn::create(ScaleTo::create(frames(11), 1.62f), FadeTo::create(frames(11), 255)),
+                                Spawn::create(ScaleTo::create(frames(38), 0.6f), FadeTo::create(frames(38), 0))));
 
     auto flash = sprite("ui_rwtk_fg.png", c, 1.3f, 255, false);
     addChild(flash);
@@ -98,7 +98,8 @@ void addNewFellowLayer::initView() {
     steps_.run(flash, Sequence::create({host::DelayTime::create(frames(10)), host::Show::create(),
                                         ScaleTo::create(frames(6), 8.03f), host::Hide::create(),
                                         host::CallFunc::create([this] {
-                                            // The particles start with the flash's end, unless the figure is already up.
+                                            // The particles start with the flash's end, unless the figure is already
+                                            // up.
                                             if (figureShown_ || particlesStarted_ || !particlesHolder_) return;
                                             particlesStarted_ = true;
                                             particlesHolder_->addChild(host::ParticleSystem::create(kParticles));
@@ -117,17 +118,18 @@ void addNewFellowLayer::initView() {
     auto base = sprite("ui_fl_faguandizuo.png", c + host::Vec2{0, 40}, 1, 255, false);
     addChild(base);
     std::weak_ptr<host::Node> weakBase = base;
-    base->runAction(Sequence::create(host::DelayTime::create(frames(35)), host::Show::create(),
-                                     host::CallFunc::create([weakBase] {
-                                         if (auto b = weakBase.lock())
-                                             b->runAction(host::RepeatForever::create(Sequence::create(
-                                                 FadeTo::create(frames(5), 178), FadeTo::create(frames(5), 255))));
-                                     })));
+    base->runAction(
+        Sequence::create(host::DelayTime::create(frames(35)), host::Show::create(), host::CallFunc::create([weakBase] {
+                             if (auto b = weakBase.lock())
+                                 b->runAction(host::RepeatForever::create(
+                                     Sequence::create(FadeTo::create(frames(5), 178), FadeTo::create(frames(5), 255))));
+                         })));
 
     auto caption = sprite("ui_rwtk_wzms_gxnhdygjs.png", c + host::Vec2{0, 245}, 1, 0);
     addChild(caption);
-    steps_.run(caption, Sequence::create(host::DelayTime::create(frames(23)),
-                                         Spawn::create(host::MoveBy::create(frames(6), {0, -49}), FadeTo::create(frames(6), 255))));
+    steps_.run(caption, Sequence::create(
+                            host::DelayTime::create(frames(23)),
+                            Spawn::create(host::MoveBy::create(frames(6), {0, -49}), FadeTo::create(frames(6), 255))));
 
     host::NodePtr name;
     if (look) {
@@ -135,7 +137,8 @@ void addNewFellowLayer::initView() {
         addChild(n);
         name = n;
     }
-    steps_.run(name, Sequence::create(host::DelayTime::create(frames(28)), host::Show::create(), FadeTo::create(frames(3), 255)));
+    steps_.run(name, Sequence::create(host::DelayTime::create(frames(28)), host::Show::create(),
+                                      FadeTo::create(frames(3), 255)));
 
     playStarAni(*this, c, career ? static_cast<int>((*career)["init_star"].integer()) : 0);
 

@@ -36,8 +36,8 @@ void levelUpPopLayer::initView() {
         auto after = panel_ ? host::ui::seekWidgetByTag<host::ui::Text>(panel_, 10 + i) : nullptr;
         if (before) before->setString(std::to_string(values[std::size_t(i - 1)][0]));
         if (after) after->setString(std::to_string(values[std::size_t(i - 1)][1]));
-        rows.push_back({panel_ ? host::ui::seekWidgetByTag(panel_, 20 + i) : nullptr, after,
-                        6.0f + 4.0f * float(i - 1), 9.0f + 4.0f * float(i - 1)});
+        rows.push_back({panel_ ? host::ui::seekWidgetByTag(panel_, 20 + i) : nullptr, after, 6.0f + 4.0f * float(i - 1),
+                        9.0f + 4.0f * float(i - 1)});
     }
     risePop::play(steps_, parts, panel_, rows);
     steps_.seal(popSteps::frames(kClosableFrames));

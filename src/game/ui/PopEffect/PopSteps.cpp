@@ -20,8 +20,8 @@ void Steps::run(const host::NodePtr& node, const host::FiniteTimeActionPtr& acti
     if (!node || !action) return done();
     std::weak_ptr<int> alive = alive_;
     node->runAction(host::Sequence::create(action, host::CallFunc::create([this, alive] {
-        if (alive.lock()) done();
-    })));
+                                               if (alive.lock()) done();
+                                           })));
 }
 
 void Steps::seal(float lastEndSeconds, std::function<void()> onClosable) {
@@ -78,26 +78,26 @@ Parts build(host::Node& layer, const host::NodePtr& panel, int priority) {
 }
 
 void play(popSteps::Steps& steps, const Parts& parts, const host::NodePtr& panel, const std::vector<Row>& rows) {
-    steps.run(panel, host::Sequence::create(host::ScaleTo::create(frames(5), 1.14f), host::ScaleTo::create(frames(2), 1.0f)));
+    steps.run(panel,
+              host::Sequence::create(host::ScaleTo::create(frames(5), 1.14f), host::ScaleTo::create(frames(2), 1.0f)));
     if (parts.light) {
         std::weak_ptr<host::Node> weak = parts.light;
-        steps.run(parts.light, host::Sequence::create(host::ScaleTo::create(frames(5), 2.6f),
-                                                      host::ScaleTo::create(frames(2), 2.1f),
-                                                      host::CallFunc::create([weak] {
-                                                          if (auto l = weak.lock())
-                                                              l->runAction(host::RepeatForever::create(
-                                                                  host::RotateBy::create(5.0f, 360)));
-                                                      })));
+        steps.run(parts.light, host::Sequence::create(
+                                   host::ScaleTo::create(frames(5), 2.6f), host::ScaleTo::create(frames(2), 2.1f),
+                                   host::CallFunc::create([weak] {
+                                       if (auto l = weak.lock())
+                                           l->runAction(host::RepeatForever::create(host::RotateBy::create(5.0f, 360)));
+                                   })));
     } else {
         steps.run(nullptr, nullptr);
     }
     for (const auto& row : rows) {
         if (row.line) row.line->setVisible(false);
-        steps.run(row.line, host::Sequence::create(
-                                {host::DelayTime::create(frames(row.lineFrame)), host::Show::create(),
-                                 host::Spawn::create(host::MoveBy::create(frames(7), {519, 0}),
-                                                     host::FadeTo::create(7.0f / 27.0f, 61)),
-                                 host::Hide::create()}));
+        steps.run(row.line,
+                  host::Sequence::create({host::DelayTime::create(frames(row.lineFrame)), host::Show::create(),
+                                          host::Spawn::create(host::MoveBy::create(frames(7), {519, 0}),
+                                                              host::FadeTo::create(7.0f / 27.0f, 61)),
+                                          host::Hide::create()}));
         if (row.value) row.value->setVisible(false);
         std::weak_ptr<host::Node> value = row.value;
         steps.run(row.value, host::Sequence::create({host::DelayTime::create(frames(row.valueFrame)),
