@@ -10,9 +10,8 @@
 #include "game/mgr/bagManager.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/game.h"
-#include "game/mgr/netManager.h"
-#include "support/FakeNet.h"
 #include "game/mgr/guideManager.h"
+#include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/waveTextManager.h"
 #include "game/ui/Bag/BagGridLayer.h"
@@ -27,6 +26,7 @@
 #include "host/SpriteFrameCache.h"
 #include "host/ui/Text.h"
 #include "host/ui/TouchGroup.h"
+#include "support/FakeNet.h"
 
 namespace sdltest {
 namespace {
@@ -44,7 +44,8 @@ protected:
         waveTextMgr::release();
         player::setLevel(30);
         if (auto main = DB_ResInfo::getResInfoWithId(2))
-            for (const auto& sheet : main->ResPath) host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+            for (const auto& sheet : main->ResPath)
+                host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
         // The logo's road to the login scene would replace the scene under the test.
         LogoUI::release();
         LogoUI::setOnLogosDone([] {});
@@ -88,7 +89,8 @@ TEST_F(PopupShot, RewardDialog) {
     std::vector<RewardEntry> rewards{{0, 1, 200}, {0, 2, 5000}, {0, 1001, 5}, {0, 1003, 2}, {1, 103, 1}};
     smgr::openScreen(g_common_ui_confirm_item_dialog, std::any(rewards), std::function<void()>());
     run(0.5f);
-    auto dialog = std::dynamic_pointer_cast<confirmItemDialog>(smgr::getUILayerByLayerId(g_common_ui_confirm_item_dialog));
+    auto dialog =
+        std::dynamic_pointer_cast<confirmItemDialog>(smgr::getUILayerByLayerId(g_common_ui_confirm_item_dialog));
     ASSERT_TRUE(dialog);
     Shot shot = shoot(2);
     ASSERT_TRUE(shot.ok());
