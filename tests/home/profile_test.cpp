@@ -382,8 +382,7 @@ TEST_F(Profile, AGiftCodeIsCheckedRedeemedOnceAndItsItemsReachTheBagAndTheDialog
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_sys_setting));
     auto dialog = layer<confirmItemDialog>(g_common_ui_confirm_item_dialog);
     ASSERT_TRUE(dialog);
-    auto rewards = eventArg<std::vector<RewardEntry>>(dialog->args(), 0);
-    EXPECT_EQ(rewards, (std::vector<RewardEntry>{{0, 20001, 3}, {0, 30002, 1}}));
+    EXPECT_EQ(dialog->rewards(), (std::vector<RewardEntry>{{0, 20001, 3}, {0, 30002, 1}}));
 }
 
 }  // namespace
