@@ -75,11 +75,12 @@ protected:
         player::addFellow(id, h);
         return h;
     }
-    // The panel is drawn: most of its rectangle differs from the dimmed backdrop around it.
+    // The part is drawn: a good share of its rectangle differs from the dimmed backdrop around it
+    // (a tile's dark inside may match the backdrop; its frame and icon do not).
     void expectDrawn(const Shot& shot, const host::Node& n, const char* what) {
         SDL_Rect r = windowRect(n);
         EXPECT_GT(r.w, 40) << what;
-        EXPECT_GT(shot.countDiffering({r.x + 4, r.y + 4, r.w - 8, r.h - 8}, shot.at(3, 3)), (r.w - 8) * (r.h - 8) / 2)
+        EXPECT_GT(shot.countDiffering({r.x + 4, r.y + 4, r.w - 8, r.h - 8}, shot.at(3, 3)), (r.w - 8) * (r.h - 8) / 8)
             << what;
     }
     host::ScenePtr scene_;

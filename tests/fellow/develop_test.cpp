@@ -6,6 +6,7 @@
 #include "fellow/fixture.h"
 #include "game/mgr/attrManager.h"
 #include "game/ui/PlaceholderLayer.h"
+#include "game/ui/PopEffect/StarUpPopLayer.h"
 
 namespace {
 
@@ -60,10 +61,10 @@ TEST_F(DevelopTest, AnAcceptedEvolutionTakesTheMaterialsUnlocksTheSkillAndCelebr
     EXPECT_EQ(bagCount(1011), 0);
     ASSERT_TRUE(hero->getSkillDataByPos(3));
     EXPECT_EQ(hero->getSkillDataByPos(3)->level, 1);
-    auto pop = layer<PlaceholderLayer>(g_common_ui_starUp);
+    auto pop = layer<starUpPopLayer>(g_common_ui_starUp);
     ASSERT_TRUE(pop);
-    EXPECT_EQ(std::any_cast<int>(pop->args()[1]), 2);
-    EXPECT_EQ(std::any_cast<int>(pop->args()[2]), 10003);
+    EXPECT_EQ(pop->getMode(), 2);
+    EXPECT_EQ(pop->getSkillId(), 10003);
     int after = attrMgr::getFightValueByFellow(hero);
     EXPECT_GT(after, before);
     EXPECT_EQ(label(55), std::to_string(after));

@@ -23,6 +23,8 @@ public:
 
     starUpPopLayer(FellowPtr hero, int mode, int skillId);
 
+    int getMode() const { return mode_; }
+    int getSkillId() const { return skillId_; }
     bool isClosable() const { return steps_.closable(); }
     const host::ui::WidgetPtr& panel() const { return panel_; }
     const FellowGridPtr& beforeTile() const { return before_; }
