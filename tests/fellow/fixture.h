@@ -13,6 +13,7 @@
 #include "game/ui/Fellow/FellowLayer.h"
 #include "heroes/fixture.h"
 #include "host/FileUtils.h"
+#include "host/SpriteFrameCache.h"
 #include "host/ui/Widget.h"
 
 class FellowTest : public HeroTest {
@@ -20,6 +21,8 @@ protected:
     void SetUp() override {
         HeroTest::SetUp();
         tool::writeCookie("10001", fellowLayer::kGuideCookie, 1);
+        // The hero tiles' sheet, which the main scene's loading screen loads: a tile's size is its frame's.
+        host::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Image/Game/Fellow/OutputJueseUI_01.plist");
         player::setLevel(30);
         player::getPlayerData().virtual_coin = 100000;
     }

@@ -137,7 +137,6 @@ SIZES.update({
     "ui_tujian_loadingt_03.png": (230, 40), "ui_tujian_botton_jia01.png": (44, 44),
     "ui_tujian_botton_jia02.png": (44, 44), "ui_tujian_tb_grell.png": (30, 30), "ui_tujian_tb_kaltor.png": (30, 30),
     "ui_erji_button_zd01.png": (120, 52), "ui_erji_button_zd02.png": (120, 52), "ui_zcj_zy_q.png": (34, 34),
-    "ui_txk_ksj.png": (22, 22), "ui_txk_xxx2.png": (22, 22),
 })
 BADGES.update({"ui_tujian_tb_grell.png": ("怪", FACTION[1]), "ui_tujian_tb_kaltor.png": ("探", FACTION[2])})
 
@@ -163,6 +162,7 @@ BATTLE_ART = {
     "zd_ydbj.png": ("arrow", (26, 32), "", {}),
     "zdhh_db.png": ("plate", (130, 36), "", {"radius": 12}),
     "ui_txk_xxx.png": ("star", (22, 22), "", {}),
+    "ui_txk_xxx2.png": ("star", (22, 22), "", {"empty": True}),
     "zdks_lsdt.png": ("band", (640, 80), "", {"colour": BLUE}),
     "zdks_hsdt.png": ("band", (640, 80), "", {"colour": RED}),
     "zdks_lsdt_lt.png": ("streak", (260, 8), "", {"colour": (200, 230, 255)}),
@@ -935,7 +935,7 @@ def draw(want):
             a = math.pi / 2 + i * math.pi / 5
             rr = (w / 2 - 1) if i % 2 == 0 else (w / 2 - 1) * 0.45
             pts.append((w / 2 + rr * math.cos(a), h / 2 - rr * math.sin(a)))
-        d.polygon(pts, fill=GOLD, outline=OUTLINE, width=max(1, w // 20))
+        d.polygon(pts, fill=(70, 66, 60, 255) if e.get("empty") else GOLD, outline=OUTLINE, width=max(1, w // 20))
     elif kind == "band":
         colour = tuple(e["colour"])
         slant = min(w // 6, h)

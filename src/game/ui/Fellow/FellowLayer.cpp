@@ -22,6 +22,7 @@
 #include "game/mgr/guideManager.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
+#include "game/mgr/waveTextManager.h"
 #include "game/state/stateDefine.h"
 #include "game/ui/Fellow/FateCard.h"
 #include "game/ui/Fellow/FellowTiles.h"
@@ -234,7 +235,7 @@ void fellowLayer::addSelectView() {
         list_->addChild(ring, 1000);
         ring_ = ring;
     }
-    ring_->setPosition(t->getPosition());
+    ring_->setPosition(list_->getInnerContainer()->convertToNodeSpace(t->getWorldCenter()));
 }
 
 // ---- tabs ----
@@ -975,7 +976,11 @@ void fellowLayer::openItemGainLayer(int n) {
     smgr::openScreen(g_common_ui_Item_Gain_Path, int(materials[std::size_t(n - 1)].itemId));
 }
 
-void fellowLayer::floatGains(const std::optional<AttrGainList>&) { fellow::releaseWaveTxtTable(); }
+void fellowLayer::floatGains(const std::optional<AttrGainList>& gains) {
+    if (gains)
+        if (auto host = waveTextMgr::setWaveText(*gains, g_waveType_Attr)) smgr::playWaveTxt(host);
+    fellow::releaseWaveTxtTable();
+}
 
 // ---- life ----
 
