@@ -139,8 +139,8 @@ TEST_F(Special, AStageDialoguePlaysOnlyForACampaignStageNotYetCleared) {
 
 TEST_F(Special, EveryRequestCarriesItsKeysAndOpensTheSpinner) {
     netmgr::getCurUserInfo().game_session = "sess";
-    netmgr::getCurUserInfo().character_ID = "77";
-    netmgr::getCurUserInfo().gameUserID = "9001";
+    netmgr::getCurUserInfo().character_ID = 77;
+    netmgr::getCurUserInfo().gameUserID = 9001;
     struct Case {
         const char* code;
         std::function<void()> send;
@@ -170,8 +170,8 @@ TEST_F(Special, EveryRequestCarriesItsKeysAndOpensTheSpinner) {
         EXPECT_TRUE(smgr::checkLayerExist(g_common_waiting));
         json expected = c.keys;
         expected["session"] = "sess";
-        expected["character_id"] = "77";
-        if (c.userId) expected["user_id"] = "9001";
+        expected["character_id"] = 77;
+        if (c.userId) expected["user_id"] = 9001;
         EXPECT_EQ(lastBody(), expected);
         EXPECT_EQ(lastCode(), c.code);
         answer(R"({"result":0})");

@@ -57,10 +57,6 @@ protected:
         }
         return out;
     }
-    static std::string idText(const json& v) {
-        if (v.is_string()) return v.get<std::string>();
-        return v.is_number_integer() ? std::to_string(v.get<long long>()) : "";
-    }
 };
 
 TEST_F(CampaignRoad, ClearSweepBuyAndClaimThenFindTheProgressAfterARestart) {
@@ -68,7 +64,8 @@ TEST_F(CampaignRoad, ClearSweepBuyAndClaimThenFindTheProgressAfterARestart) {
     ASSERT_TRUE(processRegisterHttpData(await([&](Callback cb) { requestRegisterWithHttp("camp01", "pw1234", cb); })));
     logInAndEnter("camp01", "pw1234");
     ASSERT_TRUE(processCreateCharacter(await([&](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), cb); })));
-    std::string character = idText(getCurUserInfo().character_ID);
+    ASSERT_NE(getCurUserInfo().character_ID, 0);
+    std::string character = std::to_string(getCurUserInfo().character_ID);
     guideMgr::setIsNewRole(false);
     loadCharacter();
     loadProgress();

@@ -61,10 +61,6 @@ protected:
         auto e = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, itemId);
         return e ? e->getItemBaseInfo().itemCount : 0;
     }
-    static std::string idText(const json& v) {
-        if (v.is_string()) return v.get<std::string>();
-        return v.is_number_integer() ? std::to_string(v.get<long long>()) : "";
-    }
     static bool ok(const std::string& reply) {
         auto j = json::parse(reply, nullptr, false);
         return j.is_object() && j.value("result", -1) == 0;
@@ -77,8 +73,8 @@ TEST_F(HeroRoad, DevelopTradeAndFindTheSameStateAfterARestart) {
     ASSERT_TRUE(processRegisterHttpData(await([&](Callback cb) { requestRegisterWithHttp("hero01", "pw1234", cb); })));
     logInAndEnter("hero01", "pw1234");
     ASSERT_TRUE(processCreateCharacter(await([&](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), cb); })));
-    std::string character = idText(getCurUserInfo().character_ID);
-    ASSERT_FALSE(character.empty());
+    ASSERT_NE(getCurUserInfo().character_ID, 0);
+    std::string character = std::to_string(getCurUserInfo().character_ID);
     guideMgr::setIsNewRole(false);
     loadCharacter();
     EXPECT_EQ(player::getLevel(), 1);
@@ -155,7 +151,7 @@ TEST_F(HeroRoad, DevelopTradeAndFindTheSameStateAfterARestart) {
     EXPECT_EQ(listed->level, 11);
     setUserCID(listed->character_id);
     setUserName(listed->character_name);
-    EXPECT_EQ(idText(getCurUserInfo().character_ID), character);
+    EXPECT_EQ(std::to_string(getCurUserInfo().character_ID), character);
     loadCharacter();
     EXPECT_EQ(snapshot(), state);
 }

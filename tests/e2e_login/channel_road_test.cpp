@@ -31,8 +31,8 @@ protected:
     // The channel's account, which has played before: its user id and session are what the SDK hands over.
     void channelAccount(SdkTestDouble& sdk, const std::string& name) {
         prepareAccountWithCharacter(name, "channel pw");
-        sdk.userId = netmgr::getCurUserInfo().third_user_id.dump();
-        sdk.session = netmgr::getCurUserInfo().third_session.get<std::string>();
+        sdk.userId = netmgr::getCurUserInfo().third_user_id;
+        sdk.session = netmgr::getCurUserInfo().third_session;
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(ChannelRoad, AChannelLoginThroughTheSdkReachesTheMainSceneAndReportsTheEn
     EXPECT_EQ(transport.sent, std::vector<std::string>{"get_resource_info"});
 
     channelAccount(*sdk, "qqplayer1");
-    std::string character = netmgr::getCurUserInfo().character_ID.get<std::string>();
+    std::int64_t character = netmgr::getCurUserInfo().character_ID;
 
     // The SDK refuses the first login: a toast, and both buttons take taps again.
     sdk->loginCodes = {3, 0};
@@ -66,11 +66,11 @@ TEST_F(ChannelRoad, AChannelLoginThroughTheSdkReachesTheMainSceneAndReportsTheEn
     ASSERT_TRUE(runUntil([&] { return inMainScene(); })) << sentText() << logged;
     EXPECT_EQ(upTo(transport.sent, "110002"),
               enteredAfter({"login_game"}));
-    EXPECT_EQ(netmgr::getCurUserInfo().character_ID.get<std::string>(), character);
+    EXPECT_EQ(netmgr::getCurUserInfo().character_ID, character);
     ASSERT_TRUE(runUntil([&] { return !sdk->enterGameReports.empty(); })) << logged;
     const auto& user = netmgr::getCurUserInfo();
     EXPECT_EQ(sdk->enterGameReports.front().substr(0, sdk->enterGameReports.front().find('|')), "1");
-    EXPECT_NE(sdk->enterGameReports.front().find("|" + user.gameUserID.dump() + "|"), std::string::npos)
+    EXPECT_NE(sdk->enterGameReports.front().find("|" + std::to_string(user.gameUserID) + "|"), std::string::npos)
         << sdk->enterGameReports.front();
     EXPECT_EQ(sdk->thirdPartyUids.size(), 1u);
 }

@@ -49,7 +49,7 @@ TEST_F(GuestRoad, AGuestPlaysThenBindsANewAccountAndKeepsTheCharacter) {
     EXPECT_EQ(tool::readCookie(section, "isGuest").value_or(""), "1");
     std::string gameUser = tool::readCookie(section, "gameUserID").value_or("");
     ASSERT_FALSE(gameUser.empty());
-    std::string character = netmgr::getCurUserInfo().character_ID.get<std::string>();
+    std::string character = std::to_string(netmgr::getCurUserInfo().character_ID);
     EXPECT_FALSE(tool::readRememberedAccount()) << "a guest start remembers no account";
 
     // The next run shows the guest display and the bind button; binding registers and binds.
@@ -75,7 +75,7 @@ TEST_F(GuestRoad, AGuestPlaysThenBindsANewAccountAndKeepsTheCharacter) {
     EXPECT_EQ(upTo(transport.sent, "110002"),
               enteredAfter({"get_resource_info", "add_account", "ban_account"}))
         << "the bound account keeps the guest's character";
-    EXPECT_EQ(netmgr::getCurUserInfo().character_ID.get<std::string>(), character);
+    EXPECT_EQ(std::to_string(netmgr::getCurUserInfo().character_ID), character);
     EXPECT_EQ(tool::readCookie(section, "isGuest").value_or(""), "0");
 
     // From now on the panel is the own-account one, filled with the bound account.
@@ -89,7 +89,7 @@ TEST_F(GuestRoad, AGuestPlaysThenBindsANewAccountAndKeepsTheCharacter) {
     ASSERT_TRUE(runUntil([&] { return has(g_main_ui_homeLayer) && !has(g_common_ui_loading); })) << sentText() << logged;
     EXPECT_EQ(upTo(transport.sent, "110002"),
               enteredAfter({"get_resource_info", "login_account", "login_game"}));
-    EXPECT_EQ(netmgr::getCurUserInfo().character_ID.get<std::string>(), character);
+    EXPECT_EQ(std::to_string(netmgr::getCurUserInfo().character_ID), character);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(LoginRoad, RegisterEnterCreateThenTheAccountSurvivesARestart) {
     ASSERT_TRUE(processCreateCharacter(await([&](Callback cb) { requestCreateCharacter(name, cb); })));
     auto character = getCurUserInfo().character_ID;
     auto gameUser = getCurUserInfo().gameUserID;
-    ASSERT_FALSE(character.get<std::string>().empty());
+    ASSERT_NE(character, 0);
 
     // The game server's requests run under the new session.
     ASSERT_TRUE(processResumeStrengthData(await(requestResumeStrength)));

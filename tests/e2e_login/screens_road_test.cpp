@@ -41,7 +41,7 @@ TEST_F(ScreensRoad, RegisterThenLogInOnASecondRunWithTheRememberedAccount) {
     EXPECT_EQ(upTo(transport.sent, "110002"),
               (std::vector<std::string>{"add_account", "login_game", "get_broad_cast", "get_game_area", "100000",
                                         "100001", "110001", "110002"}));
-    std::string character = netmgr::getCurUserInfo().character_ID.get<std::string>();
+    std::string character = std::to_string(netmgr::getCurUserInfo().character_ID);
     EXPECT_EQ(tool::readCookie("wdvirf", "SelectCID").value_or(""), character);
 
     // A second run: the panel is filled with the remembered account, the server list selects the
@@ -57,7 +57,7 @@ TEST_F(ScreensRoad, RegisterThenLogInOnASecondRunWithTheRememberedAccount) {
     ASSERT_TRUE(runUntil([&] { return has(g_main_ui_homeLayer) && !has(g_common_ui_loading); })) << logged;
     EXPECT_EQ(upTo(transport.sent, "110002"),
               enteredAfter({"login_account", "login_game"}));
-    EXPECT_EQ(netmgr::getCurUserInfo().character_ID.get<std::string>(), character);
+    EXPECT_EQ(std::to_string(netmgr::getCurUserInfo().character_ID), character);
 
     // The password never reaches the log or the cookie file in plain text.
     EXPECT_EQ(logged.find(password), std::string::npos);
@@ -105,13 +105,13 @@ TEST_F(ScreensRoad, ACreationWhoseReplyWasLostEntersTheCharacterItMade) {
         ASSERT_TRUE(processLoginInData(await(requestLoginInGame)));
         ASSERT_TRUE(processCreateCharacter(await([](Callback cb) { requestCreateCharacter("失联", cb); })));
     }
-    std::string made = netmgr::getCurUserInfo().character_ID.get<std::string>();
+    std::string made = std::to_string(netmgr::getCurUserInfo().character_ID);
     transport.sent.clear();
     tap(g_menu_ui_Server_List, ServerListLayer::kEnterTag);
     ASSERT_TRUE(runUntil([&] { return inMainScene(); })) << sentText() << logged;
     EXPECT_EQ(upTo(transport.sent, "110002"),
               (std::vector<std::string>{"100000", "100001", "110001", "get_game_area", "110002"}));
-    EXPECT_EQ(netmgr::getCurUserInfo().character_ID.get<std::string>(), made);
+    EXPECT_EQ(std::to_string(netmgr::getCurUserInfo().character_ID), made);
 }
 
 TEST_F(ScreensRoad, AGameServerThatStopsAnsweringIsToldOnceInTheMainScene) {

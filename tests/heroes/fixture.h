@@ -21,8 +21,8 @@ protected:
         bagMgr::reload();
         auto& user = netmgr::getCurUserInfo();
         user.game_session = "sess";
-        user.character_ID = "10001";
-        user.gameUserID = "77";
+        user.character_ID = 10001;
+        user.gameUserID = 77;
         netmgr::getSelectServerInfo().select_ServerIp = "127.0.0.1";
         netmgr::getSelectServerInfo().select_ServerPort = "9";
     }

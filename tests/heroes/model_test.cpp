@@ -132,7 +132,7 @@ TEST_F(Model, ReadinessDots) {
 TEST_F(Model, CharacterLoadingRoad) {
     guideMgr::setIsNewRole(false);
     player::load();
-    EXPECT_EQ(lastBody("110002"), (json{{"session", "sess"}, {"character_id", "10001"}, {"user_id", "77"}}));
+    EXPECT_EQ(lastBody("110002"), (json{{"session", "sess"}, {"character_id", 10001}, {"user_id", 77}}));
     ASSERT_TRUE(answer("110002", json::parse(R"({"result": 0, "data": {"money": 500, "true_money": 20, "energy": 30,
         "char_level": 2, "char_exp": 16, "vip_level": 1, "icon_id": 101, "char_id": "10001", "char_name": "玩家",
         "guide_id": "7", "star_count": 0, "dungeon_stars": 0, "dungeon_list": [[0, 102], ["x"]],
@@ -329,15 +329,19 @@ TEST_F(Model, NewHeroesOfAReplyAreKeptAsASet) {
 TEST_F(Model, DevelopmentRequestBodies) {
     player::requestFellowSkillLevelUp([](const std::string&) {}, 101, 2, 370, 3);
     EXPECT_TRUE(smgr::checkLayerExist(g_common_waiting));
-    EXPECT_EQ(lastBody("120006"), (json{{"session", "sess"}, {"character_id", "10001"}, {"career_id", 101},
-                                        {"skill_id", 2}, {"level_count", 3}, {"money", 370}}));
+    EXPECT_EQ(lastBody("120006"), (json{{"session", "sess"},
+                                        {"character_id", 10001},
+                                        {"career_id", 101},
+                                        {"skill_id", 2},
+                                        {"level_count", 3},
+                                        {"money", 370}}));
     ASSERT_TRUE(answer("120006", {{"result", 0}}));
     smgr::removeWaitingLayer();
     player::requestFellowLevelUp([](const std::string&) {}, 101, 4, 1001, 2);
     EXPECT_FALSE(smgr::checkLayerExist(g_common_waiting)) << "the hero screen opens its own";
     ASSERT_TRUE(answer("120003", {{"result", 0}}));
     player::requestFellowAutoEnhance([](const std::string&) {}, 101);
-    EXPECT_EQ(lastBody("120008"), (json{{"session", "sess"}, {"character_id", "10001"}, {"career_id", 101}}));
+    EXPECT_EQ(lastBody("120008"), (json{{"session", "sess"}, {"character_id", 10001}, {"career_id", 101}}));
 
     // Skill records are found by position, whatever their order in the list.
     auto h = hero(101);

@@ -256,10 +256,11 @@ TEST_F(EnterRoad, TheCreationCarriesTheIdsOfTheSession) {
     EXPECT_EQ(body["partner_id"], 1);
     EXPECT_TRUE(body["character_name"].get<std::string>().starts_with("新手"));
     EXPECT_FALSE(body.contains("character_id")) << "no character yet";
+    // The id comes as decimal text and goes on as the integer it was read into.
     answer(R"({"result":0,"character_id":"7001"})");
     step();
     EXPECT_EQ(pathOf(lastSent()), "110002");
-    EXPECT_EQ(lastBody()["character_id"], "7001");
+    EXPECT_EQ(lastBody()["character_id"], 7001);
 }
 
 TEST_F(EnterRoad, ACreationRefusedAsAlreadyMadeEntersTheCharacterTheServerListNames) {
@@ -291,13 +292,17 @@ TEST_F(FailureRoads, A103RenewsTheSessionByReconnectOnlyOnceACharacterExists) {
     auto& user = netmgr::getCurUserInfo();
     struct Case {
         const char* what;
-        json character;
+        std::int64_t character;  // 0: none
         const char* renewal;
         json body;
     } cases[] = {
-        {"a character entered: the reconnect with the expired session and the character", 7001, "100002",
+        {"a character entered: the reconnect with the expired session and the character",
+         7001,
+         "100002",
          {{"session", "old"}, {"character_id", 7001}}},
-        {"no character yet: the game login again with the login session", "", "100001",
+        {"no character yet: the game login again with the login session",
+         0,
+         "100001",
          {{"session", "ls"}, {"user_id", 10001}}},
     };
     for (const auto& c : cases) {
@@ -333,8 +338,8 @@ TEST_F(FailureRoads, A103RenewsTheSessionByReconnectOnlyOnceACharacterExists) {
 }
 
 TEST_F(FailureRoads, A103OnTheKeyExchangeIsRenewedOnceThenAFailedReconnect) {
-    for (json character : {json(7001), json("")}) {
-        SCOPED_TRACE(character.dump());
+    for (std::int64_t character : {7001, 0}) {
+        SCOPED_TRACE(character);
         net.sent.clear();
         netmgr::getCurUserInfo().character_ID = character;
         netmgr::requestGetSerectKey([](const std::string& r) { netmgr::processSerectKeyData(r); });

@@ -132,7 +132,7 @@ TEST_F(LoginScreens, DefaultNameKeepsToSixCharacters) {
         for (unsigned char c : s) n += (c & 0xC0) != 0x80;
         return n;
     };
-    for (const char* id : {"7", "77", "10001", "123456789"}) {
+    for (std::int64_t id : {7, 77, 10001, 123456789}) {
         netmgr::getCurUserInfo().gameUserID = id;
         std::string name = netmgr::makeDefaultName(kNow);
         EXPECT_LE(length(name), 6u) << name;

@@ -23,13 +23,12 @@ TEST_F(Services, QueriesAndSignatures) {
          [&] { netmgr::requestRegisterWithHttp("ann01", "p&w=#d", none); },
          "http://acc.test/add_account?uname=ann01&pwd=p%26w%3D%23d&partnerid=1&game_id=1"
          "&code=7cd6fbbcb7dc29e14d23972158bde6&time=1700000000"},
-        {"own-account login",
-         [&] { netmgr::requestLoginWithHttp("ann01", "p&w=#d", none); },
+        {"own-account login", [&] { netmgr::requestLoginWithHttp("ann01", "p&w=#d", none); },
          "http://acc.test/login_account?uname=ann01&pwd=p%26w%3D%23d&partnerid=1&game_id=1"
          "&code=7cd6fbbcb7dc29e14d23972158bde6&time=1700000000"},
         {"game login: blank as +, slash as %2F, the 28-character slice",
          [&] {
-             user.third_user_id = 100001;
+             user.third_user_id = "100001";
              user.third_session = "a b/c";
              netmgr::requestLoginSeverInfoWithHttp(none);
          },
@@ -42,12 +41,10 @@ TEST_F(Services, QueriesAndSignatures) {
          },
          "http://acc.test/get_game_area?sign=48608494fdfd39f81e8de12332874e&game_id=1&partner_id=1"
          "&time=1700000000&user_id=10001"},
-        {"update check",
-         [&] { netmgr::requestGetDownloadVersionInfo(none); },
+        {"update check", [&] { netmgr::requestGetDownloadVersionInfo(none); },
          "http://ops.test/game_qx/get_resource_info?sign=85457bf949f1fed4936764da249e9f&resource_version=10001"
          "&time=1700000000&partner_id=1&game_version=1.0.3"},
-        {"notices",
-         [&] { netmgr::requestPostInfoWithHttp(none, false); },
+        {"notices", [&] { netmgr::requestPostInfoWithHttp(none, false); },
          "http://ops.test/game_qx/get_broad_cast?sign=ebcdba963cdd657b56574009d5968e&game_id=1&partner_id=1"
          "&time=1700000000"},
     };
@@ -87,7 +84,7 @@ TEST_F(Services, GuestGameLoginAndBindingOfPartner1002) {
 
     // Binding: the new account's id and session, and the stored guest as the old id, with an empty body.
     auto& user = netmgr::getCurUserInfo();
-    user.third_user_id = 100002;
+    user.third_user_id = "100002";
     user.third_session = "sess&x";
     netmgr::requestBindUserIdWithHttp(none);
     step();
@@ -100,7 +97,7 @@ TEST_F(Services, GuestGameLoginAndBindingOfPartner1002) {
 TEST_F(Services, RepliesFillTheSessionRecord) {
     auto& user = netmgr::getCurUserInfo();
     EXPECT_TRUE(netmgr::processRegisterHttpData(R"({"result":0,"data":{"uid":100001,"session_key":"s1"}})"));
-    EXPECT_EQ(user.third_user_id, 100001);
+    EXPECT_EQ(user.third_user_id, "100001");
     EXPECT_EQ(user.third_session, "s1");
     EXPECT_TRUE(netmgr::processLoginHttpData(R"({"result":0,"data":{"uid":100001,"session_key":"s2"}})"));
     EXPECT_EQ(user.third_session, "s2");
@@ -112,7 +109,7 @@ TEST_F(Services, RepliesFillTheSessionRecord) {
     EXPECT_TRUE(netmgr::processBindUserIdData(R"({"result":0,"session_key":"ls2","user_id":10002,"third_uid":100003})"));
     EXPECT_EQ(user.login_session, "ls2");
     EXPECT_EQ(user.gameUserID, 10002);
-    EXPECT_EQ(user.third_user_id, 100003);
+    EXPECT_EQ(user.third_user_id, "100003");
     // A failed reply changes nothing.
     EXPECT_FALSE(netmgr::processLoginSeverInfoHttpData(R"({"result":3,"session_key":"bad","user_id":1})"));
     EXPECT_EQ(user.login_session, "ls2");
@@ -167,17 +164,23 @@ TEST_F(Services, CodeTexts) {
     EXPECT_TRUE(toastShows("绑定失败，游客账号不存在或已绑定"));
 }
 
-TEST_F(Services, ServerAndCharacterListsAndLookupsByDecimalText) {
+// Ids come as numbers or decimal text and are read once into integers; a row whose id is neither, or
+// that is not five values, is skipped.
+TEST_F(Services, ServerAndCharacterListsAndLookupsById) {
     ASSERT_TRUE(netmgr::processServerListHttpData(
-        R"({"result":0,"server_list":[[1,"一服","127.0.0.1",9100,1],[2,"二服","127.0.0.1","9200",2],["bad"]],)"
-        R"("character_list":[[2,10007,"阿七",101,12]]})"));
-    EXPECT_EQ(netmgr::getServerCount(), 2) << "a row that is not five values is skipped";
+        R"({"result":0,"server_list":[[1,"一服","127.0.0.1",9100,1],["2","二服","127.0.0.1","9200",2],["bad"],)"
+        R"(["x","三服","127.0.0.1",9300,1]],)"
+        R"("character_list":[["2","10007","阿七",101,12],[1,"10008.5","阿八",101,3]]})"));
+    EXPECT_EQ(netmgr::getServerCount(), 2);
     EXPECT_EQ(netmgr::getCharacterCount(), 1);
+    EXPECT_EQ(netmgr::getServerInfoByIndex(2)->server_id, 2);
+    EXPECT_EQ(netmgr::getServerInfoByIndex(1)->server_port, "9100");
+    EXPECT_EQ(netmgr::getCharacterInfoByIndex(1)->character_id, 10007);
     EXPECT_EQ(netmgr::getServerInfoByIndex(3), nullptr);
     EXPECT_EQ(netmgr::getServerInfoByIndex(0), nullptr);
     EXPECT_EQ(netmgr::getServerInfoByIndex(2)->server_name, "二服");
-    EXPECT_EQ(netmgr::getServerInfoByServerId("2"), netmgr::getServerInfoByIndex(2));
-    EXPECT_EQ(netmgr::getCharacterInfoByCID("10007"), netmgr::getCharacterInfoByIndex(1)) << "the cookie's text id";
+    EXPECT_EQ(netmgr::getServerInfoByServerId(2), netmgr::getServerInfoByIndex(2));
+    EXPECT_EQ(netmgr::getCharacterInfoByCID(10007), netmgr::getCharacterInfoByIndex(1));
     EXPECT_EQ(netmgr::getCharacterInfoByServerId(2)->character_name, "阿七");
     EXPECT_EQ(netmgr::getCharacterInfoByServerId(1), nullptr);
 
@@ -226,7 +229,7 @@ TEST_F(Services, BadAddressesAreAnErrorOnTheScreenNotARequest) {
         {"game server with a path in its address",
          [] {
              netmgr::getSelectServerInfo().select_ServerIp = "10.0.0.1/x?";
-             netmgr::getSelectServerInfo().select_ServerPort = 80;
+             netmgr::getSelectServerInfo().select_ServerPort = "80";
          },
          [&] { netmgr::requestGetSerectKey(none); }, "服务器地址有误，请检查设置"},
         {"game server with port 0",

@@ -36,12 +36,6 @@ const json& member(const json& obj, const char* key) {
     return it == obj.end() ? none : *it;
 }
 
-std::string text(const json& v) {
-    if (v.is_string()) return v.get<std::string>();
-    if (auto n = serverRows::integer(v)) return std::to_string(*n);
-    return "";
-}
-
 // The request pairs: the loading requests run without the spinner, the player's own actions with it.
 constexpr request::Pair kBaseInfo{g_C2G_REQ_GET_CHARACTER_BASE_INFO};
 constexpr request::Pair kFellowList{g_C2G_REQ_GET_FELLOW_LIST};
@@ -105,9 +99,9 @@ void processCharacterBaseInfo(const std::string& reply) {
         (p == TargetPlatform::Android || p == TargetPlatform::IPhone || p == TargetPlatform::IPad)) {
         auto& server = netmgr::getSelectServerInfo();
         auto& user = netmgr::getCurUserInfo();
-        CAppSdkManager::getInstance().doEnterGame(text(server.select_ServerId) + "|" + text(server.select_ServerName) +
-                                                  "|" + text(user.gameUserID) + "|" + text(user.character_Name) +
-                                                  "|" + std::to_string(getLevel()));
+        CAppSdkManager::getInstance().doEnterGame(std::to_string(server.select_ServerId) + "|" +
+                                                  server.select_ServerName + "|" + std::to_string(user.gameUserID) +
+                                                  "|" + user.character_Name + "|" + std::to_string(getLevel()));
     }
 }
 
@@ -125,8 +119,8 @@ void initVirtualAttr(const json& data) {
     r.virtual_skelvar = num("detetion_pice");
     r.virtual_familyCoin = num("family_coin");
     r.icon_id = num("icon_id");
-    if (!member(data, "char_id").is_null()) netmgr::setUserCID(member(data, "char_id"));
-    if (!member(data, "char_name").is_null()) netmgr::setUserName(member(data, "char_name"));
+    if (auto id = serverRows::integer(member(data, "char_id"))) netmgr::setUserCID(*id);
+    if (auto name = serverRows::text(member(data, "char_name"))) netmgr::setUserName(*name);
     guideMgr::setCurGuideId(int(num("guide_id")));
     dungeonMgr::setCurDungeonStarLevel(int(num("star_count")));
     dungeonMgr::setLeftDungeonStar(int(num("dungeon_stars")));

@@ -29,6 +29,23 @@ std::int64_t field(const json& obj, const char* key, std::int64_t def) {
     return integer(*it).value_or(def);
 }
 
+std::optional<std::string> text(const json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (auto n = integer(v)) return std::to_string(*n);
+    return std::nullopt;
+}
+
+bool isList(const json& list, const char* what) {
+    if (list.is_array()) return true;
+    if (!list.is_null()) Log::warn("%s: not a list", what);
+    return false;
+}
+
+void skipped(const char* what, std::size_t index, const json& row) {
+    Log::warn("%s: row %d skipped, it does not fit: %s", what, std::int64_t(index + 1),
+              row.dump(-1, ' ', false, json::error_handler_t::replace).substr(0, 200));
+}
+
 namespace {
 bool fitsInt(std::int64_t v) { return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max(); }
 
@@ -42,11 +59,6 @@ std::optional<std::vector<std::int64_t>> integers(const json& row, std::size_t w
         out.push_back(*n);
     }
     return out;
-}
-
-void skipped(const char* what, std::size_t index, const json& row) {
-    Log::warn("%s: row %d skipped, it does not fit: %s", what, std::int64_t(index + 1),
-              row.dump(-1, ' ', false, json::error_handler_t::replace).substr(0, 200));
 }
 
 const json& emptyArray() {
@@ -82,21 +94,7 @@ std::optional<FellowServerRow> fellowRow(const json& row) {
     return r;
 }
 
-std::vector<FellowServerRow> fellowRows(const json& list, const char* what) {
-    std::vector<FellowServerRow> out;
-    if (!list.is_array()) {
-        if (!list.is_null()) Log::warn("%s: not a list", what);
-        return out;
-    }
-    out.reserve(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (auto r = fellowRow(list[i]))
-            out.push_back(std::move(*r));
-        else
-            skipped(what, i, list[i]);
-    }
-    return out;
-}
+std::vector<FellowServerRow> fellowRows(const json& list, const char* what) { return rows(list, what, fellowRow); }
 
 std::optional<ItemServerRow> itemRow(const json& row) {
     auto v = integers(row, 3);
@@ -104,20 +102,22 @@ std::optional<ItemServerRow> itemRow(const json& row) {
     return ItemServerRow{(*v)[0], (*v)[1], (*v)[2]};
 }
 
-std::vector<ItemServerRow> itemRows(const json& list, const char* what) {
-    std::vector<ItemServerRow> out;
-    if (!list.is_array()) {
-        if (!list.is_null()) Log::warn("%s: not a list", what);
-        return out;
-    }
-    out.reserve(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (auto r = itemRow(list[i]))
-            out.push_back(*r);
-        else
-            skipped(what, i, list[i]);
-    }
-    return out;
+std::vector<ItemServerRow> itemRows(const json& list, const char* what) { return rows(list, what, itemRow); }
+
+std::optional<GameServerRow> gameServerRow(const json& row) {
+    if (!row.is_array() || row.size() < 5) return std::nullopt;
+    auto id = integer(row[0]), state = integer(row[4]);
+    auto name = text(row[1]), ip = text(row[2]), port = text(row[3]);
+    if (!id || !state || !name || !ip || !port || !fitsInt(*state)) return std::nullopt;
+    return GameServerRow{*id, std::move(*name), std::move(*ip), std::move(*port), int(*state)};
+}
+
+std::optional<CharacterServerRow> characterRow(const json& row) {
+    if (!row.is_array() || row.size() < 5) return std::nullopt;
+    auto server = integer(row[0]), id = integer(row[1]), head = integer(row[3]), level = integer(row[4]);
+    auto name = text(row[2]);
+    if (!server || !id || !name || !head || !level || !fitsInt(*level)) return std::nullopt;
+    return CharacterServerRow{*server, *id, std::move(*name), *head, int(*level)};
 }
 
 std::vector<std::vector<std::int64_t>> integerRows(const json& list, std::size_t width, const char* what) {

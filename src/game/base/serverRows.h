@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +19,30 @@ namespace serverRows {
 std::optional<std::int64_t> integer(const nlohmann::json& v);
 // integer of obj[key], or def when the key is absent or the value is no integer.
 std::int64_t field(const nlohmann::json& obj, const char* key, std::int64_t def = 0);
+// A text: a JSON string as it is, a whole number in decimal; none for anything else.
+std::optional<std::string> text(const nlohmann::json& v);
+
+// Whether list is a list; anything else but null is logged with the list's name.
+bool isList(const nlohmann::json& list, const char* what);
+// Logs a row that does not fit: the list's name, the row's place (from 1) and the row.
+void skipped(const char* what, std::size_t index, const nlohmann::json& row);
+
+// The row reader: the rows of list that read (read gives an optional row), in order; a row that does
+// not fit is skipped and logged with the list's name and its place.
+template <class Read>
+auto rows(const nlohmann::json& list, const char* what, Read read) {
+    using Row = typename std::invoke_result_t<Read, const nlohmann::json&>::value_type;
+    std::vector<Row> out;
+    if (!isList(list, what)) return out;
+    out.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (auto r = read(list[i]))
+            out.push_back(std::move(*r));
+        else
+            skipped(what, i, list[i]);
+    }
+    return out;
+}
 
 // One owned hero: [career id, star, experience, level, evolution, skills, equipment].
 struct FellowServerRow {
@@ -39,6 +65,23 @@ struct ItemServerRow {
 };
 std::optional<ItemServerRow> itemRow(const nlohmann::json& row);
 std::vector<ItemServerRow> itemRows(const nlohmann::json& list, const char* what);
+
+// One game server of the server list: [id, name, address, port, state]; the port is kept as text.
+struct GameServerRow {
+    std::int64_t id = 0;
+    std::string name, ip, port;
+    int state = 0;
+};
+std::optional<GameServerRow> gameServerRow(const nlohmann::json& row);
+// One of the account's characters: [server id, character id, name, head (DB_head id), level].
+struct CharacterServerRow {
+    std::int64_t serverId = 0;
+    std::int64_t characterId = 0;
+    std::string name;
+    std::int64_t head = 0;
+    int level = 0;
+};
+std::optional<CharacterServerRow> characterRow(const nlohmann::json& row);
 
 // Rows of whole numbers of one length: equip_list [slot, level], dungeon_list [chapter type, section],
 // money_list [kind, amount].

@@ -136,10 +136,7 @@ std::optional<ScheduleRow> scheduleRow(const json& row) {
 
 // --- Daily activity dots ---
 
-std::string characterId() {
-    const json& id = netmgr::getCurUserInfo().character_ID;
-    return id.is_string() ? id.get<std::string>() : id.dump();
-}
+std::string characterId() { return std::to_string(netmgr::getCurUserInfo().character_ID); }
 
 // A stored server time: its whole seconds; none when it is no number.
 std::optional<double> storedTime(const std::optional<std::string>& text) {

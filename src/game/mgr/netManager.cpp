@@ -5,6 +5,7 @@
 #include <random>
 
 #include "game/base/player.h"
+#include "game/base/serverRows.h"
 #include "game/common/cookie.h"
 #include "game/common/http.h"
 #include "game/common/log.h"
@@ -50,23 +51,11 @@ struct State {
 };
 State g;
 
-// A record value as text: a text as it is, a whole number in decimal.
-std::string text(const json& v) {
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_number_integer() || v.is_number_unsigned()) return v.dump();
-    if (v.is_number_float()) {
-        double d = v.get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e18) return std::to_string((long long)d);
-        return v.dump();
-    }
-    if (v.is_null()) return "";
-    return v.dump();
-}
+// A reply value as text: a text as it is, a whole number in decimal, anything else empty.
+std::string text(const json& v) { return serverRows::text(v).value_or(""); }
 
-bool sameId(const json& a, const json& b) {
-    std::string ta = text(a), tb = text(b);
-    return !ta.empty() && ta == tb;
-}
+// An id of a reply: a whole number or its decimal text; 0 (none) for anything else.
+std::int64_t idOf(const json& v) { return serverRows::integer(v).value_or(0); }
 
 bool isDecimalPort(const std::string& s) {
     if (s.empty() || s.size() > 5 || s.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -210,17 +199,22 @@ bool hasFields(const json& j, std::initializer_list<const char*> names) {
 
 void onChannelLogin(int code);
 
-// The reply and its result, which is kMalformed when a 0 lacks one of the fields success carries.
-std::pair<json, int> readReply(const std::string& reply, std::initializer_list<const char*> fields) {
+// The reply and its result, which is kMalformed when a 0 lacks one of the fields success carries or
+// one of its ids is no whole number.
+std::pair<json, int> readReply(const std::string& reply, std::initializer_list<const char*> fields,
+                               std::initializer_list<const char*> ids = {}) {
     json j = decodeReply(reply);
     int result = j["result"].get<int>();
-    if (result == 0 && !hasFields(j, fields)) result = kMalformed;
+    bool idsFit = std::all_of(ids.begin(), ids.end(),
+                              [&j](const char* n) { return j.contains(n) && serverRows::integer(j[n]).has_value(); });
+    if (result == 0 && !(hasFields(j, fields) && idsFit)) result = kMalformed;
     return {std::move(j), result};
 }
 
 // A game-server reply: the object on success; otherwise the code goes to the result-code road.
-std::optional<json> acceptGameReply(const std::string& reply, std::initializer_list<const char*> fields) {
-    auto [j, result] = readReply(reply, fields);
+std::optional<json> acceptGameReply(const std::string& reply, std::initializer_list<const char*> fields,
+                                    std::initializer_list<const char*> ids = {}) {
+    auto [j, result] = readReply(reply, fields, ids);
     if (result == 0) return std::move(j);
     smgr::processErrorMsg(result);
     return std::nullopt;
@@ -236,8 +230,8 @@ void init() {
 // --- Session record ---
 
 UserInfoRecord& getCurUserInfo() { return g.user; }
-void setUserCID(const json& characterId) { g.user.character_ID = characterId; }
-void setUserName(const json& name) { g.user.character_Name = name; }
+void setUserCID(std::int64_t characterId) { g.user.character_ID = characterId; }
+void setUserName(const std::string& name) { g.user.character_Name = name; }
 
 void setSelectServerInfo(const ServerInfoRecord& s) {
     g.server.select_ServerId = s.server_id;
@@ -250,24 +244,24 @@ void setSelectServerInfo(const ServerInfoRecord& s) {
 SelectedServerRecord& getSelectServerInfo() { return g.server; }
 
 std::string getHttpRequestUrl() {
-    return "http://" + text(g.server.select_ServerIp) + ":" + text(g.server.select_ServerPort) + "/";
+    return "http://" + g.server.select_ServerIp + ":" + g.server.select_ServerPort + "/";
 }
 
 bool isSelectServerAddressValid() {
-    return isHost(text(g.server.select_ServerIp)) && isDecimalPort(text(g.server.select_ServerPort));
+    return isHost(g.server.select_ServerIp) && isDecimalPort(g.server.select_ServerPort);
 }
 
 bool getIsSwitchAccount() { return g.loggedIn; }
 void setIsSwitchAccount(bool loggedIn) { g.loggedIn = loggedIn; }
 
 void requestGetSerectKey(Callback callback) {
-    gamePost(g_C2G_REQ_GET_ENCRPTY_KEY, "user_id=" + text(g.user.gameUserID), false, std::move(callback));
+    gamePost(g_C2G_REQ_GET_ENCRPTY_KEY, "user_id=" + std::to_string(g.user.gameUserID), false, std::move(callback));
 }
 
 bool processSerectKeyData(const std::string& reply) {
     auto j = acceptGameReply(reply, {"name"});
     if (!j) return false;
-    CNetDataManager::getInstance().SetEncrptyKey(text((*j)["name"]), text(g.user.gameUserID));
+    CNetDataManager::getInstance().SetEncrptyKey(text((*j)["name"]), std::to_string(g.user.gameUserID));
     return true;
 }
 
@@ -279,9 +273,9 @@ void requestLoginInGame(Callback callback) {
 bool processLoginInData(const std::string& reply) {
     auto j = acceptGameReply(reply, {"session_key"});
     if (!j) return false;
-    g.user.game_session = (*j)["session_key"];
+    g.user.game_session = text((*j)["session_key"]);
     // A new game session has no character until one is entered or created.
-    g.user.character_ID = "";
+    g.user.character_ID = 0;
     return true;
 }
 
@@ -293,15 +287,15 @@ void requestReconnectGame(Callback callback) {
 bool processReconnectData(const std::string& reply) {
     auto j = acceptGameReply(reply, {"session_key"});
     if (!j) return false;
-    json expired = g.user.game_session;
-    g.user.game_session = (*j)["session_key"];
+    std::string expired = g.user.game_session;
+    g.user.game_session = text((*j)["session_key"]);
     // The request put back, and any other built under the expired session, goes out under the new one.
     eventmgr::replaceQueuedSession(expired, g.user.game_session);
     return true;
 }
 
 void renewGameSession(std::function<void()> done) {
-    if (!text(g.user.character_ID).empty()) {
+    if (g.user.character_ID != 0) {
         requestReconnectGame([done](const std::string& reply) {
             done();
             processReconnectData(reply);
@@ -313,7 +307,7 @@ void renewGameSession(std::function<void()> done) {
     gamePost(g_C2G_REQ_LOGININ_GAME, tool::tableToJson(body), true,
              [done](const std::string& reply) {
                  done();
-                 json expired = g.user.game_session;
+                 std::string expired = g.user.game_session;
                  if (processLoginInData(reply)) eventmgr::replaceQueuedSession(expired, g.user.game_session);
              },
              false);
@@ -328,9 +322,9 @@ void requestCreateCharacter(const std::string& name, Callback callback) {
 }
 
 bool processCreateCharacter(const std::string& reply) {
-    auto j = acceptGameReply(reply, {"character_id"});
+    auto j = acceptGameReply(reply, {"character_id"}, {"character_id"});
     if (!j) return false;
-    g.user.character_ID = (*j)["character_id"];
+    g.user.character_ID = idOf((*j)["character_id"]);
     return true;
 }
 
@@ -346,7 +340,7 @@ std::string makeDefaultName(std::int64_t unixSeconds) {
     char second = char('a' + letter(rng) - 1);
     // The game server takes names of 1 to 6 characters: "新手" and the two letters leave room for two
     // digits, so a longer id gives its last two.
-    std::string id = text(g.user.gameUserID);
+    std::string id = std::to_string(g.user.gameUserID);
     if (id.size() > kDefaultNameDigits) id = id.substr(id.size() - kDefaultNameDigits);
     return std::string("新手") + first + id + second;
 }
@@ -371,8 +365,8 @@ ReplyCheck ownAccountReply(const std::string& reply, const CodeTexts& texts) {
     if (result == 0 && !(j.contains("data") && j["data"].is_object() && hasFields(j["data"], {"uid", "session_key"})))
         result = kMalformed;
     if (result != 0) return failed(texts, result);
-    g.user.third_user_id = j["data"]["uid"];
-    g.user.third_session = j["data"]["session_key"];
+    g.user.third_user_id = text(j["data"]["uid"]);
+    g.user.third_session = text(j["data"]["session_key"]);
     return {true, ""};
 }
 
@@ -389,8 +383,8 @@ void requestLoginWithHttp(const std::string& account, const std::string& passwor
 ReplyCheck processLoginHttpData(const std::string& reply) { return ownAccountReply(reply, kLoginTexts); }
 
 void requestLoginSeverInfoWithHttp(Callback callback) {
-    std::string id = text(g.user.third_user_id);
-    std::string session = text(g.user.third_session);
+    std::string id = g.user.third_user_id;
+    std::string session = g.user.third_session;
     std::string extra = CAppSdkManager::getInstance().getSdkExtraInfo();
     int guest = 0;
     if (conf.partnerId == g_PartnerId_IOS) {
@@ -415,22 +409,22 @@ void requestLoginSeverInfoWithHttp(Callback callback) {
 }
 
 ReplyCheck processLoginSeverInfoHttpData(const std::string& reply) {
-    auto [j, result] = readReply(reply, {"session_key", "user_id", "third_uid"});
+    auto [j, result] = readReply(reply, {"session_key", "user_id", "third_uid"}, {"user_id"});
     if (result != 0) return failed(kGameLoginTexts, result);
-    g.user.login_session = j["session_key"];
-    g.user.gameUserID = j["user_id"];
-    g.user.third_user_id = j["third_uid"];
-    g.user.third_extra = j.contains("extra") ? j["extra"] : json("");
+    g.user.login_session = text(j["session_key"]);
+    g.user.gameUserID = idOf(j["user_id"]);
+    g.user.third_user_id = text(j["third_uid"]);
+    g.user.third_extra = text(j.value("extra", json("")));
     if (conf.partnerId == g_PartnerId_IOS) {
-        tool::writeCookie(guestSection(), "third_user_id", text(g.user.third_user_id));
-        tool::writeCookie(guestSection(), "gameUserID", text(g.user.gameUserID));
+        tool::writeCookie(guestSection(), "third_user_id", g.user.third_user_id);
+        tool::writeCookie(guestSection(), "gameUserID", std::to_string(g.user.gameUserID));
     }
     return {true, ""};
 }
 
 void requestBindUserIdWithHttp(Callback callback) {
     std::string old = tool::readCookie(guestSection(), "third_user_id").value_or("");
-    std::string id = text(g.user.third_user_id), session = text(g.user.third_session), t = now();
+    std::string id = g.user.third_user_id, session = g.user.third_session, t = now();
     std::string s = sign(conf.loginGameKey + t + id + session + partnerId(), 28);
     Query q("ban_account");
     q.add("sign", s).add("time", t).add("third_uid", id).add("session", session).add("partnerid", partnerId());
@@ -439,14 +433,14 @@ void requestBindUserIdWithHttp(Callback callback) {
 }
 
 bool processBindUserIdData(const std::string& reply) {
-    auto [j, result] = readReply(reply, {"session_key", "user_id", "third_uid"});
+    auto [j, result] = readReply(reply, {"session_key", "user_id", "third_uid"}, {"user_id"});
     if (result != 0) {
         smgr::OpenPopBar(codeText(kBindTexts, result));
         return false;
     }
-    g.user.login_session = j["session_key"];
-    g.user.gameUserID = j["user_id"];
-    g.user.third_user_id = j["third_uid"];
+    g.user.login_session = text(j["session_key"]);
+    g.user.gameUserID = idOf(j["user_id"]);
+    g.user.third_user_id = text(j["third_uid"]);
     return true;
 }
 
@@ -455,7 +449,7 @@ void requestSeverListWithHttp(Callback callback) {
     std::string s = sign(conf.serverListKey + gameId() + partnerId() + t, 30);
     Query q("get_game_area");
     q.add("sign", s).add("game_id", gameId()).add("partner_id", partnerId()).add("time", t);
-    q.add("user_id", text(g.user.gameUserID));
+    q.add("user_id", std::to_string(g.user.gameUserID));
     accountGet(q, std::move(callback));
 }
 
@@ -467,24 +461,10 @@ ReplyCheck processServerListHttpData(const std::string& reply) {
     if (result != 0) return failed(kServerListTexts, result);
     g.servers.clear();
     g.characters.clear();
-    auto fits = [](const json& row) {
-        return row.is_array() && row.size() >= 5 &&
-               std::all_of(row.begin(), row.begin() + 5, [](const json& v) { return v.is_string() || v.is_number(); });
-    };
-    for (const auto& row : j["server_list"]) {
-        if (!fits(row)) {
-            Log::warn("server list: a server that is not five values, skipped");
-            continue;
-        }
-        g.servers.push_back({row[0], row[1], row[2], row[3], row[4]});
-    }
-    for (const auto& row : j["character_list"]) {
-        if (!fits(row)) {
-            Log::warn("server list: a character that is not five values, skipped");
-            continue;
-        }
-        g.characters.push_back({row[0], row[1], row[2], row[3], row[4]});
-    }
+    for (auto& r : serverRows::rows(j["server_list"], "server_list", serverRows::gameServerRow))
+        g.servers.push_back({r.id, std::move(r.name), std::move(r.ip), std::move(r.port), r.state});
+    for (auto& r : serverRows::rows(j["character_list"], "character_list", serverRows::characterRow))
+        g.characters.push_back({r.serverId, r.characterId, std::move(r.name), r.head, r.level});
     return {true, ""};
 }
 
@@ -497,19 +477,20 @@ const ServerInfoRecord* getServerInfoByIndex(int position) {
 const CharacterInfoRecord* getCharacterInfoByIndex(int position) {
     return position >= 1 && position <= getCharacterCount() ? &g.characters[size_t(position - 1)] : nullptr;
 }
-const ServerInfoRecord* getServerInfoByServerId(const json& serverId) {
+// Lookups by id; 0 is no id and finds nothing.
+const ServerInfoRecord* getServerInfoByServerId(std::int64_t serverId) {
     for (const auto& s : g.servers)
-        if (sameId(s.server_id, serverId)) return &s;
+        if (serverId != 0 && s.server_id == serverId) return &s;
     return nullptr;
 }
-const CharacterInfoRecord* getCharacterInfoByServerId(const json& serverId) {
+const CharacterInfoRecord* getCharacterInfoByServerId(std::int64_t serverId) {
     for (const auto& c : g.characters)
-        if (sameId(c.server_id, serverId)) return &c;
+        if (serverId != 0 && c.server_id == serverId) return &c;
     return nullptr;
 }
-const CharacterInfoRecord* getCharacterInfoByCID(const json& characterId) {
+const CharacterInfoRecord* getCharacterInfoByCID(std::int64_t characterId) {
     for (const auto& c : g.characters)
-        if (sameId(c.character_id, characterId)) return &c;
+        if (characterId != 0 && c.character_id == characterId) return &c;
     return nullptr;
 }
 
@@ -591,7 +572,7 @@ void onChannelLogin(int code) {
             return;
         }
         g.loggedIn = true;
-        CAppSdkManager::getInstance().setThirdPartyUID(text(g.user.third_extra));
+        CAppSdkManager::getInstance().setThirdPartyUID(g.user.third_extra);
         if (!first) {
             smgr::switchCount();
             return;

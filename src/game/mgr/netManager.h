@@ -24,41 +24,42 @@
 
 #include "game/define/requestCodes.h"
 
+// The session record. An id of 0 is none yet.
 struct UserInfoRecord {
-    nlohmann::json third_user_id = "wdvirf";
-    nlohmann::json third_session = "";
-    nlohmann::json third_extra = "";
-    nlohmann::json login_session = "";
-    nlohmann::json gameUserID = "";
-    nlohmann::json game_session = "";
-    nlohmann::json character_ID = "";
-    nlohmann::json character_Name = "";
+    std::string third_user_id = "wdvirf";
+    std::string third_session;
+    std::string third_extra;
+    std::string login_session;
+    std::int64_t gameUserID = 0;
+    std::string game_session;
+    std::int64_t character_ID = 0;
+    std::string character_Name;
 };
 
 struct SelectedServerRecord {
-    nlohmann::json select_ServerId = 0;
-    nlohmann::json select_ServerIp = "";
-    nlohmann::json select_ServerName = "";
-    nlohmann::json select_ServerPort = "";
-    nlohmann::json select_ServerState = 0;
+    std::int64_t select_ServerId = 0;
+    std::string select_ServerIp;
+    std::string select_ServerName;
+    std::string select_ServerPort;
+    int select_ServerState = 0;
 };
 
 // One game server of the server-list reply: [id, name, ip, port, state].
 struct ServerInfoRecord {
-    nlohmann::json server_id;
-    nlohmann::json server_name;
-    nlohmann::json server_ip;
-    nlohmann::json server_port;
-    nlohmann::json server_state;
+    std::int64_t server_id = 0;
+    std::string server_name;
+    std::string server_ip;
+    std::string server_port;
+    int server_state = 0;
 };
 
 // One of the player's characters: [server id, character id, name, head (DB_head id), level].
 struct CharacterInfoRecord {
-    nlohmann::json server_id;
-    nlohmann::json character_id;
-    nlohmann::json character_name;
-    nlohmann::json career_id;
-    nlohmann::json level;
+    std::int64_t server_id = 0;
+    std::int64_t character_id = 0;
+    std::string character_name;
+    std::int64_t career_id = 0;
+    int level = 0;
 };
 
 // What an account-service reply parser gives: ok, or the text to show.
@@ -78,8 +79,8 @@ void init();
 // --- Session record and game-server session requests ---
 
 UserInfoRecord& getCurUserInfo();
-void setUserCID(const nlohmann::json& characterId);
-void setUserName(const nlohmann::json& name);
+void setUserCID(std::int64_t characterId);
+void setUserName(const std::string& name);
 void setSelectServerInfo(const ServerInfoRecord& server);
 SelectedServerRecord& getSelectServerInfo();
 // "http://" ip ":" port "/"
@@ -128,9 +129,9 @@ int getCharacterCount();
 // Position 1 to count; nullptr outside.
 const ServerInfoRecord* getServerInfoByIndex(int position);
 const CharacterInfoRecord* getCharacterInfoByIndex(int position);
-const ServerInfoRecord* getServerInfoByServerId(const nlohmann::json& serverId);
-const CharacterInfoRecord* getCharacterInfoByServerId(const nlohmann::json& serverId);
-const CharacterInfoRecord* getCharacterInfoByCID(const nlohmann::json& characterId);
+const ServerInfoRecord* getServerInfoByServerId(std::int64_t serverId);
+const CharacterInfoRecord* getCharacterInfoByServerId(std::int64_t serverId);
+const CharacterInfoRecord* getCharacterInfoByCID(std::int64_t characterId);
 void requestGetDownloadVersionInfo(Callback callback);
 // Fetched once per process unless forced.
 void requestPostInfoWithHttp(Callback callback, bool force = false);

@@ -1,4 +1,5 @@
 #include "game/ui/Login/ServerListUI.h"
+#include "game/base/serverRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,22 +35,6 @@ constexpr const char* kCookieKey = "SelectCID";
 constexpr const char* kListName = "Server_List_Name";
 constexpr const char* kServerName = "Server_Name";
 constexpr const char* kCharacterName = "Character_Name";
-
-int num(const nlohmann::json& v) {
-    if (v.is_number_integer()) return v.get<int>();
-    if (v.is_string()) {
-        try {
-            return std::stoi(v.get<std::string>());
-        } catch (...) {
-        }
-    }
-    return 0;
-}
-std::string textOf(const nlohmann::json& v) {
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_number_integer()) return std::to_string(v.get<std::int64_t>());
-    return v.is_null() ? "" : v.dump();
-}
 
 host::ui::ButtonPtr frameButton(const std::string& frame, host::Size size) {
     auto b = host::ui::Button::create(frame, "", "", TextureResType::PLIST);
@@ -154,7 +139,7 @@ void ServerListLayer::requestServerList() {
         self->SetServerView();
         if (netmgr::getServerCount() == 0) {
             openDialog("系统维护中", false);
-        } else if (num(netmgr::getServerInfoByIndex(1)->server_state) == g_Server_State_UnOpen) {
+        } else if (netmgr::getServerInfoByIndex(1)->server_state == g_Server_State_UnOpen) {
             openDialog("尚未开服，请耐心等待^_^", false);
         }
     });
@@ -177,8 +162,8 @@ const char* ServerListLayer::badgeOf(int state) {
     }
 }
 
-std::string ServerListLayer::headIconOf(const nlohmann::json& headId) {
-    auto head = DB_head::getDataById(num(headId));
+std::string ServerListLayer::headIconOf(std::int64_t headId) {
+    auto head = DB_head::getDataById(headId);
     if (head) {
         auto look = DB_career_resouse::getDataById((*head)["career_id"].integer());
         if (look) {
@@ -203,9 +188,9 @@ host::ui::ButtonPtr ServerListLayer::serverEntry(const std::string& name) {
 
 void ServerListLayer::fillServerEntry(host::ui::Button& entry, const ServerInfoRecord& server, int tag) {
     entry.setTag(tag);
-    entry.setTitleText(textOf(server.server_name));
+    entry.setTitleText(server.server_name);
     if (auto badge = std::dynamic_pointer_cast<host::ui::ImageView>(entry.getChildByTag(kBadgeTag)))
-        kit::loadCaption(*badge, badgeOf(num(server.server_state)));
+        kit::loadCaption(*badge, badgeOf(server.server_state));
     kit::readableCaptions(std::static_pointer_cast<host::ui::Widget>(entry.shared_from_this()));
 }
 
@@ -213,7 +198,7 @@ void ServerListLayer::SetServerView() {
     const ServerInfoRecord* shown = nullptr;
     if (netmgr::getCharacterCount() > 0) {
         if (auto cid = tool::readCookie(kCookieSection, kCookieKey)) {
-            if (auto c = netmgr::getCharacterInfoByCID(*cid)) {
+            if (auto c = netmgr::getCharacterInfoByCID(serverRows::integer(nlohmann::json(*cid)).value_or(0))) {
                 setSelectedServer(c->server_id);
                 shown = netmgr::getServerInfoByServerId(c->server_id);
             }
@@ -230,7 +215,7 @@ void ServerListLayer::SetServerView() {
             caption->setPosition(90, 40);
             lastServer_->addChild(caption);
             auto entry = serverEntry(kCharacterName);
-            fillServerEntry(*entry, *shown, kEntryBase + num(shown->server_id));
+            fillServerEntry(*entry, *shown, kEntryBase + int(shown->server_id));
             entry->setPosition({380, 40});
             lastServer_->addChild(entry);
         }
@@ -346,7 +331,7 @@ void ServerListLayer::SetCharacterView() {
         if (!c) return false;
         auto server = netmgr::getServerInfoByServerId(c->server_id);
         if (!server) return false;
-        card.setTag(kEntryBase + num(c->server_id));
+        card.setTag(kEntryBase + int(c->server_id));
         if (auto head = std::dynamic_pointer_cast<host::ui::ImageView>(card.getChildByTag(kCardHeadTag))) {
             head->loadTexture(headIconOf(c->career_id), TextureResType::PLIST);
             head->setContentSize({90, 90});
@@ -354,19 +339,19 @@ void ServerListLayer::SetCharacterView() {
         auto text = [&card](int tag, const std::string& value) {
             if (auto t = std::dynamic_pointer_cast<host::ui::Text>(card.getChildByTag(tag))) t->setString(value);
         };
-        text(kCardLevelTag, textOf(c->level));
-        text(kCardNameTag, textOf(c->character_name));
-        text(kCardServerTag, textOf(server->server_name));
+        text(kCardLevelTag, std::to_string(c->level));
+        text(kCardNameTag, c->character_name);
+        text(kCardServerTag, server->server_name);
         return true;
     });
 }
 
 void ServerListLayer::selectServer(const ServerInfoRecord& server) {
     netmgr::setSelectServerInfo(server);
-    serverName_->setString(textOf(server.server_name));
+    serverName_->setString(server.server_name);
 }
 
-void ServerListLayer::setSelectedServer(const nlohmann::json& serverId) {
+void ServerListLayer::setSelectedServer(std::int64_t serverId) {
     if (auto server = netmgr::getServerInfoByServerId(serverId)) selectServer(*server);
 }
 
@@ -402,7 +387,7 @@ void ServerListLayer::btnCallback(host::ui::Widget* w) {
 }
 
 void ServerListLayer::EnterGame() {
-    int state = num(netmgr::getSelectServerInfo().select_ServerState);
+    int state = netmgr::getSelectServerInfo().select_ServerState;
     if (state == g_Server_State_Maintain || state == g_Server_State_Close) return openDialog("系统维护中,请重新选区进行游戏", true);
     if (state == g_Server_State_UnOpen) return openDialog("尚未开服，请耐心等待", true);
     smgr::openScreen(g_common_waiting);
@@ -422,9 +407,9 @@ void ServerListLayer::EnterGame() {
     });
 }
 
-void ServerListLayer::enterCharacter(const nlohmann::json& characterId, bool created) {
+void ServerListLayer::enterCharacter(std::int64_t characterId, bool created) {
     netmgr::setUserCID(characterId);
-    tool::writeCookie(kCookieSection, kCookieKey, textOf(characterId));
+    tool::writeCookie(kCookieSection, kCookieKey, std::to_string(characterId));
     if (created) guideMgr::setIsNewRole(true);
     player::load();
 }

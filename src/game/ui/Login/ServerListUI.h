@@ -6,7 +6,7 @@
 // session record.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <cstdint>
 #include <string>
 
 #include "game/ui/kit/TileGrid.h"
@@ -49,14 +49,14 @@ public:
     void SetSimpleServerListView();
     void SetServerListView(int first, int last);
     void SetCharacterView();
-    void setSelectedServer(const nlohmann::json& serverId);
+    void setSelectedServer(std::int64_t serverId);
     void switchLayer(int mode);
     void EnterGame();
 
     // The state badge's frame of a server state.
     static const char* badgeOf(int state);
     // The head icon of a character's head id, through the head and look tables.
-    static std::string headIconOf(const nlohmann::json& headId);
+    static std::string headIconOf(std::int64_t headId);
 
 private:
     void initView();
@@ -70,7 +70,7 @@ private:
     void offerToAskAgain(const std::string& why);
     void createCharacter();
     void enterExistingCharacter();
-    void enterCharacter(const nlohmann::json& characterId, bool created);
+    void enterCharacter(std::int64_t characterId, bool created);
 
     host::ui::TouchGroupPtr group_;
     host::ui::ButtonPtr enter_, change_;
