@@ -61,9 +61,11 @@ protected:
 
 TEST_F(CampaignRoad, ClearSweepBuyAndClaimThenFindTheProgressAfterARestart) {
     using namespace netmgr;
-    ASSERT_TRUE(processRegisterHttpData(await([&](Callback cb) { requestRegisterWithHttp("camp01", "pw1234", cb); })));
+    ASSERT_TRUE(processRegisterHttpData(
+        await([&](Callback cb) { requestRegisterWithHttp("camp01", "pw1234", std::move(cb)); })));
     logInAndEnter("camp01", "pw1234");
-    ASSERT_TRUE(processCreateCharacter(await([&](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), cb); })));
+    ASSERT_TRUE(processCreateCharacter(
+        await([&](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), std::move(cb)); })));
     ASSERT_NE(getCurUserInfo().character_ID, 0);
     std::string character = std::to_string(getCurUserInfo().character_ID);
     guideMgr::setIsNewRole(false);
@@ -92,7 +94,7 @@ TEST_F(CampaignRoad, ClearSweepBuyAndClaimThenFindTheProgressAfterARestart) {
     json before = progress();
     std::int64_t strengthBefore = player::getStrength(), coinBefore = player::getCoin();
     for (auto [team, stars] : std::vector<std::pair<std::string, int>>{{"102,999", 3}, {"102", 4}}) {
-        std::string reply = await([&, team = team, stars = stars](Callback cb) {
+        std::string reply = await([&, team = team, stars = stars](const Callback& cb) {
             dungeonMgr::requestDungeonFightResult(cb, 0, 103, team, 1, stars, "x");
         });
         EXPECT_FALSE(dungeonMgr::processDungeonFightResult(reply)) << reply;
@@ -109,7 +111,7 @@ TEST_F(CampaignRoad, ClearSweepBuyAndClaimThenFindTheProgressAfterARestart) {
     for (int chest = 1; chest <= 2; ++chest) {
         ASSERT_TRUE(dungeonMgr::getBoxIsCanGet()) << chest;
         int taken = dungeonMgr::getChapterGetRewardCountById(101);
-        ASSERT_TRUE(dungeonMgr::processDungeonGetReward(await([&](Callback cb) {
+        ASSERT_TRUE(dungeonMgr::processDungeonGetReward(await([&](const Callback& cb) {
             dungeonMgr::requestDungeonGetReward(cb, 0, dungeonMgr::getCurChapterId(), taken + 1);
         })));
     }
@@ -124,7 +126,8 @@ TEST_F(CampaignRoad, ClearSweepBuyAndClaimThenFindTheProgressAfterARestart) {
     auto cards = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, g_Dungeon_Sweep_Card_Id);
     ASSERT_TRUE(cards);
     ASSERT_TRUE(dungeonMgr::processDungeonSweep(await([&](Callback cb) {
-        dungeonMgr::requestDungeonSweep(cb, 0, 101, 3, cards->getItemBaseInfo().itemPos, g_Dungeon_Sweep_Card_Id);
+        dungeonMgr::requestDungeonSweep(std::move(cb), 0, 101, 3, cards->getItemBaseInfo().itemPos,
+                                        g_Dungeon_Sweep_Card_Id);
     })));
     bagMgr::consumeItem(g_Dungeon_Sweep_Card_Id, 3);
     dungeonMgr::modifySectionChallengeTimesById(101, 3);
@@ -137,13 +140,12 @@ TEST_F(CampaignRoad, ClearSweepBuyAndClaimThenFindTheProgressAfterARestart) {
     std::int64_t diamonds = player::getMoney();
     int cost = dungeonMgr::getSectionBuyTimesCost(dungeonMgr::getCurSectionDungeonBuyTimes() + 1);
     EXPECT_EQ(cost, 20);
-    ASSERT_TRUE(dungeonMgr::processDungeonBuyFightCount(await([&](Callback cb) {
-        dungeonMgr::requestDungeonBuyFightCount(cb, 0, 101, cost);
-    })));
+    ASSERT_TRUE(dungeonMgr::processDungeonBuyFightCount(
+        await([&](Callback cb) { dungeonMgr::requestDungeonBuyFightCount(std::move(cb), 0, 101, cost); })));
     dungeonMgr::modifyCurSectionDungeonBuyTimes(1);
     player::modifyMoney(-cost);
     EXPECT_FALSE(dungeonMgr::processDungeonBuyFightCount(await([&](Callback cb) {
-        dungeonMgr::requestDungeonBuyFightCount(cb, 0, 101, 30);
+        dungeonMgr::requestDungeonBuyFightCount(std::move(cb), 0, 101, 30);
     }))) << "one reset a day at VIP 1";
     // Turn the first star-mark card with the stars the campaign earned: 6 stars and 1000 coin.
     std::int64_t stars = dungeonMgr::getLeftDungeonStar();
@@ -151,7 +153,7 @@ TEST_F(CampaignRoad, ClearSweepBuyAndClaimThenFindTheProgressAfterARestart) {
     smgr::removeWaitingLayer();
     ASSERT_TRUE(dungeonMgr::processStarMarkInfoData(info));
     EXPECT_EQ(dungeonMgr::getLeftDungeonStar(), stars);
-    std::string turned = await([](Callback cb) { dungeonMgr::addDungeonStarMarkLevel(cb, 4); });
+    std::string turned = await([](Callback cb) { dungeonMgr::addDungeonStarMarkLevel(std::move(cb), 4); });
     smgr::removeWaitingLayer();
     ASSERT_TRUE(dungeonMgr::processAddStarMarkLevelData(turned)) << turned;
     EXPECT_EQ(dungeonMgr::getCurDungeonStarLevel(), 1);

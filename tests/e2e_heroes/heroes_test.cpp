@@ -70,9 +70,11 @@ protected:
 
 TEST_F(HeroRoad, DevelopTradeAndFindTheSameStateAfterARestart) {
     using namespace netmgr;
-    ASSERT_TRUE(processRegisterHttpData(await([&](Callback cb) { requestRegisterWithHttp("hero01", "pw1234", cb); })));
+    ASSERT_TRUE(processRegisterHttpData(
+        await([&](Callback cb) { requestRegisterWithHttp("hero01", "pw1234", std::move(cb)); })));
     logInAndEnter("hero01", "pw1234");
-    ASSERT_TRUE(processCreateCharacter(await([&](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), cb); })));
+    ASSERT_TRUE(processCreateCharacter(
+        await([&](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), std::move(cb)); })));
     ASSERT_NE(getCurUserInfo().character_ID, 0);
     std::string character = std::to_string(getCurUserInfo().character_ID);
     guideMgr::setIsNewRole(false);
@@ -98,29 +100,33 @@ TEST_F(HeroRoad, DevelopTradeAndFindTheSameStateAfterARestart) {
     std::int64_t bookCount = books->getItemBaseInfo().itemCount;
     hero->modifyExp(200);
     bagMgr::consumeItem(1001, 2);
-    ASSERT_TRUE(ok(await([&](Callback cb) { player::requestFellowLevelUp(cb, 102, books->getItemBaseInfo().itemPos, 1001, 2); })));
+    ASSERT_TRUE(ok(await([&](Callback cb) {
+        player::requestFellowLevelUp(std::move(cb), 102, books->getItemBaseInfo().itemPos, 1001, 2);
+    })));
     EXPECT_EQ(hero->level, 8);
 
     // Star-up with 20 of the 30 soul stones: applied after the reply.
     auto stones = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 102);
     ASSERT_TRUE(stones);
     int fightBefore = attrMgr::getFightValueByFellow(hero);
-    ASSERT_TRUE(ok(await([&](Callback cb) { player::requestFellowStarUp(cb, 102, stones, 20); })));
+    ASSERT_TRUE(ok(await([&](Callback cb) { player::requestFellowStarUp(std::move(cb), 102, stones, 20); })));
     hero->setStarLevel(hero->starLevel + 1);
     bagMgr::consumeItem(102, 20);
     EXPECT_GT(attrMgr::getFightValueByFellow(hero), fightBefore);
 
     // Enhance the weapon one step for its table cost.
     std::int64_t coin = player::getCoin();
-    ASSERT_TRUE(ok(await([&](Callback cb) { player::requestFellowEnhance(cb, 102, 1, 5); })));
+    ASSERT_TRUE(ok(await([&](Callback cb) { player::requestFellowEnhance(std::move(cb), 102, 1, 5); })));
     hero->getEquipmentByPos(1)->SetEnhanceLevel(1);
     player::modifyCoin(-5);
-    EXPECT_FALSE(ok(await([&](Callback cb) { player::requestFellowEnhance(cb, 102, 1, 1); }))) << "not the table's cost";
+    EXPECT_FALSE(ok(await([&](Callback cb) { player::requestFellowEnhance(std::move(cb), 102, 1, 1); })))
+        << "not the table's cost";
 
     // Sell two evolution stones for their price.
     auto evoStones = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 1010);
     std::int64_t stonesLeft = count(1010);
-    std::string sold = await([&](Callback cb) { bagMgr::requestSellBagItem(cb, g_Bag_Sell_Item, evoStones, 2); });
+    std::string sold =
+        await([&](Callback cb) { bagMgr::requestSellBagItem(std::move(cb), g_Bag_Sell_Item, evoStones, 2); });
     ASSERT_TRUE(ok(sold));
     player::modifyCoin(json::parse(sold)["get_money"].get<std::int64_t>());
     bagMgr::consumeItem(1010, 2);
@@ -131,7 +137,8 @@ TEST_F(HeroRoad, DevelopTradeAndFindTheSameStateAfterARestart) {
     auto gift = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 5001);
     ASSERT_TRUE(gift);
     std::int64_t soulStones101 = count(101);
-    std::string opened = await([&](Callback cb) { bagMgr::requestUseGiftItem(cb, gift->getItemBaseInfo().itemPos, 5001, 1); });
+    std::string opened = await(
+        [&](Callback cb) { bagMgr::requestUseGiftItem(std::move(cb), gift->getItemBaseInfo().itemPos, 5001, 1); });
     ASSERT_TRUE(bagMgr::processUseGiftItemData(opened));
     bagMgr::consumeItem(5001, 1);
     EXPECT_EQ(player::getCoin(), coin - 5 + 400 + 100000);

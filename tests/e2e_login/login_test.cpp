@@ -31,15 +31,19 @@ class LoginRoad : public ClientE2E {};
 TEST_F(LoginRoad, RegisterEnterCreateThenTheAccountSurvivesARestart) {
     using namespace netmgr;
     const std::string account = "ann01", password = "p&w=#1 x";  // characters that would break a raw query
-    ASSERT_TRUE(processRegisterHttpData(await([&](Callback cb) { requestRegisterWithHttp(account, password, cb); })));
-    EXPECT_EQ(processRegisterHttpData(await([&](Callback cb) { requestRegisterWithHttp(account, "other", cb); })).text,
+    ASSERT_TRUE(processRegisterHttpData(
+        await([&](Callback cb) { requestRegisterWithHttp(account, password, std::move(cb)); })));
+    EXPECT_EQ(processRegisterHttpData(await([&](Callback cb) {
+                  requestRegisterWithHttp(account, "other", std::move(cb));
+              })).text,
               "账号已经存在");
-    EXPECT_EQ(processLoginHttpData(await([&](Callback cb) { requestLoginWithHttp(account, "wrong", cb); })).text,
-              "密码错误");
+    EXPECT_EQ(
+        processLoginHttpData(await([&](Callback cb) { requestLoginWithHttp(account, "wrong", std::move(cb)); })).text,
+        "密码错误");
     logInAndEnter(account, password);
     EXPECT_EQ(getCharacterCount(), 0);
     std::string name = makeDefaultName(1700000000);
-    ASSERT_TRUE(processCreateCharacter(await([&](Callback cb) { requestCreateCharacter(name, cb); })));
+    ASSERT_TRUE(processCreateCharacter(await([&](Callback cb) { requestCreateCharacter(name, std::move(cb)); })));
     auto character = getCurUserInfo().character_ID;
     auto gameUser = getCurUserInfo().gameUserID;
     ASSERT_NE(character, 0);
@@ -70,9 +74,10 @@ TEST_F(LoginRoad, RegisterEnterCreateThenTheAccountSurvivesARestart) {
 
 TEST_F(LoginRoad, ExpiredSessionLostReconnectRetrySuccess) {
     using namespace netmgr;
-    ASSERT_TRUE(processRegisterHttpData(await([](Callback cb) { requestRegisterWithHttp("bob02", "pw", cb); })));
+    ASSERT_TRUE(
+        processRegisterHttpData(await([](Callback cb) { requestRegisterWithHttp("bob02", "pw", std::move(cb)); })));
     logInAndEnter("bob02", "pw");
-    ASSERT_TRUE(processCreateCharacter(await([](Callback cb) { requestCreateCharacter("阿布", cb); })));
+    ASSERT_TRUE(processCreateCharacter(await([](Callback cb) { requestCreateCharacter("阿布", std::move(cb)); })));
     std::string expired = getCurUserInfo().game_session;
 
     // The next request meets an expired session, and the reconnect's reply is lost.

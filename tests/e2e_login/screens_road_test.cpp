@@ -103,7 +103,7 @@ TEST_F(ScreensRoad, ACreationWhoseReplyWasLostEntersTheCharacterItMade) {
         using namespace netmgr;
         ASSERT_TRUE(processSerectKeyData(await(requestGetSerectKey)));
         ASSERT_TRUE(processLoginInData(await(requestLoginInGame)));
-        ASSERT_TRUE(processCreateCharacter(await([](Callback cb) { requestCreateCharacter("失联", cb); })));
+        ASSERT_TRUE(processCreateCharacter(await([](Callback cb) { requestCreateCharacter("失联", std::move(cb)); })));
     }
     std::string made = std::to_string(netmgr::getCurUserInfo().character_ID);
     transport.sent.clear();

@@ -90,6 +90,7 @@ protected:
             return a->getPosition().x < b->getPosition().x;
         });
         std::vector<std::string> out;
+        out.reserve(rows.size());
         for (auto& r : rows) out.push_back(testsupport::Harness::textOf(r.get()));
         return out;
     }

@@ -294,7 +294,7 @@ bool processReconnectData(const std::string& reply) {
     return true;
 }
 
-void renewGameSession(std::function<void()> done) {
+void renewGameSession(const std::function<void()>& done) {
     if (g.user.character_ID != 0) {
         requestReconnectGame([done](const std::string& reply) {
             done();

@@ -102,7 +102,7 @@ bool processReconnectData(const std::string& reply);
 // After a 103: a new game session, sent at once ahead of the queue, then done(). With a character
 // entered it is the reconnect; before one exists (the server has no character to reconnect) it is the
 // game login again. Either way the requests waiting under the expired session go out under the new one.
-void renewGameSession(std::function<void()> done);
+void renewGameSession(const std::function<void()>& done);
 // The creation's refusal when the account already has its character on that server.
 inline constexpr int g_Result_Has_Character = 120;
 void requestCreateCharacter(const std::string& name, Callback callback);
