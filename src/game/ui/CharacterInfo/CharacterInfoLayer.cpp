@@ -25,13 +25,6 @@ constexpr const char* kDigitSheet = "fonts/normal_number_w15_h20.png";
 constexpr const char* kValueFont = "fonts/fellowGreyNum.fnt";
 constexpr float kPressedScale = 0.9f;
 
-// A field of the session record as text: a string as it stands, a number in decimal.
-std::string textOf(const nlohmann::json& v) {
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_number_integer()) return std::to_string(v.get<std::int64_t>());
-    return "";
-}
-
 // The step the tutorial held when this character's card first opened, handed back after its last step.
 int g_stepBeforeCard = 0;
 
@@ -121,9 +114,9 @@ void characterInfoLayer::fill() {
         frame->addChild(digits, 1);
     }
     if (auto name = host::ui::seekWidgetByTag<host::ui::Text>(root_, kNameTag))
-        name->setString(textOf(netmgr::getCurUserInfo().character_Name));
+        name->setString(netmgr::getCurUserInfo().character_Name);
     setValue(host::ui::seekWidgetByTag(root_, kLevelTag), std::to_string(level));
-    setValue(host::ui::seekWidgetByTag(root_, kUserIdTag), textOf(netmgr::getCurUserInfo().gameUserID));
+    setValue(host::ui::seekWidgetByTag(root_, kUserIdTag), std::to_string(netmgr::getCurUserInfo().gameUserID));
     if (auto exp = characterInfoView::expText(level, player::getExp()))
         setValue(host::ui::seekWidgetByTag(root_, kExpTag), *exp);
 }
@@ -144,10 +137,10 @@ void characterInfoLayer::onEnter() {
     host::Layer::onEnter();
     eventmgr::registerEvent(g_Event_SysSetting_ResetName, this, [this](const EventArgs&) {
         if (auto name = host::ui::seekWidgetByTag<host::ui::Text>(root_, kNameTag))
-            name->setString(textOf(netmgr::getCurUserInfo().character_Name));
+            name->setString(netmgr::getCurUserInfo().character_Name);
     });
     eventmgr::registerEvent(g_Event_SysSetting_ResetHead, this, [this](const EventArgs&) { loadAvatar(); });
-    const std::string section = textOf(netmgr::getCurUserInfo().character_ID);
+    const std::string section = std::to_string(netmgr::getCurUserInfo().character_ID);
     if (tool::readCookie(section, characterInfoView::kGuideCookieKey)) return;
     g_stepBeforeCard = guideMgr::getCurGuideId();
     guideMgr::setCurGuideId(characterInfoView::kFirstGuideStep);
