@@ -207,7 +207,7 @@ TEST_F(Profile, TheFirstOpeningRunsTheTutorialOnceAndHandsTheMainTutorialBack) {
     smgr::openScreen(g_common_ui_characterInfo);
     EXPECT_FALSE(smgr::checkGuiderLayerExist()) << "the second opening runs no tutorial";
     smgr::removeLayerByTag(g_common_ui_characterInfo);
-    netmgr::getCurUserInfo().character_ID = "10002";
+    netmgr::getCurUserInfo().character_ID = 10002;
     smgr::openScreen(g_common_ui_characterInfo);
     EXPECT_TRUE(smgr::checkGuiderLayerExist()) << "another character sees it once";
 }
