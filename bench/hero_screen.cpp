@@ -69,7 +69,7 @@ void BM_OpenHeroScreen40(benchmark::State& state) {
     smgr::enterGame();
     host::Director::getInstance().mainLoop(0);
     widenHeroTables(dir, 40);
-    netmgr::getCurUserInfo().character_ID = "10001";
+    netmgr::getCurUserInfo().character_ID = 10001;
     tool::writeCookie("10001", "fellowLayerGuide", 1);
     player::setLevel(60);
     bagMgr::createNewBag(serverRows::itemRows(

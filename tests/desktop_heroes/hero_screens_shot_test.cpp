@@ -33,7 +33,7 @@ protected:
         // The main scene's sheets, as its loading screen loads them.
         if (auto row = DB_ResInfo::getResInfoWithId(2))
             for (const auto& sheet : row->ResPath) host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
-        netmgr::getCurUserInfo().character_ID = "10001";
+        netmgr::getCurUserInfo().character_ID = 10001;
         tool::writeCookie("10001", fellowLayer::kGuideCookie, 1);
         player::setLevel(30);
         player::getPlayerData().virtual_coin = 50000;

@@ -52,8 +52,7 @@ protected:
             },
             60 * 40));
         // The screens' first-visit introductions are not under test here.
-        auto id = netmgr::getCurUserInfo().character_ID;
-        tool::writeCookie(id.is_string() ? id.get<std::string>() : id.dump(), fellowLayer::kGuideCookie, 1);
+        tool::writeCookie(std::to_string(netmgr::getCurUserInfo().character_ID), fellowLayer::kGuideCookie, 1);
         guideMgr::setCurGuideId(0);
         smgr::removeGuideLayer();
     }
@@ -123,8 +122,7 @@ TEST_F(HeroScreensRoad, DevelopOnTheScreensAndFindTheSameNumbersAfterARestart) {
     ASSERT_TRUE(processRegisterHttpData(
         await([&](Callback cb) { requestRegisterWithHttp("screens01", "pw1234", std::move(cb)); })));
     enterCharacter(true);
-    std::string character = getCurUserInfo().character_ID.is_string() ? getCurUserInfo().character_ID.get<std::string>()
-                                                                      : getCurUserInfo().character_ID.dump();
+    std::string character = std::to_string(getCurUserInfo().character_ID);
     loadCharacter();
     ASSERT_EQ(control("grant", {{"character_id", character}, {"char_exp", 200}}).value("ok", false), true);
     gmgr::restartAccountManagers();

@@ -139,7 +139,7 @@ TEST_F(HeroScreenTest, TheSkillTutorialStepsEndWhenTheirTapsCanNoLongerCount) {
 
 TEST_F(HeroScreenTest, TheIntroductionRunsOncePerCharacter) {
     ownHero(101, 1, 5, 1);
-    netmgr::getCurUserInfo().character_ID = "20002";
+    netmgr::getCurUserInfo().character_ID = 20002;
     guideMgr::setCurGuideId(0);
     openHeroes();
     EXPECT_EQ(guideMgr::getCurGuideId(), 310);

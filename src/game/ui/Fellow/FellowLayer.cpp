@@ -989,8 +989,7 @@ void fellowLayer::onEnter() {
     eventmgr::registerEvent(g_Event_Fellow_LevelUp, this, [this](const EventArgs&) { updateFellowGrid(); });
     eventmgr::registerEvent(g_Event_Refresh_ItemGainPath, this, [this](const EventArgs&) { ResetFellowInfo(); });
     scheduleUpdate([this](float) { frame(); });
-    auto character = netmgr::getCurUserInfo().character_ID;
-    std::string section = character.is_string() ? character.get<std::string>() : character.dump();
+    std::string section = std::to_string(netmgr::getCurUserInfo().character_ID);
     if (!tool::readCookie(section, kGuideCookie) && !guideMgr::getGuideInfoById(guideMgr::getCurGuideId())) {
         guideMgr::setCurGuideId(310);
         tool::writeCookie(section, kGuideCookie, 1);
