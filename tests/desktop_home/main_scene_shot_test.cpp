@@ -45,8 +45,8 @@ protected:
         player::release();
         auto& user = netmgr::getCurUserInfo();
         user.character_Name = "阿明";
-        user.character_ID = "10001";
-        user.gameUserID = "77";
+        user.character_ID = 10001;
+        user.gameUserID = 77;
         player::setLevel(12);
         player::setVipLvl(3);
         player::setCoin(20000);

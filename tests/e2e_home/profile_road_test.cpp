@@ -82,8 +82,7 @@ protected:
         field->setString(text);
     }
     json heroControl(const std::string& path, json body) {
-        const auto& id = netmgr::getCurUserInfo().character_ID;
-        body["character_id"] = id.is_string() ? id.get<std::string>() : std::to_string(id.get<std::int64_t>());
+        body["character_id"] = std::to_string(netmgr::getCurUserInfo().character_ID);
         return control(path, body);
     }
     // The stand-in's own account record.

@@ -124,16 +124,9 @@ void loadAvatar(host::Node& head) {
     head.addChild(avatar, -1);
 }
 
-// A field of the session record as text: a string as it stands, a number in decimal.
-std::string textOf(const nlohmann::json& v) {
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_number_integer()) return std::to_string(v.get<std::int64_t>());
-    return "";
-}
-
 std::string headTextOf(int tag) {
     return mainMenuView::headText(tag, player::getLevel(), player::getVipLvl(),
-                                  textOf(netmgr::getCurUserInfo().character_Name));
+                                  netmgr::getCurUserInfo().character_Name);
 }
 
 void addLabel(host::Node& owner, const tables::MenuLabel& label, const std::string& text) {
