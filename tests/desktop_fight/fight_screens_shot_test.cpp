@@ -4,7 +4,10 @@
 #ifdef CLIENT_HAVE_SDL
 #include "desktop_sdl/sdl_fixture.h"
 #include "fight/fixture.h"
+#include "game/base/fellow.h"
 #include "game/base/player.h"
+#include "game/data/DBModules.h"
+#include "game/define/GlobalDefine.h"
 #include "game/common/toolNode.h"
 #include "game/define/layerIds.h"
 #include "game/fight/roleStatePresenter.h"
@@ -192,6 +195,15 @@ TEST_F(FightShot, StartBannerAndTransformationCutInDrawAboveTheControls) {
 TEST_F(FightShot, VictoryDrawsItsPanelTitleStarsAndButtonOverTheDimmedBattle) {
     controls(g_Dungeon_Type_Friend);
     player::setLevel(5);
+    for (std::int64_t career : {101, 102, 103}) {
+        auto hero = fellow::make(career);
+        hero->setLevel(12);
+        player::addFellow(career, hero);
+        player::removeFellowIdFromRestFellowIdList(career);
+        player::getBattleIdListByType(g_Formation_Type_Normal)->push_back(career);
+    }
+    for (const auto& sheet : DB_ResInfo::getResInfoWithId(2)->ResPath)
+        host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
     fightMgr::SetFightResult(true);  // a friend battle opens its result at once
     for (int i = 0; i < 90; ++i) host::Director::getInstance().mainLoop(1.0f / 60);
     Shot win = shoot(1);
@@ -202,6 +214,13 @@ TEST_F(FightShot, VictoryDrawsItsPanelTitleStarsAndButtonOverTheDimmedBattle) {
     for (int tag : {winLayer::kTitleTag, winLayer::kContinueTag, winLayer::kStarBase})
         expectDrawn(win, *host::ui::seekWidgetByTag(victory, tag), 4, "victory widget", dim);
     EXPECT_TRUE(near(win.at(4, 4), dim, 8)) << "the battle dims around the panel";
+    auto heroes = host::ui::seekWidgetByTag(victory, winLayer::kHeroPanelTag);
+    for (int i = 0; i < 3; ++i) {
+        auto tile = heroes->getChildByTag(winLayer::kHeroTileBase + i);
+        ASSERT_TRUE(tile) << i;
+        SDL_Point c = toWindow(heroes->convertToWorldSpace(tile->getPosition()));
+        EXPECT_GT(win.countDiffering({c.x - 20, c.y - 20, 40, 40}, dim), 800) << "hero tile " << i;
+    }
     expectNoPlaceholder(*victory);
 }
 

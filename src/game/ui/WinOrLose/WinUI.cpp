@@ -16,6 +16,10 @@
 #include "game/mgr/eventManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
+#include "game/data/DBModules.h"
+#include "game/define/GlobalDefine.h"
+#include "game/ui/Bag/BagGridLayer.h"
+#include "game/ui/Fellow/FellowGridLayer.h"
 #include "game/ui/WinOrLose/resultView.h"
 #include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Press.h"
@@ -76,7 +80,22 @@ void winLayer::initView() {
 }
 
 void winLayer::addHeroTiles() {
-    // The hero tiles come with the shared tiles; the hero panel keeps its place for them.
+    auto panel = widget(kHeroPanelTag);
+    if (!panel) return;
+    bool gain = view::showsHeroGain(dungeonMgr::getDungeonType());
+    int count = fightMgr::GetLeftOrRightRoleCount(true);
+    for (int i = 1; i <= count; ++i) {
+        // A place of the battle list without a hero gets no tile; the others keep their places.
+        auto hero = player::getBallteFellowByIndex(i);
+        if (!hero) continue;
+        auto tile = fellowGrid::create(hero->getFellowId(), gain ? g_Role_Type_ResultFellow : g_Role_Type_Fellow);
+        tile->setTag(kHeroTileBase + i - 1);
+        // Raised by the slide and hidden until the entrance brings it down.
+        tile->setPosition(kHeroSpacing / 2 + kHeroSpacing * float(i - 1), panel->getContentSize().height / 2 + view::kSlide);
+        tile->setVisible(false);
+        gain ? tile->SetDynamicExpBar() : tile->SetStaticExpBar();
+        panel->addChild(tile);
+    }
 }
 
 void winLayer::addRewards() {
@@ -91,6 +110,19 @@ void winLayer::addRewards() {
     };
     number(kExpTag, std::to_string(dungeonMgr::getPlayerExpReward()), 384);
     number(kCoinTag, std::to_string(dungeonMgr::getCoinReward()), 584);
+    // The items won in one row below, the first at the left.
+    for (int i = 1; i <= dungeonMgr::getItemRewardCount(); ++i) {
+        const FightRewardItemRecord* record = dungeonMgr::getItemRewardByIndex(i);
+        if (!record) continue;
+        auto tile = bagGrid::create(DB_item::getDataById(record->id));
+        tile->SetItemCountView(record->nCount);
+        tile->addClickEvent();
+        tile->setTag(kItemTileBase + i - 1);
+        host::Size s = tile->getContentSize();
+        tile->setScale(kItemTileSize / std::max(1.0f, s.width));
+        tile->setPosition(20 + kItemTileSize / 2 + kItemSpacing * float(i - 1), kItemTileSize / 2 + 4);
+        panel->addChild(tile, 1);
+    }
 }
 
 void winLayer::modifyExpUI() {
@@ -189,7 +221,10 @@ void winLayer::showLightAni(const host::NodePtr& star) {
 
 void winLayer::endEntrance() {
     if (starEffectEnd_) return;
-    // The hero tiles' bars run here once the shared tiles show them.
+    if (view::showsHeroGain(dungeonMgr::getDungeonType()))
+        if (auto heroes = widget(kHeroPanelTag))
+            for (const auto& child : heroes->getChildren())
+                if (auto* tile = dynamic_cast<fellowGrid*>(child.get())) tile->playLevelUpAni();
     starEffectEnd_ = true;
     doGuide();
     if (player::getLevelUpStart()) {

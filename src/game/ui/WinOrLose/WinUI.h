@@ -19,7 +19,7 @@ public:
     static constexpr int kTitleTag = 204, kSlidePanelTag = 205, kHeroPanelTag = 206, kPlayerBarTag = 252;
     static constexpr int kHeroTileBase = 300, kItemTileBase = 400, kStarBase = 500;  // star i: 500 + i - 1
     static constexpr int kStarFlashAnimation = 1031;
-    static constexpr float kHeroSpacing = 121, kItemSpacing = 120;
+    static constexpr float kHeroSpacing = 121, kItemSpacing = 120, kItemTileSize = 76;
     static constexpr const char* kNumberFont = "fonts/res_num_bmfont.fnt";
 
     winLayer();
