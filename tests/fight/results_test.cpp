@@ -7,15 +7,15 @@
 #include <fstream>
 
 #include "fight/fixture.h"
+#include "game/base/fellow.h"
 #include "game/base/player.h"
+#include "game/define/GlobalDefine.h"
 #include "game/define/layerIds.h"
 #include "game/mgr/DetentionHouseManager.h"
 #include "game/mgr/animationManager.h"
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
-#include "game/base/fellow.h"
-#include "game/define/GlobalDefine.h"
 #include "game/ui/Bag/BagGridLayer.h"
 #include "game/ui/WinOrLose/LoseUI.h"
 #include "game/ui/WinOrLose/WinUI.h"
@@ -232,13 +232,15 @@ TEST_F(ResultsTest, StoryWinShowsATileForEachHeroOfTheBattleListAndTheItemsWon) 
     smgr::removeLayerByTag(g_fight_resultWin_layer);  // opened as a friend battle's; a story stage's now
     dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
     // The stage's reply: 30 coin, 8 experience, 6 for each hero, two kinds of item.
-    ASSERT_TRUE(dungeonMgr::processDungeonFightResult(R"({"result":0,"data_list":[20,30,8,6,[[1,1001,2],[2,2001,1]]]})"));
+    ASSERT_TRUE(
+        dungeonMgr::processDungeonFightResult(R"({"result":0,"data_list":[20,30,8,6,[[1,1001,2],[2,2001,1]]]})"));
     smgr::openScreen(g_fight_resultWin_layer);
     EXPECT_EQ(h.textOf(winLayer::kExpTag), "8");
     EXPECT_EQ(h.textOf(winLayer::kCoinTag), "30");
     auto heroes = h.findWidget(winLayer::kHeroPanelTag);
     ASSERT_TRUE(heroes);
-    auto first = heroes->getChildByTag(winLayer::kHeroTileBase), second = heroes->getChildByTag(winLayer::kHeroTileBase + 1);
+    auto first = heroes->getChildByTag(winLayer::kHeroTileBase),
+         second = heroes->getChildByTag(winLayer::kHeroTileBase + 1);
     ASSERT_TRUE(first && second);
     EXPECT_FALSE(heroes->getChildByTag(winLayer::kHeroTileBase + 2)) << "the battle list has no third hero";
     EXPECT_FLOAT_EQ(second->getPositionX() - first->getPositionX(), winLayer::kHeroSpacing);
@@ -247,7 +249,8 @@ TEST_F(ResultsTest, StoryWinShowsATileForEachHeroOfTheBattleListAndTheItemsWon) 
     EXPECT_TRUE(first->isVisible());
     EXPECT_FLOAT_EQ(first->getPositionY(), raised - 60);
     auto rewards = h.findWidget(winLayer::kRewardPanelTag);
-    auto item1 = rewards->getChildByTag(winLayer::kItemTileBase), item2 = rewards->getChildByTag(winLayer::kItemTileBase + 1);
+    auto item1 = rewards->getChildByTag(winLayer::kItemTileBase),
+         item2 = rewards->getChildByTag(winLayer::kItemTileBase + 1);
     ASSERT_TRUE(item1 && item2);
     EXPECT_FLOAT_EQ(item2->getPositionX() - item1->getPositionX(), winLayer::kItemSpacing);
     EXPECT_EQ(testsupport::Harness::textOf(static_cast<bagGrid*>(item1.get())->countLabel()), "2");

@@ -6,6 +6,8 @@
 #include "game/base/player.h"
 #include "game/common/log.h"
 #include "game/common/toolNode.h"
+#include "game/data/DBModules.h"
+#include "game/define/GlobalDefine.h"
 #include "game/define/UILayerDefine.h"
 #include "game/define/eventIds.h"
 #include "game/define/layerIds.h"
@@ -16,8 +18,6 @@
 #include "game/mgr/eventManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
-#include "game/data/DBModules.h"
-#include "game/define/GlobalDefine.h"
 #include "game/ui/Bag/BagGridLayer.h"
 #include "game/ui/Fellow/FellowGridLayer.h"
 #include "game/ui/WinOrLose/resultView.h"
@@ -91,7 +91,8 @@ void winLayer::addHeroTiles() {
         auto tile = fellowGrid::create(hero->getFellowId(), gain ? g_Role_Type_ResultFellow : g_Role_Type_Fellow);
         tile->setTag(kHeroTileBase + i - 1);
         // Raised by the slide and hidden until the entrance brings it down.
-        tile->setPosition(kHeroSpacing / 2 + kHeroSpacing * float(i - 1), panel->getContentSize().height / 2 + view::kSlide);
+        tile->setPosition(kHeroSpacing / 2 + kHeroSpacing * float(i - 1),
+                          panel->getContentSize().height / 2 + view::kSlide);
         tile->setVisible(false);
         gain ? tile->SetDynamicExpBar() : tile->SetStaticExpBar();
         panel->addChild(tile);
