@@ -134,7 +134,12 @@ void fellowAtlasLayer::doGuide() {
         target = host::ui::seekWidgetByTag(root_, tag);
     }
     host::Rect rect = target ? guideMgr::widgetRect(target.get(), row) : kit::visibleArea().rect();
-    guideMgr::showMaskLayer(step, rect, [this] { guideCallback(); });
+    // The overlay can outlive the screen (it belongs to the scene): the tap reaches the screen only if it
+    // is still there.
+    std::weak_ptr<host::Node> weak = weak_from_this();
+    guideMgr::showMaskLayer(step, rect, [weak] {
+        if (auto self = std::dynamic_pointer_cast<fellowAtlasLayer>(weak.lock())) self->guideCallback();
+    });
 }
 
 void fellowAtlasLayer::guideCallback() {

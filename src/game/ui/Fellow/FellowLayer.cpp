@@ -1025,7 +1025,12 @@ void fellowLayer::doGuide() {
     host::Rect rect = kit::visibleArea().rect();
     if (auto target = w(guideMgr::rowInt(row, "widget_tag")); target && target->isVisible())
         rect = guideMgr::widgetRect(target.get(), row);
-    guideMgr::showMaskLayer(step, rect, [this] { guideCallback(); });
+    // The overlay can outlive the screen (it belongs to the scene): the tap reaches the screen only if it
+    // is still there.
+    std::weak_ptr<host::Node> weak = weak_from_this();
+    guideMgr::showMaskLayer(step, rect, [weak] {
+        if (auto self = std::dynamic_pointer_cast<fellowLayer>(weak.lock())) self->guideCallback();
+    });
 }
 
 bool fellowLayer::guideSkillLevelUp(int pos) {
