@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <fstream>
+#include <limits>
 
 #include "host/ClippingNode.h"
 #include "host/Label.h"
@@ -424,6 +425,67 @@ TEST_F(SdlTest, ASceneSwitchLetsGoOfTheImagesOnlyTheOldSceneDrew) {
     Shot shot = shoot();
     SDL_Point at = toWindow(*sp, {20, 10});
     EXPECT_TRUE(near(shot.at(at.x, at.y), {255, 0, 0, 255})) << shot.at(at.x, at.y);
+}
+
+
+// Whatever a node's transform, the window survives it: an image turned and scaled until its corners lie
+// tens of thousands of pixels away still fills what it covers, the right way round, and transforms that
+// are not numbers at all draw nothing of their node while the rest of the tree is still drawn.
+TEST_F(SdlTest, TransformsFarBeyondTheWindowOrNotFiniteNeverBreakTheDrawing) {
+    // Left half red, right half blue: turned a quarter clockwise, red lies above the centre.
+    writePng(file("halves400.png"), 400, 400, [](int x, int) { return x < 200 ? Px{255, 0, 0, 255} : Px{0, 0, 255, 255}; });
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const Px red{255, 0, 0, 255}, blue{0, 0, 255, 255}, green{0, 255, 0, 255};
+    enum class Kind { Sprite, Box, Placeholder };
+    struct Case {
+        const char* what;
+        Kind kind;
+        float scale, rotation;
+        Vec2 at;
+        bool reachesCentre;  // covers the window's centre with its left half above it
+    };
+    const Case cases[] = {
+        {"large image turned a quarter", Kind::Sprite, 60, 90, {568, 320}, true},
+        {"image scaled without turning", Kind::Sprite, 1e6f, 0, {568, 320}, false},
+        {"image turned and scaled a million times", Kind::Sprite, 1e6f, 33, {568, 320}, false},
+        {"image far away", Kind::Sprite, 1, 33, {3e9f, -3e9f}, false},
+        {"coloured box turned and scaled", Kind::Box, 1e5f, 47, {568, 320}, false},
+        {"placeholder turned and scaled", Kind::Placeholder, 1e5f, 47, {568, 320}, false},
+        {"infinite scale", Kind::Sprite, inf, 20, {568, 320}, false},
+        {"scale not a number", Kind::Sprite, nan, 0, {568, 320}, false},
+        {"rotation not a number", Kind::Box, 2, nan, {568, 320}, false},
+        {"infinite position", Kind::Placeholder, 1, 0, {inf, 320}, false},
+        // Last, so that the kept screenshot shows it.
+        {"large image turned far off screen", Kind::Sprite, 60, 89, {568, 320}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto scene = host::Scene::create();
+        std::shared_ptr<host::Node> n;
+        if (c.kind == Kind::Sprite) n = host::Sprite::create(file("halves400.png"));
+        if (c.kind == Kind::Box) n = host::LayerColor::create({255, 255, 0, 255}, 300, 300);
+        if (c.kind == Kind::Placeholder) n = host::Sprite::create("Image/Missing/far_ring.png");
+        if (c.kind == Kind::Placeholder) n->setContentSize({300, 300});
+        n->setAnchorPoint({0.5f, 0.5f});
+        n->setPosition(c.at);
+        n->setScale(c.scale);
+        n->setRotation(c.rotation);
+        auto child = box({255, 255, 0, 255}, 10, 10, {0, 0});
+        n->addChild(child);
+        scene->addChild(n);
+        // Drawn after the extreme node: still there.
+        scene->addChild(box({0, 255, 0, 255}, 40, 40, {40, 40}), 5);
+        host::Director::getInstance().runWithScene(scene);
+        Shot shot = shoot();
+        ASSERT_TRUE(shot.ok());
+        SDL_Point canary = toWindow({60, 60});
+        EXPECT_TRUE(near(shot.at(canary.x, canary.y), green)) << shot.at(canary.x, canary.y);
+        if (c.reachesCentre) {
+            SDL_Point above = toWindow({568, 420}), below = toWindow({568, 220});
+            EXPECT_TRUE(near(shot.at(above.x, above.y), red)) << shot.at(above.x, above.y);
+            EXPECT_TRUE(near(shot.at(below.x, below.y), blue)) << shot.at(below.x, below.y);
+        }
+    }
 }
 
 }  // namespace

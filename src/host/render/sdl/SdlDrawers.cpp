@@ -107,8 +107,7 @@ void drawLayerGradient(Painter& p, Node& n, const DrawState& s) {
         Vec2 px = s.toPixel.apply({corners[i].x * cs.width, corners[i].y * cs.height});
         v[i] = {SDL_FPoint{px.x, px.y}, at(corners[i]), SDL_FPoint{0, 0}};
     }
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(p.renderer(), nullptr, v, 4, idx, 6);
+    p.drawQuad(nullptr, v, false);
 }
 
 TextAlign alignOf(TextHAlignment a) {

@@ -19,10 +19,58 @@ bool axisAligned(const AffineTransform& t) { return std::fabs(t.b) < 1e-4f && st
 
 SDL_Color modulate(Color3B c, float opacity) { return sdlColor(c, opacity); }
 
-SDL_Rect toRect(const SDL_FRect& r) {
+SDL_Rect toRect(SDL_FRect r) {
+    // Bounds far outside any window are held to a range the integer rectangle can carry.
+    constexpr float kLimit = 1 << 24;
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h)) return {0, 0, 0, 0};
+    float right = std::clamp(r.x + r.w, -kLimit, kLimit), bottom = std::clamp(r.y + r.h, -kLimit, kLimit);
+    r.x = std::clamp(r.x, -kLimit, kLimit), r.y = std::clamp(r.y, -kLimit, kLimit);
+    r.w = right - r.x, r.h = bottom - r.y;
     int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
     int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool finite(const AffineTransform& t) {
+    return std::isfinite(t.a) && std::isfinite(t.b) && std::isfinite(t.c) && std::isfinite(t.d) &&
+           std::isfinite(t.tx) && std::isfinite(t.ty);
+}
+
+// How far beyond the clip rectangle geometry may reach before it is cut. SDL's software renderer
+// works in fixed-point integers and breaks (it can crash) on coordinates far outside its target, so
+// anything reaching further than this is clipped first; what lies inside the band is drawn as given.
+constexpr float kGuardBand = 256;
+
+SDL_FRect guardRect(const SDL_Rect& clip) {
+    return {clip.x - kGuardBand, clip.y - kGuardBand, clip.w + 2 * kGuardBand, clip.h + 2 * kGuardBand};
+}
+
+bool inside(const SDL_FRect& g, SDL_FPoint p) {
+    return p.x >= g.x && p.y >= g.y && p.x <= g.x + g.w && p.y <= g.y + g.h;
+}
+
+SDL_Vertex lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    auto mixByte = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * t)); };
+    return {SDL_FPoint{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+            SDL_Color{mixByte(a.color.r, b.color.r), mixByte(a.color.g, b.color.g), mixByte(a.color.b, b.color.b),
+                      mixByte(a.color.a, b.color.a)},
+            SDL_FPoint{mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+// Cuts a convex polygon to one side of an axis line (Sutherland-Hodgman), carrying colours and
+// texture coordinates along: a quad's mapping is affine, so the cut pieces show exactly what it did.
+std::vector<SDL_Vertex> cutPolygon(const std::vector<SDL_Vertex>& in, bool vertical, float at, bool keepBelow) {
+    std::vector<SDL_Vertex> out;
+    auto coord = [vertical](const SDL_Vertex& v) { return vertical ? v.position.x : v.position.y; };
+    auto keeps = [&](const SDL_Vertex& v) { return keepBelow ? coord(v) <= at : coord(v) >= at; };
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        const SDL_Vertex& a = in[i];
+        const SDL_Vertex& b = in[(i + 1) % in.size()];
+        if (keeps(a)) out.push_back(a);
+        if (keeps(a) != keeps(b)) out.push_back(lerp(a, b, (at - coord(a)) / (coord(b) - coord(a))));
+    }
+    return out;
 }
 
 bool isContainer(const char* kind) {
@@ -71,6 +119,7 @@ void Painter::applyClip() {
 }
 
 bool Painter::culled(const SDL_FRect& r) const {
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h)) return true;
     if (clips_.empty()) return false;
     const SDL_Rect& c = clips_.back();
     return r.x + r.w < c.x || r.y + r.h < c.y || r.x > c.x + c.w || r.y > c.y + c.h;
@@ -116,6 +165,8 @@ void Painter::visit(Node& node, const DrawState& parent) {
     ++visited_;
     DrawState s;
     s.toPixel = parent.toPixel.concat(node.getNodeToParentTransform());
+    // A transform that is not a number places nothing: the node and its children are not drawn.
+    if (!finite(s.toPixel)) return;
     s.opacity = parent.opacity * (node.getOpacity() / 255.0f);
     s.gray = parent.gray || (grayTest_ && grayTest_(node));
 
@@ -171,6 +222,38 @@ void Painter::drawSelf(Node& node, const DrawState& s) {
     placeholder(s, node, label);
 }
 
+SDL_Rect Painter::currentClip() const {
+    if (!clips_.empty()) return clips_.back();
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return {0, 0, 0, 0};
+    return {0, 0, w, h};
+}
+
+void Painter::drawQuad(SDL_Texture* tex, const SDL_Vertex (&quad)[4], bool nudge) {
+    SDL_FRect g = guardRect(currentClip());
+    bool within = true;
+    for (const auto& v : quad) {
+        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return;
+        within = within && inside(g, v.position);
+    }
+    std::vector<SDL_Vertex> poly(quad, quad + 4);
+    if (!within) {
+        poly = cutPolygon(poly, true, g.x, false);
+        poly = cutPolygon(poly, true, g.x + g.w, true);
+        poly = cutPolygon(poly, false, g.y, false);
+        poly = cutPolygon(poly, false, g.y + g.h, true);
+        if (poly.size() < 3) return;
+    }
+    // SDL's software renderer turns a screen-aligned textured quad back into a plain copy and then
+    // loses a quarter turn of its texture coordinates; a hundredth of a pixel keeps it a true quad.
+    if (nudge) poly[1].position.x += 0.01f;
+    std::vector<int> idx;
+    idx.reserve(3 * (poly.size() - 2));
+    for (int i = 1; i + 1 < static_cast<int>(poly.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, tex, poly.data(), static_cast<int>(poly.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+}
+
 void Painter::fillRect(const DrawState& s, Rect local, Color4B c) {
     SDL_Color col = modulate({c.r, c.g, c.b}, s.opacity * (c.a / 255.0f));
     if (col.a == 0) return;
@@ -180,15 +263,16 @@ void Painter::fillRect(const DrawState& s, Rect local, Color4B c) {
     if (axisAligned(s.toPixel)) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-        SDL_RenderFillRectF(renderer_, &b);
+        // Only the part near the clip is filled: the rest would not show, and far coordinates break SDL.
+        SDL_FRect g = guardRect(currentClip()), shown{};
+        if (SDL_IntersectFRect(&b, &g, &shown)) SDL_RenderFillRectF(renderer_, &shown);
         return;
     }
     Vec2 p[4] = {s.toPixel.apply({local.getMinX(), local.getMaxY()}), s.toPixel.apply({local.getMaxX(), local.getMaxY()}),
                  s.toPixel.apply({local.getMaxX(), local.getMinY()}), s.toPixel.apply({local.getMinX(), local.getMinY()})};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {SDL_FPoint{p[i].x, p[i].y}, col, SDL_FPoint{0, 0}};
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+    drawQuad(nullptr, v, false);
 }
 
 void Painter::outlineRect(const DrawState& s, Rect local, Color4B c) {
@@ -207,9 +291,19 @@ void Painter::outlineRect(const DrawState& s, Rect local, Color4B c) {
     }
     Vec2 p[4] = {s.toPixel.apply({local.getMinX(), local.getMaxY()}), s.toPixel.apply({local.getMaxX(), local.getMaxY()}),
                  s.toPixel.apply({local.getMaxX(), local.getMinY()}), s.toPixel.apply({local.getMinX(), local.getMinY()})};
-    SDL_FPoint pts[5];
-    for (int i = 0; i < 5; ++i) pts[i] = {p[i % 4].x, p[i % 4].y};
-    SDL_RenderDrawLinesF(renderer_, pts, 5);
+    SDL_FRect g = guardRect(currentClip());
+    if (inside(g, {p[0].x, p[0].y}) && inside(g, {p[1].x, p[1].y}) && inside(g, {p[2].x, p[2].y}) &&
+        inside(g, {p[3].x, p[3].y})) {
+        SDL_FPoint pts[5];
+        for (int i = 0; i < 5; ++i) pts[i] = {p[i % 4].x, p[i % 4].y};
+        SDL_RenderDrawLinesF(renderer_, pts, 5);
+        return;
+    }
+    // Reaching far out: each side is cut to the band around the clip, so that no far end reaches SDL.
+    for (int i = 0; i < 4; ++i) {
+        float x0 = p[i].x, y0 = p[i].y, x1 = p[(i + 1) % 4].x, y1 = p[(i + 1) % 4].y;
+        if (SDL_IntersectFRectAndLine(&g, &x0, &y0, &x1, &y1)) SDL_RenderDrawLineF(renderer_, x0, y0, x1, y1);
+    }
 }
 
 void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int texW, int texH, const QuadUV& uv,
@@ -221,7 +315,10 @@ void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int 
     if (culled(b)) return;
     ++drawCalls_;
     const AffineTransform& t = s.toPixel;
-    if (axisAlignedSource && axisAligned(t)) {
+    // A copy reaching far beyond the clip goes through the geometry path, which cuts it to the band.
+    SDL_FRect g = guardRect(currentClip());
+    bool nearClip = inside(g, {b.x, b.y}) && inside(g, {b.x + b.w, b.y + b.h});
+    if (axisAlignedSource && axisAligned(t) && nearClip) {
         // Axis-aligned: a plain (possibly mirrored) copy of the source rectangle.
         SDL_Rect src{static_cast<int>(uv[0].x), static_cast<int>(uv[0].y), static_cast<int>(uv[2].x - uv[0].x),
                      static_cast<int>(uv[2].y - uv[0].y)};
@@ -244,12 +341,8 @@ void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int 
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = {SDL_FPoint{p[i].x, p[i].y}, col, SDL_FPoint{uv[i].x / texW, uv[i].y / texH}};
-    // SDL's software renderer turns a screen-aligned textured quad back into a plain copy and then
-    // loses a quarter turn of its texture coordinates; a hundredth of a pixel keeps it a true quad.
-    v[1].position.x += 0.01f;
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+    drawQuad(tex, v, true);
 }
 
 void Painter::drawImage(const DrawState& s, Rect local, const ImageTexture& img, const SDL_Rect& src, bool rotated,

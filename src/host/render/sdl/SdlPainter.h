@@ -89,6 +89,11 @@ public:
     bool pushClip(const DrawState& s, Rect local);
     void popClip();
 
+    // Draws a convex quad (corners in order, window pixels) as two triangles. Corners that are not
+    // numbers draw nothing; a quad reaching far beyond the clip is cut to a band around it first.
+    // nudge moves the second corner by a hundredth of a pixel (see the .cpp).
+    void drawQuad(SDL_Texture* texture, const SDL_Vertex (&quad)[4], bool nudge);
+
     // The state of the design space itself (for overlays drawn in design coordinates).
     DrawState designState() const { return DrawState{designToPixel_, 1, false}; }
     SDL_Renderer* renderer() const { return renderer_; }
@@ -106,6 +111,7 @@ private:
     void visit(Node& node, const DrawState& parent);
     void drawSelf(Node& node, const DrawState& s);
     bool culled(const SDL_FRect& r) const;
+    SDL_Rect currentClip() const;
     void applyClip();
 
     SDL_Renderer* renderer_;
