@@ -427,13 +427,14 @@ TEST_F(SdlTest, ASceneSwitchLetsGoOfTheImagesOnlyTheOldSceneDrew) {
     EXPECT_TRUE(near(shot.at(at.x, at.y), {255, 0, 0, 255})) << shot.at(at.x, at.y);
 }
 
-
 // Whatever a node's transform, the window survives it: an image turned and scaled until its corners lie
 // tens of thousands of pixels away still fills what it covers, the right way round, and transforms that
 // are not numbers at all draw nothing of their node while the rest of the tree is still drawn.
 TEST_F(SdlTest, TransformsFarBeyondTheWindowOrNotFiniteNeverBreakTheDrawing) {
     // Left half red, right half blue: turned a quarter clockwise, red lies above the centre.
-    writePng(file("halves400.png"), 400, 400, [](int x, int) { return x < 200 ? Px{255, 0, 0, 255} : Px{0, 0, 255, 255}; });
+    writePng(file("halves400.png"), 400, 400, [](int x, int) {
+        return x < 200 ? Px{255, 0, 0, 255} : Px{0, 0, 255, 255};
+    });
     const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
     const Px red{255, 0, 0, 255}, blue{0, 0, 255, 255}, green{0, 255, 0, 255};
     enum class Kind { Sprite, Box, Placeholder };

@@ -97,7 +97,7 @@ void drawLayerGradient(Painter& p, Node& n, const DrawState& s) {
     auto at = [&](Vec2 corner) {
         // Corner of the unit square, measured along the direction from the centre.
         float t = std::clamp(0.5f + ((corner.x - 0.5f) * u.x + (corner.y - 0.5f) * u.y) * k, 0.0f, 1.0f);
-        auto mix = [&](std::uint8_t x, std::uint8_t y) { return static_cast<Uint8>(x + (y - x) * t + 0.5f); };
+        auto mix = [&](std::uint8_t x, std::uint8_t y) { return static_cast<Uint8>(std::lround(x + (y - x) * t)); };
         return SDL_Color{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b),
                          static_cast<Uint8>(mix(a.a, b.a) * std::clamp(s.opacity, 0.0f, 1.0f))};
     };

@@ -1,6 +1,7 @@
 #include "host/render/sdl/SdlPainter.h"
 
 #include <cmath>
+#include <utility>
 
 #include "host/ErrorBoundary.h"
 
@@ -40,9 +41,11 @@ bool finite(const AffineTransform& t) {
 // works in fixed-point integers and breaks (it can crash) on coordinates far outside its target, so
 // anything reaching further than this is clipped first; what lies inside the band is drawn as given.
 constexpr float kGuardBand = 256;
+// A textured quad is first narrowed to whole texels (see texelAlignedPart), which can reach this far.
+constexpr float kTexelBand = 4096;
 
-SDL_FRect guardRect(const SDL_Rect& clip) {
-    return {clip.x - kGuardBand, clip.y - kGuardBand, clip.w + 2 * kGuardBand, clip.h + 2 * kGuardBand};
+SDL_FRect guardRect(const SDL_Rect& clip, float band = kGuardBand) {
+    return {clip.x - band, clip.y - band, clip.w + 2 * band, clip.h + 2 * band};
 }
 
 bool inside(const SDL_FRect& g, SDL_FPoint p) {
@@ -71,6 +74,50 @@ std::vector<SDL_Vertex> cutPolygon(const std::vector<SDL_Vertex>& in, bool verti
         if (keeps(a) != keeps(b)) out.push_back(lerp(a, b, (at - coord(a)) / (coord(b) - coord(a))));
     }
     return out;
+}
+
+bool integral(double v) { return std::fabs(v - std::round(v)) < 1e-3; }
+
+// The part of a textured parallelogram that covers the band g, cut along whole texels: SDL's software
+// renderer keeps only whole texels at each corner, so corners between texels would shift the image.
+// Empty when nothing of the quad reaches the band.
+std::vector<SDL_Vertex> texelAlignedPart(const SDL_Vertex (&q)[4], int texW, int texH, const SDL_FRect& g) {
+    // Window point = p0 + s * e1 + t * e2 with s, t in 0..1; the texel (u, v) follows the same s and t.
+    double px = q[0].position.x, py = q[0].position.y;
+    double e1x = q[1].position.x - px, e1y = q[1].position.y - py;
+    double e2x = q[3].position.x - px, e2y = q[3].position.y - py;
+    double det = e1x * e2y - e1y * e2x;
+    if (!(std::fabs(det) > 1e-6)) return {};
+    double u0 = double(q[0].tex_coord.x) * texW, v0 = double(q[0].tex_coord.y) * texH;
+    double du1 = double(q[1].tex_coord.x) * texW - u0, dv1 = double(q[1].tex_coord.y) * texH - v0;
+    double du2 = double(q[3].tex_coord.x) * texW - u0, dv2 = double(q[3].tex_coord.y) * texH - v0;
+    double s0 = 1, s1 = 0, t0 = 1, t1 = 0;
+    for (auto [cx, cy] : {std::pair{g.x, g.y}, {g.x + g.w, g.y}, {g.x, g.y + g.h}, {g.x + g.w, g.y + g.h}}) {
+        double dx = cx - px, dy = cy - py;
+        double sv = (dx * e2y - dy * e2x) / det, tv = (e1x * dy - e1y * dx) / det;
+        s0 = std::min(s0, sv), s1 = std::max(s1, sv), t0 = std::min(t0, tv), t1 = std::max(t1, tv);
+    }
+    s0 = std::max(s0, 0.0), s1 = std::min(s1, 1.0), t0 = std::max(t0, 0.0), t1 = std::min(t1, 1.0);
+    if (!(s0 < s1 && t0 < t1)) return {};
+    // Widened outwards to whole texels along each edge.
+    auto snap = [](double& lo, double& hi, double texels) {
+        if (texels < 1) return;
+        lo = std::floor(lo * texels) / texels;
+        hi = std::min(1.0, std::ceil(hi * texels) / texels);
+    };
+    snap(s0, s1, std::hypot(du1, dv1));
+    snap(t0, t1, std::hypot(du2, dv2));
+    bool whole = integral(u0) && integral(v0) && integral(du1) && integral(dv1) && integral(du2) && integral(dv2);
+    auto at = [&](double sv, double tv) {
+        SDL_Vertex v = q[0];
+        v.position = {float(px + sv * e1x + tv * e2x), float(py + sv * e1y + tv * e2y)};
+        double u = u0 + sv * du1 + tv * du2, w = v0 + sv * dv1 + tv * dv2;
+        // Held a thousandth of a texel inside its texel, so that truncation lands on it.
+        if (whole) u = std::round(u) + 1e-3, w = std::round(w) + 1e-3;
+        v.tex_coord = {float(u / texW), float(w / texH)};
+        return v;
+    };
+    return {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
 }
 
 bool isContainer(const char* kind) {
@@ -230,14 +277,23 @@ SDL_Rect Painter::currentClip() const {
 }
 
 void Painter::drawQuad(SDL_Texture* tex, const SDL_Vertex (&quad)[4], bool nudge) {
-    SDL_FRect g = guardRect(currentClip());
+    SDL_Rect clip = currentClip();
+    SDL_FRect g = guardRect(clip);
     bool within = true;
     for (const auto& v : quad) {
         if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return;
         within = within && inside(g, v.position);
     }
     std::vector<SDL_Vertex> poly(quad, quad + 4);
+    int texW = 0, texH = 0;
+    if (!within && tex && SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH) == 0 && texW > 0 && texH > 0) {
+        poly = texelAlignedPart(quad, texW, texH, g);
+        if (poly.empty()) return;
+        SDL_FRect wide = guardRect(clip, kTexelBand);
+        within = std::all_of(poly.begin(), poly.end(), [&](const SDL_Vertex& v) { return inside(wide, v.position); });
+    }
     if (!within) {
+        // Texels larger than the band, or no texture: cut to the band itself.
         poly = cutPolygon(poly, true, g.x, false);
         poly = cutPolygon(poly, true, g.x + g.w, true);
         poly = cutPolygon(poly, false, g.y, false);
@@ -339,8 +395,7 @@ void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int 
     Vec2 p[4] = {t.apply({local.getMinX(), local.getMaxY()}), t.apply({local.getMaxX(), local.getMaxY()}),
                  t.apply({local.getMaxX(), local.getMinY()}), t.apply({local.getMinX(), local.getMinY()})};
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i)
-        v[i] = {SDL_FPoint{p[i].x, p[i].y}, col, SDL_FPoint{uv[i].x / texW, uv[i].y / texH}};
+    for (int i = 0; i < 4; ++i) v[i] = {SDL_FPoint{p[i].x, p[i].y}, col, SDL_FPoint{uv[i].x / texW, uv[i].y / texH}};
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     drawQuad(tex, v, true);
 }
