@@ -105,7 +105,7 @@ TEST_F(ClientScenes, AccountSwitchFromTheMainSceneLeavesNothingOfTheFirstAccount
     EXPECT_TRUE(has(g_common_ui_topmenu));
     EXPECT_FALSE(topMenu::getBtnShowState()) << "the main scene hides the back and close buttons";
     smgr::openScreen(g_common_ui_bag);
-    smgr::openScreen(g_common_ui_dungeon);
+    smgr::openScreen(g_common_ui_task);
     fightMgr::InitFightInfo();
     smgr::setNextSceneId(g_scene_type_fight);
     smgr::changeScene();

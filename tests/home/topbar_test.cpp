@@ -74,10 +74,10 @@ TEST_F(TopBar, GuideStepsCloseTheirScreensOpenTheirExchangeAndMoveTheTutorialOn)
         int next;
         int exchange;  // the currency of the exchange opened, 0 none
     };
-    const std::vector<int> both{g_common_ui_dungeon, g_common_ui_bag};
+    const std::vector<int> both{g_common_ui_task, g_common_ui_bag};
     const Case cases[] = {
-        {11, {g_common_ui_dungeon}, 12, 0},
-        {259, {g_common_ui_dungeon}, 260, 0},
+        {11, {g_common_ui_task}, 12, 0},
+        {259, {g_common_ui_task}, 260, 0},
         {14, {}, 15, 0},
         {16, {}, 20, 0},
         {44, {}, 50, 0},
@@ -91,7 +91,7 @@ TEST_F(TopBar, GuideStepsCloseTheirScreensOpenTheirExchangeAndMoveTheTutorialOn)
         SCOPED_TRACE(c.step);
         smgr::closeAllUILayer();
         smgr::closeUILayerByLayerId(g_common_ui_exchange);
-        smgr::openScreen(g_common_ui_dungeon);
+        smgr::openScreen(g_common_ui_task);
         smgr::openScreen(g_common_ui_bag);
         guideMgr::setCurGuideId(c.step);
         topMenu::doGuide();

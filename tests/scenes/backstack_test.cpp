@@ -46,22 +46,22 @@ protected:
 };
 
 TEST_F(BackStack, OpeningShowsTheButtonsAndPushesOneInstancePerId) {
-    smgr::openScreen(g_common_ui_dungeon);
-    ASSERT_NE(placeholder(g_common_ui_dungeon), nullptr);
-    EXPECT_EQ(placeholder(g_common_ui_dungeon)->className(), "dungeonLayer");
+    smgr::openScreen(g_common_ui_summon_something);
+    ASSERT_NE(placeholder(g_common_ui_summon_something), nullptr);
+    EXPECT_EQ(placeholder(g_common_ui_summon_something)->className(), "summonLayer");
     EXPECT_TRUE(buttonsShown());
-    EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_dungeon}));
+    EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_summon_something}));
 
-    auto first = smgr::getUILayerByLayerId(g_common_ui_dungeon);
+    auto first = smgr::getUILayerByLayerId(g_common_ui_summon_something);
     topMenu::SetTopMenuVisible(false);
-    smgr::openScreen(g_common_ui_dungeon);
-    EXPECT_EQ(countWithTag(g_common_ui_dungeon), 1);
-    EXPECT_EQ(smgr::getUILayerByLayerId(g_common_ui_dungeon), first);
-    EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_dungeon}));
+    smgr::openScreen(g_common_ui_summon_something);
+    EXPECT_EQ(countWithTag(g_common_ui_summon_something), 1);
+    EXPECT_EQ(smgr::getUILayerByLayerId(g_common_ui_summon_something), first);
+    EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_summon_something}));
     EXPECT_FALSE(buttonsShown()) << "an id already shown leaves the buttons as they are";
 
     // Tag and z-order equal the id.
-    EXPECT_EQ(first->getLocalZOrder(), g_common_ui_dungeon);
+    EXPECT_EQ(first->getLocalZOrder(), g_common_ui_summon_something);
 }
 
 TEST_F(BackStack, BackRebuildsARemovedNeighbourWithItsArgumentsThenClosesIt) {

@@ -22,9 +22,9 @@ protected:
     static bool press(Key k, bool shift = false) { return host::NullBackend::pressKey(k, shift); }
     void openStack() {
         smgr::openScreen(g_common_ui_topmenu);
-        smgr::openScreen(g_common_ui_dungeon);
+        smgr::openScreen(g_common_ui_task);
         smgr::openScreen(g_common_ui_bag);
-        ASSERT_EQ(stackIds(), (std::vector<int>{g_common_ui_dungeon, g_common_ui_bag}));
+        ASSERT_EQ(stackIds(), (std::vector<int>{g_common_ui_task, g_common_ui_bag}));
     }
     void openDialog(bool single) {
         smgr::openScreen(g_common_ui_dialog, std::string("提示"), std::string("确定吗？"),
@@ -39,18 +39,18 @@ TEST_F(Keys, EscapeOnAStackedScreenGoesBackAsTheBackButtonDoes) {
     openStack();
     smgr::OpenPopBar("已领取");  // a toast above takes no key
     EXPECT_TRUE(press(Key::Escape));
-    EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_dungeon}));
-    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_dungeon)) << "the screen below is shown again";
+    EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_task}));
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_task)) << "the screen below is shown again";
     EXPECT_FALSE(press(Key::Return)) << "a stacked screen without a default button uses no Return";
 
     // With the back button hidden, Escape does not go back either.
     topMenu::SetTopMenuVisible(false);
     EXPECT_FALSE(press(Key::Escape));
-    EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_dungeon}));
+    EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_task}));
     topMenu::SetTopMenuVisible(true);
     EXPECT_TRUE(press(Key::Escape));
     EXPECT_TRUE(stackIds().empty());
-    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_dungeon));
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_task));
 }
 
 TEST_F(Keys, TheDialogOnTopTakesTheKeysAndNothingBelowItDoes) {

@@ -22,7 +22,6 @@
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneRegistry.h"
 #include "game/ui/Dialog/CommonDialog.h"
-#include "game/ui/Drama/DungeonDramaLayer.h"
 #include "game/ui/GameMain/MainMenu.h"
 #include "game/ui/GameMain/TopMenu.h"
 #include "game/ui/Home/HomeLayer.h"
@@ -117,12 +116,9 @@ TEST_F(ScreensTest, EveryStandInIdBuildsItsClassWithTheCallersArguments) {
         {1000, "bagLayer", {}, {}},
         {1003, "equipLayer", {}, {}},
         {1005, "friendLayer", {}, {}},
-        {1010, "dungeonLayer", {}, {}},
-        {1011, "dungeonSecondaryLayer", {4}, {4}},
         {1012, "SDungenEntryLayer", {}, {}},
         {1013, "SDungenSelectLayer", {}, {}},
         {1014, "SDungenDifficultyLayer", {}, {}},
-        {1015, "sweepResultLayer", {}, {}},
         {1020, "arenaLayer", {}, {}},
         {1021, "arenaRuleLayer", {}, {}},
         {1022, "arenaRankLayer", {}, {}},
@@ -134,12 +130,10 @@ TEST_F(ScreensTest, EveryStandInIdBuildsItsClassWithTheCallersArguments) {
         {1031, "summonResultLayer", {10, 2, 280, 1}, {10, 2, 280, 1}},
         {1040, "checkInLayer", {}, {}},
         {1041, "checkInRuleLayer", {}, {}},
-        {1052, "teamConfigLayer", {}, {}},
         {1053, "taskLayer", {}, {}},
         {1054, "mailBoxLayer", {}, {}},
         {1055, "activityLayer", {9}, {9}},
         {1057, "firstRechargeLayer", {}, {}},
-        {1058, "starMarkLayer", {}, {}},
         {1059, "rankLayer", {}, {}},
         {1060, "familyListLayer", {}, {}},
         {1061, "myFamilyLayer", {}, {}},
@@ -159,9 +153,6 @@ TEST_F(ScreensTest, EveryStandInIdBuildsItsClassWithTheCallersArguments) {
         {3615, "activityFriendInputCodeLayer", {}, {}},
         {3616, "activityFriendMyCodeLayer", {}, {}},
         {3617, "activityFriendInvitedListLayer", {}, {}},
-        {5001, "dramaLayer", {cb}, {cb}},
-        {5002, "startDramaLayer", {}, {}},
-        {5003, "dungeonDramaLayer", {8, true}, {8, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -186,7 +177,6 @@ TEST_F(ScreensTest, OptionalArgumentsReadAsDefaultsAndMistypedOnesOpenNothing) {
         const char* logged;  // the line that names the misfit
     };
     const std::vector<Case> cases = {
-        {1011, {}, {0}, nullptr},  // no stage index
         {1099, {}, {0}, nullptr},  // no page
         {1026, {std::string("7"), 3}, {}, "layer\t1026\targument\t1\texpected\tint\tgiven\ttext"},
         {1026, {7, 3.5}, {}, "layer\t1026\targument\t2\texpected\tint\tgiven\tdouble"},
@@ -464,8 +454,8 @@ TEST_F(ScreensTest, LockedEntrancesOpenNothing) {
 // ---------------------------------------------------------------- the tutorial hooks
 
 TEST_F(ScreensTest, StandInPutsTheOverlayOverTheWholeScreenAndItsTapRemovesIt) {
-    smgr::openScreen(g_common_ui_dungeon_secondray);
-    auto screen = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::getUILayerByLayerId(g_common_ui_dungeon_secondray));
+    smgr::openScreen(g_common_ui_task);
+    auto screen = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::getUILayerByLayerId(g_common_ui_task));
     ASSERT_TRUE(screen);
 
     guideMgr::setCurGuideId(9999);  // no row: nothing
@@ -540,46 +530,6 @@ TEST_F(ScreensTest, LevelUpPopUpRemovedByTheAccountSwitchAnnouncesNothing) {
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_levelUp));
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_unlockFunc));
     EXPECT_FALSE(smgr::checkGuiderLayerExist());
-}
-
-TEST_F(ScreensTest, OpeningCutSceneStartsTheBattleAfterItsTimelineOrSkipsToTheMainScene) {
-    smgr::openScreen(g_common_ui_startDrama);
-    h.step();
-    h.stepSeconds(2.9f);
-    EXPECT_FALSE(smgr::checkLayerExist(g_fight_bg_layer));
-    h.stepSeconds(0.2f);
-    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_startDrama));
-    EXPECT_TRUE(smgr::checkLayerExist(g_fight_bg_layer));
-    EXPECT_EQ(smgr::getNextSceneId(), g_scene_type_fight);
-    h.stepSeconds(5);
-    EXPECT_EQ(smgr::getNextSceneId(), g_scene_type_fight);  // once
-
-    smgr::removeFightLayer();
-    smgr::removeLoadingLayer();
-    smgr::openScreen(g_common_ui_startDrama);
-    h.step();
-    ASSERT_TRUE(h.tap(100));
-    EXPECT_EQ(smgr::getNextSceneId(), g_scene_type_main);
-    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_loading));
-}
-
-TEST_F(ScreensTest, OpeningDialogueSkipsToTheMainScene) {
-    smgr::openScreen(g_common_ui_drama);
-    h.step();
-    ASSERT_TRUE(h.tap(100));
-    EXPECT_EQ(smgr::getNextSceneId(), g_scene_type_main);
-    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_loading));
-}
-
-TEST_F(ScreensTest, StageDialogueEndsOnATap) {
-    smgr::openScreen(g_common_ui_dungeonDrama, 5, true);
-    h.step();
-    auto dialogue = std::dynamic_pointer_cast<dungeonDramaLayer>(smgr::getUILayerByLayerId(g_common_ui_dungeonDrama));
-    ASSERT_TRUE(dialogue);
-    EXPECT_EQ(dialogue->getDialogueId(), 5);
-    EXPECT_TRUE(dialogue->isOpening());
-    h.tapAt({500, 300});
-    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_dungeonDrama));
 }
 
 TEST_F(ScreensTest, LoginScreensTakeTheCallsOfTheLoginRoad) {

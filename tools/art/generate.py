@@ -72,6 +72,16 @@ CAPTIONS = {
 ICON_WORDS = {"Iconitems_ckp.png": "召唤", "Iconitems_dwdj.png": "商店", "Iconitems_jjc.png": "兑换",
               "Iconitems_fbhd.png": "试炼", "Iconitems_qiandao.png": "签到", "Iconitems_denglu.png": "登录",
               "Iconitems_vipk.png": "VIP"}
+# Caption frames of the campaign screens.
+CAPTIONS.update({
+    "ui_zhuwei_yishangzhen.png": "已上阵", "ui_zhuwei_zhuweibiao.png": "助威",
+    "ui_zhuwei_ztkpwz_2.png": "2级开启", "ui_zhuwei_ztkpwz_3.png": "3级开启", "ui_zhuwei_ztkpwz_9.png": "9级开启",
+    "ui_zhuwei_ztkpwz_16.png": "16级开启", "ui_zhuwei_ztkpwz_25.png": "25级开启",
+    "ui_vnjd_wz_sw.png": "阵亡", "ui_vnjd_wz_xp.png": "上层", "ui_vnjd_wz_sp.png": "下层",
+    "ui_fb_sd_ewjl.png": "额外奖励", "ui_jqtg_bt.png": "跳过剧情",
+    "ui_fb_btn_xingji.png": "星级", "ui_fb_btn_xingji_an.png": "星级",
+    "ui_fb_btn_jiangli.png": "奖励", "ui_fb_btn_jiangli_an.png": "奖励",
+})
 # Badges: small plates with their word.
 BADGES = {"ui_dl_fwqwz_xf.png": ("新服", (70, 170, 80)), "ui_dl_fwqwz_bm.png": ("爆满", (200, 60, 50)),
           "ui_dl_fwqwz_wh.png": ("维护", (120, 120, 130)), "ui_txk_sz.png": ("阵", (200, 60, 50)),
@@ -140,6 +150,17 @@ SIZES.update({
 })
 BADGES.update({"ui_tujian_tb_grell.png": ("怪", FACTION[1]), "ui_tujian_tb_kaltor.png": ("探", FACTION[2])})
 
+# Sizes of the campaign screens' frames that only code names.
+SIZES.update({
+    "ui_zhuwei_txk.png": (107, 107), "ui_zhuwei_ztkp.png": (124, 64), "ui_fb_xgk_dt.png": (130, 140), "ui_fb_xgk_fg.png": (140, 150), "ui_fb_xgk_bx_01.png": (110, 100),
+    "ui_fb_xgk_bx_03.png": (110, 100),
+    "ui_fb_xs_db.png": (110, 30), "ui_xinhen_paimian_wenhao.png": (130, 180), "ui_xinhen_liuxing.png": (120, 12),
+    "ui_xinhen_liumanjiao01.png": (120, 120), "ui_xinhen_liumanjiao02.png": (120, 120),
+    "UI_xinghen_huoyan.png": (90, 40), "Image/Game/StarMark/ui_xinhen_youbiandabeitiao.png": (340, 640),
+    "ui_jqtg_bt.png": (150, 50),
+})
+for _face in ("daodiaoren", "emo", "jiaohuan", "moshusi", "nvjisi", "sishen", "yuzhe"):
+    SIZES["ui_xinhen_paimian_%s.png" % _face] = (130, 180)
 WORDS = {  # short words of the main scene's function buttons and plates
     "touxiang": "", "vip": "VIP", "mingzi": "", "chongzhi": "充值", "qiandao": "签到", "youjian": "邮件",
     "huodong": "活动", "renwu": "任务", "beibao": "背包", "buzhen": "布阵", "juese": "角色", "zhuangbei": "装备",

@@ -9,12 +9,14 @@
 #include "game/common/log.h"
 #include "game/common/replyDecoder.h"
 #include "game/common/tool.h"
+#include "game/data/cellEncodings.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/requestCodes.h"
 #include "game/define/tipsDefine.h"
 #include "game/mgr/mainLayerManager.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/request.h"
+#include "game/mgr/sceneManager.h"
 
 namespace activityMgr {
 namespace {
@@ -115,6 +117,11 @@ bool getIsAllActivityCmp() {
         if (auto module = getModuleIdByActivityId(r.id); module && mainLayerMgr::getTipsCountByType(*module) > 0)
             return false;
     return true;
+}
+
+void createConfirmItemUI(const std::string& kindItemCountList) {
+    smgr::openScreen(g_common_ui_confirm_item_dialog, tables::parseKindItemCountList(kindItemCountList),
+                     std::function<void()>());
 }
 
 }  // namespace activityMgr

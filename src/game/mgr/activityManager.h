@@ -48,5 +48,7 @@ const std::vector<ActivityTimeRecord>& getActivityTimeTable();
 std::optional<int> getModuleIdByActivityId(int activityId);
 // True when no activity of the time table has a module whose count is above 0.
 bool getIsAllActivityCmp();
+// Opens the reward dialog (3698) with the entries of a KindItemCountList text.
+void createConfirmItemUI(const std::string& kindItemCountList);
 
 }  // namespace activityMgr

@@ -217,8 +217,10 @@ std::optional<StarMarkData> starMarkData(const json& data, bool withMoney) {
 
 void applyStarMark(const StarMarkData& d) {
     st().starLevel = d.level;
-    for (int i = 1; i <= player::getFellowCount(); ++i)
-        if (auto hero = player::getFellowByIndex(i)) hero->setDungeonStar(d.level);
+    // The track's bonus is the account's: every owned hero takes it, whichever formation type is
+    // current (a faction or detention type lists only some of them).
+    for (auto id : player::getOwnedFellowIds())
+        if (auto hero = player::getFellowByFellowId(id)) hero->setDungeonStar(d.level);
     if (d.money) player::setCoin(*d.money);
     st().spareStars = d.spare;
     st().openOrder.fill(0);

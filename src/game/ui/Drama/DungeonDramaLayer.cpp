@@ -1,17 +1,59 @@
 #include "game/ui/Drama/DungeonDramaLayer.h"
 
-#include "game/define/UILayerDefine.h"
+#include <algorithm>
 
-dungeonDramaLayer::dungeonDramaLayer(int dialogueId, bool opening)
-    : PlaceholderLayer("dungeonDramaLayer", {dialogueId, opening}), dialogueId_(dialogueId), opening_(opening) {
+#include "game/data/DBModules.h"
+#include "game/define/UILayerDefine.h"
+#include "game/define/eventIds.h"
+#include "game/fight/fightManager.h"
+#include "game/mgr/eventManager.h"
+
+dungeonDramaLayer::dungeonDramaLayer(int dialogueId, bool opening) : dialogueId_(dialogueId), opening_(opening) {
+    setName("dungeonDramaLayer");
+    addChild(talkBox::backdrop(), 0);
+    talk_ = std::make_unique<talkBox::TalkBox>(*this);
+    rows_ = rowsOf(dialogueId);
+    position_ = 1;
+    if (rows_.empty())
+        ready_ = true;  // nothing to say: the first tap ends it rather than leaving the battle waiting
+    else
+        showLine();
     registerScriptTouchHandler(
         [this](host::TouchPhase phase, host::Vec2) {
-            if (phase == host::TouchPhase::Ended) {
-                auto self = shared_from_this();
-                removeFromParent();
-            }
+            if (phase == host::TouchPhase::Began && ready_) next();
             return true;
         },
         LayerPriority::NOMAL_POPUI_PRIORITY, true);
     setTouchEnabled(true);
+}
+
+tables::RowList dungeonDramaLayer::rowsOf(int dialogueId) {
+    auto rows = DB_dungeon_drama::getArrDataByField("darma_id", dialogueId);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->id() < b->id(); });
+    return rows;
+}
+
+void dungeonDramaLayer::showLine() {
+    const auto& row = *rows_[std::size_t(position_ - 1)];
+    auto look = DB_career_resouse::getDataById(row["half_career"].integer());
+    std::string portrait, name;
+    if (look) {
+        portrait = (*look)[row["is_change"].integer() == 1 ? "change_half_career" : "half_career"].toText();
+        name = (*look)["name"].toText();
+    }
+    talk_->show(portrait, name, row["talk"].toText(), row["is_left"].integer() == 1);
+    ready_ = true;
+}
+
+void dungeonDramaLayer::next() {
+    ready_ = false;
+    ++position_;
+    if (position_ <= int(rows_.size())) return showLine();
+    auto self = shared_from_this();
+    bool opening = opening_;
+    removeFromParent();
+    if (opening)
+        eventmgr::dispatchEvent(g_Event_FightRole_Enter, 0);
+    else
+        fightMgr::openResultMenu();
 }
