@@ -5,6 +5,7 @@
 #include "game/define/UILayerDefine.h"
 #include "game/define/eventIds.h"
 #include "game/fight/fightDefine.h"
+#include "game/fight/fightManager.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/kit/Caption.h"

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "game/data/ConfigTableRow.h"
-#include "game/fight/fightManager.h"
+#include "game/fight/fightScreens.h"
 #include "game/ui/Drama/TalkBox.h"
 #include "host/Geometry.h"
 #include "host/Node.h"
