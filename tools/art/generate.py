@@ -81,6 +81,9 @@ CAPTIONS.update({
     "ui_fb_sd_ewjl.png": "额外奖励", "ui_jqtg_bt.png": "跳过剧情",
     "ui_fb_btn_xingji.png": "星级", "ui_fb_btn_xingji_an.png": "星级",
     "ui_fb_btn_jiangli.png": "奖励", "ui_fb_btn_jiangli_an.png": "奖励",
+    "ui_xinhen_paimian_wenhao.png": "？", "ui_xinhen_paimian_emo.png": "恶魔", "ui_xinhen_paimian_sishen.png": "死神",
+    "ui_xinhen_paimian_yuzhe.png": "愚者", "ui_xinhen_paimian_moshusi.png": "魔术师", "ui_xinhen_paimian_nvjisi.png": "女祭司",
+    "ui_xinhen_paimian_daodiaoren.png": "倒吊人", "ui_xinhen_paimian_jiaohuan.png": "交换",
 })
 # Badges: small plates with their word.
 BADGES = {"ui_dl_fwqwz_xf.png": ("新服", (70, 170, 80)), "ui_dl_fwqwz_bm.png": ("爆满", (200, 60, 50)),
@@ -152,13 +155,15 @@ BADGES.update({"ui_tujian_tb_grell.png": ("怪", FACTION[1]), "ui_tujian_tb_kalt
 
 # Sizes of the campaign screens' frames that only code names.
 SIZES.update({
-    "ui_zhuwei_txk.png": (107, 107), "ui_zhuwei_ztkp.png": (124, 64), "ui_fb_xgk_dt.png": (130, 140), "ui_fb_xgk_fg.png": (140, 150), "ui_fb_xgk_bx_01.png": (110, 100),
-    "ui_fb_xgk_bx_03.png": (110, 100),
+    "ui_zhuwei_txk.png": (107, 107), "ui_zhuwei_ztkp.png": (124, 64), "ui_fb_xgk_dt.png": (130, 140),
+    "ui_fb_xgk_fg.png": (140, 150), "ui_fb_xgk_bx_01.png": (110, 100), "ui_fb_xgk_bx_03.png": (110, 100),
     "ui_fb_xs_db.png": (110, 30), "ui_xinhen_paimian_wenhao.png": (130, 180), "ui_xinhen_liuxing.png": (120, 12),
     "ui_xinhen_liumanjiao01.png": (120, 120), "ui_xinhen_liumanjiao02.png": (120, 120),
     "UI_xinghen_huoyan.png": (90, 40), "Image/Game/StarMark/ui_xinhen_youbiandabeitiao.png": (340, 640),
     "ui_jqtg_bt.png": (150, 50),
 })
+for _chapter in range(1, 16):
+    SIZES["ui_fbtb_dzj_%02d.png" % _chapter] = (220, 280)
 for _face in ("daodiaoren", "emo", "jiaohuan", "moshusi", "nvjisi", "sishen", "yuzhe"):
     SIZES["ui_xinhen_paimian_%s.png" % _face] = (130, 180)
 WORDS = {  # short words of the main scene's function buttons and plates
@@ -401,6 +406,10 @@ def guess(name, size=None, words=None):
         return Want("bar_frame", size, "", seed)
     if low == "ui_win_exp_loading02":
         return Want("bar_fill", size, "", seed)
+    if low == "ui_yindao_dhbd":  # the talk box: a light page for its dark lines
+        return Want("plate", size or (751, 172), "", seed, {"fill": (236, 222, 190, 245)})
+    if low == "ui_yindao_dhbd2":  # its name plate, under a black name
+        return Want("plate", size or (170, 44), "", seed, {"fill": (250, 214, 120, 255)})
     if low == "ui_yindao_bd":
         return Want("dim", size or (64, 64))
     if low == "ui_yd_fg":
@@ -611,7 +620,7 @@ def collect_tables(cat):
     # glow is its name with "f_" in front.
     for r in records("DB_dungeon_resouse"):
         for n in image_names(r["dungeon_icon"]):
-            cat.frame("f_" + n, Want("glow", (220, 220), "", stable(n)))
+            cat.frame("f_" + n, Want("glow", (260, 320), "", stable(n)))
     for r in records("DB_dungeon_resouse"):
         words = str(r["dungeon_story"]).split("，")[0][:6]
         for n in image_names(r["bigraid__name"]):

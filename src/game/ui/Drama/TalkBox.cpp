@@ -16,6 +16,7 @@ constexpr const char* kBackdrop = "Image/Game/Guide/ui_yindao_bd.png";
 host::NodePtr backdrop() {
     auto area = kit::visibleArea();
     auto dim = host::ui::ImageView::create(kBackdrop);
+    dim->ignoreContentAdaptWithSize(false);
     dim->setContentSize(area.size);
     dim->setPosition(area.centre());
     return dim;
@@ -27,6 +28,7 @@ TalkBox::TalkBox(host::Node& parent, int z) {
     auto area = kit::visibleArea();
     box_ = host::ui::ImageView::create("ui_yindao_dhbd.png", TextureResType::PLIST);
     box_->setScale9Enabled(true);
+    box_->ignoreContentAdaptWithSize(false);
     box_->setContentSize({kWidth, kHeight});
     box_->setTag(kBoxTag);
     box_->setPosition({area.centre().x, area.origin.y + kHeight / 2});
@@ -62,7 +64,8 @@ void TalkBox::show(const std::string& portrait, const std::string& name, const s
         auto p = host::ui::ImageView::create(portrait, TextureResType::PLIST);
         p->setTag(kPortraitTag);
         p->setAnchorPoint({0.5f, 0});
-        p->setPosition(110, 20);
+        p->setScale(0.5f);
+        p->setPosition(110, kHeight - 30);  // standing above the box's left edge
         box_->addChild(p, -1);
     }
     plate_->setVisible(!portrait.empty());

@@ -17,16 +17,19 @@ namespace campaignTiles {
 
 namespace {
 using host::ui::TextureResType;
-constexpr const char* kSheets[] = {"Image/Icon/Icon/OutputIconHead_02.plist", "Image/Icon/Icon/OutputIconItem_01.plist",
-                                   "Image/Icon/Icon/OutputIconItem_02.plist",
-                                   "Image/Icon/Icon/OutputIconEquip_01.plist"};
+constexpr const char* kSheets[] = {
+    "Image/Icon/Icon/OutputIconHead_02.plist",  "Image/Icon/Icon/OutputIconItem_01.plist",
+    "Image/Game/Fellow/OutputJueseUI_01.plist", "Image/Game/Bag/OutputBeibaoUI.plist",
+    "Image/Icon/Icon/OutputIconItem_02.plist",  "Image/Icon/Icon/OutputIconEquip_01.plist"};
 
 constexpr const char* kHeroFrame = "ui_txk_1.png";
 
 host::ui::WidgetPtr framed(const std::string& icon, const std::string& frame) {
     auto tile = host::ui::ImageView::create(frame, TextureResType::PLIST);
+    tile->ignoreContentAdaptWithSize(false);
     tile->setContentSize({kTileSize, kTileSize});
     auto image = host::ui::ImageView::create(icon, TextureResType::PLIST);
+    image->ignoreContentAdaptWithSize(false);
     image->setContentSize({kTileSize - 10, kTileSize - 10});
     image->setPosition(kTileSize / 2, kTileSize / 2);
     tile->addChild(image, -1);

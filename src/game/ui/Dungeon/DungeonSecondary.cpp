@@ -20,6 +20,7 @@
 #include "game/mgr/taskManager.h"
 #include "game/ui/Dungeon/CampaignTiles.h"
 #include "game/ui/Dungeon/DungeonSecondaryView.h"
+#include "game/ui/Dungeon/StackedTouch.h"
 #include "game/ui/kit/Caption.h"
 #include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Press.h"
@@ -62,7 +63,7 @@ dungeonSecondaryLayer::dungeonSecondaryLayer(int stageIndex) : forcedIdx_(stageI
     dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
     campaignTiles::loadSheets();
     buildTree();
-    swallowAllTouches(LayerPriority::NORMAL_UI_PRIORITY);
+    stackedTouch::swallowBelowTopBar(*this, LayerPriority::NORMAL_UI_PRIORITY);
     smgr::setTopMenuVisible(true);
 }
 
@@ -95,6 +96,7 @@ void dungeonSecondaryLayer::buildTree() {
     chest_->loadTextureNormal(kChestClosed, TextureResType::PLIST);
     if (auto icon = host::ui::seekWidgetByTag<host::ui::ImageView>(root_, kPowerIconTag)) {
         icon->loadTexture("ui_zcj_zy_mb.png", TextureResType::PLIST);
+        icon->ignoreContentAdaptWithSize(false);
         icon->setContentSize({30, 30});
     }
     stageCount_ = dungeonMgr::getSectionCountByChapterIdx(dungeonMgr::getSelectedChapterIdx());
@@ -119,17 +121,20 @@ void dungeonSecondaryLayer::buildCards() {
         auto row = dungeonMgr::getSectionInfoByIdx(i);
         auto card = host::ui::Button::create("ui_fb_xgk_dt.png", "", "", TextureResType::PLIST);
         card->setScale9Enabled(true);
+        card->ignoreContentAdaptWithSize(false);
         card->setContentSize({kCardW, kCardH});
         card->setTag(kCardBase + i);
         card->setPosition({float(i) * kCardStride - 75, 75});
         auto icon = host::ui::ImageView::create(row ? (*row)["smallraid_icon"].toText() : "", TextureResType::PLIST);
         icon->setTag(kCardIconTag);
+        icon->ignoreContentAdaptWithSize(false);
         icon->setContentSize({96, 80});
         icon->setPosition(kCardW / 2, 74);
         card->addChild(icon);
         for (int k = 1; k <= 3; ++k) {
             auto star = host::ui::ImageView::create(kStarOff, TextureResType::PLIST);
             star->setTag(kCardStarBase + k);
+            star->ignoreContentAdaptWithSize(false);
             star->setContentSize({28, 28});
             star->setPosition(kCardW / 2 + float(k - 2) * 30, kCardH - 8);
             card->addChild(star, 2);
@@ -140,6 +145,7 @@ void dungeonSecondaryLayer::buildCards() {
         card->addChild(name, 2);
         auto frame = host::ui::ImageView::create("ui_fb_xgk_fg.png", TextureResType::PLIST);
         frame->setTag(kCardFrameTag);
+        frame->ignoreContentAdaptWithSize(false);
         frame->setContentSize({kCardW + 10, kCardH + 10});
         frame->setPosition(kCardW / 2, kCardH / 2);
         frame->setVisible(false);
@@ -211,7 +217,7 @@ void dungeonSecondaryLayer::drawEnemies() {
         auto tile = campaignTiles::monsterTile(monsters_[i]);
         tile->setTag(kEnemyBase + int(i) + 1);
         tile->setScale(0.85f);
-        tile->setPosition(170 + float(i) * 92, 200);
+        tile->setPosition(170 + float(i) * 92, 180);
         detail_->addChild(tile);
     }
 }
@@ -223,7 +229,7 @@ void dungeonSecondaryLayer::drawDrops() {
         auto tile = campaignTiles::itemTile(drops[i], 0);
         tile->setTag(kDropBase + int(i) + 1);
         tile->setScale(0.9f);
-        tile->setPosition(170 + float(i) * 96, 76);
+        tile->setPosition(170 + float(i) * 96, 62);
         detail_->addChild(tile);
     }
 }

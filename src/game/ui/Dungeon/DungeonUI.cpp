@@ -13,6 +13,8 @@
 #include "game/mgr/guideManager.h"
 #include "game/mgr/resourceManager.h"
 #include "game/mgr/sceneManager.h"
+#include "game/ui/Dungeon/CampaignTiles.h"
+#include "game/ui/Dungeon/StackedTouch.h"
 #include "game/ui/kit/Caption.h"
 #include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Press.h"
@@ -57,6 +59,7 @@ dungeonLayer::dungeonLayer()
     addChild(normalBg_, -20);
     addChild(hardBg_, -20);
     rmgr::loadSpriteFramesWithFile(kChapterSheet, false);
+    campaignTiles::loadSheets();  // the star of the cards
     group_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
     addChild(group_, 300);
     root_ = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
@@ -98,17 +101,20 @@ void dungeonLayer::buildCard(int chapter) {
     c->setTag(kCardBase + chapter);
     auto glow = host::ui::ImageView::create("f_" + icon, TextureResType::PLIST);
     glow->setTag(kGlowTag);
+    glow->ignoreContentAdaptWithSize(false);
     glow->setContentSize({kCardW + 40, kCardH + 40});
     glow->setPosition(kCardW / 2, kCardH / 2);
     glow->setVisible(false);
     c->addChild(glow, -1);
     auto image = host::ui::ImageView::create(icon, TextureResType::PLIST);
     image->setTag(kImageTag);
+    image->ignoreContentAdaptWithSize(false);
     image->setContentSize({kCardW, kCardH});
     image->setPosition(kCardW / 2, kCardH / 2);
     c->addChild(image);
     auto plate = host::ui::ImageView::create("ui_fb_zjbt_db.png", TextureResType::PLIST);
     plate->setTag(kNamePlateTag);
+    plate->ignoreContentAdaptWithSize(false);
     plate->setContentSize({kCardW, 56});
     plate->setPosition(kCardW / 2, 28);
     c->addChild(plate, 1);
@@ -119,6 +125,7 @@ void dungeonLayer::buildCard(int chapter) {
     c->addChild(name, 2);
     auto starPlate = host::ui::ImageView::create("ui_fb_xs_db.png", TextureResType::PLIST);
     starPlate->setTag(kStarPlateTag);
+    starPlate->ignoreContentAdaptWithSize(false);
     starPlate->setContentSize({110, 30});
     starPlate->setPosition(kCardW / 2, kCardH - 20);
     c->addChild(starPlate, 1);
@@ -128,6 +135,7 @@ void dungeonLayer::buildCard(int chapter) {
     c->addChild(stars, 2);
     auto star = host::ui::ImageView::create("ui_txk_xxx.png", TextureResType::PLIST);
     star->setTag(kStarImageTag);
+    star->ignoreContentAdaptWithSize(false);
     star->setContentSize({28, 28});
     star->setPosition(kCardW / 2 - 34, kCardH - 20);
     c->addChild(star, 2);
@@ -239,7 +247,10 @@ void dungeonLayer::frame() {
 
 bool dungeonLayer::onTouch(host::TouchPhase phase, host::Vec2 p) {
     switch (phase) {
-        case host::TouchPhase::Began: touchStart_ = p; return true;
+        case host::TouchPhase::Began:
+            if (stackedTouch::onTopBarButton(p)) return false;  // the top bar's back and close stay reachable
+            touchStart_ = p;
+            return true;
         case host::TouchPhase::Moved: applyLooks(p.x - touchStart_.x); return true;
         case host::TouchPhase::Cancelled: applyLooks(); return true;
         case host::TouchPhase::Ended: break;

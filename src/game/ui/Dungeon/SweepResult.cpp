@@ -123,6 +123,7 @@ void sweepResultLayer::doAddNextNode() {
         auto item = DB_item::getDataById(v.id);
         if (auto icon = host::ui::seekWidgetByTag<host::ui::ImageView>(slot, kSlotIconTag)) {
             icon->loadTexture(item ? (*item)["icon"].toText() : "", TextureResType::PLIST);
+            icon->ignoreContentAdaptWithSize(false);
             icon->setContentSize({34, 34});
         }
         if (auto count = host::ui::seekWidgetByTag<host::ui::TextBMFont>(slot, kSlotCountTag))

@@ -15,6 +15,7 @@
 #include "game/mgr/guideManager.h"
 #include "game/mgr/resourceManager.h"
 #include "game/mgr/sceneManager.h"
+#include "game/ui/Dungeon/StackedTouch.h"
 #include "game/ui/GameMain/TopMenu.h"
 #include "game/ui/kit/Caption.h"
 #include "game/ui/kit/Panel.h"
@@ -79,7 +80,7 @@ teamConfigLayer::teamConfigLayer() {
     rebuildFateCards();
     refreshFightValue();
     showPanel(kFormationPanelTag);
-    swallowAllTouches(LayerPriority::NORMAL_UI_PRIORITY);
+    stackedTouch::swallowBelowTopBar(*this, LayerPriority::NORMAL_UI_PRIORITY);
 }
 
 void teamConfigLayer::buildTree() {
@@ -153,9 +154,11 @@ host::ui::Widget* teamConfigLayer::tileOf(std::int64_t heroId) const {
 
 WidgetPtr teamConfigLayer::makeTile(std::int64_t heroId) {
     auto tile = host::ui::ImageView::create("ui_zhuwei_txk.png", TextureResType::PLIST);
+    tile->ignoreContentAdaptWithSize(false);
     tile->setContentSize({kTileSize, kTileSize});
     tile->setTag(teamConfig::kTileTagBase + int(heroId));
     auto head = host::ui::ImageView::create(lookOf(heroId, "icon_path"), TextureResType::PLIST);
+    head->ignoreContentAdaptWithSize(false);
     head->setContentSize({92, 92});
     head->setPosition(kTileSize / 2, kTileSize / 2 + 4);
     tile->addChild(head);
@@ -164,11 +167,13 @@ WidgetPtr teamConfigLayer::makeTile(std::int64_t heroId) {
     tile->addChild(name, 2);
     auto inMark = host::ui::ImageView::create("ui_zhuwei_yishangzhen.png", TextureResType::PLIST);
     inMark->setTag(kInFormationMarkTag);
-    inMark->setPosition(kTileSize - 24, kTileSize - 14);
+    inMark->setPosition(kTileSize / 2, kTileSize - 12);
+    inMark->setScale(0.7f);
     tile->addChild(inMark, 3);
     auto cheerMark = host::ui::ImageView::create("ui_zhuwei_zhuweibiao.png", TextureResType::PLIST);
     cheerMark->setTag(kCheerMarkTag);
-    cheerMark->setPosition(24, kTileSize - 14);
+    cheerMark->setPosition(kTileSize / 2, kTileSize - 12);
+    cheerMark->setScale(0.7f);
     tile->addChild(cheerMark, 3);
     auto detention = host::ui::ImageView::create();
     detention->setTag(kDetentionMarkTag);
@@ -241,8 +246,8 @@ void teamConfigLayer::placeSeatHeroes() {
         auto figure = host::ui::ImageView::create(lookOf(id, "icon_character_path"), TextureResType::PLIST);
         figure->setTag(kSeatHeroBase + seat);
         figure->setAnchorPoint({0.5f, 0});
+        figure->ignoreContentAdaptWithSize(false);
         figure->setContentSize({120, 200});
-        figure->setScaleX(-1);  // they face the enemy on the right
         figure->setPosition(teamConfig::seatX(w, seat), 0);
         seatArea_->addChild(figure);
     }
@@ -273,6 +278,7 @@ void teamConfigLayer::rebuildFateCards() {
         float h = 70 + 56.0f * float(c.bonds.size());
         auto card = host::ui::ImageView::create("ui_zhuwei_fldb.png", TextureResType::PLIST);
         card->setScale9Enabled(true);
+        card->ignoreContentAdaptWithSize(false);
         card->setContentSize({width - 10, h});
         card->setTag(kFateCardBase + c.battleIndex);
         auto name = text(lookOf(c.heroId, "name"), 24, {255, 214, 120});
@@ -284,6 +290,7 @@ void teamConfigLayer::rebuildFateCards() {
             const auto& b = c.bonds[k];
             auto plate = host::ui::ImageView::create("ui_fellow_yuanfendb_01.png", TextureResType::PLIST);
             plate->setTag(int(k) * 10 + 1);
+            plate->ignoreContentAdaptWithSize(false);
             plate->setContentSize({110, 34});
             plate->setPosition(70, y);
             auto bondName = text(b.name, 20, kBondOn);
@@ -339,6 +346,7 @@ void teamConfigLayer::drawCheerSlots() {
         WidgetPtr slot;
         if (s.kind == teamConfig::CheerSlot::Hero) {
             auto img = host::ui::ImageView::create(lookOf(s.heroId, "icon_path"), TextureResType::PLIST);
+            img->ignoreContentAdaptWithSize(false);
             img->setContentSize({104, 104});
             slot = img;
         } else if (s.kind == teamConfig::CheerSlot::Locked && lockedTemplate) {
@@ -352,7 +360,7 @@ void teamConfigLayer::drawCheerSlots() {
         int row = (i + 1) / 2;
         slot->setVisible(true);
         slot->setTag(kCheerSlotBase + i);
-        slot->setPosition(i % 2 == 1 ? -kSlotX : kSlotX, kSlotTopY - kSlotRowStep * float(row) + kSlotRowStep);
+        slot->setPosition(i % 2 == 1 ? -kSlotX : kSlotX, kSlotTopY - kSlotRowStep * float(row));
         kit::readableCaptions(slot);
         slotHolder_->addChild(slot);
     }
@@ -368,6 +376,7 @@ void teamConfigLayer::colourFateCards() {
             if (plate) {
                 plate->loadTexture(b.active ? "ui_fellow_yuanfendb_01.png" : "ui_fellow_yuanfendb_02.png",
                                    TextureResType::PLIST);
+                plate->ignoreContentAdaptWithSize(false);
                 plate->setContentSize({110, 34});
                 if (auto name = plate->getChildByTag(2)) name->setColor(b.active ? kBondOn : kBondOff);
             }

@@ -26,7 +26,7 @@ public:
 
     void resetTalkView(const tables::RowPtr& storyRow) override;
     void judgeNextDrama(int index) override;
-    void jumpToNextDrama(int index);
+    void jumpToNextDrama(int index) override;
 
     // The icon a row's arrow points at (2, 4, 5 for rows 7, 22, 25; else 0) and its centre with n
     // fighters on the player's side.

@@ -8,6 +8,7 @@
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/fateManager.h"
 #include "game/mgr/sceneManager.h"
+#include "game/ui/Dungeon/StackedTouch.h"
 #include "game/ui/kit/Caption.h"
 #include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Press.h"
@@ -42,7 +43,7 @@ starMarkLayer::starMarkLayer() {
     effect_ = false;
     deal_ = 0;
     buildView();
-    swallowAllTouches(LayerPriority::NORMAL_UI_PRIORITY);
+    stackedTouch::swallowBelowTopBar(*this, LayerPriority::NORMAL_UI_PRIORITY);
 }
 
 void starMarkLayer::onEnter() {

@@ -1,0 +1,201 @@
+// The campaign screens in the desktop window: the chapter map, the stage list, the team configuration,
+// a stage dialogue and the star-mark track each draw their parts where they stand, over their
+// backgrounds. SDL_TEST_SHOTS=DIR keeps the pictures.
+#ifdef CLIENT_HAVE_SDL
+#include <nlohmann/json.hpp>
+
+#include "desktop_sdl/sdl_fixture.h"
+#include "game/base/player.h"
+#include "game/define/GlobalDefine.h"
+#include "game/define/layerIds.h"
+#include "game/mgr/bagManager.h"
+#include "game/mgr/dungeonManager.h"
+#include "game/mgr/eventManager.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/netManager.h"
+#include "game/mgr/resourceManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/ui/Drama/DungeonDramaLayer.h"
+#include "game/ui/Dungeon/DungeonSecondary.h"
+#include "game/ui/Dungeon/DungeonUI.h"
+#include "game/ui/Dungeon/TeamConfig.h"
+#include "game/ui/StarMark/StarMarkLayer.h"
+#include "support/FakeNet.h"
+
+namespace sdltest {
+namespace {
+
+using nlohmann::json;
+
+class CampaignShot : public SdlTest {
+protected:
+    void SetUp() override {
+        SdlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        setHttpTransport(&net);
+        smgr::reset();
+        guideMgr::reload();
+        guideMgr::setCurGuideId(0);
+        player::release();
+        bagMgr::reload();
+        dungeonMgr::reload();
+        netmgr::getSelectServerInfo().select_ServerIp = "127.0.0.1";
+        netmgr::getSelectServerInfo().select_ServerPort = "1";
+        // A scene of the test's own: the scene manager takes the running one, so no logo road starts.
+        host::Director::getInstance().runWithScene(host::Scene::create());
+        host::Director::getInstance().mainLoop(0);
+        smgr::enterGame();
+        host::Director::getInstance().mainLoop(0);
+        rmgr::loadSpriteFramesWithFile("Image/Common/OutputCommon_01.plist");  // as the logo screen loads it
+        // Chapters 1 and 2 cleared with three stars, chapter 3 begun.
+        json stages = json::array();
+        for (int c = 1; c <= 3; ++c)
+            for (int s = 1; s <= (c == 3 ? 2 : dungeonMgr::getSectionCountByChapterIdx(c)); ++s)
+                stages.push_back({c * 100 + s, s % 2 ? 3 : 2, 0, 0});
+        dungeonMgr::processDungeonInfo(
+            json{{"result", 0}, {"dungeon_list", json::array({{0, 302, stages, json::array()}})}}.dump());
+        player::setLevel(30);
+        for (std::int64_t id : {101, 102, 103, 105, 108, 110, 114, 117, 123, 125}) {
+            auto h = fellow::make(id);
+            h->setLevel(10);
+            player::addFellow(id, h);
+        }
+        for (std::int64_t id : {101, 103, 110}) {
+            player::removeFellowIdFromRestFellowIdList(id);
+            player::getBattleIdListByType(g_Formation_Type_Normal)->push_back(id);
+        }
+        player::insertToEncourageIdList(105);
+    }
+    void TearDown() override {
+        smgr::reset();
+        setHttpTransport(nullptr);
+        SdlTest::TearDown();
+    }
+    // Pixels of a widget's rectangle that differ from the pixel just left of it, in the same shot.
+    static int standsOut(const Shot& shot, const host::Node& w) {
+        SDL_Rect r = windowRect(w);
+        return shot.countDiffering(r, shot.at(std::max(0, r.x - 3), r.y + r.h / 2), 16);
+    }
+    FakeNet net;
+};
+
+TEST_F(CampaignShot, ChapterMapDrawsItsCardsTabsAndStory) {
+    smgr::openScreen(g_common_ui_dungeon);
+    auto map = std::dynamic_pointer_cast<dungeonLayer>(smgr::getUILayerByLayerId(g_common_ui_dungeon));
+    ASSERT_TRUE(map);
+    for (int i = 0; i < 120; ++i) host::Director::getInstance().mainLoop(1.0f / 60);
+    Shot shot = shoot(2);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ(map->carousel().centred(), 3);
+    SDL_Rect card = windowRect(*map->card(3));
+    EXPECT_GT(card.w, 150);
+    EXPECT_GT(shot.countDiffering(card, clearPx()), card.w * card.h / 2);
+    for (int tag : {dungeonLayer::kNormalTabTag, dungeonLayer::kHardTabTag, dungeonLayer::kStoryTag}) {
+        auto w = host::ui::seekWidgetByTag(map.get(), tag);
+        ASSERT_TRUE(w) << tag;
+        EXPECT_GT(standsOut(shot, *w), 20) << tag;
+    }
+}
+
+TEST_F(CampaignShot, StageListDrawsItsCardsDetailAndButtons) {
+    dungeonMgr::setCurChapterType(g_Dungeon_Difficulty_Normal);
+    dungeonMgr::setSelectedChapterIdx(3);
+    smgr::openScreen(g_common_ui_dungeon_secondray);
+    auto list =
+        std::dynamic_pointer_cast<dungeonSecondaryLayer>(smgr::getUILayerByLayerId(g_common_ui_dungeon_secondray));
+    ASSERT_TRUE(list);
+    for (int i = 0; i < 30; ++i) host::Director::getInstance().mainLoop(1.0f / 60);
+    Shot shot = shoot(2);
+    ASSERT_TRUE(shot.ok());
+    for (int tag : {dungeonSecondaryLayer::kChestTag, dungeonSecondaryLayer::kFightTag,
+                    dungeonSecondaryLayer::kSweepOnceTag, dungeonSecondaryLayer::kSweepManyTag,
+                    dungeonSecondaryLayer::kCardBase + 3, dungeonSecondaryLayer::kEnemyBase + 1}) {
+        auto w = host::ui::seekWidgetByTag(list.get(), tag);
+        ASSERT_TRUE(w) << tag;
+        EXPECT_GT(standsOut(shot, *w), 20) << tag;
+    }
+}
+
+TEST_F(CampaignShot, TeamConfigurationDrawsTheSeatsListAndCheerPanel) {
+    dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
+    smgr::openScreen(g_common_ui_team_config);
+    auto team = std::dynamic_pointer_cast<teamConfigLayer>(smgr::getUILayerByLayerId(g_common_ui_team_config));
+    ASSERT_TRUE(team);
+    Shot shot = shoot(3);
+    ASSERT_TRUE(shot.ok());
+    auto seats = host::ui::seekWidgetByTag(team.get(), teamConfigLayer::kSeatAreaTag);
+    ASSERT_TRUE(seats);
+    auto first = seats->getChildByTag(teamConfigLayer::kSeatHeroBase + 1);
+    ASSERT_TRUE(first);
+    EXPECT_GT(standsOut(shot, *first), 100);
+    ASSERT_TRUE(team->tileOf(123));
+    EXPECT_GT(standsOut(shot, *team->tileOf(123)), 100);
+    for (int tag :
+         {teamConfigLayer::kSaveTag, teamConfigLayer::kFightValueHolderTag, teamConfigLayer::kFormationTabTag}) {
+        auto w = host::ui::seekWidgetByTag(team.get(), tag);
+        ASSERT_TRUE(w) << tag;
+        EXPECT_GT(standsOut(shot, *w), 20) << tag;
+    }
+}
+
+TEST_F(CampaignShot, TeamConfigurationCheerPanelShowsFateCardsAndSlots) {
+    dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
+    smgr::openScreen(g_common_ui_team_config);
+    auto team = std::dynamic_pointer_cast<teamConfigLayer>(smgr::getUILayerByLayerId(g_common_ui_team_config));
+    ASSERT_TRUE(team);
+    auto tab = host::ui::seekWidgetByTag(team.get(), teamConfigLayer::kCheerTabTag);
+    ASSERT_TRUE(tab);
+    host::Vec2 c = tab->getWorldCenter();
+    auto& touches = host::Director::getInstance().getTouchDispatcher();
+    touches.touchBegan(c);
+    touches.touchEnded(c);
+    Shot shot = shoot(3);
+    ASSERT_TRUE(shot.ok());
+    ASSERT_EQ(team->currentPanel(), teamConfigLayer::kCheerPanelTag);
+    auto slot1 = host::ui::seekWidgetByTag(team.get(), teamConfigLayer::kCheerSlotBase + 1);
+    ASSERT_TRUE(slot1);
+    EXPECT_GT(standsOut(shot, *slot1), 100);
+    auto card = host::ui::seekWidgetByTag(team.get(), teamConfigLayer::kFateCardBase + 1);
+    ASSERT_TRUE(card);
+    EXPECT_GT(standsOut(shot, *card), 100);
+}
+
+TEST_F(CampaignShot, StageDialogueDrawsItsBoxPortraitAndLine) {
+    smgr::openScreen(g_common_ui_dungeonDrama, 1, true);
+    auto talk = std::dynamic_pointer_cast<dungeonDramaLayer>(smgr::getUILayerByLayerId(g_common_ui_dungeonDrama));
+    ASSERT_TRUE(talk);
+    Shot shot = shoot(2);
+    ASSERT_TRUE(shot.ok());
+    SDL_Rect box = windowRect(*talk->talk().box());
+    EXPECT_GT(shot.countDiffering(box, clearPx()), box.w * box.h / 2);
+    ASSERT_TRUE(talk->talk().portrait());
+    EXPECT_GT(standsOut(shot, *talk->talk().lineLabel()), 50);
+}
+
+TEST_F(CampaignShot, StarMarkDrawsItsCardsAndFigures) {
+    player::setCoin(20000);
+    smgr::openScreen(g_common_ui_starMark);
+    auto star = std::dynamic_pointer_cast<starMarkLayer>(smgr::getUILayerByLayerId(g_common_ui_starMark));
+    ASSERT_TRUE(star);
+    // The track as the information reply gives it.
+    ASSERT_TRUE(dungeonMgr::processStarMarkInfoData(
+        json{{"result", 0}, {"data", {{"star_count", 10}, {"dungeon_stars", 9}, {"star_list", {5, 2, 7}}}}}.dump()));
+    star->refreshAttrInfo(true);
+    star->initCardView();
+    Shot shot = shoot(3);
+    ASSERT_TRUE(shot.ok());
+    for (int c = 1; c <= 7; ++c) {
+        ASSERT_TRUE(star->card(c)) << c;
+        SDL_Rect r = windowRect(*star->card(c));
+        EXPECT_GT(shot.countDiffering(r, clearPx()), r.w * r.h / 2) << c;
+    }
+    for (int tag : {starMarkLayer::kTierTag, starMarkLayer::kSpareTag, starMarkLayer::kStarCostTag}) {
+        auto w = host::ui::seekWidgetByTag(star.get(), tag);
+        ASSERT_TRUE(w) << tag;
+        EXPECT_GT(standsOut(shot, *w), 10) << tag;
+    }
+}
+
+}  // namespace
+}  // namespace sdltest
+#endif
