@@ -212,6 +212,9 @@ TEST_F(StoryRoad, AThreeStarStageIsSweptFromTheStageList) {
     smgr::removeFightLayer();
     smgr::removeLayerByTag(g_common_ui_levelUp);
     smgr::removeLayerByTag(g_common_ui_unlockFunc);
+    // The unlocks' tutorial steps are not this road's: the list is played by hand.
+    guideMgr::setCurGuideId(0);
+    smgr::removeGuideLayer();
     smgr::openScreen(g_common_ui_dungeon_secondray);
     ASSERT_TRUE(play([this] { return has(g_common_ui_dungeon_secondray); }));
     for (int chest = 1; chest <= 2; ++chest) {
