@@ -51,9 +51,7 @@ protected:
         logInAndEnter(account, "pw1234");
         ASSERT_TRUE(processCreateCharacter(
             await([&](Callback cb) { requestCreateCharacter(makeDefaultName(1700000001), std::move(cb)); })));
-        character = getCurUserInfo().character_ID.is_string()
-                        ? getCurUserInfo().character_ID.get<std::string>()
-                        : std::to_string(getCurUserInfo().character_ID.get<long long>());
+        character = std::to_string(getCurUserInfo().character_ID);
         guideMgr::setIsNewRole(true);
         player::load();
         ASSERT_TRUE(play([this] { return has(g_common_ui_startDrama); }));
