@@ -42,9 +42,18 @@ std::string fileOf(const std::string& module) {
     return m ? host::FileUtils::getInstance().fullPathForFilename(m->path() + ".json") : "";
 }
 
-std::int64_t num(const RowPtr& r, const char* column) { return (*r)[column].integer(-1); }
-std::string txt(const RowPtr& r, const char* column) { return std::string((*r)[column].text()); }
+std::int64_t num(const RowPtr& r, const char* column) { return r->cell(column).integer(-1); }
+std::string txt(const RowPtr& r, const char* column) { return std::string(r->cell(column).text()); }
 std::vector<std::string> listOf(const Cell& c) { return {c.list().begin(), c.list().end()}; }
+template <class C, std::size_t N>
+std::vector<std::string> namesOf(const C (&columns)[N]) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < N; ++i) {
+        EXPECT_EQ(columns[i].index, i) << columns[i].name;
+        out.emplace_back(columns[i].name);
+    }
+    return out;
+}
 
 std::vector<std::int64_t> idsOf(const std::string& module) {
     std::vector<std::int64_t> ids;
@@ -67,6 +76,23 @@ TEST(AllTables, RegistryHasTheEightyFiveModules) {
     EXPECT_EQ(tables::findModule("DB_rank"), nullptr);
     EXPECT_EQ(tables::findTable("DB_AnimationList")->dataName(), "AnimationList_DB");
     EXPECT_EQ(tables::findTable("DB_unlock")->dataName(), "unlock");
+}
+
+// The generated column ids name every shipped table's columns in the file's order, so a table whose
+// columns changed without tools/tablegen/table_columns.py run again fails here.
+TEST(AllTables, GeneratedColumnIdsMatchTheShippedFiles) {
+    struct Generated {
+        const char* module;
+        std::vector<std::string> columns;
+    };
+#define GENERATED_COLUMNS(NAME) {#NAME, namesOf(NAME::columns)},
+    const Generated generated[] = {TABLES_GENERATED_MODULES(GENERATED_COLUMNS)};
+#undef GENERATED_COLUMNS
+    for (const auto& g : generated) {
+        SCOPED_TRACE(g.module);
+        if (fileOf(g.module).empty()) continue;
+        EXPECT_EQ(tables::findTable(g.module)->keys(), g.columns);
+    }
 }
 
 TEST(AllTables, EveryShippedModuleLoads) {
@@ -120,7 +146,7 @@ TEST(FrameTables, Heads) {
     // Every head shows a hero that has a look.
     if (!fileOf("DB_career_resouse").empty()) {
         for (auto& r : tables::findTable("DB_head")->rows())
-            EXPECT_NE(DB_career_resouse::getDataById((*r)["career_id"]), nullptr) << r->id();
+            EXPECT_NE(DB_career_resouse::getDataById(r->cell("career_id")), nullptr) << r->id();
     }
 }
 
@@ -164,7 +190,7 @@ TEST(FrameTables, UnlockRows) {
         EXPECT_EQ(num(r, "other_limit_2"), 0);
         // Every announced guide starts at a step of the guide table.
         if (want.start) {
-            EXPECT_NE(DB_guide::getDataById((*r)["guide_id_start"]), nullptr);
+            EXPECT_NE(DB_guide::getDataById(r->cell("guide_id_start")), nullptr);
         }
     }
     EXPECT_EQ(DB_unlock::getDataById(29), nullptr);
@@ -201,15 +227,19 @@ TEST(FrameTables, GuideSteps) {
         SCOPED_TRACE(r->id());
         EXPECT_EQ(num(r, "step_id"), r->id());
         for (const char* col : {"for_record", "guide_jump"})
-            if (num(r, col) != 0) { EXPECT_NE(DB_guide::getDataById((*r)[col]), nullptr) << col; }
+            if (num(r, col) != 0) {
+                EXPECT_NE(DB_guide::getDataById(r->cell(col)), nullptr) << col;
+            }
         if (r->id() <= 21 && num(r, "guide_jump")) earlyJumps.insert(num(r, "guide_jump"));
         auto screen = classes.find(num(r, "bg_tag"));
         ASSERT_NE(screen, classes.end()) << num(r, "bg_tag");
         EXPECT_EQ(txt(r, "bg_class"), screen->second);
-        EXPECT_TRUE((*r)["guider_text"].isText());
+        EXPECT_TRUE(r->cell("guider_text").isText());
         for (const char* col : {"guider_show", "arrow_show", "widget_reset_pos"})
             EXPECT_TRUE(num(r, col) == 0 || num(r, col) == 1) << col;
-        if (haveLooks) { EXPECT_NE(DB_career_resouse::getDataById((*r)["guider_career_id"]), nullptr); }
+        if (haveLooks) {
+            EXPECT_NE(DB_career_resouse::getDataById(r->cell("guider_career_id")), nullptr);
+        }
     }
     EXPECT_EQ(earlyJumps, (std::set<std::int64_t>{7, 12, 15, 20, 21}));
 }
@@ -341,7 +371,9 @@ TEST(BattleTables, Buffs) {
     // Every buff a skill names exists.
     if (!fileOf("DB_skill").empty())
         for (auto& s : tables::findTable("DB_skill")->rows())
-            if (num(s, "buff")) { EXPECT_NE(DB_buff::getDataById((*s)["buff"]), nullptr) << s->id(); }
+            if (num(s, "buff")) {
+                EXPECT_NE(DB_buff::getDataById(s->cell("buff")), nullptr) << s->id();
+            }
 }
 
 TEST(BattleTables, Backgrounds) {
@@ -391,8 +423,9 @@ TEST(BattleTables, Backgrounds) {
     for (const char* stages : {"DB_dungeon", "DB_dungeon_special"})
         if (!fileOf(stages).empty())
             for (auto& r : tables::findTable(stages)->rows())
-                if (!(*r)["dungeon_scene"].isEmpty()) {
-                    EXPECT_NE(DB_BGConfig::getBGDataWithId((*r)["dungeon_scene"]), nullptr) << stages << " " << r->id();
+                if (!r->cell("dungeon_scene").isEmpty()) {
+                    EXPECT_NE(DB_BGConfig::getBGDataWithId(r->cell("dungeon_scene")), nullptr)
+                        << stages << " " << r->id();
                 }
 }
 
@@ -401,9 +434,10 @@ TEST(BattleTables, AnimationsAndShowEffects) {
     ASSERT_NE(a1000, nullptr);
     EXPECT_EQ(txt(a1000, "name"), "transform1");
     EXPECT_EQ(txt(a1000, "config"), "Ani/transform/transform1_config.plist");
-    EXPECT_EQ(listOf((*a1000)["resPath"]), (Cell::List{"Ani/transform/transform1.plist", "Ani/transform/transform2.plist",
-                                                      "Ani/transform/transform3.plist"}));
-    auto frames = (*DB_AnimationList::getDataById(1001))["resPath"].list();
+    EXPECT_EQ(listOf(a1000->cell("resPath")),
+              (Cell::List{"Ani/transform/transform1.plist", "Ani/transform/transform2.plist",
+                          "Ani/transform/transform3.plist"}));
+    auto frames = DB_AnimationList::getDataById(1001)->cell("resPath").list();
     EXPECT_EQ(frames.size(), 26u);
     for (auto& f : frames) EXPECT_TRUE(f.ends_with(".png"));
     for (int id : {1001, 1012, 1026, 1035, 1037, 1057, 1072, 1087, 1108, 1205})
@@ -475,9 +509,9 @@ TEST(BattleTables, AnimationsAndShowEffects) {
         }
     if (!fileOf("DB_career_resouse").empty())
         for (auto& look : tables::findTable("DB_career_resouse")->rows()) {
-            EXPECT_NE(DB_attackShowEffect::getDataById((*look)["attackId"]), nullptr) << look->id();
-            EXPECT_NE(DB_attackShowEffect::getDataById((*look)["transAttackId"]), nullptr) << look->id();
-            EXPECT_NE(DB_AnimationList::getDataById((*look)["death_icon_ani_id"]), nullptr) << look->id();
+            EXPECT_NE(DB_attackShowEffect::getDataById(look->cell("attackId")), nullptr) << look->id();
+            EXPECT_NE(DB_attackShowEffect::getDataById(look->cell("transAttackId")), nullptr) << look->id();
+            EXPECT_NE(DB_AnimationList::getDataById(look->cell("death_icon_ani_id")), nullptr) << look->id();
         }
     EXPECT_EQ(DB_ActionList::module().count(&tables::ActionListDoc::ActionList), 6u);
 }
@@ -546,7 +580,9 @@ TEST(StoryTables, OpeningBattleScript) {
         EXPECT_EQ(num(r, "isLeft"), w[3]);
         if (w[0] == 1) {
             EXPECT_NE(txt(r, "talk"), "nil");
-            if (haveLooks) { EXPECT_NE(DB_career_resouse::getDataById((*r)["career"]), nullptr); }
+            if (haveLooks) {
+                EXPECT_NE(DB_career_resouse::getDataById(r->cell("career")), nullptr);
+            }
         } else {
             EXPECT_EQ(txt(r, "talk"), "nil");
         }

@@ -57,20 +57,20 @@ TEST_F(LookupTest, LookupsShareOneImmutableRowAndCopiesKeepReadingByName) {
     EXPECT_EQ(a, table_.getDataById(Cell("5")));
     EXPECT_EQ(a, table_.getDataById(5));
 
-    EXPECT_EQ((*a)["code"], Cell("five"));
+    EXPECT_EQ(a->cell("code"), Cell("five"));
     EXPECT_EQ(a->at(3), Cell(3));
     EXPECT_EQ(a->at(1), Cell(5));
-    EXPECT_TRUE((*a)["no_such_column"].isEmpty());
+    EXPECT_TRUE(a->cell("no_such_column").isEmpty());
     EXPECT_TRUE(a->at(0).isEmpty());
     EXPECT_TRUE(a->at(5).isEmpty());
-    EXPECT_TRUE((*table_.getDataById(2))["note"].isEmpty());  // an empty cell reads like no column
+    EXPECT_TRUE(table_.getDataById(2)->cell("note").isEmpty());  // an empty cell reads like no column
 
     tables::ConfigTableRow copy = *a;
     EXPECT_TRUE(copy.set("count", 99));
     EXPECT_FALSE(copy.set("no_such_column", 1));
-    EXPECT_EQ(copy["count"], Cell(99));
-    EXPECT_EQ(copy["code"], Cell("five"));
-    EXPECT_EQ((*table_.getDataById(5))["count"], Cell(3));
+    EXPECT_EQ(copy.cell("count"), Cell(99));
+    EXPECT_EQ(copy.cell("code"), Cell("five"));
+    EXPECT_EQ(table_.getDataById(5)->cell("count"), Cell(3));
 }
 
 TEST_F(LookupTest, GetArrDataByFieldIsTypeSensitive) {
@@ -98,6 +98,30 @@ TEST_F(LookupTest, GetArrDataByFieldIsTypeSensitive) {
     EXPECT_TRUE(logLines_.empty());
 }
 
+// A column id reads the cell at its place when the file has the column there, and by its name when a
+// file (a package) orders the columns otherwise or lacks some; lookups by field do the same.
+TEST_F(LookupTest, ColumnIdsReadAtTheirPlaceOrByNameWhenTheFileDiffers) {
+    const tables::Column code{"code", 1}, count{"count", 2}, gone{"gone", 3};
+    auto row = table_.getDataById(5);
+    EXPECT_EQ((*row)[code], Cell("five"));
+    EXPECT_EQ((*row)[count], Cell(3));
+    EXPECT_EQ(table_.getArrDataByField(count, 3).size(), 2u);
+
+    writePackage("DB_sample",
+                 R"({"keys": ["id", "note", "count", "code"], "rows": [[5, "d", 3, "five"], [6, "e", 3, "six"]]})");
+    ASSERT_TRUE(table_.reload());
+    row = table_.getDataById(5);
+    EXPECT_EQ((*row)[code], Cell("five"));
+    EXPECT_EQ((*row)[count], Cell(3));
+    std::vector<std::int64_t> ids;
+    for (auto& r : table_.getArrDataByField(code, Cell("six"))) ids.push_back(r->id());
+    EXPECT_EQ(ids, std::vector<std::int64_t>{6});
+    EXPECT_TRUE(logLines_.empty());
+
+    EXPECT_TRUE((*row)[gone].isEmpty());
+    EXPECT_TRUE(logged("no column \"gone\""));
+}
+
 TEST_F(LookupTest, GetArrDataByFieldFallsBackToIdColumnWithAWarning) {
     auto found = table_.getArrDataByField("cuont", 5);
     ASSERT_EQ(found.size(), 1u);
@@ -121,19 +145,19 @@ TEST_F(LookupTest, RowCountIsNotTheLargestId) {
 
 TEST_F(LookupTest, PackageFileOverridesTheShippedOne) {
     writePackage("DB_sample", R"({"keys": ["id", "code"], "rows": [[1, "new"]]})");
-    EXPECT_EQ((*table_.getDataById(1))["code"], Cell("new"));
+    EXPECT_EQ(table_.getDataById(1)->cell("code"), Cell("new"));
     EXPECT_EQ(table_.getdatalen(), 1u);
 }
 
 TEST_F(LookupTest, ReloadShowsNewRowsWhileOldRowsKeepTheirContent) {
     auto before = table_.getDataById(1);
     writePackage("DB_sample", R"({"keys": ["id", "code"], "rows": [[1, "updated"], [2, "two"]]})");
-    EXPECT_EQ((*table_.getDataById(1))["code"], Cell("3"));  // loaded once, not read again on its own
+    EXPECT_EQ(table_.getDataById(1)->cell("code"), Cell("3"));  // loaded once, not read again on its own
     ASSERT_TRUE(table_.reload());
-    EXPECT_EQ((*table_.getDataById(1))["code"], Cell("updated"));
+    EXPECT_EQ(table_.getDataById(1)->cell("code"), Cell("updated"));
     EXPECT_EQ(table_.getdatalen(), 2u);
-    EXPECT_EQ((*before)["code"], Cell("3"));
-    EXPECT_EQ((*before)["count"], Cell(3));
+    EXPECT_EQ(before->cell("code"), Cell("3"));
+    EXPECT_EQ(before->cell("count"), Cell(3));
 }
 
 TEST_F(LookupTest, FailedReloadKeepsTheDataReadBefore) {
@@ -189,12 +213,12 @@ TEST_F(LookupTest, AMissingColumnIsLoggedOnceWithTheTablesFile) {
     auto countOf = [&](const std::string& part) {
         return std::count_if(logLines_.begin(), logLines_.end(), [&](auto& l) { return l.find(part) != std::string::npos; });
     };
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE((*row)["cuont"].isEmpty());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(row->cell("cuont").isEmpty());
     tables::ConfigTableRow copy = *row;
-    EXPECT_TRUE(copy["cuont"].isEmpty());
+    EXPECT_TRUE(copy.cell("cuont").isEmpty());
     table_.getArrDataByField("cuont", 5);
     EXPECT_EQ(countOf("Scripts/data/DB_sample.json: no column \"cuont\""), 1) << ::testing::PrintToString(logLines_);
-    EXPECT_TRUE((*row)["nope"].isEmpty());
+    EXPECT_TRUE(row->cell("nope").isEmpty());
     EXPECT_EQ(countOf("no column \"nope\""), 1);
     EXPECT_EQ(countOf("no column"), 2);
 }
@@ -263,8 +287,8 @@ TEST_F(TableFixture, RowsWithoutWholeIdAreSkippedAndShortRowsReadEmpty) {
     writeShipped("DB_rows", R"({"keys": ["id", "a", "b"], "rows": [[1, 2], ["2", 1, 1], [2.5, 1, 1], [3, 1, 2, 9], [3, 7, 7]]})");
     ConfigTable t("DB_rows", "rows");
     EXPECT_EQ(t.getdatalen(), 2u);
-    EXPECT_TRUE((*t.getDataById(1))["b"].isEmpty());
-    EXPECT_EQ((*t.getDataById(3))["b"], Cell(2));  // first of a repeated id kept
+    EXPECT_TRUE(t.getDataById(1)->cell("b").isEmpty());
+    EXPECT_EQ(t.getDataById(3)->cell("b"), Cell(2));  // first of a repeated id kept
     EXPECT_EQ(t.getDataById(3)->size(), 3u);
     EXPECT_TRUE(logged("twice"));
 }
@@ -282,7 +306,7 @@ TEST_F(TableFixture, ListCellsAreListsOfTexts) {
     ConfigTable t("DB_anim", "anim");
     auto row = t.getDataById(1000);
     ASSERT_NE(row, nullptr);
-    auto paths = (*row)["resPath"].list();
+    auto paths = row->cell("resPath").list();
     EXPECT_EQ(std::vector<std::string>(paths.begin(), paths.end()), (tables::Cell::List{"a.plist", "b.png"}));
 }
 
@@ -294,13 +318,13 @@ TEST_F(TableFixture, CopiedCellsAndRowsOutliveTheirTable) {
     ConfigTable t("DB_copies", "copies");
     auto row = t.getDataById(1);
     ASSERT_NE(row, nullptr);
-    Cell name = (*row)["name"], shortText = (*row)["short"], paths = (*row)["paths"];
+    Cell name = row->cell("name"), shortText = row->cell("short"), paths = row->cell("paths");
     tables::ConfigTableRow rowCopy = *row;
     std::vector<Cell> moved;
     moved.push_back(std::move(name));  // a moved cell keeps the copy's own text
     const Cell wantPaths(Cell::List{"Ani/transform/transform1.plist", "b.png"});
     EXPECT_EQ(paths, wantPaths);
-    EXPECT_EQ((*row)["paths"], wantPaths);  // a viewed list equals an owned one
+    EXPECT_EQ(row->cell("paths"), wantPaths);  // a viewed list equals an owned one
 
     row.reset();
     t.release();
@@ -310,8 +334,8 @@ TEST_F(TableFixture, CopiedCellsAndRowsOutliveTheirTable) {
     EXPECT_EQ(moved.at(0).text(), longText);
     EXPECT_EQ(shortText, Cell("ab"));
     EXPECT_EQ(paths, wantPaths);
-    EXPECT_EQ(rowCopy["name"].text(), longText);
-    EXPECT_EQ(rowCopy["paths"], wantPaths);
+    EXPECT_EQ(rowCopy.cell("name").text(), longText);
+    EXPECT_EQ(rowCopy.cell("paths"), wantPaths);
 }
 
 // A copied list record owns its texts and outlives its list; the loaded records view the list's texts.

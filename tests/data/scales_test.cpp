@@ -62,7 +62,8 @@ TEST(ValueScales, SharedScales) {
 
     auto buff = DB_buff::getDataById(1001);
     ASSERT_NE(buff, nullptr);
-    EXPECT_DOUBLE_EQ(buffChange((*buff)["attr1_init"].number(), (*buff)["attr1_grow"].number(), 10), 2850);
+    EXPECT_DOUBLE_EQ(
+        buffChange((*buff)[DB_buff::col::attr1_init].number(), (*buff)[DB_buff::col::attr1_grow].number(), 10), 2850);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "dungeon/fixture.h"
 
 #include "game/base/player.h"
+#include "game/data/tableColumns.h"
 #include "game/define/layerIds.h"
 
 namespace {
@@ -68,8 +69,8 @@ TEST_F(Progress, SelectionLookupsAndTheStageTheBattleReads) {
     dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
     auto row = dungeonMgr::getCurDungeonInfo();
     ASSERT_TRUE(row);
-    EXPECT_EQ((*row)["smallraid_id"].integer(), 103);
-    EXPECT_EQ((*row)["is_hard"].integer(), 0);
+    EXPECT_EQ((*row)[DB_dungeon::col::smallraid_id].integer(), 103);
+    EXPECT_EQ((*row)[DB_dungeon::col::is_hard].integer(), 0);
     EXPECT_EQ(dungeonMgr::getCurDungeonSceneId(), 121);
     dungeonMgr::setDungeonType(g_Dungeon_Type_Arena);
     EXPECT_FALSE(dungeonMgr::getCurDungeonInfo());
@@ -81,7 +82,7 @@ TEST_F(Progress, SelectionLookupsAndTheStageTheBattleReads) {
     EXPECT_EQ(dungeonMgr::getCurSDungeonSectionId(), 302);
     row = dungeonMgr::getCurDungeonInfo();
     ASSERT_TRUE(row);
-    EXPECT_EQ((*row)["smallraid_id"].integer(), 302);
+    EXPECT_EQ((*row)[DB_dungeon::col::smallraid_id].integer(), 302);
     EXPECT_EQ(dungeonMgr::getSDungeonDifficultyTable(101).size(), 7u);
     EXPECT_EQ(dungeonMgr::getSDungeonDifficultyTable(104).size(), 5u);
 }
@@ -111,7 +112,7 @@ TEST_F(Progress, AJumpSetsTheDifficultyFirstAndNeverSelectsALockedStage) {
     EXPECT_EQ(dungeonMgr::selectJumpSection(g_Dungeon_Difficulty_Hard, 1, 3), 1);
     auto row = dungeonMgr::getSectionInfoByIdx(1);
     ASSERT_TRUE(row);
-    EXPECT_EQ((*row)["is_hard"].integer(), 1) << "the stage of the jump's difficulty";
+    EXPECT_EQ((*row)[DB_dungeon::col::is_hard].integer(), 1) << "the stage of the jump's difficulty";
 }
 
 TEST_F(Progress, TheProgressReplyReplacesTheNamedDifficultiesOnly) {

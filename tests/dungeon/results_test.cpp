@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/base/player.h"
+#include "game/data/tableColumns.h"
 #include "game/define/layerIds.h"
 #include "game/mgr/bagManager.h"
 #include "game/mgr/eventManager.h"
@@ -229,7 +230,7 @@ TEST_F(Results, ChestsAreReadyByStarsTakenInOrderAndAClaimWithoutDataIsNoClaim) 
     EXPECT_TRUE(player::getIsAddNewFellow());
     auto chest = dungeonMgr::getDungeonRewardInfo(2, g_Dungeon_Difficulty_Normal, 1);
     ASSERT_TRUE(chest);
-    EXPECT_EQ((*chest)["star_target"].integer(), 12);
+    EXPECT_EQ((*chest)[DB_dungeon_box::col::star_target].integer(), 12);
     EXPECT_FALSE(dungeonMgr::getDungeonRewardInfo(2, g_Dungeon_Difficulty_Normal, 3));
 }
 

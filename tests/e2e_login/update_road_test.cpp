@@ -156,7 +156,7 @@ TEST_F(UpdateRoad, ThreePackagesWithAHostileOneResumeAtTheFirstNotInstalled) {
     ASSERT_TRUE(runUntil([&] { return has(g_menu_ui_update); })) << sentText() << logged;
     EXPECT_EQ(promptLine(), "有1.50M的资源包需要更新，是否立即开始更新");
     ASSERT_TRUE(DB_month_card::load());
-    EXPECT_EQ((*DB_month_card::getDataById(1))["daily_get"].integer(), 100);
+    EXPECT_EQ((*DB_month_card::getDataById(1))[DB_month_card::col::daily_get].integer(), 100);
     tap(g_menu_ui_update, updateConfirmLayer::kUpdateTag);
 
     // The hostile package fails whole: its error and a retry, nothing written, the first one kept.
@@ -179,7 +179,7 @@ TEST_F(UpdateRoad, ThreePackagesWithAHostileOneResumeAtTheFirstNotInstalled) {
     bootUpdatingBuild();
     ASSERT_TRUE(runUntil([&] { return has(g_menu_ui_update); })) << sentText() << logged;
     ASSERT_TRUE(DB_month_card::load());
-    EXPECT_EQ((*DB_month_card::getDataById(1))["daily_get"].integer(), 100);
+    EXPECT_EQ((*DB_month_card::getDataById(1))[DB_month_card::col::daily_get].integer(), 100);
     tap(g_menu_ui_update, updateConfirmLayer::kUpdateTag);
     ASSERT_TRUE(runUntil([&] { return loginSceneShown() && has(g_menu_ui_count); })) << sentText() << logged;
     type(accountLayer::kAccountBoxTag, "upd03");
@@ -195,7 +195,8 @@ TEST_F(UpdateRoad, ThreePackagesWithAHostileOneResumeAtTheFirstNotInstalled) {
     EXPECT_TRUE(installed("p2.zip") && installed("p3.zip"));
     EXPECT_EQ(g_script_res_version, "10004");
     EXPECT_TRUE(fs::exists(cache() + "Image/p2.txt"));
-    EXPECT_EQ((*DB_month_card::getDataById(1))["daily_get"].integer(), 300) << "the tables are read again";
+    EXPECT_EQ((*DB_month_card::getDataById(1))[DB_month_card::col::daily_get].integer(), 300)
+        << "the tables are read again";
     EXPECT_FALSE(fs::exists(escaped()));
 }
 

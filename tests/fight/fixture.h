@@ -54,16 +54,18 @@ inline FighterDesc hero(int careerId, int speed) {
     FighterDesc d;
     auto row = DB_career::getDataById(careerId);
     d.careerId = careerId;
-    d.careerType = int((*row)["careertype"].integer());
+    d.careerType = int((*row)[DB_career::col::careertype].integer());
     d.level = 30;
     d.starLevel = 2;
     d.evoLevel = 6;
     d.attrs = {40000, 7000, 3500, speed, 70, 60, 80};
-    const char* prm[] = {"hp_prm", "atk_prm", "def_prm", "speed_prm", "hit_prm", "miss_prm", "crit_prm"};
+    namespace c = DB_career::col;
+    const DB_career::Column prm[] = {c::hp_prm,  c::atk_prm,  c::def_prm, c::speed_prm,
+                                     c::hit_prm, c::miss_prm, c::crit_prm};
     for (int i = 0; i < 7; ++i) d.attrPrm[std::size_t(i)] = double((*row)[prm[i]].integer()) / 1000;
-    auto ids = tool::split((*row)["skill_positon"].toText(), "|");
+    auto ids = tool::split((*row)[DB_career::col::skill_positon].toText(), "|");
     for (std::size_t i = 0; i < ids.size(); ++i) d.skills.push_back({int(i) + 1, std::stoll(ids[i]), 30});
-    d.resouseData = DB_career_resouse::getDataById((*row)["resouse_id"]);
+    d.resouseData = DB_career_resouse::getDataById((*row)[DB_career::col::resouse_id]);
     return d;
 }
 
@@ -82,8 +84,8 @@ inline BattleSetup storyStage(int stageId) {
     BattleSetup s;
     s.fightKind = 1;
     for (int career : {101, 102, 103, 104, 105, 106}) s.left.push_back(hero(career, 20 + career % 7));
-    auto rows = DB_dungeon::getArrDataByField("smallraid_id", stageId);
-    s.monsterWaves = fightSetup::parseMonsterWaves((*rows.at(0))["monster_dungeon"].toText());
+    auto rows = DB_dungeon::getArrDataByField(DB_dungeon::col::smallraid_id, stageId);
+    s.monsterWaves = fightSetup::parseMonsterWaves((*rows.at(0))[DB_dungeon::col::monster_dungeon].toText());
     return s;
 }
 
@@ -92,7 +94,7 @@ inline BattleSetup arenaRobot() {
     s.fightKind = 3;
     for (int career : {107, 108, 109, 110, 111, 112}) s.left.push_back(hero(career, 25 + career % 5));
     auto robot = DB_robot::getDataById(5);
-    s.monsterWaves = fightSetup::parseMonsterWaves((*robot)["robot_id"].toText());
+    s.monsterWaves = fightSetup::parseMonsterWaves((*robot)[DB_robot::col::robot_id].toText());
     return s;
 }
 

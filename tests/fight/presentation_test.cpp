@@ -144,7 +144,7 @@ TEST_F(PresentationTest, TheHitRecoilEndsAtHomeAndTheWayBackShowsTheBack) {
 TEST_F(PresentationTest, RunsStepTheMoveSpeedAFrameAndArriveWithinOneStep) {
     build(5);
     auto r = at(7);
-    double speed = (*r->resouseData)["move_speed"].toNumber().value_or(0);
+    double speed = (*r->resouseData)[DB_career_resouse::col::move_speed].toNumber().value_or(0);
     ASSERT_GT(speed, 0);
     r->setCurSequenceType(g_Sequence_Attack_Run);
     host::Vec2 from = r->fightData.beginPos;

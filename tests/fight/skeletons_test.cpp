@@ -68,14 +68,16 @@ protected:
 std::map<std::string, std::set<std::pair<std::int64_t, bool>>> skillPlayers() {
     std::map<std::string, std::set<std::pair<std::int64_t, bool>>> out;
     for (auto& c : DB_career::module().rows()) {
-        auto ids = tool::split((*c)["skill_positon"].toText(), "|");
-        for (std::size_t i = 0; i < ids.size(); ++i) out[ids[i]].insert({(*c)["resouse_id"].integer(), i + 1 == 2});
+        auto ids = tool::split((*c)[DB_career::col::skill_positon].toText(), "|");
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            out[ids[i]].insert({(*c)[DB_career::col::resouse_id].integer(), i + 1 == 2});
     }
     for (auto& m : DB_monster_battle::module().rows()) {
-        auto entries = tool::split((*m)["skillid"].toText(), "*");
+        auto entries = tool::split((*m)[DB_monster_battle::col::skillid].toText(), "*");
         for (std::size_t i = 0; i < entries.size(); ++i) {
             auto parts = tool::split(entries[i], "|");
-            if (parts.size() == 2) out[parts[0]].insert({(*m)["resouse_id"].integer(), i + 1 == 2});
+            if (parts.size() == 2)
+                out[parts[0]].insert({(*m)[DB_monster_battle::col::resouse_id].integer(), i + 1 == 2});
         }
     }
     return out;
@@ -106,13 +108,15 @@ TEST_F(ShippedSkeletons, EveryPlainAttackHasOneEventPerBeatAndEverySkeletonItsRe
     std::set<std::string> named;
     for (auto& look : DB_career_resouse::module().rows()) {
         for (bool transformed : {false, true}) {
-            SCOPED_TRACE((*look)["id"].toText() + (transformed ? " transformed" : ""));
+            SCOPED_TRACE((*look)[DB_career_resouse::col::id].toText() + (transformed ? " transformed" : ""));
             auto r = fighter(look, transformed);
             ASSERT_TRUE(r) << "no skeleton";
             for (const char* name : {g_Role_Action_AtkIdle, g_Role_Action_Run, g_Role_Action_Death, g_Role_Action_Jump})
                 EXPECT_TRUE(r->curRoleArmature->hasAnimation(name)) << name;
 
-            std::string id = (*look)[transformed ? "transAttackId" : "attackId"].toText();
+            std::string id =
+                (*look)[transformed ? DB_career_resouse::col::transAttackId : DB_career_resouse::col::attackId]
+                    .toText();
             named.insert(id);
             auto row = DB_attackShowEffect::getDataById(id);
             ASSERT_TRUE(row) << "attack " << id;

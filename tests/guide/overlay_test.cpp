@@ -79,7 +79,7 @@ TEST_F(GuideRouting, HomeMainMenuAndTopBarStepsReachTheirScreens) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
         smgr::removeGuideLayer();
-        int tag = static_cast<int>((*guideMgr::getGuideInfoById(c.step))["widget_tag"].integer());
+        int tag = static_cast<int>((*guideMgr::getGuideInfoById(c.step))[DB_guide::col::widget_tag].integer());
         auto widget = host::ui::seekWidgetByTag(c.root, tag);
         if (!widget) {
             // The screen has no widget with the step's tag; give it one at a known place.

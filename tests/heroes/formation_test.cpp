@@ -40,7 +40,7 @@ TEST_F(Formation, BattleInsertionOrderCapAndDuplicates) {
     // Battle order is the career's position, larger first; equals go behind.
     std::map<std::int64_t, std::int64_t> position;
     for (std::int64_t id = 101; id <= 134; ++id)
-        if (auto r = DB_career::getDataById(id)) position[id] = (*r)["position"].integer();
+        if (auto r = DB_career::getDataById(id)) position[id] = (*r)[DB_career::col::position].integer();
     for (std::int64_t id : {110, 101, 120 + 5, 104}) own(hero(id));
     for (std::int64_t id : {110, 101, 125, 104}) player::insertFellowToBattleList(id);
     IdList sorted = battle();
@@ -218,7 +218,8 @@ TEST_F(Formation, HeroesSharingAPositionStandInTheOrderTheyWereInserted) {
         if (row[0] == 103) row[position] = shared;
     std::ofstream(data + "DB_career.json") << careers.dump();
     DB_career::module().reload();
-    ASSERT_EQ((*DB_career::getDataById(103))["position"].integer(), (*DB_career::getDataById(102))["position"].integer());
+    ASSERT_EQ((*DB_career::getDataById(103))[DB_career::col::position].integer(),
+              (*DB_career::getDataById(102))[DB_career::col::position].integer());
 
     for (std::int64_t id : {101, 102, 103, 104}) own(hero(id));  // positions 120, 116, 116, 108
     for (std::int64_t id : {104, 103, 101, 102}) player::insertFellowToBattleList(id);

@@ -176,7 +176,8 @@ TEST_F(Formulas, SummonCostOpenSeatsAndMaterialText) {
     // Initial star grades 1, 2, 3 cost 10, 30, 80 soul stones.
     std::map<std::int64_t, std::int64_t> byStar;
     for (std::int64_t id = 101; id <= 134; ++id)
-        if (auto row = DB_career::getDataById(id)) byStar[(*row)["init_star"].integer()] = player::getCallFellowCost(id);
+        if (auto row = DB_career::getDataById(id))
+            byStar[(*row)[DB_career::col::init_star].integer()] = player::getCallFellowCost(id);
     EXPECT_EQ(byStar, (std::map<std::int64_t, std::int64_t>{{1, 10}, {2, 30}, {3, 80}}));
 
     const std::pair<int, int> seats[] = {{1, 1}, {2, 2}, {3, 3}, {8, 3}, {9, 4}, {16, 5}, {24, 5}, {25, 6}, {80, 6}};

@@ -53,7 +53,7 @@ std::vector<std::string> openingBattleTextures() {
     std::vector<std::string> out;
     for (int aniId : fightMgr::GetFightResList())
         if (auto row = DB_AnimationList::getDataById(aniId))
-            for (const auto& path : (*row)["resPath"].list()) out.emplace_back(path);
+            for (const auto& path : (*row)[DB_AnimationList::col::resPath].list()) out.emplace_back(path);
     for (int look : {101, 104, 107, 110, 113}) {
         std::string id = std::to_string(look);
         out.push_back("Ani/Role/role" + id + "/role" + id + ".png");

@@ -9,6 +9,8 @@ import json
 import os
 from fractions import Fraction
 
+import table_columns
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT_DIR = os.path.join(ROOT, "res", "Scripts", "data")
 
@@ -42,6 +44,7 @@ def write_table(module, keys, rows):
         lines.append(_dump(row) + ("," if i + 1 < len(rows) else ""))
     lines.append("]}")
     _write(module, "\n".join(lines) + "\n")
+    table_columns.write_columns(module, keys)
     return rows
 
 

@@ -8,7 +8,7 @@
 namespace {
 std::optional<AttrGainList> g_gainList;  // the class's current gain list
 
-int code(const tables::ConfigTableRow& row, const char* column) { return int(row[column].integer()); }
+int code(const tables::ConfigTableRow& row, const tables::Column& column) { return int(row[column].integer()); }
 }  // namespace
 
 equipment::equipment(int slot, int enhance, int evo) : pos(slot), enhanceLevel(enhance), evoLevel(evo) {
@@ -28,13 +28,14 @@ void equipment::SetEvolutionLevel(int level) {
 tables::RowPtr equipment::getEvolutionData(int level) const {
     // The shipped rows sit at (slot - 1) x 9 + level; any other layout is found by its columns.
     auto matches = [&](const tables::RowPtr& r) {
-        return r && (*r)["equip_type"].integer() == pos && (*r)["evo_level"].integer() == level;
+        return r && (*r)[DB_equip_evolution::col::equip_type].integer() == pos &&
+               (*r)[DB_equip_evolution::col::evo_level].integer() == level;
     };
     if (level >= 1 && level <= 9) {
         auto guess = DB_equip_evolution::getDataById((pos - 1) * 9 + level);
         if (matches(guess)) return guess;
     }
-    for (const auto& r : DB_equip_evolution::getArrDataByField("evo_level", level))
+    for (const auto& r : DB_equip_evolution::getArrDataByField(DB_equip_evolution::col::evo_level, level))
         if (matches(r)) return r;
     return nullptr;
 }
@@ -50,15 +51,15 @@ void equipment::SetEnhanceLevel(int level) {
 
 bool equipment::canEvolution() const {
     if (!evolutionData) return false;
-    auto next = getEvolutionData(int((*evolutionData)["evo_level"].integer()) + 1);
-    return next && materialsInBag((*next)["material"]);
+    auto next = getEvolutionData(int((*evolutionData)[DB_equip_evolution::col::evo_level].integer()) + 1);
+    return next && materialsInBag((*next)[DB_equip_evolution::col::material]);
 }
 
 std::optional<AttrGainList> equipment::enhanceAttrImprove(const fellow& hero) {
     auto row = DB_equip_strengthen::getDataById(pos);
     if (!row) return std::nullopt;
-    int c = code(*row, "attr_1");
-    double grow = (*row)["attr_1_grow"].number();
+    int c = code(*row, DB_equip_strengthen::col::attr_1);
+    double grow = (*row)[DB_equip_strengthen::col::attr_1_grow].number();
     int value = int(std::ceil(grow * enhanceLevel / 1000.0 * hero.ratio(c)));
     g_gainList = AttrGainList{{c, value}};
     return g_gainList;
@@ -69,9 +70,10 @@ std::optional<AttrGainList> equipment::evolutionAttrImprove(const fellow& hero) 
     auto next = getEvolutionData(evoLevel + 1);
     if (!cur || !next) return std::nullopt;
     AttrGainList list;
-    for (const char* k : {"attribute_1", "attribute_2"}) {
+    namespace evo = DB_equip_evolution::col;
+    for (auto [k, valueKey] :
+         {std::pair{evo::attribute_1, evo::attribute_1_value}, std::pair{evo::attribute_2, evo::attribute_2_value}}) {
         int c = code(*cur, k);
-        std::string valueKey = std::string(k) + "_value";
         double diff = (*next)[valueKey].number() - (*cur)[valueKey].number();
         list.push_back({c, int(std::floor(diff / 100.0 * hero.ratio(c)))});
     }

@@ -6,6 +6,7 @@
 #include "game/base/player.h"
 #include "game/common/tool.h"
 #include "game/data/DBModules.h"
+#include "game/data/attributeColumns.h"
 #include "game/data/cellEncodings.h"
 #include "game/data/valueScales.h"
 #include "game/define/GlobalDefine.h"
@@ -15,10 +16,10 @@
 namespace {
 std::optional<AttrGainList> g_gainList;  // the class's current gain list
 
-const char* const kRatioColumns[g_Fellow_Attr_Count] = {"hp_prm",  "atk_prm",  "def_prm", "speed_prm",
-                                                         "hit_prm", "miss_prm", "crit_prm"};
-
-std::string col(int k, const char* suffix) { return "attribute_" + std::to_string(k) + suffix; }
+constexpr DB_career::Column kRatioColumns[g_Fellow_Attr_Count] = {
+    DB_career::col::hp_prm,  DB_career::col::atk_prm,  DB_career::col::def_prm, DB_career::col::speed_prm,
+    DB_career::col::hit_prm, DB_career::col::miss_prm, DB_career::col::crit_prm};
+using namespace tables::attributeColumns;
 }  // namespace
 
 bool materialsInBag(const tables::Cell& materialCell) {
@@ -36,7 +37,7 @@ fellow::fellow(tables::RowPtr careerRow, tables::RowPtr resouseRow) {
 std::shared_ptr<fellow> fellow::make(std::int64_t careerId) {
     auto career = DB_career::getDataById(careerId);
     if (!career) return nullptr;
-    auto res = DB_career_resouse::getDataById((*career)["resouse_id"].integer());
+    auto res = DB_career_resouse::getDataById((*career)[DB_career::col::resouse_id].integer());
     if (!res) return nullptr;
     return std::make_shared<fellow>(career, res);
 }
@@ -44,7 +45,7 @@ std::shared_ptr<fellow> fellow::make(std::int64_t careerId) {
 void fellow::initFellowInfo(tables::RowPtr careerRow, tables::RowPtr resouseRow) {
     roleData = std::move(careerRow);
     resouseData = std::move(resouseRow);
-    fellowId = roleData ? (*roleData)["id"].integer() : 0;
+    fellowId = roleData ? (*roleData)[DB_career::col::id].integer() : 0;
     level = 0;
     exp = 0;
     starLevel = 0;
@@ -58,7 +59,8 @@ void fellow::initFellowInfo(tables::RowPtr careerRow, tables::RowPtr resouseRow)
     encourageList.clear();
     skillIdList.clear();
     if (roleData)
-        for (auto& piece : tool::split((*roleData)["skill_positon"].toText(), "|")) skillIdList.emplace_back(piece);
+        for (auto& piece : tool::split((*roleData)[DB_career::col::skill_positon].toText(), "|"))
+            skillIdList.emplace_back(piece);
     levelGap = 0;
     nLastExp = 0;
 }
@@ -69,7 +71,7 @@ void fellow::setEvoLevel(int grade, bool unlockSkill) {
     if (!unlockSkill) return;
     auto row = DB_evolution::getDataById(grade);
     if (!row) return;
-    int p = int((*row)["unlock_skill"].integer());
+    int p = int((*row)[DB_evolution::col::unlock_skill].integer());
     const auto& ids = skillIds();
     if (p >= 1 && p <= int(ids.size()) && !checkSkillIsUnlock(ids[std::size_t(p - 1)])) addSkill(p, 1);
 }
@@ -78,7 +80,7 @@ void fellow::countLevelUp(std::int64_t experience) {
     int candidate = level;
     for (int lv = 1; lv <= g_Max_Fellow_Level; ++lv) {
         auto row = DB_exp_career::getDataById(lv);
-        if (row && experience <= (*row)["exp"].integer()) {
+        if (row && experience <= (*row)[DB_exp_career::col::exp].integer()) {
             candidate = lv;
             break;
         }
@@ -93,8 +95,9 @@ void fellow::setExp(std::int64_t experience) {
     exp = experience;
     // A missing row (account level not yet known) caps nothing.
     if (cappedByAccount) {
-        if (auto cap = DB_exp_career::getDataById(player::getLevel()); cap && exp > (*cap)["exp"].integer())
-            exp = (*cap)["exp"].integer();
+        if (auto cap = DB_exp_career::getDataById(player::getLevel());
+            cap && exp > (*cap)[DB_exp_career::col::exp].integer())
+            exp = (*cap)[DB_exp_career::col::exp].integer();
     }
     countLevelUp(exp);
 }
@@ -154,7 +157,7 @@ tables::RowPtr fellow::getStarData(int star) const { return DB_rising_star::getD
 std::int64_t fellow::getUnlockSkillByEvoLevel(int grade) const {
     auto row = DB_evolution::getDataById(grade + 1);
     if (!row) return 0;
-    int p = int((*row)["unlock_skill"].integer());
+    int p = int((*row)[DB_evolution::col::unlock_skill].integer());
     const auto& ids = skillIds();
     if (p < 1 || p > int(ids.size())) return 0;
     const auto& id = ids[std::size_t(p - 1)];
@@ -164,14 +167,16 @@ std::int64_t fellow::getUnlockSkillByEvoLevel(int grade) const {
 
 bool fellow::canEvolution() const {
     auto next = DB_evolution::getDataById(evoLevel + 1);
-    return next && level >= (*next)["level_limit"].integer() && materialsInBag((*next)["material"]);
+    return next && level >= (*next)[DB_evolution::col::level_limit].integer() &&
+           materialsInBag((*next)[DB_evolution::col::material]);
 }
 
 bool fellow::canRisingStar() const {
     if (!roleData) return false;
-    auto stones = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, (*roleData)["material_id"].integer());
+    auto stones = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, (*roleData)[DB_career::col::material_id].integer());
     auto next = DB_rising_star::getDataById(starLevel + 1);
-    return stones && next && stones->getItemBaseInfo().itemCount >= (*next)["material_num"].integer();
+    return stones && next &&
+           stones->getItemBaseInfo().itemCount >= (*next)[DB_rising_star::col::material_num].integer();
 }
 
 bool fellow::canEquipEvolution() const {
@@ -193,11 +198,11 @@ AttrGainList starGains(const fellow& hero, const tables::ConfigTableRow& from, i
                        const tables::ConfigTableRow& to, int toLevel) {
     AttrGainList list;
     for (int k = 1; k <= 4; ++k) {
-        int c = int(from[col(k, "")].integer());
+        int c = int(from[kStarCode[k - 1]].integer());
         int value = 0;
         if (c <= 7) {
-            double a = to[col(k, "_init")].number() + to[col(k, "_grow")].number() * toLevel;
-            double b = from[col(k, "_init")].number() + from[col(k, "_grow")].number() * fromLevel;
+            double a = to[kStarInit[k - 1]].number() + to[kStarGrow[k - 1]].number() * toLevel;
+            double b = from[kStarInit[k - 1]].number() + from[kStarGrow[k - 1]].number() * fromLevel;
             value = int(std::floor((a - b) / 100.0 * hero.ratio(k)));
         }
         list.push_back({k, value});
@@ -227,9 +232,9 @@ std::optional<AttrGainList> fellow::evolutionAttrImprove() {
     if (!cur || !next) return std::nullopt;
     AttrGainList list;
     for (int k = 1; k <= g_Fellow_Attr_Count; ++k) {
-        int c = int((*cur)[col(k, "")].integer());
+        int c = int((*cur)[kEvoCode[k - 1]].integer());
         if (c > 7) continue;
-        double diff = (*next)[col(k, "_value")].number() - (*cur)[col(k, "_value")].number();
+        double diff = (*next)[kEvoValue[k - 1]].number() - (*cur)[kEvoValue[k - 1]].number();
         list.push_back({k, int(std::floor(diff / 100.0 * ratio(k)))});
     }
     g_gainList = list;

@@ -18,5 +18,5 @@ void item::modifyItemCount(std::int64_t n) {
         itemBaseInfo.itemCount = std::max<std::int64_t>(0, itemBaseInfo.itemCount + n);
 }
 
-int item::itemType() const { return itemData ? int((*itemData)["type"].integer()) : 0; }
-int item::quality() const { return itemData ? int((*itemData)["quality"].integer()) : 0; }
+int item::itemType() const { return itemData ? int((*itemData)[DB_item::col::type].integer()) : 0; }
+int item::quality() const { return itemData ? int((*itemData)[DB_item::col::quality].integer()) : 0; }

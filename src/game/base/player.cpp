@@ -92,7 +92,7 @@ void levelCheck(bool silent) {
     int target = int(rec().virtual_level);
     for (int id = 1; id <= g_Max_Player_Level; ++id) {
         auto row = DB_exp_ranks::getDataById(id);
-        if (row && (*row)["exp"].integer() >= rec().virtual_exp) {
+        if (row && (*row)[DB_exp_ranks::col::exp].integer() >= rec().virtual_exp) {
             target = id;
             break;
         }
@@ -136,8 +136,9 @@ void modifyStrength(std::int64_t delta) { setStrength(rec().virtual_strength + d
 std::int64_t getExp() { return rec().virtual_exp; }
 void setExp(std::int64_t exp, bool silent) {
     rec().virtual_exp = exp;
-    if (auto last = DB_exp_ranks::getDataById(g_Max_Player_Level); last && exp > (*last)["exp"].integer())
-        rec().virtual_exp = (*last)["exp"].integer();
+    if (auto last = DB_exp_ranks::getDataById(g_Max_Player_Level);
+        last && exp > (*last)[DB_exp_ranks::col::exp].integer())
+        rec().virtual_exp = (*last)[DB_exp_ranks::col::exp].integer();
     levelCheck(silent);
 }
 void modifyExp(std::int64_t delta) { setExp(rec().virtual_exp + delta, false); }
@@ -214,9 +215,11 @@ std::string getHeadIconPathByIconId(std::int64_t iconId) {
     static const std::string fallback = "icon_head_dorin_01.png";
     auto head = DB_head::getDataById(iconId);
     if (!head) return fallback;
-    auto res = DB_career_resouse::getDataById((*head)["career_id"].integer());
+    auto res = DB_career_resouse::getDataById((*head)[DB_head::col::career_id].integer());
     if (!res) return fallback;
-    return (*res)[(*head)["is_change"].integer() == 0 ? "icon_path" : "change_icon_path"].toText();
+    return (*res)[(*head)[DB_head::col::is_change].integer() == 0 ? DB_career_resouse::col::icon_path
+                                                                  : DB_career_resouse::col::change_icon_path]
+        .toText();
 }
 
 namespace {
@@ -225,9 +228,9 @@ std::vector<std::int64_t> headWalk(bool available) {
     for (std::int64_t id = 101; id <= 299; ++id) {
         auto head = DB_head::getDataById(id);
         if (!head) break;
-        auto hero = getFellowByFellowId((*head)["career_id"].integer());
+        auto hero = getFellowByFellowId((*head)[DB_head::col::career_id].integer());
         if (!hero) continue;
-        bool reached = hero->starLevel >= (*head)["star"].integer();
+        bool reached = hero->starLevel >= (*head)[DB_head::col::star].integer();
         if (reached == available) out.push_back(id);
     }
     return out;

@@ -26,7 +26,7 @@ const IdList& currentBattle() {
 void countMinAndMaxCareerId() {
     std::int64_t lo = std::numeric_limits<std::int64_t>::max(), hi = std::numeric_limits<std::int64_t>::min();
     for (int type : {g_Career_Grell_Type, g_Career_Kaltor_Type})
-        for (const auto& row : DB_career::getArrDataByField("careertype", type)) {
+        for (const auto& row : DB_career::getArrDataByField(DB_career::col::careertype, type)) {
             lo = std::min(lo, row->id());
             hi = std::max(hi, row->id());
         }
@@ -40,10 +40,11 @@ std::pair<std::int64_t, std::int64_t> getMinAndMaxCareerId() { return {st().minC
 std::int64_t getCallFellowCost(std::int64_t careerId) {
     auto career = DB_career::getDataById(careerId);
     if (!career) return 0;
-    std::int64_t initStar = (*career)["init_star"].integer(), cost = 0;
+    std::int64_t initStar = (*career)[DB_career::col::init_star].integer(), cost = 0;
     for (int star = 1; star <= g_Max_Fellow_Star; ++star)
-        if (auto row = DB_rising_star::getDataById(star); row && (*row)["star"].integer() <= initStar)
-            cost += (*row)["material_num"].integer();
+        if (auto row = DB_rising_star::getDataById(star);
+            row && (*row)[DB_rising_star::col::star].integer() <= initStar)
+            cost += (*row)[DB_rising_star::col::material_num].integer();
     return cost;
 }
 
@@ -51,7 +52,7 @@ bool JudgeFellowCanCallByFellowId(std::int64_t careerId) {
     if (CheckFellowIsExist(careerId)) return false;
     auto career = DB_career::getDataById(careerId);
     if (!career) return false;
-    auto stones = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, (*career)["material_id"].integer());
+    auto stones = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, (*career)[DB_career::col::material_id].integer());
     std::int64_t have = stones ? stones->getItemBaseInfo().itemCount : 0;
     if (getCallFellowCost(careerId) > have) return false;
     dot(g_LIBRARY_TAG, true);

@@ -5,6 +5,7 @@
 #include "game/base/playerState.h"
 #include "game/base/playerView.h"
 #include "game/common/log.h"
+#include "game/data/tableColumns.h"
 #include "game/mgr/DetentionHouseManager.h"
 
 namespace player {
@@ -17,10 +18,10 @@ using detail::validType;
 
 namespace {
 int careerType(const FellowPtr& hero) {
-    return hero && hero->roleData ? int((*hero->roleData)["careertype"].integer()) : 0;
+    return hero && hero->roleData ? int((*hero->roleData)[DB_career::col::careertype].integer()) : 0;
 }
 std::int64_t battleOrder(const FellowPtr& hero) {
-    return hero && hero->roleData ? (*hero->roleData)["position"].integer() : 0;
+    return hero && hero->roleData ? (*hero->roleData)[DB_career::col::position].integer() : 0;
 }
 // Appends the id to the type's rest list unless it stands in the type's cheer list.
 void joinRest(int type, std::int64_t id) {

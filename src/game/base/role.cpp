@@ -40,8 +40,10 @@ constexpr int kBarBackTag = 1, kBarTag = 2, kBarFrameTag = 3, kBadgeTag = 4;
 constexpr int kFloorZ = -100, kNumberZ = 5, kDeathAniTag = 7;
 constexpr int kRecoilTag = 0x5201;  // the knock-back of a blow
 
-std::string textOf(const tables::RowPtr& row, const char* key) { return row ? (*row)[key].toText() : std::string(); }
-double numberOf(const tables::RowPtr& row, const char* key) {
+std::string textOf(const tables::RowPtr& row, const DB_career_resouse::Column& key) {
+    return row ? (*row)[key].toText() : std::string();
+}
+double numberOf(const tables::RowPtr& row, const DB_career_resouse::Column& key) {
     if (!row) return 0;
     auto v = (*row)[key].toNumber();
     return v && std::isfinite(*v) ? *v : 0.0;
@@ -101,17 +103,18 @@ void Role::setFellowFightData(const FighterDesc& hero) {
 
 FighterDesc Role::monsterDescriptor(const tables::ConfigTableRow& m) {
     FighterDesc d;
-    d.careerId = wholeOf(m["id"]);
-    d.evoLevel = int(wholeOf(m["evo_level"]));
-    d.starLevel = int(wholeOf(m["star"]));
-    d.careerType = int(wholeOf(m["careertype"]));
-    const char* attrs[7] = {"life",          "attr_attack", "attr_defence", "attr_speed",
-                            "attr_accurate", "attr_miss",   "attr_crit"};
+    d.careerId = wholeOf(m[DB_monster_battle::col::id]);
+    d.evoLevel = int(wholeOf(m[DB_monster_battle::col::evo_level]));
+    d.starLevel = int(wholeOf(m[DB_monster_battle::col::star]));
+    d.careerType = int(wholeOf(m[DB_monster_battle::col::careertype]));
+    namespace mc = DB_monster_battle::col;
+    const DB_monster_battle::Column attrs[7] = {mc::life,          mc::attr_attack, mc::attr_defence, mc::attr_speed,
+                                                mc::attr_accurate, mc::attr_miss,   mc::attr_crit};
     for (std::size_t i = 0; i < 7; ++i) d.attrs[i] = wholeOf(m[attrs[i]]);
     // Entry i of the skill cell belongs to slot i, up to the slots the evolution grade opens.
     auto evo = DB_evolution::getDataById(d.evoLevel);
-    std::int64_t open = evo ? wholeOf((*evo)["unlock_skill"]) : 0;
-    auto entries = tool::split(m["skillid"].toText(), "*");
+    std::int64_t open = evo ? wholeOf((*evo)[DB_evolution::col::unlock_skill]) : 0;
+    auto entries = tool::split(m[DB_monster_battle::col::skillid].toText(), "*");
     for (std::size_t i = 0; i < entries.size() && std::int64_t(i) < open; ++i) {
         auto fields = tool::split(entries[i], "|");
         if (fields.size() != 2) continue;
@@ -277,8 +280,9 @@ void Role::loadRoleRes(bool transformed) {
     transformedForm = transformed;
     if (!resouseData) return;
     const auto& r = resouseData;
-    auto skeleton = host::SkeletonAnimation::createWithFile(textOf(r, transformed ? "res_tjson_path" : "res_json_path"),
-                                                            textOf(r, transformed ? "res_tatlas_path" : "res_atlas_path"), 1);
+    auto skeleton = host::SkeletonAnimation::createWithFile(
+        textOf(r, transformed ? DB_career_resouse::col::res_tjson_path : DB_career_resouse::col::res_json_path),
+        textOf(r, transformed ? DB_career_resouse::col::res_tatlas_path : DB_career_resouse::col::res_atlas_path), 1);
     if (skeleton && !skeleton->isLoaded()) skeleton.reset();
     if (skeleton) {
         // Every notice goes to the state machine; the skeleton may outlive the fighter, so the
@@ -310,7 +314,7 @@ void Role::loadRoleRes(bool transformed) {
         curRoleArmature = skeleton;
     }
     if (!deathAni) {
-        std::string icon = textOf(r, "death_icon_path");
+        std::string icon = textOf(r, DB_career_resouse::col::death_icon_path);
         if (!icon.empty() && host::SpriteFrameCache::getInstance().getSpriteFrameByName(icon)) {
             deathAni = host::Sprite::createWithSpriteFrameName(icon);
             deathAni->setPosition(fightData.beginPos);
@@ -319,8 +323,10 @@ void Role::loadRoleRes(bool transformed) {
     }
     if (!curRoleArmature) return;
     bool grell = fightData.nCareerType == g_Career_Grell_Type;
-    host::Vec2 at{float(numberOf(r, transformed ? "translifeOffsetX" : "lifeOffsetX")),
-                  float(numberOf(r, transformed ? "translifeOffsetY" : "lifeOffsetY"))};
+    host::Vec2 at{float(numberOf(
+                      r, transformed ? DB_career_resouse::col::translifeOffsetX : DB_career_resouse::col::lifeOffsetX)),
+                  float(numberOf(r, transformed ? DB_career_resouse::col::translifeOffsetY
+                                                : DB_career_resouse::col::lifeOffsetY))};
     hpBar = host::ui::LoadingBar::create();
     hpBar->loadTexture("xuetiao_zhong.png", host::ui::TextureResType::PLIST);
     hpBar->setPosition(at);
@@ -386,7 +392,7 @@ bool Role::checkMoveIsEnd(float) {
     auto* sk = curRoleArmature.get();
     if (!sk) return true;
     host::Vec2 dest = curSequenceType == g_Sequence_Attack_Back ? fightData.beginPos : fightData.targetPos;
-    double step = numberOf(resouseData, "move_speed");
+    double step = numberOf(resouseData, DB_career_resouse::col::move_speed);
     host::Vec2 p = sk->getPosition();
     double dx = double(dest.x) - p.x, dy = double(dest.y) - p.y;
     // A run without a usable speed arrives at once rather than never.
@@ -444,7 +450,7 @@ void Role::createDeathIconAni() {
     if (!resouseData || !deathAni || !curRoleArmature) return;
     if (deathAni->getChildByTag(kDeathAniTag)) return;
     curRoleArmature->setVisible(false);
-    auto ani = animgr::getAnimationById(int(numberOf(resouseData, "death_icon_ani_id")), false);
+    auto ani = animgr::getAnimationById(int(numberOf(resouseData, DB_career_resouse::col::death_icon_ani_id)), false);
     auto frames = ani ? animgr::getCurAni() : nullptr;
     if (!ani || !frames) return;
     using namespace host;

@@ -152,7 +152,7 @@ void playRepeat(const RepeatPlay& r) {
 host::Node* skeletonOf(Role& r) { return r.getCurRoleAniAction(); }
 
 std::string attackerSkillSound(const Role& role) {
-    return role.resouseData ? (*role.resouseData)["sound_skill1"].toText() : std::string();
+    return role.resouseData ? (*role.resouseData)[DB_career_resouse::col::sound_skill1].toText() : std::string();
 }
 
 }  // namespace

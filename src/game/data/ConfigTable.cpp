@@ -188,6 +188,10 @@ RowPtr ConfigTable::getDataById(const Cell& id) {
 }
 
 RowList ConfigTable::getArrDataByField(std::string_view column, const Cell& value) {
+    return getArrDataByField(Column{column, 0}, value);
+}
+
+RowList ConfigTable::getArrDataByField(const Column& column, const Cell& value) {
     ensureLoaded();
     RowList out;
     if (!data_) return out;
@@ -195,7 +199,7 @@ RowList ConfigTable::getArrDataByField(std::string_view column, const Cell& valu
     if (auto found = data_->keys->find(column))
         col = *found;
     else
-        data_->keys->reportMissing(column);  // and the id column is compared instead
+        data_->keys->reportMissing(column.name);  // and the id column is compared instead
     for (std::size_t i = 0; i < data_->rows.size(); ++i)
         if (data_->rows[i].cells()[col] == value) out.push_back(rowAt(i));
     return out;

@@ -31,6 +31,7 @@ public:
     // Every row whose cell in the column equals the value (type-sensitive); a new list on each call,
     // in id order. A name that is no column compares the id column instead, with a warning.
     RowList getArrDataByField(std::string_view column, const Cell& value);
+    RowList getArrDataByField(const Column& column, const Cell& value);
     // The number of rows (not the largest id).
     std::size_t getdatalen();
 

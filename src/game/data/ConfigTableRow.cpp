@@ -69,7 +69,13 @@ void ConfigTableRow::own() {
     cells_ = ownedCells_.data();
 }
 
-const Cell& ConfigTableRow::operator[](std::string_view column) const {
+const Cell& ConfigTableRow::operator[](const Column& column) const {
+    if (auto i = keys_->find(column)) return cells_[*i];
+    keys_->reportMissing(column.name);
+    return emptyCell();
+}
+
+const Cell& ConfigTableRow::cell(std::string_view column) const {
     if (auto i = keys_->find(column)) return cells_[*i];
     keys_->reportMissing(column);
     return emptyCell();

@@ -1,6 +1,6 @@
-// A row of a generated configuration table: its cells in column order (column 1 the id), read by
-// column name or number. The rows a table hands out are shared and immutable (RowPtr); a reader that
-// needs a changeable row copies one, and the copy keeps reading by column name.
+// A row of a generated configuration table: its cells in column order (column 1 the id), read by the
+// table's generated column ids (tableColumns.h) or by number. The rows a table hands out are shared and
+// immutable (RowPtr); a reader that needs a changeable row copies one, and the copy keeps its columns.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/data/Cell.h"
+#include "game/data/Column.h"
 
 namespace tables {
 
@@ -28,6 +29,11 @@ public:
     const std::string& source() const { return source_; }
     // 0-based index of the first column with that name.
     std::optional<std::size_t> find(std::string_view name) const;
+    // 0-based index of the column: its generated place when the names there agree, else found by name.
+    std::optional<std::size_t> find(const Column& column) const {
+        if (column.index < names_.size() && names_[column.index] == column.name) return column.index;
+        return find(column.name);
+    }
     // Logs, once per column name, that the table has no such column.
     void reportMissing(std::string_view column) const;
 
@@ -54,9 +60,15 @@ public:
     ConfigTableRow(ConfigTableRow&& o) noexcept;
     ConfigTableRow& operator=(ConfigTableRow&& o) noexcept;
 
+    // The cell of that column: read at its place when the row's table has it there, else by its name;
+    // an empty cell when the table has no such column (logged once per table and name).
+    const Cell& operator[](const Column& column) const;
+    // Columns are read through their generated ids, (*row)[DB_x::col::name], so that a misspelt one
+    // does not build; cell() reads a column whose name is known only when the game runs.
+    const Cell& operator[](std::string_view column) const = delete;
     // The cell of the first column with that name; an empty cell when no column has it (logged once
     // per table and name).
-    const Cell& operator[](std::string_view column) const;
+    const Cell& cell(std::string_view column) const;
     // The cell of column n (1 = id); an empty cell outside 1..size().
     const Cell& at(std::size_t column) const;
 

@@ -2,8 +2,8 @@
 // module (DB_career, DB_unlock, DB_ResInfo, ...); its functions load the module on first use:
 //
 //   auto row = DB_career::getDataById(101);          // tables::RowPtr, nullptr when no row
-//   int star = (*row)["init_star"].integer();
-//   auto heads = DB_head::getArrDataByField("career_id", 107);
+//   int star = (*row)[DB_career::col::init_star].integer();
+//   auto heads = DB_head::getArrDataByField(DB_head::col::career_id, 107);
 //   auto rec = DB_ResInfo::getResInfoWithId(2);       // shared_ptr<const tables::ResInfoRecord>, nullptr
 //
 // load() loads explicitly (the managers call it at their load moments); module() is the module object.
@@ -18,6 +18,7 @@
 #include "game/data/ConfigTable.h"
 #include "game/data/ConfigTableRow.h"
 #include "game/data/ListModule.h"
+#include "game/data/tableColumns.h"
 
 // The 75 generated tables.
 #define TABLES_GENERATED_MODULES(X) \
@@ -38,16 +39,16 @@
     X(DB_vip_box) X(DB_vip_description)
 
 // The declarations of one generated table's namespace.
-#define TABLES_DECLARE_GENERATED(NAME)                                                                    \
-    namespace NAME {                                                                                      \
-    ::tables::ConfigTable& module();                                                                      \
-    inline bool load() { return module().load(); }                                                        \
-    inline ::tables::RowPtr getDataById(const ::tables::Cell& id) { return module().getDataById(id); }    \
-    inline ::tables::RowList getArrDataByField(std::string_view column, const ::tables::Cell& value) {    \
-        return module().getArrDataByField(column, value);                                                 \
-    }                                                                                                     \
-    inline std::size_t getdatalen() { return module().getdatalen(); }                                     \
-    inline void release() { module().release(); }                                                         \
+#define TABLES_DECLARE_GENERATED(NAME)                                                                 \
+    namespace NAME {                                                                                   \
+    ::tables::ConfigTable& module();                                                                   \
+    inline bool load() { return module().load(); }                                                     \
+    inline ::tables::RowPtr getDataById(const ::tables::Cell& id) { return module().getDataById(id); } \
+    inline ::tables::RowList getArrDataByField(const Column& column, const ::tables::Cell& value) {    \
+        return module().getArrDataByField(column, value);                                              \
+    }                                                                                                  \
+    inline std::size_t getdatalen() { return module().getdatalen(); }                                  \
+    inline void release() { module().release(); }                                                      \
     }
 
 TABLES_GENERATED_MODULES(TABLES_DECLARE_GENERATED)

@@ -6,17 +6,23 @@
 
 namespace tables {
 
+namespace {
+// The account and hero level tables name their experience columns alike.
+constexpr auto kExp = DB_exp_ranks::col::exp;
+constexpr auto kPerExp = DB_exp_ranks::col::per_exp;
+}  // namespace
+
 std::int64_t levelExp(ConfigTable& table, std::int64_t level) {
     auto row = table.getDataById(level);
-    return row ? (*row)["exp"].integer() : 0;
+    return row ? (*row)[kExp].integer() : 0;
 }
 
 int levelForExperience(ConfigTable& table, std::int64_t experience, int currentLevel, int capLevel) {
     if (auto capRow = table.getDataById(std::clamp(capLevel, 1, kMaxLevel)))
-        experience = std::min(experience, (*capRow)["exp"].integer());
+        experience = std::min(experience, (*capRow)[kExp].integer());
     for (int level = 1; level <= kMaxLevel; ++level) {
         auto row = table.getDataById(level);
-        if (row && (*row)["exp"].integer() >= experience) return std::max(level, currentLevel);
+        if (row && (*row)[kExp].integer() >= experience) return std::max(level, currentLevel);
     }
     return currentLevel;
 }
@@ -32,7 +38,7 @@ int heroLevelForExperience(std::int64_t experience, int currentLevel, int accoun
 LevelProgress levelProgress(ConfigTable& table, int level, std::int64_t experience) {
     LevelProgress p;
     p.current = level <= 1 ? experience : experience - levelExp(table, level - 1);
-    if (auto row = table.getDataById(level)) p.span = (*row)["per_exp"].integer();
+    if (auto row = table.getDataById(level)) p.span = (*row)[kPerExp].integer();
     return p;
 }
 

@@ -176,7 +176,7 @@ const MonsterEntry& monster(std::int64_t monsterId) {
     e.row = monsterId > 0 ? DB_monster_battle::getDataById(monsterId) : nullptr;
     if (e.row) {
         e.desc = Role::monsterDescriptor(*e.row);
-        e.desc.resouseData = DB_career_resouse::getDataById((*e.row)["resouse_id"]);
+        e.desc.resouseData = DB_career_resouse::getDataById((*e.row)[DB_monster_battle::col::resouse_id]);
         e.evolution = DB_evolution::getDataById(e.desc.evoLevel);
     }
     return g.monsters.emplace(monsterId, std::move(e)).first->second;
@@ -189,7 +189,7 @@ void checkMonsters() {
     auto row = DB_monster_battle::getDataById(id);
     bool stale = row != e.row;
     if (!stale && e.desc.resouseData)
-        stale = DB_career_resouse::getDataById((*row)["resouse_id"]) != e.desc.resouseData;
+        stale = DB_career_resouse::getDataById((*row)[DB_monster_battle::col::resouse_id]) != e.desc.resouseData;
     if (!stale && row) stale = DB_evolution::getDataById(e.desc.evoLevel) != e.evolution;
     if (stale) g.monsters.clear();
 }
@@ -719,7 +719,7 @@ void dramaStep() {
     if (!screen) return;
     ++g.dramaIndex;
     auto row = DB_story::getDataById(g.dramaIndex);
-    int type = row ? int((*row)["type"].integer(-1)) : -1;
+    int type = row ? int((*row)[DB_story::col::type].integer(-1)) : -1;
     if (type == g_Fight_Drama_Type_Talk)
         screen->resetTalkView(row);
     else if (type == g_Fight_Drama_Type_Transform || type == g_Fight_Drama_Type_Attack)

@@ -33,7 +33,7 @@ FighterDesc heroDescriptor(const FellowPtr& hero) {
     if (!hero) return d;
     attrMgr::countFellowAttr(hero);
     d.careerId = hero->fellowId;
-    d.careerType = hero->roleData ? int((*hero->roleData)["careertype"].integer()) : 0;
+    d.careerType = hero->roleData ? int((*hero->roleData)[DB_career::col::careertype].integer()) : 0;
     d.level = hero->level;
     d.starLevel = hero->starLevel;
     d.evoLevel = hero->evoLevel;
@@ -62,7 +62,7 @@ BattleSetup currentBattleSetup() {
         case g_Dungeon_Type_Normal:
         case g_Dungeon_Type_Special:
             if (auto row = dungeonMgr::getCurDungeonInfo())
-                s.monsterWaves = parseMonsterWaves((*row)["monster_dungeon"].toText());
+                s.monsterWaves = parseMonsterWaves((*row)[DB_dungeon::col::monster_dungeon].toText());
             break;
         case g_Dungeon_Type_Arena:
         case g_Dungeon_Type_Detention: {

@@ -46,30 +46,30 @@ std::vector<double> parseShares(const std::string& text) {
 
 BuffInfo convertBuff(const tables::ConfigTableRow& row) {
     BuffInfo b;
-    b.buffType = whole(num(row["buff_type"]));
-    b.isDebuff = whole(num(row["is_debuff"]));
-    b.timing = whole(num(row["timing"]));
-    b.survivalTime = whole(num(row["survival_time"]));
-    b.code1 = whole(num(row["effect_attr1"]));
-    b.init1 = num(row["attr1_init"]);
-    b.grow1 = num(row["attr1_grow"]);
-    b.code2 = whole(num(row["effect_attr2"]));
-    b.init2 = num(row["attr2_init"]);
-    b.grow2 = num(row["attr2_grow"]);
+    b.buffType = whole(num(row[DB_buff::col::buff_type]));
+    b.isDebuff = whole(num(row[DB_buff::col::is_debuff]));
+    b.timing = whole(num(row[DB_buff::col::timing]));
+    b.survivalTime = whole(num(row[DB_buff::col::survival_time]));
+    b.code1 = whole(num(row[DB_buff::col::effect_attr1]));
+    b.init1 = num(row[DB_buff::col::attr1_init]);
+    b.grow1 = num(row[DB_buff::col::attr1_grow]);
+    b.code2 = whole(num(row[DB_buff::col::effect_attr2]));
+    b.init2 = num(row[DB_buff::col::attr2_init]);
+    b.grow2 = num(row[DB_buff::col::attr2_grow]);
     return b;
 }
 
 SkillInfo load(std::int64_t id) {
     SkillInfo s;
     if (auto row = DB_skill::getDataById(id)) {
-        s.shares = parseShares((*row)["sub_percent"].toText());
+        s.shares = parseShares((*row)[DB_skill::col::sub_percent].toText());
         s.hasRow = !s.shares.empty();
         if (!s.hasRow) Log::warn("battle: skill row without a usable share list", id);
-        s.percentPar = num((*row)["percent_par"]);
-        s.growPar = num((*row)["grow_par"]);
-        s.damageInit = num((*row)["damage_init"]);
-        s.buff = static_cast<std::int64_t>(num((*row)["buff"]));
-        s.relationId = static_cast<std::int64_t>(num((*row)["relation_id"]));
+        s.percentPar = num((*row)[DB_skill::col::percent_par]);
+        s.growPar = num((*row)[DB_skill::col::grow_par]);
+        s.damageInit = num((*row)[DB_skill::col::damage_init]);
+        s.buff = static_cast<std::int64_t>(num((*row)[DB_skill::col::buff]));
+        s.relationId = static_cast<std::int64_t>(num((*row)[DB_skill::col::relation_id]));
     }
     if (auto rec = DB_attackShowEffect::getDataById(id)) {
         s.hasAttackShow = true;
@@ -103,7 +103,8 @@ void checkOwnSideRows() {
     auto damages = [](const std::string& id) {
         auto n = tables::Cell(id).toNumber();
         auto row = n ? DB_skill::getDataById(*n) : nullptr;
-        return row && (num((*row)["percent_par"]) > 0 || num((*row)["grow_par"]) > 0 || num((*row)["damage_init"]) > 0);
+        return row && (num((*row)[DB_skill::col::percent_par]) > 0 || num((*row)[DB_skill::col::grow_par]) > 0 ||
+                       num((*row)[DB_skill::col::damage_init]) > 0);
     };
     if (g.skillShowDoc)
         for (const auto& rec : g.skillShowDoc->skillShowEffect)
@@ -140,7 +141,9 @@ const StarInfo* risingStar(int starLevel) {
     auto it = g.stars.find(starLevel);
     if (it == g.stars.end()) {
         auto row = DB_rising_star::getDataById(starLevel);
-        StarInfo s = row ? StarInfo{num((*row)["skilldamage1_grow"]), num((*row)["skilldamage2_grow"])} : StarInfo{};
+        StarInfo s = row ? StarInfo{num((*row)[DB_rising_star::col::skilldamage1_grow]),
+                                    num((*row)[DB_rising_star::col::skilldamage2_grow])}
+                         : StarInfo{};
         it = g.stars.emplace(starLevel, std::pair{row, s}).first;
     }
     return it->second.first ? &it->second.second : nullptr;

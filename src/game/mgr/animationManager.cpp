@@ -68,7 +68,8 @@ tables::RowPtr loadSheets(int id) {
     auto row = DB_AnimationList::getDataById(id);
     if (!row) return nullptr;
     // Entries that are not sheets are skipped by the resource manager.
-    for (std::string_view path : (*row)["resPath"].list()) rmgr::loadSpriteFramesWithFile(std::string(path));
+    for (std::string_view path : (*row)[DB_AnimationList::col::resPath].list())
+        rmgr::loadSpriteFramesWithFile(std::string(path));
     return row;
 }
 
@@ -81,7 +82,8 @@ host::SpritePtr getAnimationById(int id, bool loop) {
         Log::warn("no animation row", id);
         return nullptr;
     }
-    auto desc = readDescription((*row)["config"].toText(), (*row)["name"].toText());
+    auto desc =
+        readDescription((*row)[DB_AnimationList::col::config].toText(), (*row)[DB_AnimationList::col::name].toText());
     if (!desc || desc->frames.empty()) return nullptr;
 
     std::vector<host::SpriteFramePtr> frames;

@@ -4,6 +4,7 @@
 
 #include "game/base/equipment.h"
 #include "game/data/DBModules.h"
+#include "game/data/attributeColumns.h"
 
 namespace attrMgr {
 namespace {
@@ -15,13 +16,7 @@ State g;
 constexpr double kWeights[g_Fellow_Attr_Count] = {0.1, 1, 1.5, 0.5, 1.2, 1.2, 2.5};
 constexpr int kSkillWeights[4] = {20, 20, 30, 65};
 
-const char* const kCode[8] = {"", "attribute_1", "attribute_2", "attribute_3", "attribute_4",
-                              "attribute_5", "attribute_6", "attribute_7"};
-const char* const kInit[5] = {"", "attribute_1_init", "attribute_2_init", "attribute_3_init", "attribute_4_init"};
-const char* const kGrow[5] = {"", "attribute_1_grow", "attribute_2_grow", "attribute_3_grow", "attribute_4_grow"};
-const char* const kValue[8] = {"", "attribute_1_value", "attribute_2_value", "attribute_3_value", "attribute_4_value",
-                               "attribute_5_value", "attribute_6_value", "attribute_7_value"};
-const char* const kTrack[5] = {"", "attr_value1", "attr_value2", "attr_value3", "attr_value4"};
+using namespace tables::attributeColumns;
 
 // Adds v to the attribute of code c when c is a code 1..7.
 void add(fellow& hero, std::int64_t c, double v) {
@@ -39,7 +34,8 @@ void countStarAttr(fellow& hero) {
     auto row = DB_rising_star::getDataById(hero.starLevel);
     if (!row) return;
     for (int k = 1; k <= 4; ++k)
-        add(hero, (*row)[kCode[k]].integer(), ((*row)[kInit[k]].number() + (*row)[kGrow[k]].number() * hero.level) / 100.0);
+        add(hero, (*row)[kStarCode[k - 1]].integer(),
+            ((*row)[kStarInit[k - 1]].number() + (*row)[kStarGrow[k - 1]].number() * hero.level) / 100.0);
 }
 
 void CountEncourageValue(fellow& hero) {
@@ -56,7 +52,7 @@ void countEvolutionAttr(fellow& hero) {
     auto row = DB_evolution::getDataById(hero.evoLevel);
     if (!row) return;
     for (int k = 1; k <= g_Fellow_Attr_Count; ++k)
-        add(hero, (*row)[kCode[k]].integer(), (*row)[kValue[k]].number() / 100.0);
+        add(hero, (*row)[kEvoCode[k - 1]].integer(), (*row)[kEvoValue[k - 1]].number() / 100.0);
 }
 
 void countEquipAttr(fellow& hero) {
@@ -64,12 +60,14 @@ void countEquipAttr(fellow& hero) {
         auto e = hero.getEquipmentByPos(slot);
         if (!e) continue;
         if (auto row = e->getEvolutionData(e->evoLevel)) {
-            add(hero, (*row)["attribute_1"].integer(), (*row)["attribute_1_value"].number() / 100.0);
-            add(hero, (*row)["attribute_2"].integer(), (*row)["attribute_2_value"].number() / 100.0);
+            namespace eq = DB_equip_evolution::col;
+            add(hero, (*row)[eq::attribute_1].integer(), (*row)[eq::attribute_1_value].number() / 100.0);
+            add(hero, (*row)[eq::attribute_2].integer(), (*row)[eq::attribute_2_value].number() / 100.0);
         }
         if (auto s = DB_equip_strengthen::getDataById(e->pos)) {
             double n = e->enhanceLevel;
-            add(hero, (*s)["attr_1"].integer(), (*s)["attr_1_grow"].number() * ((1 + n) * n / 2) / 1000.0);
+            add(hero, (*s)[DB_equip_strengthen::col::attr_1].integer(),
+                (*s)[DB_equip_strengthen::col::attr_1_grow].number() * ((1 + n) * n / 2) / 1000.0);
         }
     }
 }
@@ -78,7 +76,7 @@ void CountDungeonStarValue(fellow& hero) {
     if (hero.dungeonStar <= 0) return;
     auto row = DB_star_track::getDataById(hero.dungeonStar);
     if (!row) return;
-    for (int k = 1; k <= 4; ++k) hero.baseAttr[std::size_t(k - 1)] += (*row)[kTrack[k]].number();
+    for (int k = 1; k <= 4; ++k) hero.baseAttr[std::size_t(k - 1)] += (*row)[kTrack[k - 1]].number();
 }
 
 void countFellowAttr(const FellowPtr& hero) {
@@ -125,9 +123,11 @@ int getFightValueByMonsterID(std::int64_t monsterId) {
     auto row = DB_monster_battle::getDataById(monsterId);
     if (!row) return 0;
     const auto& r = *row;
-    return int(std::floor(0.1 * r["life"].number() + 1 * r["attr_attack"].number() + 1.5 * r["attr_defence"].number() +
-                          0.5 * r["attr_speed"].number() + 1.2 * r["attr_accurate"].number() +
-                          1.2 * r["attr_miss"].number() + 2.5 * r["attr_crit"].number()));
+    return int(std::floor(
+        0.1 * r[DB_monster_battle::col::life].number() + 1 * r[DB_monster_battle::col::attr_attack].number() +
+        1.5 * r[DB_monster_battle::col::attr_defence].number() + 0.5 * r[DB_monster_battle::col::attr_speed].number() +
+        1.2 * r[DB_monster_battle::col::attr_accurate].number() + 1.2 * r[DB_monster_battle::col::attr_miss].number() +
+        2.5 * r[DB_monster_battle::col::attr_crit].number()));
 }
 
 }  // namespace attrMgr

@@ -42,8 +42,8 @@ StageIndex& index() {
         for (int id = 1; id <= kMaxRowWalk; ++id) {
             auto row = DB_dungeon::getDataById(id);
             if (!row) break;
-            int hard = int((*row)["is_hard"].integer(-1));
-            int big = int((*row)["bigraid_id"].integer());
+            int hard = int((*row)[DB_dungeon::col::is_hard].integer(-1));
+            int big = int((*row)[DB_dungeon::col::bigraid_id].integer());
             idx.stages[{hard, big}].push_back(row);
         }
     }
@@ -76,7 +76,9 @@ const tables::RowList& stagesOf(int difficulty, int bigraidId) {
 int bigraidOf(int chapterIdx, int difficulty) {
     auto row = DB_dungeon_resouse::getDataById(chapterIdx);
     if (!row) return 0;
-    return int((*row)[difficulty == g_Dungeon_Difficulty_Normal ? "normal_bigraid_id" : "hard_bigraid_id"].integer());
+    return int((*row)[difficulty == g_Dungeon_Difficulty_Normal ? DB_dungeon_resouse::col::normal_bigraid_id
+                                                                : DB_dungeon_resouse::col::hard_bigraid_id]
+                   .integer());
 }
 
 const nlohmann::json& member(const nlohmann::json& obj, const char* key) {
@@ -163,7 +165,7 @@ int getCurChapterType() { return g.difficulty; }
 
 void setSectionId(int stageIdx) {
     g.stageIdx = stageIdx;
-    if (auto row = getSectionInfoByIdx(stageIdx)) g.sectionId = int((*row)["smallraid_id"].integer());
+    if (auto row = getSectionInfoByIdx(stageIdx)) g.sectionId = int((*row)[DB_dungeon::col::smallraid_id].integer());
 }
 int getSectionId() { return g.stageIdx; }
 int getCurSectionId() { return g.sectionId; }
@@ -205,7 +207,7 @@ tables::RowPtr getSectionInfoByIdx(int stageIdx) {
 
 std::string getSectionNameByIdx(int stageIdx) {
     auto row = getSectionInfoByIdx(stageIdx);
-    return row ? (*row)["smallraid_name"].toText() : "";
+    return row ? (*row)[DB_dungeon::col::smallraid_name].toText() : "";
 }
 
 int getSectionCountByChapterIdx(int chapterIdx) { return stageCount(chapterIdx, g.difficulty); }
@@ -214,8 +216,10 @@ std::vector<std::int64_t> getSectionDropByIdx(int stageIdx) {
     std::vector<std::int64_t> out;
     auto row = getSectionInfoByIdx(stageIdx);
     if (!row) return out;
-    for (const auto& drop : DB_dungeon_drop::getArrDataByField("raid_id", (*row)["smallraid_id"].integer()))
-        if ((*drop)["is_hard"].integer(-1) == g.difficulty) out.push_back((*drop)["item_id"].integer());
+    for (const auto& drop : DB_dungeon_drop::getArrDataByField(DB_dungeon_drop::col::raid_id,
+                                                               (*row)[DB_dungeon::col::smallraid_id].integer()))
+        if ((*drop)[DB_dungeon_drop::col::is_hard].integer(-1) == g.difficulty)
+            out.push_back((*drop)[DB_dungeon_drop::col::item_id].integer());
     return out;
 }
 
@@ -236,7 +240,7 @@ int getSectionStarCountByIdx(int stageIdx) {
     if (g.chapterIdx == 0) return 0;
     auto row = getSectionInfoByIdx(stageIdx);
     if (!row) return 0;
-    auto* s = sectionRecord(g.difficulty, int((*row)["smallraid_id"].integer()));
+    auto* s = sectionRecord(g.difficulty, int((*row)[DB_dungeon::col::smallraid_id].integer()));
     return s ? s->SectionStar : 0;
 }
 
@@ -246,7 +250,8 @@ int getChapterCurStar(int chapterIdx) {
     if (big == 0) return 0;
     int sum = 0;
     for (const auto& row : stagesOf(g.difficulty, big))
-        if (auto* s = sectionRecord(g.difficulty, int((*row)["smallraid_id"].integer()))) sum += s->SectionStar;
+        if (auto* s = sectionRecord(g.difficulty, int((*row)[DB_dungeon::col::smallraid_id].integer())))
+            sum += s->SectionStar;
     return sum;
 }
 
@@ -292,7 +297,7 @@ int getChapterAvailableSectionIdx(int difficulty, int chapterIdx) {
 bool dungeonIsUnlock(int difficulty, int rowId) {
     auto row = DB_dungeon::getDataById(rowId);
     if (!row) return false;
-    return (*row)["smallraid_id"].integer() <= getMaxSectionIdByChapterType(difficulty);
+    return (*row)[DB_dungeon::col::smallraid_id].integer() <= getMaxSectionIdByChapterType(difficulty);
 }
 
 // --- Battle support ---
@@ -307,20 +312,20 @@ int getCurTeamconfigEmptySeatCount() {
 tables::RowPtr getCurDungeonInfo() {
     if (g.fightKind == g_Dungeon_Type_Normal) {
         for (const auto& row : stagesOf(g.difficulty, g.bigraidId))
-            if ((*row)["smallraid_id"].integer() == g.sectionId) return row;
+            if ((*row)[DB_dungeon::col::smallraid_id].integer() == g.sectionId) return row;
         return nullptr;
     }
     if (g.fightKind == g_Dungeon_Type_Special) {
-        auto rows = DB_dungeon_special::getArrDataByField("smallraid_id", g.specialStageId);
+        auto rows = DB_dungeon_special::getArrDataByField(DB_dungeon_special::col::smallraid_id, g.specialStageId);
         return rows.size() == 1 ? rows.front() : nullptr;
     }
     return nullptr;
 }
 
 int getCurDungeonSceneId() {
-    for (const auto& row : DB_dungeon::getArrDataByField("smallraid_id", g.sectionId)) {
-        if ((*row)["is_hard"].integer(-1) != g.difficulty) continue;
-        auto scene = (*row)["dungeon_scene"].toNumber();
+    for (const auto& row : DB_dungeon::getArrDataByField(DB_dungeon::col::smallraid_id, g.sectionId)) {
+        if ((*row)[DB_dungeon::col::is_hard].integer(-1) != g.difficulty) continue;
+        auto scene = (*row)[DB_dungeon::col::dungeon_scene].toNumber();
         return scene ? int(*scene) : detail::kDefaultBattleBackground;
     }
     return detail::kDefaultBattleBackground;
@@ -328,13 +333,13 @@ int getCurDungeonSceneId() {
 
 int getCurSectionPowerCost() {
     auto row = getSectionInfoByIdx(g.stageIdx);
-    return row ? int((*row)["expend_power"].integer()) : 0;
+    return row ? int((*row)[DB_dungeon::col::expend_power].integer()) : 0;
 }
 
 bool checkCurSctionLvl() {
     auto row = getSectionInfoByIdx(g.stageIdx);
     if (!row) return false;
-    auto limit = (*row)["level_limit"].integer();
+    auto limit = (*row)[DB_dungeon::col::level_limit].integer();
     if (player::getLevel() < limit) {
         smgr::OpenPopBar(std::to_string(limit) + "级开启");
         return false;
@@ -408,8 +413,9 @@ int CheckHasBeginDrama(bool isBegin) {
     auto row = getSectionInfoByIdx(g.stageIdx);
     if (!row) return 0;
     // A dialogue plays only for a stage above the highest cleared normal one.
-    if (getMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal) >= (*row)["smallraid_id"].integer()) return 0;
-    auto parts = tool::split((*row)["darma_id"].toText(), "|");
+    if (getMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal) >= (*row)[DB_dungeon::col::smallraid_id].integer())
+        return 0;
+    auto parts = tool::split((*row)[DB_dungeon::col::darma_id].toText(), "|");
     if (parts.size() != 2) return 0;
     auto id = tables::parseCanonicalInteger(parts[isBegin ? 0 : 1]);
     return id && *id > 0 ? int(*id) : 0;

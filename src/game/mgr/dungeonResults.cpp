@@ -32,7 +32,7 @@ constexpr int kMaxRowWalk = 999;
 // The daily attempts of the selected stage; 0 without one.
 int selectedStageTimes() {
     auto row = getSectionInfoByIdx(st().stageIdx);
-    return row ? int((*row)["times"].integer()) : 0;
+    return row ? int((*row)[DB_dungeon::col::times].integer()) : 0;
 }
 
 std::vector<SweepItemRow> sweepRows(const std::vector<serverRows::ItemServerRow>& rows) {
@@ -163,7 +163,7 @@ void modifyCurSectionDungeonBuyTimes(int delta) { modifySectionDungeonBuyTimes(s
 
 int getSectionBuyTimesCost(int purchase) {
     auto row = DB_buy_dungeon::getDataById(purchase);
-    return row ? int((*row)["dungeon_cost"].integer()) : 0;
+    return row ? int((*row)[DB_buy_dungeon::col::dungeon_cost].integer()) : 0;
 }
 
 void requestDungeonBuyFightCount(HttpCallback callback, int difficulty, int sectionId, int cost) {
@@ -250,7 +250,8 @@ tables::RowList chestRows(int chapterIdx, int difficulty) {
     for (int id = 1; id <= kMaxRowWalk; ++id) {
         auto row = DB_dungeon_box::getDataById(id);
         if (!row) continue;
-        if ((*row)["is_hard"].integer(-1) == difficulty && (*row)["name"].integer() == 100 + chapterIdx)
+        if ((*row)[DB_dungeon_box::col::is_hard].integer(-1) == difficulty &&
+            (*row)[DB_dungeon_box::col::name].integer() == 100 + chapterIdx)
             out.push_back(row);
     }
     return out;
@@ -259,7 +260,8 @@ tables::RowList chestRows(int chapterIdx, int difficulty) {
 
 std::vector<int> getConditionStarList(int chapterIdx, int difficulty) {
     std::vector<int> out;
-    for (const auto& row : chestRows(chapterIdx, difficulty)) out.push_back(int((*row)["star_target"].integer()));
+    for (const auto& row : chestRows(chapterIdx, difficulty))
+        out.push_back(int((*row)[DB_dungeon_box::col::star_target].integer()));
     return out;
 }
 
@@ -275,9 +277,10 @@ bool getBoxIsCanGet() {
 
 int getShouldShowStarCount() {
     int taken = getChapterGetRewardCountById(st().bigraidId);
-    for (const auto& row : DB_dungeon_box::getArrDataByField("name", st().bigraidId))
-        if ((*row)["is_hard"].integer(-1) == st().difficulty && (*row)["order"].integer() == taken + 1)
-            return int((*row)["star_target"].integer());
+    for (const auto& row : DB_dungeon_box::getArrDataByField(DB_dungeon_box::col::name, st().bigraidId))
+        if ((*row)[DB_dungeon_box::col::is_hard].integer(-1) == st().difficulty &&
+            (*row)[DB_dungeon_box::col::order].integer() == taken + 1)
+            return int((*row)[DB_dungeon_box::col::star_target].integer());
     return getMaxStarCountByChapterIdx(st().chapterIdx);
 }
 

@@ -32,7 +32,7 @@ std::optional<std::vector<std::pair<int, int>>> scheduleOfToday() {
     auto row = DB_dungeon_special_total::getDataById(st().weekDay);
     if (!row) return std::nullopt;
     std::vector<std::pair<int, int>> out;
-    const std::string cell = (*row)["raid_id"].toText();
+    const std::string cell = (*row)[DB_dungeon_special_total::col::raid_id].toText();
     for (auto entry : tables::splitCell(cell, '*')) {
         auto fields = tables::splitCell(entry, '|');
         std::int64_t chapter = 0, wins = 0;
@@ -102,7 +102,7 @@ tables::RowList getSDungeonDifficultyTable(int chapterId) {
     for (int id = 1; id <= kMaxRowWalk; ++id) {
         auto row = DB_dungeon_special::getDataById(id);
         if (!row) break;
-        if ((*row)["bigraid_id"].integer() == chapterId) out.push_back(row);
+        if ((*row)[DB_dungeon_special::col::bigraid_id].integer() == chapterId) out.push_back(row);
     }
     return out;
 }
@@ -119,14 +119,15 @@ int specialStageId(int stageIdx) { return (st().specialChapterId - 100) * 100 + 
 
 std::vector<std::int64_t> getSDungeonDropBySectionIdx(int stageIdx) {
     std::vector<std::int64_t> out;
-    for (const auto& row : DB_dungeon_drop_special::getArrDataByField("raid_id", specialStageId(stageIdx)))
-        out.push_back((*row)["item_id"].integer());
+    for (const auto& row :
+         DB_dungeon_drop_special::getArrDataByField(DB_dungeon_drop_special::col::raid_id, specialStageId(stageIdx)))
+        out.push_back((*row)[DB_dungeon_drop_special::col::item_id].integer());
     return out;
 }
 
 int getSDungeonPowerCostBySectionIdx(int stageIdx) {
-    auto rows = DB_dungeon_special::getArrDataByField("smallraid_id", specialStageId(stageIdx));
-    return rows.empty() ? 0 : int((*rows.front())["expend_power"].integer());
+    auto rows = DB_dungeon_special::getArrDataByField(DB_dungeon_special::col::smallraid_id, specialStageId(stageIdx));
+    return rows.empty() ? 0 : int((*rows.front())[DB_dungeon_special::col::expend_power].integer());
 }
 
 void setCurSDungeonSectionId(int stageIdx) {
@@ -136,9 +137,9 @@ void setCurSDungeonSectionId(int stageIdx) {
 int getCurSDungeonSectionId() { return st().specialStageId; }
 
 bool checkSDungeonLvl() {
-    auto rows = DB_dungeon_special::getArrDataByField("smallraid_id", st().specialStageId);
+    auto rows = DB_dungeon_special::getArrDataByField(DB_dungeon_special::col::smallraid_id, st().specialStageId);
     if (rows.empty()) return false;
-    if ((*rows.front())["level_limit"].integer() > player::getLevel()) {
+    if ((*rows.front())[DB_dungeon_special::col::level_limit].integer() > player::getLevel()) {
         smgr::OpenPopBar("等级不够");
         return false;
     }
@@ -278,7 +279,7 @@ void getIsStarCanLevelUp() {
     auto row = DB_star_track::getDataById(st().starLevel + 1);
     if (!row) return;  // the track is complete
     bool affordable = guideMgr::checkIsUnlock(g_Func_Star_Id, true);
-    const std::string cost = (*row)["cost"].toText();
+    const std::string cost = (*row)[DB_star_track::col::cost].toText();
     for (auto entry : tables::splitCell(cost, '*')) {
         if (!affordable) break;
         auto fields = tables::splitCell(entry, '|');

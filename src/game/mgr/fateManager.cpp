@@ -33,13 +33,13 @@ void init() {
 
 std::vector<FateRuleEntry> getAttrAdditionTotal(std::int64_t careerId) {
     std::vector<FateRuleEntry> out;
-    for (const auto& row : DB_fate::getArrDataByField("career", careerId)) {
+    for (const auto& row : DB_fate::getArrDataByField(DB_fate::col::career, careerId)) {
         FateRuleEntry e;
-        for (const auto& piece : tool::split((*row)["partner"].toText(), "|"))
+        for (const auto& piece : tool::split((*row)[DB_fate::col::partner].toText(), "|"))
             if (auto id = tables::parseCanonicalInteger(piece)) e.partners.push_back(*id);
-        e.attrType = int((*row)["attr_type"].integer());
-        e.percent = int((*row)["attr_value"].integer());
-        e.name = (*row)["fate_name"].toText();
+        e.attrType = int((*row)[DB_fate::col::attr_type].integer());
+        e.percent = int((*row)[DB_fate::col::attr_value].integer());
+        e.name = (*row)[DB_fate::col::fate_name].toText();
         e.ruleId = row->id();
         out.push_back(std::move(e));
     }

@@ -83,19 +83,19 @@ void reload() {
     st();
 }
 
-int rowInt(const tables::RowPtr& row, const char* column) {
+int rowInt(const tables::RowPtr& row, const tables::Column& column) {
     if (!row) return 0;
     auto n = (*row)[column].toNumber();
     if (!n || !(*n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max())) return 0;
     return static_cast<int>(*n);
 }
 
-std::string rowText(const tables::RowPtr& row, const char* column) {
+std::string rowText(const tables::RowPtr& row, const tables::Column& column) {
     return row ? (*row)[column].toText() : std::string();
 }
 
 host::Rect widgetRect(const host::Node* widget, const tables::RowPtr& row) {
-    return tool::getBoundingBoxInScreen(widget, rowInt(row, "widget_reset_pos") == 1);
+    return tool::getBoundingBoxInScreen(widget, rowInt(row, DB_guide::col::widget_reset_pos) == 1);
 }
 
 // --- Tutorial ---
@@ -111,7 +111,7 @@ void modifyCurGuideId(int delta) {
 }
 
 void doGuideIdJump(int step) {
-    int jump = rowInt(getGuideInfoById(step), "guide_jump");
+    int jump = rowInt(getGuideInfoById(step), DB_guide::col::guide_jump);
     if (jump != 0) {
         g.cur = jump;
         doRecordCurGuideId(getGuideInfoById(g.cur));
@@ -132,8 +132,9 @@ void doLayerGuide(int step) {
     }
     // The screen standing at the id must be the step's screen: another screen of that id would place
     // the overlay over a widget the step does not mean.
-    auto screen = smgr::getUILayerByLayerId(rowInt(row, "bg_tag"));
-    if (auto* aware = dynamic_cast<GuideAware*>(screen.get()); aware && aware->isGuideClass(rowText(row, "bg_class")))
+    auto screen = smgr::getUILayerByLayerId(rowInt(row, DB_guide::col::bg_tag));
+    if (auto* aware = dynamic_cast<GuideAware*>(screen.get());
+        aware && aware->isGuideClass(rowText(row, DB_guide::col::bg_class)))
         aware->doGuide();
 }
 
@@ -144,7 +145,7 @@ void doTopMenuGuide() {
 void doRecordCurGuideId(const tables::RowPtr& row) {
     st();
     if (!row) return;
-    int value = rowInt(row, "for_record");
+    int value = rowInt(row, DB_guide::col::for_record);
     // A value still in flight counts as sent, so showing its step again sends no duplicate.
     if (value == 0 || value == g.lastRecorded) return;
     g.lastRecorded = value;
@@ -205,7 +206,7 @@ bool checkIsUnlock(int funcId, bool silent) {
     st();
     auto row = DB_unlock::getDataById(funcId);
     int level = player::getLevel();
-    int limit = rowInt(row, "lvl_limit");
+    int limit = rowInt(row, DB_unlock::col::lvl_limit);
     if (row && level < limit) {
         if (!silent) smgr::OpenPopBar(std::to_string(limit) + "级解锁");
         return false;
@@ -220,8 +221,8 @@ void IniteUnlockedIdList() {
     for (int id = 1; id <= 99; ++id) {
         auto row = DB_unlock::getDataById(id);
         if (!row) break;
-        if (rowInt(row, "lvl_limit") <= level && rowInt(row, "section_limit") <= stage)
-            g.unlocked.push_back(rowInt(row, "func_id"));
+        if (rowInt(row, DB_unlock::col::lvl_limit) <= level && rowInt(row, DB_unlock::col::section_limit) <= stage)
+            g.unlocked.push_back(rowInt(row, DB_unlock::col::func_id));
     }
 }
 
@@ -237,16 +238,17 @@ void checkUnlock(bool recordOnly) {
     for (int id = 1; id <= count; ++id) {
         auto row = DB_unlock::getDataById(id);
         if (!row) break;
-        bool qualifies = rowInt(row, "lvl_limit") <= level && rowInt(row, "section_limit") <= stage &&
-                         rowInt(row, "is_need_pop") == 1 && !isUnlocked(rowInt(row, "func_id"));
+        bool qualifies =
+            rowInt(row, DB_unlock::col::lvl_limit) <= level && rowInt(row, DB_unlock::col::section_limit) <= stage &&
+            rowInt(row, DB_unlock::col::is_need_pop) == 1 && !isUnlocked(rowInt(row, DB_unlock::col::func_id));
         if (!qualifies) continue;
         if (recordOnly)
-            updateGuideIdToServer(rowInt(row, "guide_id_start"));
+            updateGuideIdToServer(rowInt(row, DB_unlock::col::guide_id_start));
         else
             newest = row;
     }
     if (recordOnly || !newest) return;
-    int funcId = rowInt(newest, "func_id");
+    int funcId = rowInt(newest, DB_unlock::col::func_id);
     doUnlock(funcId);
     g.unlocked.push_back(funcId);
     mainLayerMgr::refreshTipsView(funcId);
@@ -255,12 +257,12 @@ void checkUnlock(bool recordOnly) {
 void doUnlock(int funcId) {
     st();
     auto row = DB_unlock::getDataById(funcId);
-    if (!row || rowInt(row, "is_need_pop") != 1) return;
+    if (!row || rowInt(row, DB_unlock::col::is_need_pop) != 1) return;
     if (std::find(g.unlocked.begin(), g.unlocked.end(), funcId) != g.unlocked.end()) return;
     smgr::closeAllUILayer();
     smgr::removeFightLayer();
     smgr::openScreen(g_common_ui_unlockFunc, funcId);
-    setCurGuideId(rowInt(row, "guide_id_start"));
+    setCurGuideId(rowInt(row, DB_unlock::col::guide_id_start));
     doRecordCurGuideId(getGuideInfoById(g.cur));
 }
 

@@ -40,8 +40,8 @@ tables::RowPtr getGuideInfoById(int step);
 void doLayerGuide(int step);
 void doTopMenuGuide();
 // A cell of a guide row as an int; a damaged cell (not a number, or out of the int range) reads as 0.
-int rowInt(const tables::RowPtr& row, const char* column);
-std::string rowText(const tables::RowPtr& row, const char* column);
+int rowInt(const tables::RowPtr& row, const tables::Column& column);
+std::string rowText(const tables::RowPtr& row, const tables::Column& column);
 // The screen rectangle of a screen's guided widget for the step's row: with the 960 by 640 design offset
 // when the row's widget_reset_pos is 1.
 host::Rect widgetRect(const host::Node* widget, const tables::RowPtr& row);

@@ -17,7 +17,9 @@ bool flies(int aniId) { return aniId == 1087 || aniId == 1072; }
 void FellowAttackState::enterState() {
     ++stay_;
     Role& r = *roleEntity;
-    const char* key = r.fightData.attackType == g_Fight_AttackType_TransNormalAtk ? "transAttackId" : "attackId";
+    const auto& key = r.fightData.attackType == g_Fight_AttackType_TransNormalAtk
+                          ? DB_career_resouse::col::transAttackId
+                          : DB_career_resouse::col::attackId;
     effectData = r.resouseData ? DB_attackShowEffect::getDataById((*r.resouseData)[key]) : nullptr;
     // Without a row, or with effects asked for and none listed, there are no effects to wait for.
     if (!effectData || (effectData->needEffect && effectData->effectList.empty())) playAniEnd = true;

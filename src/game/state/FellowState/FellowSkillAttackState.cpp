@@ -71,5 +71,5 @@ void FellowSkillAttackState::processAnimationCallback(const AnimationNotice& not
         if (entry->needSceneShake) eventmgr::dispatchEvent(g_Event_FightSceneShake, 0, g_Shake_Vertical);
     }
     if (!SkillActionData->needEffect && !list.empty() && roleEntity->resouseData)
-        amgr::playEffect((*roleEntity->resouseData)["sound_skill1"].toText());
+        amgr::playEffect((*roleEntity->resouseData)[DB_career_resouse::col::sound_skill1].toText());
 }

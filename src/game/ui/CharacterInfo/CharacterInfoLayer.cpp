@@ -159,7 +159,7 @@ void characterInfoLayer::doGuide() {
     auto row = guideMgr::getGuideInfoById(step);
     if (!row) return;
     host::Rect rect = kit::visibleArea().rect();
-    if (auto w = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, "widget_tag")))
+    if (auto w = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, DB_guide::col::widget_tag)))
         rect = guideMgr::widgetRect(w.get(), row);
     guideMgr::showMaskLayer(step, rect, guideTap);
 }

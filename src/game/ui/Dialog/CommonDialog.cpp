@@ -2,6 +2,7 @@
 
 #include "game/common/log.h"
 #include "game/common/tool.h"
+#include "game/data/tableColumns.h"
 #include "game/define/UILayerDefine.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
@@ -90,7 +91,7 @@ void commonDialog::doGuide() {
         cancelButton_->setBright(false);
     }
     host::Rect target = kit::visibleArea().rect();
-    auto tag = static_cast<int>((*row)["widget_tag"].integer());
+    auto tag = static_cast<int>((*row)[DB_guide::col::widget_tag].integer());
     if (auto widget = host::ui::seekWidgetByTag(group_->getRootWidget(), tag))
         target = guideMgr::widgetRect(widget.get(), row);
     guideMgr::showMaskLayer(step, target, moveGuideOn);

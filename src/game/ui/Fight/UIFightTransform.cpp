@@ -264,7 +264,7 @@ void UIFight::playAni(int pos) {
     runAction(host::Sequence::create(host::DelayTime::create(0.2f), host::CallFunc::create([this, alive, pos] {
                                          if (!alive.expired()) swapSkeleton(pos);
                                      })));
-    if (r->resouseData) amgr::playEffect((*r->resouseData)["after_change"].toText());
+    if (r->resouseData) amgr::playEffect((*r->resouseData)[DB_career_resouse::col::after_change].toText());
     amgr::playEffect(kTransformSound);
 }
 

@@ -306,7 +306,7 @@ void doGuide() {
     auto row = guideMgr::getGuideInfoById(step);
     if (!row) return;
     host::Rect rect = kit::visibleArea().rect();
-    if (auto w = widget(guideMgr::rowInt(row, "widget_tag"))) rect = guideMgr::widgetRect(w.get(), row);
+    if (auto w = widget(guideMgr::rowInt(row, DB_guide::col::widget_tag))) rect = guideMgr::widgetRect(w.get(), row);
     guideMgr::showMaskLayer(step, rect, [] {
         int now = guideMgr::getCurGuideId();
         auto open = mainMenuView::guideOpens(now);

@@ -310,7 +310,7 @@ void doGuide() {
     auto row = guideMgr::getGuideInfoById(step);
     if (!row) return;
     host::Rect rect = kit::visibleArea().rect();
-    int tag = static_cast<int>((*row)["widget_tag"].integer());
+    int tag = static_cast<int>((*row)[DB_guide::col::widget_tag].integer());
     if (auto widget = host::ui::seekWidgetByTag(g.layer.get(), tag)) rect = guideMgr::widgetRect(widget.get(), row);
     guideMgr::showMaskLayer(step, rect, [] { guideAction(guideMgr::getCurGuideId()); });
 }

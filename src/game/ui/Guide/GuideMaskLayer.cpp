@@ -71,7 +71,7 @@ struct GuideMaskBuilder {
     }
 
     static void showSpeaker(GuideMaskLayer& layer, const tables::RowPtr& speaker) {
-        std::string half = speaker ? rowText(speaker, "half_career") : "nil";
+        std::string half = speaker ? rowText(speaker, DB_career_resouse::col::half_career) : "nil";
         if (layer.portrait_) {
             layer.portrait_->removeFromParent();
             layer.portrait_.reset();
@@ -83,7 +83,8 @@ struct GuideMaskBuilder {
             layer.panel_->addChild(portrait, 1);
             layer.portrait_ = portrait;
         }
-        layer.name_->setString(speaker ? rowText(speaker, "name") : GuideMaskLayer::kDefaultSpeakerName);
+        layer.name_->setString(speaker ? rowText(speaker, DB_career_resouse::col::name)
+                                       : GuideMaskLayer::kDefaultSpeakerName);
     }
 
     static void addPanel(GuideMaskLayer& layer, const tables::RowPtr& row) {
@@ -102,8 +103,9 @@ struct GuideMaskBuilder {
         panel->addChild(name, 2);
 
         host::Size area{GuideMaskLayer::kPanelWidth - 40, GuideMaskLayer::kPanelHeight - 80};
-        auto text = host::Label::createWithSystemFont(rowText(row, "guider_text"), "", GuideMaskLayer::kTextFontSize,
-                                                      area, host::TextHAlignment::Left, host::TextVAlignment::Top);
+        auto text = host::Label::createWithSystemFont(rowText(row, DB_guide::col::guider_text), "",
+                                                      GuideMaskLayer::kTextFontSize, area, host::TextHAlignment::Left,
+                                                      host::TextVAlignment::Top);
         text->setAnchorPoint({0.5f, 0.5f});
         text->setPosition(GuideMaskLayer::kPanelWidth / 2, area.height / 2 + 10);
         panel->addChild(text, 2);
@@ -113,11 +115,11 @@ struct GuideMaskBuilder {
         layer.name_ = name;
         layer.text_ = text;
 
-        int speakerId = rowInt(row, "guider_career_id");
+        int speakerId = rowInt(row, DB_guide::col::guider_career_id);
         showSpeaker(layer, DB_career_resouse::getDataById(speakerId));
         g.shownSpeaker = speakerId;
 
-        bool shown = row && rowInt(row, "guider_show") != 0;
+        bool shown = row && rowInt(row, DB_guide::col::guider_show) != 0;
         panel->setVisible(shown);
         layer.dimming_->setVisible(shown);
     }
@@ -125,27 +127,27 @@ struct GuideMaskBuilder {
     static void updatePanel(GuideMaskLayer& layer, const tables::RowPtr& row) {
         if (!layer.panel_) return;
         host::Vec2 def = defaultPanelPosition();
-        int x = rowInt(row, "guider_posx");
-        int y = rowInt(row, "guider_posy");
+        int x = rowInt(row, DB_guide::col::guider_posx);
+        int y = rowInt(row, DB_guide::col::guider_posy);
         layer.panel_->setPosition(x == kDefaultPos ? def.x : static_cast<float>(x),
                                   y == kDefaultPos ? def.y : static_cast<float>(y));
-        int speakerId = rowInt(row, "guider_career_id");
+        int speakerId = rowInt(row, DB_guide::col::guider_career_id);
         if (speakerId != g.shownSpeaker) {
             if (auto speaker = DB_career_resouse::getDataById(speakerId)) {
                 showSpeaker(layer, speaker);
                 g.shownSpeaker = speakerId;
             }
         }
-        bool shown = rowInt(row, "guider_show") != 0;
+        bool shown = rowInt(row, DB_guide::col::guider_show) != 0;
         layer.panel_->setVisible(shown);
         if (layer.dimming_) layer.dimming_->setVisible(shown);
-        if (shown) layer.text_->setString(rowText(row, "guider_text"));
+        if (shown) layer.text_->setString(rowText(row, DB_guide::col::guider_text));
     }
 
     static void updateFinger(GuideMaskLayer& layer, const tables::RowPtr& row) {
         if (!layer.finger_) return;
         layer.finger_->setPosition(g.fingerPoint);
-        layer.finger_->setVisible(rowInt(row, "arrow_show") != 0);
+        layer.finger_->setVisible(rowInt(row, DB_guide::col::arrow_show) != 0);
     }
 };
 
@@ -192,7 +194,7 @@ host::LayerPtr createMaskLayer(int step, const host::Rect& rect, GuideCallback c
     GuideMaskBuilder::addPanel(*layer, row);
     GuideMaskBuilder::addFinger(*layer);
     layer->finger()->setPosition(g.fingerPoint);
-    layer->finger()->setVisible(!row || rowInt(row, "arrow_show") != 0);
+    layer->finger()->setVisible(!row || rowInt(row, DB_guide::col::arrow_show) != 0);
     doRecordCurGuideId(row);
     registerSwallowingHandler(*layer, onGuideTouchBegan);
     return layer;

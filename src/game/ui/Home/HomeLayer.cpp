@@ -293,7 +293,7 @@ void doGuide() {
     int step = guideMgr::getCurGuideId();
     auto row = guideMgr::getGuideInfoById(step);
     if (!row) return;
-    int tag = guideMgr::rowInt(row, "widget_tag");
+    int tag = guideMgr::rowInt(row, DB_guide::col::widget_tag);
     WidgetPtr target = tag == 0 ? g.background : widget(tag);
     if (!target) return;
     guideMgr::showMaskLayer(step, guideMgr::widgetRect(target.get(), row), guideCallback);

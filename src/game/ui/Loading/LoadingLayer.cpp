@@ -206,7 +206,7 @@ void loadingLayer::countRes() {
             Log::warn("loading screen: no animation row, nothing to preload for it", aniId);
             continue;
         }
-        for (const auto& path : (*row)["resPath"].list())
+        for (const auto& path : (*row)[DB_AnimationList::col::resPath].list())
             if (!path.empty()) resTab.emplace_back(path);
     }
     for (int entityId : fightMgr::getRoleResList()) {
@@ -215,7 +215,7 @@ void loadingLayer::countRes() {
             Log::warn("loading screen: fighter or its resource row not found, nothing to preload for it", entityId);
             continue;
         }
-        for (const char* column : {"res_png_path", "res_tpng_path"}) {
+        for (const auto& column : {DB_career_resouse::col::res_png_path, DB_career_resouse::col::res_tpng_path}) {
             std::string cell = (*role->resouseData)[column].toText();
             if (cell.empty() || cell == "nil") continue;
             for (auto& path : tool::split(cell, ","))

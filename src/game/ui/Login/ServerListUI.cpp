@@ -165,9 +165,11 @@ const char* ServerListLayer::badgeOf(int state) {
 std::string ServerListLayer::headIconOf(std::int64_t headId) {
     auto head = DB_head::getDataById(headId);
     if (head) {
-        auto look = DB_career_resouse::getDataById((*head)["career_id"].integer());
+        auto look = DB_career_resouse::getDataById((*head)[DB_head::col::career_id].integer());
         if (look) {
-            const auto& icon = (*head)["is_change"].integer() == 0 ? (*look)["icon_path"] : (*look)["change_icon_path"];
+            const auto& icon = (*head)[DB_head::col::is_change].integer() == 0
+                                   ? (*look)[DB_career_resouse::col::icon_path]
+                                   : (*look)[DB_career_resouse::col::change_icon_path];
             if (!icon.text().empty()) return std::string(icon.text());
         }
     }

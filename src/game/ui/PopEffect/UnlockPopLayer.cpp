@@ -13,7 +13,7 @@
 namespace {
 
 // A cell as an int; a damaged cell (not a number, or out of the int range) reads as 0.
-int cellInt(const tables::RowPtr& row, const char* column) {
+int cellInt(const tables::RowPtr& row, const DB_unlock::Column& column) {
     if (!row) return 0;
     auto n = (*row)[column].toNumber();
     if (!n || !(*n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max())) return 0;
@@ -26,8 +26,8 @@ tables::RowPtr nextUnlockRow(int level) {
     for (int id = 1; id <= 99; ++id) {
         auto row = DB_unlock::getDataById(id);
         if (!row) break;
-        int limit = cellInt(row, "lvl_limit");
-        if (limit > level && (!best || limit < cellInt(best, "lvl_limit"))) best = row;
+        int limit = cellInt(row, DB_unlock::col::lvl_limit);
+        if (limit > level && (!best || limit < cellInt(best, DB_unlock::col::lvl_limit))) best = row;
     }
     return best;
 }
@@ -70,7 +70,7 @@ unlockLayer::unlockLayer(int funcId) : funcId_(funcId) {
     group_->addChild(base, 1);
     host::Size baseSize = base->getContentSize();
 
-    std::string titleImg = row ? (*row)["title_img"].toText() : "nil";
+    std::string titleImg = row ? (*row)[DB_unlock::col::title_img].toText() : "nil";
     if (!titleImg.empty() && titleImg != "nil") {
         auto title = host::Sprite::createWithSpriteFrameName(titleImg);
         title->setPosition(baseSize.width / 2, baseSize.height / 2);
@@ -79,8 +79,9 @@ unlockLayer::unlockLayer(int funcId) : funcId_(funcId) {
     }
 
     if (row) {
-        if (auto next = nextUnlockRow(cellInt(row, "lvl_limit"))) {
-            std::string text = (*next)["name"].toText() + "将在" + std::to_string(cellInt(next, "lvl_limit")) + "级开启";
+        if (auto next = nextUnlockRow(cellInt(row, DB_unlock::col::lvl_limit))) {
+            std::string text = (*next)[DB_unlock::col::name].toText() + "将在" +
+                               std::to_string(cellInt(next, DB_unlock::col::lvl_limit)) + "级开启";
             nextLine_ = host::Label::createWithSystemFont(text, "", kNextLineFontSize);
             nextLine_->setAnchorPoint({0.5f, 1});
             nextLine_->setPosition(baseSize.width / 2, baseSize.height / 2 - 40);

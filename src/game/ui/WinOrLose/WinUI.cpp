@@ -252,7 +252,7 @@ void winLayer::doGuide() {
     auto row = guideMgr::getGuideInfoById(step);
     // Only the steps of this screen: a win during an unrelated step is not locked under an overlay.
     if (!view::servesGuideRow(row)) return;
-    int widgetTag = guideMgr::rowInt(row, "widget_tag");
+    int widgetTag = guideMgr::rowInt(row, DB_guide::col::widget_tag);
     std::optional<host::Rect> rect;
     if (auto w = widget(widgetTag)) rect = tool::getBoundingBoxInScreen(w.get(), false);
     auto area = view::guideTapArea(widgetTag, rect, kit::visibleArea().rect());

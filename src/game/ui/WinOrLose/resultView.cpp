@@ -20,12 +20,12 @@ std::optional<float> playerExpPercent(std::int64_t exp, int level) {
     auto row = DB_exp_ranks::getDataById(level);
     if (!row) return std::nullopt;
     std::optional<std::int64_t> before;
-    if (auto prev = DB_exp_ranks::getDataById(level - 1)) before = (*prev)["exp"].integer();
-    return expPercent(exp, level, before, (*row)["per_exp"].integer());
+    if (auto prev = DB_exp_ranks::getDataById(level - 1)) before = (*prev)[DB_exp_ranks::col::exp].integer();
+    return expPercent(exp, level, before, (*row)[DB_exp_ranks::col::per_exp].integer());
 }
 
 bool servesGuideRow(const tables::RowPtr& row) {
-    return row && guideMgr::rowInt(row, "bg_tag") == 3503 && guideMgr::rowText(row, "bg_class") == "winLayer";
+    return row && guideMgr::rowInt(row, DB_guide::col::bg_tag) == 3503 && guideMgr::rowText(row, DB_guide::col::bg_class) == "winLayer";
 }
 
 GuideTap guideTap(int step) {
