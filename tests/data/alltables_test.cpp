@@ -85,6 +85,7 @@ TEST(AllTables, GeneratedColumnIdsMatchTheShippedFiles) {
         const char* module;
         std::vector<std::string> columns;
     };
+// NOLINTNEXTLINE(bugprone-macro-parentheses): NAME is a namespace
 #define GENERATED_COLUMNS(NAME) {#NAME, namesOf(NAME::columns)},
     const Generated generated[] = {TABLES_GENERATED_MODULES(GENERATED_COLUMNS)};
 #undef GENERATED_COLUMNS

@@ -214,7 +214,7 @@ TEST_F(LookupTest, AMissingColumnIsLoggedOnceWithTheTablesFile) {
         return std::count_if(logLines_.begin(), logLines_.end(), [&](auto& l) { return l.find(part) != std::string::npos; });
     };
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(row->cell("cuont").isEmpty());
-    tables::ConfigTableRow copy = *row;
+    tables::ConfigTableRow copy = *row;  // NOLINT(performance-unnecessary-copy-initialization): a copy is tested
     EXPECT_TRUE(copy.cell("cuont").isEmpty());
     table_.getArrDataByField("cuont", 5);
     EXPECT_EQ(countOf("Scripts/data/DB_sample.json: no column \"cuont\""), 1) << ::testing::PrintToString(logLines_);

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
-
 class PresentationTest : public FightTest {
 protected:
     testsupport::Harness h;

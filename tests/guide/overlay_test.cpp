@@ -336,7 +336,7 @@ TEST_F(GuideSpeaker, ASpeakerWithoutARowShowsTheDefaultNameOnlyOnTheFirstBuild) 
 
 // Steps that measure their widget with the 960 x 640 offset, on a standing part and on the common
 // dialog, beside the same steps without it.
-class GuideResetPos : public GuideSpeaker {
+class GuideResetPos : public GuideTest {
 protected:
     void SetUp() override {
         GuideTest::SetUp();
@@ -349,7 +349,8 @@ protected:
     }
     void TearDown() override {
         ::visibleSize = savedVisible;
-        GuideSpeaker::TearDown();
+        DB_guide::release();  // the next test reads the shipped table again
+        GuideTest::TearDown();
     }
     host::Size savedVisible;
 };

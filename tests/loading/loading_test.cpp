@@ -393,7 +393,7 @@ TEST_F(LoadingTest, EachVariantStandsItsArtAtItsHeights) {
         EXPECT_FLOAT_EQ(text->getFontSize(), 26);
         if (c.sceneType == g_scene_type_fight) {
             ASSERT_TRUE(shade);
-            EXPECT_EQ(shade->getColor4B(), host::Color4B(0, 0, 0, 194));
+            EXPECT_EQ(shade->getColor4B(), (host::Color4B{0, 0, 0, 194}));
             EXPECT_EQ(shade->getContentSize(), vs);
             EXPECT_FALSE(art.count("Image/Scene_tiantingzhizhong.jpg"));
         } else {

@@ -62,7 +62,9 @@ def render(tables):
         lines.append("using Column = ::tables::ColumnOf<ColumnTag>;")
         lines.append("namespace col {")
         for i, key in enumerate(keys):
-            lines.append(f'inline constexpr Column {identifier(key)}{{"{key}", {i}}};')
+            # A name with a double underscore is reserved in C++ but is the file's own spelling.
+            lint = "  // NOLINT(bugprone-reserved-identifier)" if "__" in key else ""
+            lines.append(f'inline constexpr Column {identifier(key)}{{"{key}", {i}}};{lint}')
         lines.append("}  // namespace col")
         ids = ", ".join("col::" + identifier(k) for k in keys)
         lines.append(f"inline constexpr Column columns[] = {{{ids}}};")

@@ -590,7 +590,7 @@ inline constexpr Column hard_bigraid_id{"hard_bigraid_id", 2};
 inline constexpr Column dungeon_story{"dungeon_story", 3};
 inline constexpr Column dungeon_icon{"dungeon_icon", 4};
 inline constexpr Column level_limit{"level_limit", 5};
-inline constexpr Column bigraid__name{"bigraid__name", 6};
+inline constexpr Column bigraid__name{"bigraid__name", 6};  // NOLINT(bugprone-reserved-identifier)
 }  // namespace col
 inline constexpr Column columns[] = {col::id, col::normal_bigraid_id, col::hard_bigraid_id, col::dungeon_story, col::dungeon_icon, col::level_limit, col::bigraid__name};
 }  // namespace DB_dungeon_resouse

@@ -29,7 +29,8 @@ void moveGuideOn() {
 
 }  // namespace
 
-commonDialog::commonDialog(std::string title, std::string text, std::function<void()> confirm, bool singleButton)
+commonDialog::commonDialog(const std::string& title, const std::string& text, std::function<void()> confirm,
+                           bool singleButton)
     : confirm_(std::move(confirm)) {
     setName("commonDialog");
     group_ = kit::addDimmedGroup(*this, LayerPriority::NOMAL_POPUI_PRIORITY, kDimOpacity);

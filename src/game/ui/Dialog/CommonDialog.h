@@ -27,7 +27,7 @@ public:
 
     // An empty title or text leaves its label empty; confirm may be empty (the dialog then stays open
     // on confirm); singleButton leaves only the confirm button, moved to the middle.
-    commonDialog(std::string title, std::string text, std::function<void()> confirm, bool singleButton);
+    commonDialog(const std::string& title, const std::string& text, std::function<void()> confirm, bool singleButton);
     // During a tutorial step: disables cancel and puts the guide overlay over the step's widget (the
     // whole visible area when the dialog has no widget with that tag).
     void doGuide() override;

@@ -149,7 +149,7 @@ void loadingLayer::loadImage(const std::string& path, std::function<void(const h
         return;
     }
     std::weak_ptr<int> alive = alive_;
-    rmgr::addImageAsync(path, [alive, done = std::move(done)](host::TexturePtr texture) {
+    rmgr::addImageAsync(path, [alive, done = std::move(done)](const host::TexturePtr& texture) {
         if (alive.expired()) return;
         done(texture);
     });
