@@ -62,8 +62,8 @@ std::vector<std::int64_t> idsOf(const std::string& module) {
 }
 
 // The generated table when its file is shipped; the test is skipped otherwise.
-#define REQUIRE_TABLE(name)                                                            \
-    if (fileOf(name).empty()) GTEST_SKIP() << name << " has no data file yet";
+#define REQUIRE_TABLE(name) \
+    if (fileOf(name).empty()) GTEST_SKIP() << (name) << " has no data file yet";
 
 TEST(AllTables, RegistryHasTheEightyFiveModules) {
     EXPECT_EQ(kAllModules.size(), 85u);
