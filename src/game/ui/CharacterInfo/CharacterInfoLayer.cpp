@@ -3,6 +3,7 @@
 #include "game/base/player.h"
 #include "game/common/cookie.h"
 #include "game/common/log.h"
+#include "game/data/tableColumns.h"
 #include "game/define/UILayerDefine.h"
 #include "game/mgr/audioManager.h"
 #include "game/mgr/eventManager.h"

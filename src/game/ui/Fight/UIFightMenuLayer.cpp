@@ -45,7 +45,7 @@ constexpr int kEvents[] = {
     g_Event_Cancel_Active_State_UI, g_Event_Review_Fight,         g_Event_Modify_Next_RoundUI,
     g_Event_Board_Enter_Ani,        g_Event_Remove_Enter_Ani,     g_Event_Fight_Result_Refused};
 
-std::string cell(const tables::RowPtr& row, const char* column) {
+std::string cell(const tables::RowPtr& row, const DB_career_resouse::Column& column) {
     return row ? std::string((*row)[column].text()) : std::string();
 }
 bool hasFrame(const std::string& name) {
@@ -129,7 +129,7 @@ void UIFightMenu::listen() {
         auto role = fightMgr::GetFightRoleByRoleId(eventArg<int>(a, 0));
         if (!role) return;
         int pos = role->getCurPos();
-        std::string frame = cell(role->resouseData, "change_icon_character_path");
+        std::string frame = cell(role->resouseData, DB_career_resouse::col::change_icon_character_path);
         if (auto* c = characterOf(portrait(pos)); c && hasFrame(frame)) showCharacter(*c, frame);
         removePreTransformView(pos);
     });
@@ -182,7 +182,7 @@ void UIFightMenu::buildPortrait(int pos, int count) {
     frame->setSize({view::kPortraitSize, view::kPortraitSize});
     host::Size size = frame->getSize();
 
-    std::string character = cell(role->resouseData, "icon_character_path");
+    std::string character = cell(role->resouseData, DB_career_resouse::col::icon_character_path);
     auto image = host::ui::ImageView::create();
     image->setTag(kCharacterTag);
     if (!character.empty()) image->loadTexture(character, TextureResType::PLIST);
@@ -425,7 +425,7 @@ void UIFightMenu::reviewFightView() {
         removeClickEffect(pos);
         removePreTransformView(pos);
         p->setTouchEnabled(false);
-        std::string frame = cell(role->resouseData, "icon_character_path");
+        std::string frame = cell(role->resouseData, DB_career_resouse::col::icon_character_path);
         if (auto* c = characterOf(p); c && hasFrame(frame)) showCharacter(*c, frame);
     }
     iconStateList_.fill(view::kIdle);

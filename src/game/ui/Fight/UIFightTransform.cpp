@@ -4,6 +4,7 @@
 // starts the next one; the battle controls' cut-in and the fighter's struggle come in between.
 #include "game/common/log.h"
 #include "game/common/toolNode.h"
+#include "game/data/tableColumns.h"
 #include "game/define/eventIds.h"
 #include "game/fight/fightManager.h"
 #include "game/mgr/animationManager.h"

@@ -7,6 +7,7 @@
 #include "game/common/log.h"
 #include "game/common/toolNode.h"
 #include "game/data/DBModules.h"
+#include "game/data/tableColumns.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/UILayerDefine.h"
 #include "game/define/eventIds.h"
