@@ -99,7 +99,8 @@ void resetHeadLayer::fillEmblems() {
         tile->setPosition(at.x, height - at.y);
         tile->setTouchEnabled(true);
         auto row = DB_corps_head::getDataById(id);
-        auto emblem = host::ui::ImageView::create(row ? (*row)[DB_corps_head::col::resouse].toText() : "", TextureResType::PLIST);
+        auto emblem =
+            host::ui::ImageView::create(row ? (*row)[DB_corps_head::col::resouse].toText() : "", TextureResType::PLIST);
         host::Size s = tile->getContentSize();
         emblem->setPosition(s.width / 2, s.height / 2);
         tile->addChild(emblem);

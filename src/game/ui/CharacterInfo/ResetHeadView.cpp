@@ -16,7 +16,8 @@ int rows(int n) { return (n + kColumns - 1) / kColumns; }
 
 std::int64_t highestEmblemLevel() {
     std::int64_t top = 1;
-    for (const auto& row : DB_corps_head::module().rows()) top = std::max(top, (*row)[DB_corps_head::col::level].integer());
+    for (const auto& row : DB_corps_head::module().rows())
+        top = std::max(top, (*row)[DB_corps_head::col::level].integer());
     return top;
 }
 }  // namespace
@@ -33,7 +34,8 @@ std::vector<std::int64_t> tilesFor(int kind, std::optional<std::int64_t> familyL
                             ? 1
                             : std::clamp<std::int64_t>(familyLevel.value_or(1), 1, highestEmblemLevel());
     for (std::int64_t level = 1; level <= last; ++level)
-        for (const auto& row : DB_corps_head::getArrDataByField(DB_corps_head::col::level, level)) out.push_back((*row)[DB_corps_head::col::id].integer());
+        for (const auto& row : DB_corps_head::getArrDataByField(DB_corps_head::col::level, level))
+            out.push_back((*row)[DB_corps_head::col::id].integer());
     return out;
 }
 

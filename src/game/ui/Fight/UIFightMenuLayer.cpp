@@ -177,7 +177,8 @@ void UIFightMenu::buildPortrait(int pos, int count) {
     auto frame = host::ui::ImageView::create();
     frame->setTag(pos);
     if (auto evo = DB_evolution::getDataById(role->fightData.nEvoLevel))
-        frame->loadTexture("ui_txk_" + std::to_string((*evo)[DB_evolution::col::quality].integer()) + ".png", TextureResType::PLIST);
+        frame->loadTexture("ui_txk_" + std::to_string((*evo)[DB_evolution::col::quality].integer()) + ".png",
+                           TextureResType::PLIST);
     frame->ignoreContentAdaptWithSize(false);
     frame->setSize({view::kPortraitSize, view::kPortraitSize});
     host::Size size = frame->getSize();

@@ -25,7 +25,8 @@ std::optional<float> playerExpPercent(std::int64_t exp, int level) {
 }
 
 bool servesGuideRow(const tables::RowPtr& row) {
-    return row && guideMgr::rowInt(row, DB_guide::col::bg_tag) == 3503 && guideMgr::rowText(row, DB_guide::col::bg_class) == "winLayer";
+    return row && guideMgr::rowInt(row, DB_guide::col::bg_tag) == 3503 &&
+           guideMgr::rowText(row, DB_guide::col::bg_class) == "winLayer";
 }
 
 GuideTap guideTap(int step) {
