@@ -47,13 +47,13 @@ FighterDesc hero(int career) {
     auto row = DB_career::getDataById(career);
     FighterDesc d;
     d.careerId = career;
-    d.careerType = int((*row)["careertype"].integer());
+    d.careerType = int((*row)[DB_career::col::careertype].integer());
     d.starLevel = 2;
     d.evoLevel = 6;
     d.attrs = {400000, 7000, 3500, 20 + career % 7, 70, 60, 80};
-    auto ids = tool::split((*row)["skill_positon"].toText(), "|");
+    auto ids = tool::split((*row)[DB_career::col::skill_positon].toText(), "|");
     for (std::size_t i = 0; i < ids.size(); ++i) d.skills.push_back({int(i) + 1, std::stoll(ids[i]), 30});
-    d.resouseData = DB_career_resouse::getDataById((*row)["resouse_id"]);
+    d.resouseData = DB_career_resouse::getDataById((*row)[DB_career::col::resouse_id]);
     return d;
 }
 

@@ -47,7 +47,7 @@ protected:
             auto h = fellow::make(id);
             h->setStarLevel(star);
             h->setLevel(level);
-            h->exp = (*DB_exp_career::getDataById(level - 1))["exp"].integer() + 7;
+            h->exp = (*DB_exp_career::getDataById(level - 1))[DB_exp_career::col::exp].integer() + 7;
             h->setEvoLevel(evo, false);
             h->initSkillList({{1, 5}, {2, 3}});
             player::addFellow(id, h);

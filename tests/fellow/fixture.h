@@ -31,7 +31,7 @@ protected:
                       const std::vector<fellow::SkillRow>& skills = {{1, 1}}, bool inBattle = true) {
         auto h = hero(careerId, star, level, evo);
         auto row = DB_exp_career::getDataById(level - 1);
-        h->exp = level > 1 && row ? (*row)["exp"].integer() + 1 : 0;
+        h->exp = level > 1 && row ? (*row)[DB_exp_career::col::exp].integer() + 1 : 0;
         h->initSkillList(skills);
         return own(h, inBattle);
     }

@@ -10,7 +10,7 @@ namespace fellowView {
 
 std::int64_t atlasStoneOf(std::int64_t careerId) {
     auto career = DB_career::getDataById(careerId);
-    return career ? (*career)["material_id"].integer() : 0;
+    return career ? (*career)[DB_career::col::material_id].integer() : 0;
 }
 
 std::int64_t atlasStonesHeld(std::int64_t careerId) {
@@ -27,11 +27,13 @@ AtlasCardState atlasState(std::int64_t careerId) {
 namespace {
 std::int64_t attrSum(std::int64_t careerId) {
     auto r = DB_career::getDataById(careerId);
-    return r ? (*r)["hp_prm"].integer() + (*r)["atk_prm"].integer() + (*r)["def_prm"].integer() : 0;
+    return r ? (*r)[DB_career::col::hp_prm].integer() + (*r)[DB_career::col::atk_prm].integer() +
+                   (*r)[DB_career::col::def_prm].integer()
+             : 0;
 }
 std::int64_t initStar(std::int64_t careerId) {
     auto r = DB_career::getDataById(careerId);
-    return r ? (*r)["init_star"].integer() : 0;
+    return r ? (*r)[DB_career::col::init_star].integer() : 0;
 }
 }  // namespace
 
@@ -113,7 +115,7 @@ AtlasProgress atlasProgress(std::int64_t careerId, AtlasCardState state) {
                 break;
             }
             auto next = DB_rising_star::getDataById(star + 1);
-            count(next ? (*next)["material_num"].integer() : 0);
+            count(next ? (*next)[DB_rising_star::col::material_num].integer() : 0);
             p.plusButton = true;
             break;
         }

@@ -14,7 +14,8 @@ std::vector<FateLine> fateLines(std::int64_t careerId) {
         line.partnerCount = rule.partners.size();
         for (auto id : rule.partners)
             if (auto look = DB_career_resouse::getDataById(id))
-                line.partners.push_back({(*look)["name"].toText(), fateMgr::checkFellowIsEncourage(id)});
+                line.partners.push_back(
+                    {(*look)[DB_career_resouse::col::name].toText(), fateMgr::checkFellowIsEncourage(id)});
         if (auto attr = fateMgr::getAttrNameById(rule.attrType))
             line.bonus = *attr + "+" + std::to_string(rule.percent) + "%";
         out.push_back(std::move(line));

@@ -55,12 +55,12 @@ void fellowAtlasGrid::initView() {
     plate->setPosition({mid.x + 40, mid.y + 20});
     addChild(plate, 1);
     host::Size ps = plate->getContentSize();
-    bool grell = (*career)["careertype"].integer() == g_Career_Grell_Type;
+    bool grell = (*career)[DB_career::col::careertype].integer() == g_Career_Grell_Type;
     auto faction = host::ui::ImageView::create(grell ? "ui_tujian_tb_grell.png" : "ui_tujian_tb_kaltor.png",
                                                TextureResType::PLIST);
     faction->setPosition({ps.width / 2 - 70, ps.height / 2 + 3});
     plate->addChild(faction);
-    auto name = host::ui::Text::create((*career)["name"].toText(), "", 24);
+    auto name = host::ui::Text::create((*career)[DB_career::col::name].toText(), "", 24);
     name->setAnchorPoint({0, 0.5f});
     name->setPosition({ps.width / 2 - 41, ps.height / 2});
     plate->addChild(name);
@@ -171,7 +171,7 @@ void fellowAtlasGrid::CallFellow() {
             std::int64_t id = fellowId_;
             std::function<void()> confirm = [id] { summon(id, false); };
             smgr::openScreen(g_common_ui_dialog, "是否使用" + std::to_string(cost) + "个魂石召唤",
-                             career ? (*career)["name"].toText() : std::string(), confirm, false);
+                             career ? (*career)[DB_career::col::name].toText() : std::string(), confirm, false);
             break;
         }
         case AtlasCardState::Owned: {

@@ -115,7 +115,8 @@ void fellowAtlasLayer::onExit() {
     eventmgr::unregisterEvent(g_Event_Refresh_FellowAtlas, this);
     eventmgr::unregisterEvent(g_Event_Refresh_ItemGainPath, this);
     // An overlay aimed at the cards would stand over whatever comes next and take its taps.
-    if (guideMgr::rowText(guideMgr::getGuideInfoById(guideMgr::getCurGuideId()), "bg_class") == "fellowAtlasLayer")
+    if (guideMgr::rowText(guideMgr::getGuideInfoById(guideMgr::getCurGuideId()), DB_guide::col::bg_class) ==
+        "fellowAtlasLayer")
         smgr::removeGuideLayer();
     host::Layer::onExit();
 }
@@ -124,7 +125,7 @@ void fellowAtlasLayer::doGuide() {
     int step = guideMgr::getCurGuideId();
     auto row = guideMgr::getGuideInfoById(step);
     if (!row) return;
-    int tag = guideMgr::rowInt(row, "widget_tag");
+    int tag = guideMgr::rowInt(row, DB_guide::col::widget_tag);
     host::ui::WidgetPtr target;
     if (tag > fellowAtlasGrid::kTagBase) {
         std::size_t k = std::size_t(tag - fellowAtlasGrid::kTagBase);
@@ -145,7 +146,7 @@ void fellowAtlasLayer::doGuide() {
 void fellowAtlasLayer::guideCallback() {
     int step = guideMgr::getCurGuideId();
     if (step != kGuideSummonStep) return;
-    int tag = guideMgr::rowInt(guideMgr::getGuideInfoById(step), "widget_tag");
+    int tag = guideMgr::rowInt(guideMgr::getGuideInfoById(step), DB_guide::col::widget_tag);
     guideMgr::modifyCurGuideId(1);
     std::size_t k = std::size_t(std::max(0, tag - fellowAtlasGrid::kTagBase));
     if (k >= 1 && k <= lists_.summonable.size()) fellowAtlasGrid::summon(lists_.summonable[k - 1], true);

@@ -22,7 +22,9 @@ std::string evoLevelToast(std::int64_t levelLimit) {
     return "伙伴进化到下一阶需要" + std::to_string(levelLimit) + "级";
 }
 
-std::int64_t soulStoneOf(const fellow& hero) { return hero.roleData ? (*hero.roleData)["material_id"].integer() : 0; }
+std::int64_t soulStoneOf(const fellow& hero) {
+    return hero.roleData ? (*hero.roleData)[DB_career::col::material_id].integer() : 0;
+}
 
 namespace {
 int fightNow(const FellowPtr& hero) {
@@ -36,9 +38,9 @@ std::variant<std::string, EvolutionAsk> checkEvolution(const FellowPtr& hero) {
     if (hero->evoLevel >= g_Max_Fellow_Evo) return std::string(kEvoTopToast);
     auto next = DB_evolution::getDataById(hero->evoLevel + 1);
     if (!next) return std::string(kEvoConfigToast);
-    std::int64_t limit = (*next)["level_limit"].integer();
+    std::int64_t limit = (*next)[DB_evolution::col::level_limit].integer();
     if (hero->level < limit) return evoLevelToast(limit);
-    auto use = player::getItemUseList((*next)["material"]);
+    auto use = player::getItemUseList((*next)[DB_evolution::col::material]);
     if (!use) return std::string(kEvoMaterialToast);
     return EvolutionAsk{*use, fightNow(hero)};
 }
@@ -50,7 +52,7 @@ std::variant<std::string, StarUpAsk> checkStarUp(const FellowPtr& hero) {
     if (!next) return std::string(kStarRowToast);
     auto stones = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, soulStoneOf(*hero));
     if (!stones) return std::string(kNoStoneToast);
-    std::int64_t need = (*next)["material_num"].integer();
+    std::int64_t need = (*next)[DB_rising_star::col::material_num].integer();
     if (stones->getItemBaseInfo().itemCount < need) return std::string(kFewStonesToast);
     return StarUpAsk{stones, need, fightNow(hero)};
 }
@@ -62,7 +64,7 @@ StepDone applyEvolution(const FellowPtr& hero, int fightBefore) {
     done.unlockedSkill = hero->getUnlockSkillByEvoLevel(hero->evoLevel);
     hero->setEvoLevel(hero->evoLevel + 1, true);
     if (auto row = DB_evolution::getDataById(hero->evoLevel))
-        for (const auto& m : tables::parseItemCountList((*row)["material"].toText()))
+        for (const auto& m : tables::parseItemCountList((*row)[DB_evolution::col::material].toText()))
             if (m.count > 0) bagMgr::consumeItem(m.itemId, m.count);
     taskMgr::modifyMainTaskProgress(g_MainTask_Type_Fellow_Evolution, 1);
     done.fightAfter = attrMgr::getFightValueByFellow(hero);

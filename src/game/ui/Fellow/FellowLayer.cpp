@@ -89,10 +89,11 @@ std::optional<ExpProgress> expProgress(const fellow& hero) {
     auto row = DB_exp_career::getDataById(hero.level);
     if (!row) return std::nullopt;
     ExpProgress p;
-    p.span = (*row)["per_exp"].integer();
+    p.span = (*row)[DB_exp_career::col::per_exp].integer();
     p.progress = hero.getExp();
     if (hero.level > 1)
-        if (auto prev = DB_exp_career::getDataById(hero.level - 1)) p.progress -= (*prev)["exp"].integer();
+        if (auto prev = DB_exp_career::getDataById(hero.level - 1))
+            p.progress -= (*prev)[DB_exp_career::col::exp].integer();
     return p;
 }
 
@@ -297,7 +298,7 @@ void fellowLayer::updateFellowGrid() {
     if (!t || !hero) return;
     fellowTiles::setLevel(*t, hero->level);
     if (auto row = DB_evolution::getDataById(hero->evoLevel))
-        fellowTiles::setQuality(*t, int((*row)["quality"].integer()));
+        fellowTiles::setQuality(*t, int((*row)[DB_evolution::col::quality].integer()));
     fellowTiles::setStars(*t, hero->starLevel);
     fellowTiles::setTipDot(*t, redDot(fellowIndex_));
 }
@@ -312,7 +313,8 @@ void fellowLayer::ResetFellowAni() {
         holder->removeAllChildren();
         host::Size s = holder->getContentSize();
         auto skeleton =
-            host::SkeletonAnimation::createWithFile(look["res_json_path"].toText(), look["res_atlas_path"].toText(), 1);
+            host::SkeletonAnimation::createWithFile(look[DB_career_resouse::col::res_json_path].toText(),
+                                                    look[DB_career_resouse::col::res_atlas_path].toText(), 1);
         if (skeleton) {
             skeleton->setAnimation(0, g_Role_Action_AtkIdle, true);
             skeleton->setPosition(s.width / 2, s.height * 0.2f);
@@ -329,9 +331,9 @@ void fellowLayer::ResetFellowAni() {
             name->setPosition({s.width / 2, s.height / 2});
             plate->addChild(name);
         }
-        name->loadTexture(look["name_path"].toText(), TextureResType::PLIST);
+        name->loadTexture(look[DB_career_resouse::col::name_path].toText(), TextureResType::PLIST);
     }
-    bool grell = hero->roleData && (*hero->roleData)["careertype"].integer() == g_Career_Grell_Type;
+    bool grell = hero->roleData && (*hero->roleData)[DB_career::col::careertype].integer() == g_Career_Grell_Type;
     if (auto m = w(62)) m->setVisible(grell);
     if (auto m = w(63)) m->setVisible(!grell);
     ResetStarView();
@@ -437,9 +439,10 @@ void fellowLayer::ResetLevelUpView(bool rebuildTile) {
         auto slot = as<host::ui::ImageView>(w(kExpSlotBase + k - 1));
         auto s = fellowView::expSlot(k);
         if (!slot || !s || !s->item) continue;
-        slot->loadTexture("ui_bagk_" + std::to_string((*s->item)["quality"].integer()) + ".png", TextureResType::PLIST);
+        slot->loadTexture("ui_bagk_" + std::to_string((*s->item)[DB_item::col::quality].integer()) + ".png",
+                          TextureResType::PLIST);
         if (auto icon = as<host::ui::ImageView>(host::ui::seekWidgetByName(slot, "icon"))) {
-            icon->loadTexture((*s->item)["icon"].toText(), TextureResType::PLIST);
+            icon->loadTexture((*s->item)[DB_item::col::icon].toText(), TextureResType::PLIST);
             icon->setVisible(true);
         }
         showCount(*slot, std::to_string(fellowView::expSlotCount(k)), kBagFont);
@@ -490,7 +493,7 @@ void fellowLayer::ResetEvolutionView() {
         listen(w(kEvolveButton));
         return;
     }
-    auto materials = tables::parseItemCountList((*next)["material"].toText());
+    auto materials = tables::parseItemCountList((*next)[DB_evolution::col::material].toText());
     if (materials.size() == 1) {
         if (slotA) slotA->setPosition(kEvoSlotMiddle);
         if (slotB) {
@@ -509,9 +512,10 @@ void fellowLayer::ResetEvolutionView() {
         if (!item) continue;
         listen(slot);
         slot->setTouchEnabled(tab_ == kEvolutionTab);
-        slot->loadTexture("ui_bagk_" + std::to_string((*item)["quality"].integer()) + ".png", TextureResType::PLIST);
+        slot->loadTexture("ui_bagk_" + std::to_string((*item)[DB_item::col::quality].integer()) + ".png",
+                          TextureResType::PLIST);
         if (auto icon = as<host::ui::ImageView>(host::ui::seekWidgetByName(slot, "icon"))) {
-            icon->loadTexture((*item)["icon"].toText(), TextureResType::PLIST);
+            icon->loadTexture((*item)[DB_item::col::icon].toText(), TextureResType::PLIST);
             icon->setVisible(true);
         }
         auto entry = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, materials[k].itemId);
@@ -542,7 +546,7 @@ void fellowLayer::ResetEvolutionView() {
     for (int g = hero->evoLevel + 1; g <= g_Max_Fellow_Evo; ++g) {
         auto row = DB_evolution::getDataById(g);
         if (!row) continue;
-        int pos = int((*row)["unlock_skill"].integer());
+        int pos = int((*row)[DB_evolution::col::unlock_skill].integer());
         if (pos < 1 || pos > int(ids.size()) || hero->checkSkillIsUnlock(ids[std::size_t(pos - 1)])) continue;
         if (auto holder = w(106)) {
             if (auto badge = host::Sprite::createWithSpriteFrameName(gradeFrame(g))) {
@@ -553,7 +557,7 @@ void fellowLayer::ResetEvolutionView() {
         }
         if (auto holder = w(107); holder)
             if (auto skill = DB_skill::getDataById(ids[std::size_t(pos - 1)]))
-                if (auto icon = host::Sprite::createWithSpriteFrameName((*skill)["icon"].toText())) {
+                if (auto icon = host::Sprite::createWithSpriteFrameName((*skill)[DB_skill::col::icon].toText())) {
                     host::Size s = holder->getContentSize();
                     icon->setScale(0.55f);
                     icon->setPosition(s.width / 2, s.height / 2);
@@ -561,7 +565,7 @@ void fellowLayer::ResetEvolutionView() {
                 }
         break;
     }
-    setText(w(114), "lv" + std::to_string((*next)["level_limit"].integer()));
+    setText(w(114), "lv" + std::to_string((*next)[DB_evolution::col::level_limit].integer()));
     bool allOpen = hero->checkSkillIsAllOpen();
     if (auto x = w(115)) x->setVisible(!allOpen);
     if (auto x = w(116)) x->setVisible(allOpen);
@@ -572,7 +576,7 @@ void fellowLayer::setEvoBtnStatus(bool enabled) {
     auto hero = selectedHero();
     auto next = hero ? DB_evolution::getDataById(hero->evoLevel + 1) : nullptr;
     if (!next) return;
-    auto materials = tables::parseItemCountList((*next)["material"].toText());
+    auto materials = tables::parseItemCountList((*next)[DB_evolution::col::material].toText());
     for (std::size_t k = 0; k < materials.size() && k < 2; ++k)
         if (auto s = w(100 + int(k))) s->setTouchEnabled(enabled);
 }
@@ -623,7 +627,8 @@ void fellowLayer::ResetStarUpView() {
     if (auto slot = as<host::ui::ImageView>(w(kStoneSlot))) {
         std::int64_t stoneId = fellowView::soulStoneOf(*hero);
         auto stone = DB_item::getDataById(stoneId);
-        bool hasPaths = stone && (*stone)["path"].toText() != "nil" && !(*stone)["path"].toText().empty();
+        bool hasPaths =
+            stone && (*stone)[DB_item::col::path].toText() != "nil" && !(*stone)[DB_item::col::path].toText().empty();
         listen(slot);
         slot->setTouchEnabled(hasPaths && tab_ == kStarUpTab);
         auto icon = as<host::ui::ImageView>(host::ui::seekWidgetByName(slot, "icon"));
@@ -633,11 +638,11 @@ void fellowLayer::ResetStarUpView() {
         auto entry = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, stoneId);
         std::int64_t have = entry ? entry->getItemBaseInfo().itemCount : 0;
         if (icon && stone && (entry || next)) {
-            icon->loadTexture((*stone)["icon"].toText(), TextureResType::PLIST);
+            icon->loadTexture((*stone)[DB_item::col::icon].toText(), TextureResType::PLIST);
             icon->setVisible(true);
         }
         if (next) {
-            std::int64_t need = (*next)["material_num"].integer();
+            std::int64_t need = (*next)[DB_rising_star::col::material_num].integer();
             showCount(*slot, std::to_string(have) + "/" + std::to_string(need), have >= need ? kGreenFont : kRedFont);
         }
     }
@@ -651,7 +656,7 @@ void fellowLayer::setStarUpBtnStatus(bool enabled) {
     if (auto b = w(kStarUpButton)) b->setTouchEnabled(enabled);
     if (!selectedHero()) return;
     auto stone = DB_item::getDataById(fellowView::soulStoneOf(*selectedHero()));
-    bool hasPaths = stone && (*stone)["path"].toText() != "nil";
+    bool hasPaths = stone && (*stone)[DB_item::col::path].toText() != "nil";
     if (auto s = w(kStoneSlot)) s->setTouchEnabled(enabled && hasPaths);
 }
 
@@ -694,7 +699,7 @@ void fellowLayer::ResetSkillView() {
         t->setPosition({60, 70});
         row->addChild(t);
         fellowTiles::setSkillTooltip(*t, tab_ == kSkillTab);
-        auto name = host::ui::Text::create((*skill)["name"].toText(), "", 21);
+        auto name = host::ui::Text::create((*skill)[DB_skill::col::name].toText(), "", 21);
         name->setAnchorPoint({0, 0.5f});
         name->setPosition({130, 96});
         row->addChild(name);
@@ -735,7 +740,7 @@ void fellowLayer::ResetSkillView() {
         } else {
             for (int g = hero->evoLevel + 1; g <= g_Max_Fellow_Evo; ++g) {
                 auto evo = DB_evolution::getDataById(g);
-                if (!evo || (*evo)["unlock_skill"].integer() != pos) continue;
+                if (!evo || (*evo)[DB_evolution::col::unlock_skill].integer() != pos) continue;
                 float x = 130;
                 for (const auto& frame :
                      {std::string("ui_wzbti2_jhz.png"), gradeFrame(g), std::string("ui_wzbti2_lw.png")}) {
@@ -807,7 +812,8 @@ void fellowLayer::ResetFateView() {
     card->ignoreContentAdaptWithSize(false);
     card->setAnchorPoint({0.5f, 1});
     std::vector<std::pair<host::NodePtr, float>> items;  // node and its centre's distance below the top
-    auto title = host::ui::ImageView::create((*hero->resouseData)["name_path"].toText(), TextureResType::PLIST);
+    auto title = host::ui::ImageView::create((*hero->resouseData)[DB_career_resouse::col::name_path].toText(),
+                                             TextureResType::PLIST);
     title->setScale(0.8f);
     float y = 6 + title->getContentSize().height * 0.8f / 2;
     title->setPosition({width / 2, -y});
@@ -971,7 +977,7 @@ void fellowLayer::openItemGainLayer(int n) {
     auto hero = selectedHero();
     auto next = hero ? DB_evolution::getDataById(hero->evoLevel + 1) : nullptr;
     if (!next) return;
-    auto materials = tables::parseItemCountList((*next)["material"].toText());
+    auto materials = tables::parseItemCountList((*next)[DB_evolution::col::material].toText());
     if (n < 1 || n > int(materials.size())) return;
     smgr::openScreen(g_common_ui_Item_Gain_Path, int(materials[std::size_t(n - 1)].itemId));
 }
@@ -1011,7 +1017,8 @@ void fellowLayer::onExit() {
     eventmgr::unregisterEvent(g_Event_Refresh_ItemGainPath, this);
     player::CheckFellowCanEvolution();
     // An overlay aimed at this screen's widgets would stand over whatever comes next and take its taps.
-    if (guideMgr::rowText(guideMgr::getGuideInfoById(guideMgr::getCurGuideId()), "bg_class") == "fellowLayer")
+    if (guideMgr::rowText(guideMgr::getGuideInfoById(guideMgr::getCurGuideId()), DB_guide::col::bg_class) ==
+        "fellowLayer")
         smgr::removeGuideLayer();
     host::Layer::onExit();
 }
@@ -1023,7 +1030,7 @@ void fellowLayer::doGuide() {
     auto row = guideMgr::getGuideInfoById(step);
     if (!row) return;
     host::Rect rect = kit::visibleArea().rect();
-    if (auto target = w(guideMgr::rowInt(row, "widget_tag")); target && target->isVisible())
+    if (auto target = w(guideMgr::rowInt(row, DB_guide::col::widget_tag)); target && target->isVisible())
         rect = guideMgr::widgetRect(target.get(), row);
     // The overlay can outlive the screen (it belongs to the scene): the tap reaches the screen only if it
     // is still there.

@@ -23,8 +23,8 @@ std::optional<ExpSlot> expSlot(int slot) {
     auto row = DB_item_exp::getDataById(slot);
     if (!row) return std::nullopt;
     ExpSlot s;
-    s.itemId = (*row)["item_id"].integer();
-    s.expValue = (*row)["exp_value"].integer();
+    s.itemId = (*row)[DB_item_exp::col::item_id].integer();
+    s.expValue = (*row)[DB_item_exp::col::exp_value].integer();
     s.item = DB_item::getDataById(s.itemId);
     return s;
 }
@@ -38,7 +38,7 @@ std::int64_t expSlotCount(int slot) {
 
 bool atAccountCap(const fellow& hero) {
     auto cap = DB_exp_career::getDataById(player::getLevel());
-    return cap && hero.getExp() >= (*cap)["exp"].integer();
+    return cap && hero.getExp() >= (*cap)[DB_exp_career::col::exp].integer();
 }
 
 namespace {

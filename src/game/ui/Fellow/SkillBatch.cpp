@@ -21,7 +21,7 @@ constexpr request::Pair kSkillReply{g_C2G_REQ_FELLOW_SKILL_LEVEL_UP, true};
 std::optional<std::int64_t> skillCost(int level) {
     auto row = DB_skill_cost::getDataById(level + 1);
     if (!row) return std::nullopt;
-    return (*row)["cost"].integer();
+    return (*row)[DB_skill_cost::col::cost].integer();
 }
 
 GuideTaps& guideTaps() {
