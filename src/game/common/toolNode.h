@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/define/effectKinds.h"
 #include "host/Geometry.h"
 #include "host/Node.h"
 
@@ -16,15 +17,6 @@ namespace ui {
 class ScrollView;
 }
 }  // namespace host
-
-inline constexpr int g_Shake_Vertical = 1;
-inline constexpr int g_Shake_Horizontal = 2;
-inline constexpr int g_Shake_Circle = 3;
-inline constexpr int g_Shake_Slanting = 4;
-
-inline constexpr int g_Blood_Up = 1;
-inline constexpr int g_Blood_Down = 2;
-inline constexpr int g_Blood_Crit = 3;
 
 // The visible size taken when the helpers load, after the screen fitting.
 inline host::Size visibleSize{};

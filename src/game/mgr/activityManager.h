@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "game/common/http.h"
-
-inline constexpr double g_Summon_Normal_CD = 600;
-inline constexpr double g_Summon_Nice_CD = 86400;
+#include "game/define/cooldowns.h"
 
 // One row of the activity time table.
 struct ActivityTimeRecord {

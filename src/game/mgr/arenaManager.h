@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-inline constexpr double g_Arena_Fight_CD = 600;
+#include "game/define/cooldowns.h"
 
 // An opponent of the ladder, as the battle reads it.
 struct ArenaEnemyRecord {

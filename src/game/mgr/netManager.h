@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "game/define/requestCodes.h"
+#include "game/define/resultCodes.h"
 
 // The session record. An id of 0 is none yet.
 struct UserInfoRecord {
@@ -103,8 +104,6 @@ bool processReconnectData(const std::string& reply);
 // entered it is the reconnect; before one exists (the server has no character to reconnect) it is the
 // game login again. Either way the requests waiting under the expired session go out under the new one.
 void renewGameSession(const std::function<void()>& done);
-// The creation's refusal when the account already has its character on that server.
-inline constexpr int g_Result_Has_Character = 120;
 void requestCreateCharacter(const std::string& name, Callback callback);
 bool processCreateCharacter(const std::string& reply);
 // The default character name for the game user at that time: "新手", a letter, the id (its last two

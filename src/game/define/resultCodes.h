@@ -1,0 +1,5 @@
+// Result codes of the game server that the client acts on by themselves.
+#pragma once
+
+// The creation's refusal when the account already has its character on that server.
+inline constexpr int g_Result_Has_Character = 120;
