@@ -1,5 +1,6 @@
 // The records the battle engine produces: one attack (AttackInfo) and its sub-hits (hpInfo); the
-// battle's constants are in game/define/battleDefine.h. Positions 1..6 are the left side (the player's), 7..12 the right side.
+// battle's constants are in game/define/battleDefine.h. Positions 1..6 are the left side (the
+// player's), 7..12 the right side.
 #pragma once
 
 #include <cstdint>
