@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "game/common/log.h"
-#include "game/common/tool.h"
+#include "game/common/toolText.h"
 #include "game/data/DBModules.h"
 #include "game/fight/fightManager.h"
 #include "game/fight/fightSetup.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "game/common/http.h"
-#include "game/common/tool.h"
+#include "game/common/toolJson.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/game.h"
 #include "host/Clock.h"

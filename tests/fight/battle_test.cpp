@@ -247,8 +247,8 @@ TEST_F(FightTest, SetUpPlacesHeroesAndMonstersOnTheirPositions) {
     EXPECT_EQ(m->fightData.nHp, m->fightData.nMaxHp);
     // Positions 1 and 7 stand at the same height, 203 either side of the centre.
     auto one = fightMgr::GetFightRoleByRolePos(1);
-    EXPECT_FLOAT_EQ(one->fightData.beginPos.x, visibleSize.width / 2 - 203);
-    EXPECT_FLOAT_EQ(m->fightData.beginPos.x, visibleSize.width / 2 + 248);
+    EXPECT_FLOAT_EQ(one->fightData.beginPos.x, tool::visibleSize().width / 2 - 203);
+    EXPECT_FLOAT_EQ(m->fightData.beginPos.x, tool::visibleSize().width / 2 + 248);
 }
 
 TEST_F(FightTest, MonsterSkillsStopAtTheSlotsTheEvolutionGradeOpens) {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/common/tool.h"
+#include "game/common/toolText.h"
 #include "game/data/DBModules.h"
 #include "game/fight/fightManager.h"
 #include "game/fight/fightPresenter.h"

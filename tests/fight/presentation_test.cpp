@@ -166,7 +166,7 @@ TEST_F(PresentationTest, RunsStepTheMoveSpeedAFrameAndArriveWithinOneStep) {
 TEST_F(PresentationTest, TheAttackersTargetPointForEachStandPointKind) {
     tool::load();  // the visible size the helpers take after the screen fitting
     build(5);
-    const float w = visibleSize.width, h = visibleSize.height;
+    const float w = tool::visibleSize().width, h = tool::visibleSize().height;
     ASSERT_GT(w, 0);
     const host::Vec2 kept{-1, -1};
     const host::Vec2 eight = at(8)->fightData.beginPos, one = at(1)->fightData.beginPos;

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "game/base/role.h"
-#include "game/common/tool.h"
+#include "game/common/toolText.h"
 #include "game/data/DBModules.h"
 #include "game/mgr/animationManager.h"
 #include "game/state/stateDefine.h"

@@ -67,7 +67,8 @@ TEST_F(TransformViewTest, FiveHandOffsInOrderWithTheirDarkeningAndTheTransformed
     EXPECT_FLOAT_EQ(black->getScale(), 1.5f);
     EXPECT_NE(node(UIFight::kFlashTag), nullptr);
     ASSERT_TRUE(until([&] { return node(53) != nullptr; }, 3));
-    EXPECT_EQ(r->curRoleArmature->getPosition(), host::Vec2(visibleSize.width / 2, visibleSize.height / 2));
+    EXPECT_EQ(r->curRoleArmature->getPosition(),
+              host::Vec2(tool::visibleSize().width / 2, tool::visibleSize().height / 2));
     EXPECT_EQ(r->getRoleStateMachine()->getCurStateName(), g_FSM_Struggle);
     for (int tag : {53, 54, 55}) EXPECT_NE(node(tag), nullptr) << tag;
 
@@ -148,7 +149,7 @@ TEST_F(TransformViewTest, StreaksRunRightAndComeBackAtTheirRestartPoints) {
     buildWithTransformer(1);
     transform(1);
     ASSERT_TRUE(until([&] { return node(53) != nullptr; }, 5));
-    host::Vec2 c{visibleSize.width / 2, visibleSize.height / 2};
+    host::Vec2 c{tool::visibleSize().width / 2, tool::visibleSize().height / 2};
     // Where each first appears (at most a frame's run to the right of it).
     struct Start {
         int tag;

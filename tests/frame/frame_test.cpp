@@ -3,12 +3,12 @@
 
 #include "fixture.h"
 #include "game/ResetScreenSize.h"
-#include "game/common/tool.h"
-#include "game/reloadModules.h"
+#include "game/common/toolNode.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/UILayerDefine.h"
 #include "game/mgr/errorManager.h"
 #include "game/platform.h"
+#include "game/reloadModules.h"
 #include "game/start.h"
 #include "host/ErrorBoundary.h"
 #include "host/Node.h"
@@ -247,7 +247,7 @@ TEST_F(Frame, TheEntrySequenceRunsTheFirstSceneWithTheLogo) {
     ASSERT_TRUE(start::run(host::Size{2048, 1536}));
     EXPECT_TRUE(gmgr::isTickInstalled());
     EXPECT_EQ(host::Director::getInstance().getDesignResolutionSize(), host::Size(1024, 768));
-    EXPECT_EQ(visibleSize, host::Size(1024, 768));
+    EXPECT_EQ(tool::visibleSize(), host::Size(1024, 768));
     frame();
     auto* scene = host::Director::getInstance().getRunningScene();
     ASSERT_NE(scene, nullptr);

@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "fixture.h"
-#include "game/common/tool.h"
+#include "game/common/toolNode.h"
+#include "game/define/effectKinds.h"
 #include "game/platform.h"
-#include "host/LabelBMFont.h"
 #include "host/Label.h"
+#include "host/LabelBMFont.h"
 #include "host/Sprite.h"
 #include "host/TextMeasurer.h"
 #include "host/ui/ScrollView.h"

@@ -2,9 +2,13 @@
 #include <limits>
 
 #include "fixture.h"
-#include "game/common/tool.h"
-#include "game/reloadModules.h"
+#include "game/common/toolJson.h"
+#include "game/common/toolNode.h"
+#include "game/common/toolText.h"
+#include "game/common/toolTime.h"
 #include "game/data/DBModules.h"
+#include "game/reloadModules.h"
+#include "host/Director.h"
 #include "host/Node.h"
 
 namespace {
@@ -176,7 +180,10 @@ TEST(Tool, ScreenGeometryAndTouchTests) {
     EXPECT_EQ(tool::getPositionInScreen(child.get()), host::Vec2(110, 60));
     root->ignoreAnchorPointForPosition(false);
     root->setScale(1);
-    visibleSize = {1136, 640};
+    auto& director = host::Director::getInstance();
+    const host::Size design = director.getDesignResolutionSize();
+    director.setDesignResolutionSize(1136, 640);
+    tool::load();
     EXPECT_EQ(tool::getBoundingBoxInScreen(child.get(), false), host::Rect(75, 35, 30, 30));
     EXPECT_EQ(tool::getBoundingBoxInScreen(child.get(), true), host::Rect(163, 35, 30, 30));
     EXPECT_FALSE(tool::checkIfTouch(nullptr, 0, 0));
@@ -184,6 +191,8 @@ TEST(Tool, ScreenGeometryAndTouchTests) {
     EXPECT_TRUE(tool::checkIfTouch(child.get(), 80, 40));
     EXPECT_TRUE(tool::checkIfTouch(child.get(), 104, 64));
     EXPECT_FALSE(tool::checkIfTouch(child.get(), 110, 40));
+    director.setDesignResolutionSize(design.width, design.height);
+    tool::load();
 
     tool::safeRemoveChildByTag(nullptr, 1);
     for (int i = 0; i < 3; ++i) root->addChild(host::Node::create(), 0, 7);

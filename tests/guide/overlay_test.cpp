@@ -1,8 +1,9 @@
 // Routing a step to its screen, and the guide overlay: panel, finger and touch rules.
 #include "fixture.h"
-#include "game/common/tool.h"
+#include "game/common/toolNode.h"
 #include "game/data/DBModules.h"
 #include "game/define/UILayerDefine.h"
+#include "host/Director.h"
 #include "host/FileUtils.h"
 #include "host/ui/Widget.h"
 
@@ -344,15 +345,18 @@ protected:
 [2,2,0,"",-5000,-5000,1,1,0,1,503,206,"mainMenu",1,123,0],
 [3,3,0,"",-5000,-5000,1,1,0,1,100,3999,"commonDialog",0,123,0],
 [4,4,0,"",-5000,-5000,1,1,0,1,100,3999,"commonDialog",1,123,0])");
-        savedVisible = ::visibleSize;
-        ::visibleSize = {1136, 768};
+        auto& director = host::Director::getInstance();
+        savedDesign = director.getDesignResolutionSize();
+        director.setDesignResolutionSize(1136, 768);
+        tool::load();
     }
     void TearDown() override {
-        ::visibleSize = savedVisible;
+        host::Director::getInstance().setDesignResolutionSize(savedDesign.width, savedDesign.height);
+        tool::load();
         DB_guide::release();  // the next test reads the shipped table again
         GuideTest::TearDown();
     }
-    host::Size savedVisible;
+    host::Size savedDesign;
 };
 
 TEST_F(GuideResetPos, ARowThatSetsItOffsetsTheTapRectangleByTheDesignDifference) {

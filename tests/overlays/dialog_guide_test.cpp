@@ -2,7 +2,7 @@
 // cancel disabled, an overlay already showing moved, and confirm moving the tutorial on.
 #include <memory>
 
-#include "game/common/tool.h"
+#include "game/common/toolNode.h"
 #include "game/ui/Dialog/CommonDialog.h"
 #include "host/ui/Button.h"
 #include "overlay_fixture.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/base/player.h"
-#include "game/common/tool.h"
+#include "game/common/toolText.h"
 #include "game/data/DBModules.h"
 #include "game/data/attributeColumns.h"
 #include "game/data/cellEncodings.h"

@@ -1,6 +1,6 @@
 #include "game/base/gameRequest.h"
 
-#include "game/common/tool.h"
+#include "game/common/toolJson.h"
 #include "game/mgr/netManager.h"
 
 namespace gameRequest {

@@ -6,8 +6,10 @@
 
 #include "game/base/player.h"
 #include "game/base/roleBattle.h"
-#include "game/common/tool.h"
+#include "game/common/toolNode.h"
+#include "game/common/toolText.h"
 #include "game/data/DBModules.h"
+#include "game/define/effectKinds.h"
 #include "game/fight/fightTables.h"
 #include "game/mgr/animationManager.h"
 #include "game/mgr/dungeonManager.h"
@@ -75,9 +77,9 @@ Role::Role(tables::RowPtr resouse, bool left, int pos)
     fightData.bLeft = left;
     int place = std::clamp(sidePos(pos), 1, 6) - 1;
     float d = left ? 1.0f : -1.0f;
-    float cx = visibleSize.width / 2, cy = visibleSize.height / 2;
+    float cx = tool::visibleSize().width / 2, cy = tool::visibleSize().height / 2;
     fightData.beginPos = {cx - d * kPlaces[place].dx, cy + kPlaces[place].dy};
-    fightData.enterPos = {fightData.beginPos.x - d * visibleSize.width / 2, fightData.beginPos.y};
+    fightData.enterPos = {fightData.beginPos.x - d * tool::visibleSize().width / 2, fightData.beginPos.y};
 }
 
 // A fighter dropped with its battle takes its drawing off the screen.
@@ -148,7 +150,7 @@ const FighterSkill* Role::getRoleSkillBySkillId(std::int64_t skillId) const {
 
 void Role::countTargetPos(int kind, double offsetX, double /*offsetY*/) {
     auto& f = fightData;
-    float w = visibleSize.width, h = visibleSize.height;
+    float w = tool::visibleSize().width, h = tool::visibleSize().height;
     float d = f.bLeft ? 1.0f : -1.0f;
     auto* battle = RoleBattle::current();
     RolePtr first = f.enemyIdList.empty() || !battle ? nullptr : battle->fighterById(f.enemyIdList.front());
@@ -304,7 +306,7 @@ void Role::loadRoleRes(bool transformed) {
         auto* battle = RoleBattle::current();
         bool drama = battle && battle->fightKind() == g_Dungeon_Type_Drama;
         if (transformed)
-            start = {visibleSize.width / 2, visibleSize.height / 2};
+            start = {tool::visibleSize().width / 2, tool::visibleSize().height / 2};
         else if (fightData.bLeft)
             start = drama && curPos == 2 ? fightData.beginPos : fightData.enterPos;
         else

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/common/log.h"
-#include "game/common/tool.h"
+#include "game/common/toolText.h"
 #include "game/platform.h"
 #include "host/FileUtils.h"
 #include "native/wire/cipher.h"

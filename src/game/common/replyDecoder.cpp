@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "game/common/log.h"
-#include "game/common/tool.h"
+#include "game/common/toolJson.h"
 #include "native/wire/transport.h"
 
 namespace {

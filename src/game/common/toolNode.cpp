@@ -15,6 +15,7 @@
 namespace tool {
 namespace {
 bool g_androidLines = false;
+host::Size g_visibleSize{};  // taken by load()
 
 // The shake that runs, if any: its scheduler entry, its node and where that node started.
 struct ShakeState {
@@ -83,7 +84,8 @@ void switchSprite(host::Sprite* sprite, bool children) {
 
 }  // namespace
 
-void load() { visibleSize = host::Director::getInstance().getVisibleSize(); }
+void load() { g_visibleSize = host::Director::getInstance().getVisibleSize(); }
+host::Size visibleSize() { return g_visibleSize; }
 void setAndroidTextLines(bool android) { g_androidLines = android; }
 
 host::Color3B GetColorByQuality(int quality) {
@@ -109,7 +111,7 @@ host::Vec2 getPositionInScreen(const host::Node* node) {
 host::Rect getBoundingBoxInScreen(const host::Node* node, bool centre) {
     if (!node) return {};
     host::Vec2 p = getPositionInScreen(node);
-    if (centre) p = p + host::Vec2((visibleSize.width - 960) / 2, (visibleSize.height - 640) / 2);
+    if (centre) p = p + host::Vec2((g_visibleSize.width - 960) / 2, (g_visibleSize.height - 640) / 2);
     host::Size s = node->getContentSize();
     host::Vec2 a = node->getAnchorPoint();
     return {p.x - a.x * s.width, p.y - a.y * s.height, s.width, s.height};

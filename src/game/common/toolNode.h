@@ -18,13 +18,12 @@ class ScrollView;
 }
 }  // namespace host
 
-// The visible size taken when the helpers load, after the screen fitting.
-inline host::Size visibleSize{};
-
 namespace tool {
 
-// Takes visibleSize from the director.
+// Takes the director's visible size (after the screen fitting) for visibleSize.
 void load();
+// The visible size taken by the last load.
+host::Size visibleSize();
 // Paragraph lines of drawTextInScroll are 45 points high on Android, 28 elsewhere; the platform table
 // says which when it is read.
 void setAndroidTextLines(bool android);

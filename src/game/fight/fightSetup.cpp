@@ -4,12 +4,12 @@
 
 #include "game/base/fellow.h"
 #include "game/base/player.h"
-#include "game/common/tool.h"
+#include "game/common/toolText.h"
 #include "game/data/DBModules.h"
-#include "game/mgr/attrManager.h"
 #include "game/define/GlobalDefine.h"
 #include "game/mgr/DetentionHouseManager.h"
 #include "game/mgr/arenaManager.h"
+#include "game/mgr/attrManager.h"
 #include "game/mgr/dungeonManager.h"
 
 namespace fightSetup {

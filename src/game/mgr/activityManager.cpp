@@ -8,7 +8,6 @@
 #include "game/base/serverRows.h"
 #include "game/common/log.h"
 #include "game/common/replyDecoder.h"
-#include "game/common/tool.h"
 #include "game/data/cellEncodings.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/requestCodes.h"

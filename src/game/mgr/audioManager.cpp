@@ -1,7 +1,7 @@
 #include "game/mgr/audioManager.h"
 
 #include "game/common/cookie.h"
-#include "game/common/tool.h"
+#include "game/common/toolText.h"
 
 namespace amgr {
 namespace {

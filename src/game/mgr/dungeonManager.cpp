@@ -11,7 +11,7 @@
 #include "game/base/serverRows.h"
 #include "game/common/log.h"
 #include "game/common/replyDecoder.h"
-#include "game/common/tool.h"
+#include "game/common/toolText.h"
 #include "game/data/DBModules.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/layerIds.h"

@@ -3,7 +3,6 @@
 #include "game/base/player.h"
 #include "game/base/serverRows.h"
 #include "game/common/log.h"
-#include "game/common/tool.h"
 #include "game/data/DBModules.h"
 #include "game/data/cellEncodings.h"
 #include "game/define/GlobalDefine.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "game/common/log.h"
-#include "game/common/tool.h"
+#include "game/common/toolJson.h"
 #include "game/define/GlobalDefine.h"
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/timeUtils.h"

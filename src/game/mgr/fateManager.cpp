@@ -4,7 +4,7 @@
 
 #include "game/base/player.h"
 #include "game/base/serverRows.h"
-#include "game/common/tool.h"
+#include "game/common/toolText.h"
 #include "game/data/DBModules.h"
 
 namespace fateMgr {

@@ -10,7 +10,7 @@
 #include "game/common/cookie.h"
 #include "game/common/log.h"
 #include "game/common/replyDecoder.h"
-#include "game/common/tool.h"
+#include "game/common/toolTime.h"
 #include "game/conf.h"
 #include "game/data/DBModules.h"
 #include "game/data/cellEncodings.h"

@@ -1,7 +1,7 @@
 #include "game/mgr/resourceManager.h"
 
 #include "game/common/log.h"
-#include "game/common/tool.h"
+#include "game/common/toolText.h"
 #include "host/FileUtils.h"
 #include "host/SpriteFrameCache.h"
 #include "native/CScriptManager.h"

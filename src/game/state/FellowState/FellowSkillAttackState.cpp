@@ -2,8 +2,9 @@
 
 #include "game/base/role.h"
 #include "game/base/skill.h"
-#include "game/common/tool.h"
+#include "game/common/toolText.h"
 #include "game/data/DBModules.h"
+#include "game/define/effectKinds.h"
 #include "game/define/eventIds.h"
 #include "game/fight/fightManager.h"
 #include "game/mgr/audioManager.h"

@@ -1,7 +1,6 @@
 #include "game/ui/Dialog/CommonDialog.h"
 
 #include "game/common/log.h"
-#include "game/common/tool.h"
 #include "game/data/tableColumns.h"
 #include "game/define/UILayerDefine.h"
 #include "game/mgr/guideManager.h"

@@ -35,7 +35,7 @@ constexpr int kCameraMoveTag = 0x5202;
 // Camera steps: two frames for a fighter of the front row, three for the back row.
 int cameraFrames(int pos) { return rowOf(pos) == 0 ? 2 : 3; }
 
-host::Vec2 centre() { return {visibleSize.width / 2, visibleSize.height / 2}; }
+host::Vec2 centre() { return {tool::visibleSize().width / 2, tool::visibleSize().height / 2}; }
 
 // A frame animation played once on its sprite, then done; null when it cannot be made.
 host::SpritePtr playOnce(int aniId, std::function<void()> done) {
@@ -169,7 +169,7 @@ void UIFight::roomInCamera(bool in, int pos) {
         band->setPosition(at.x, at.y + 50);
         roleLayer_->addChild(band, kLightBandTag, kLightBandTag);
         float w = backdrop->getContentSize().width;
-        backdrop->setScaleX(w > 0 ? visibleSize.width / w + 0.5f : 1);
+        backdrop->setScaleX(w > 0 ? tool::visibleSize().width / w + 0.5f : 1);
         backdrop->setOpacity(0);
         backdrop->setPosition(centre());
         roleLayer_->addChild(backdrop, kBackdropTag, kBackdropTag);
@@ -233,7 +233,7 @@ void UIFight::stopStreaks() {
 
 void UIFight::moveStreaks(float dt) {
     host::Vec2 c = centre();
-    const float w = visibleSize.width;
+    const float w = tool::visibleSize().width;
     struct Lane {
         float limit;
         host::Vec2 restart;

@@ -6,7 +6,6 @@
 #include "game/base/player.h"
 #include "game/common/log.h"
 #include "game/common/replyDecoder.h"
-#include "game/common/tool.h"
 #include "game/data/DBModules.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/UILayerDefine.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/common/log.h"
-#include "game/common/tool.h"
+#include "game/common/toolText.h"
 #include "game/data/DBModules.h"
 #include "game/define/UILayerDefine.h"
 #include "game/fight/fightManager.h"
