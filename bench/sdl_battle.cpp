@@ -14,8 +14,8 @@
 
 #include "../tests/desktop_sdl/Xvfb.h"
 #include "game/common/log.h"
-#include "game/common/tool.h"
 #include "game/common/toolNode.h"
+#include "game/common/toolText.h"
 #include "game/data/DBModules.h"
 #include "game/define/layerIds.h"
 #include "game/define/sceneTypes.h"

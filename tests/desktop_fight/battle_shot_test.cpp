@@ -148,7 +148,7 @@ TEST_F(BattleShot, ATransformationBringsTheTransformerToTheCentre) {
     ASSERT_TRUE(until([&] { return struggles_ == 1; }, 60)) << "no transformation";
     Shot shot = shoot(1);
     ASSERT_TRUE(shot.ok());
-    SDL_Point c = toWindow({visibleSize.width / 2, visibleSize.height / 2 + 80});
+    SDL_Point c = toWindow({tool::visibleSize().width / 2, tool::visibleSize().height / 2 + 80});
     EXPECT_GT(shot.countDiffering({c.x - 40, c.y - 40, 80, 80}, shot.at(c.x, 4)), 400)
         << "the transformer at the centre";
 }

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "fight/fixture.h"
+#include "game/common/toolNode.h"
 #include "game/fight/fightSetup.h"
 #include "game/mgr/game.h"
 #include "host/Clock.h"

@@ -9,6 +9,7 @@
 #include "fight/fixture.h"
 #include "game/base/fellow.h"
 #include "game/base/player.h"
+#include "game/common/toolNode.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/layerIds.h"
 #include "game/mgr/DetentionHouseManager.h"

@@ -2,6 +2,7 @@
 
 #include "game/base/player.h"
 #include "game/common/log.h"
+#include "game/data/tableColumns.h"
 #include "game/define/UILayerDefine.h"
 #include "game/define/eventIds.h"
 #include "game/mgr/eventManager.h"
