@@ -115,7 +115,7 @@ TEST_F(PopupShot, LevelUp) {
     netmgr::getSelectServerInfo().select_ServerPort = "1";
     player::setLevel(12);
     player::setStrength(40);
-    player::setExp((*DB_exp_ranks::getDataById(13))["exp"].integer() + 1);
+    player::setExp((*DB_exp_ranks::getDataById(13))[DB_exp_ranks::col::exp].integer() + 1);
     for (int i = 0; i < 5; ++i) eventmgr::update(0);
     ASSERT_FALSE(net.sent.empty());
     net.reply(net.sent.size() - 1, R"({"result": 0, "data": {"energy_get": 10}})");

@@ -101,8 +101,8 @@ TEST_F(TilesShot, EveryTileKindDrawsInsideItsCell) {
     h101->setLevel(60);
     h101->setEvoLevel(12, false);
     h101->initSkillList({{1, 10}});
-    h101->exp = (*DB_exp_career::getDataById(59))["exp"].integer() +
-                (*DB_exp_career::getDataById(60))["per_exp"].integer() * 2 / 3;
+    h101->exp = (*DB_exp_career::getDataById(59))[DB_exp_career::col::exp].integer() +
+                (*DB_exp_career::getDataById(60))[DB_exp_career::col::per_exp].integer() * 2 / 3;
     player::addFellow(101, h101);
     auto h102 = fellow::make(102);
     h102->setStarLevel(2);

@@ -51,12 +51,12 @@ TEST_F(Popups, SkillTextsAreFilledInForTheHero) {
     auto normal = DB_skill::getDataById(10001);     // "造成攻击d%的伤害，额外造成d点伤害", type 1
     auto transform = DB_skill::getDataById(10002);  // "变身后造成d点伤害", type 2
     auto buff = DB_skill::getDataById(10003);       // "改变属性d点，持续两回合", buff 1006
-    auto buffRow = DB_buff::getDataById((*buff)["buff"]);
+    auto buffRow = DB_buff::getDataById((*buff)[DB_skill::col::buff]);
     ASSERT_TRUE(normal && transform && buff && buffRow);
     // Star 1: skilldamage1_grow 10100, skilldamage2_grow 8100.
     long long damage1 = static_cast<long long>(std::ceil(101.0 * 5 * 2.0 * 47 / 100));
     long long damage2 = static_cast<long long>(std::ceil((81.0 * 80 * 40 / 100 - 300) / 80 * 4 * 2.0 + 300));
-    double b = (*buffRow)["attr1_init"].number() / 100 + (*buffRow)["attr1_grow"].number() / 100;
+    double b = (*buffRow)[DB_buff::col::attr1_init].number() / 100 + (*buffRow)[DB_buff::col::attr1_grow].number() / 100;
     struct Case {
         const char* what;
         tables::RowPtr skill;
@@ -118,7 +118,7 @@ TEST_F(Popups, TooltipShowsTheRowOrAnEmptyPanel) {
     tip = layer<itemInfoLayer>(g_common_ui_itemInfo);
     ASSERT_TRUE(tip);
     EXPECT_EQ(testsupport::Harness::textOf(tip->panel()->getChildByTag(itemInfoLayer::kLevelTag).get()),
-              "Lv." + (*DB_monster_battle::getDataById(10011))["level"].toText());
+              "Lv." + (*DB_monster_battle::getDataById(10011))[DB_monster_battle::col::level].toText());
     smgr::removeLayerByTag(g_common_ui_itemInfo);
     for (int kind : {g_ItemInfo_Type_Item, g_ItemInfo_Type_Fellow, g_ItemInfo_Type_Skill}) {
         auto empty = std::make_shared<itemInfoLayer>(kind, 424242, nullptr);
@@ -174,7 +174,7 @@ TEST_F(Popups, RewardDialogDrawsItemsAndHeroesAndKeepsPlacesOfMissingOnes) {
     EXPECT_FLOAT_EQ(cells[0]->getScale(), 0.85f);
     EXPECT_EQ(testsupport::Harness::textOf(cells[0]->getChildByTag(confirmItemDialog::kNameTag).get()), "初级经验书");
     EXPECT_EQ(testsupport::Harness::textOf(cells[2]->getChildByTag(confirmItemDialog::kNameTag).get()),
-              (*DB_career::getDataById(101))["name"].toText());
+              (*DB_career::getDataById(101))[DB_career::col::name].toText());
     auto item = std::dynamic_pointer_cast<bagGrid>(cells[0]->getChildren().front());
     ASSERT_TRUE(item && item->countLabel());
     EXPECT_EQ(item->countLabel()->getString(), "5");
@@ -302,13 +302,13 @@ TEST_F(Popups, StarUpShowsTheTilesOfBeforeAndAfter) {
         EXPECT_EQ(pop->beforeTile()->stars().size(), std::size_t(c.beforeStars)) << c.what;
         EXPECT_EQ(pop->afterTile()->stars().size(), 3u) << c.what;
         EXPECT_EQ(pop->beforeTile()->getTextureFile(),
-                  "ui_txk_" + (*DB_evolution::getDataById(c.beforeEvo))["quality"].toText() + ".png")
+                  "ui_txk_" + (*DB_evolution::getDataById(c.beforeEvo))[DB_evolution::col::quality].toText() + ".png")
             << c.what;
         EXPECT_EQ(pop->beforeTile()->getPosition(), Vec2(-105, c.y)) << c.what;
         EXPECT_FALSE(pop->afterTile()->isVisible()) << "the after tile pops in";
         if (c.skill) {
             EXPECT_EQ(host::ui::seekWidgetByTag<host::ui::Text>(pop->panel(), 41)->getString(),
-                      (*DB_skill::getDataById(c.skill))["name"].toText());
+                      (*DB_skill::getDataById(c.skill))[DB_skill::col::name].toText());
         }
         if (c.mode == 2 && !c.skill) {
             EXPECT_EQ(host::ui::seekWidgetByTag<host::ui::ImageView>(pop->panel(), 50)->getTextureFile(),
@@ -469,13 +469,13 @@ TEST_F(Popups, AStageRowOpensItsStageOnceClearedAskingForTheProgressFirst) {
 
     // Cleared, with the progress never loaded: the request goes, the pop-up closes at once and the
     // reply opens the stage screen on that stage.
-    dungeonMgr::setChallengedMaxSectionId(1, static_cast<int>((*stage)["smallraid_id"].integer()));
+    dungeonMgr::setChallengedMaxSectionId(1, static_cast<int>((*stage)[DB_dungeon::col::smallraid_id].integer()));
     ASSERT_FALSE(dungeonMgr::getDungeonInfoIsReq());
     EXPECT_FALSE(gainPath::lookOf({gainPath::kStageElite, 335}).locked);
     pop->jumpToModule(3);
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_Item_Gain_Path));
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_dungeon_secondray));
-    int section = static_cast<int>((*stage)["smallraid_id"].integer());
+    int section = static_cast<int>((*stage)[DB_dungeon::col::smallraid_id].integer());
     ASSERT_TRUE(answer("130001", {{"result", 0},
                                   {"dungeon_list",
                                    {{0, 1, nlohmann::json::array(), nlohmann::json::array()},

@@ -166,9 +166,9 @@ TEST_F(HeroTile, EachKindBuildsFromItsSource) {
              Case{"on offer, hidden", 102, g_Role_Type_UnCallFellow, true, "ui_txk_1.png", "", 0},
              Case{"monster", 10011, g_Role_Type_Monster, false,
                   "ui_txk_" +
-                      std::to_string((*DB_evolution::getDataById((*monster)["evo_level"]))["quality"].integer()) +
+                      std::to_string((*DB_evolution::getDataById((*monster)[DB_monster_battle::col::evo_level]))[DB_evolution::col::quality].integer()) +
                       ".png",
-                  (*monster)["level"].toText(), static_cast<int>((*monster)["star"].integer())},
+                  (*monster)[DB_monster_battle::col::level].toText(), static_cast<int>((*monster)[DB_monster_battle::col::star].integer())},
              Case{"not owned", 103, g_Role_Type_Fellow, false, "", "", 0},
              Case{"no such monster", 9, g_Role_Type_Monster, false, "", "", 0},
          }) {
@@ -323,10 +323,10 @@ TEST_F(EquipTile, ShowsThePieceAndItsMarks) {
     auto piece = std::make_shared<equipment>(2, 0, 1);
     auto tile = equipGrid::create(piece, true);
     EXPECT_EQ(tile->getTag(), 10002);
-    EXPECT_EQ(frameOf(*tile), "ui_bagk_" + std::to_string((*piece->evolutionData)["quality"].integer()) + ".png");
+    EXPECT_EQ(frameOf(*tile), "ui_bagk_" + std::to_string((*piece->evolutionData)[DB_equip_evolution::col::quality].integer()) + ".png");
     auto icon = std::dynamic_pointer_cast<host::ui::ImageView>(tile->getChildByTag(g_equipGrid_itemIcon_tag));
     ASSERT_TRUE(icon);
-    EXPECT_EQ(icon->getTextureFile(), (*piece->evolutionData)["icon"].toText());
+    EXPECT_EQ(icon->getTextureFile(), (*piece->evolutionData)[DB_equip_evolution::col::icon].toText());
     EXPECT_EQ(testsupport::Harness::textOf(tile->getChildByTag(g_equipGrid_itemCount_tag).get()), "+0");
     piece->SetEnhanceLevel(7);
     tile->SetEnhanceLvlView();
@@ -350,7 +350,7 @@ TEST_F(EquipTile, ShowsThePieceAndItsMarks) {
     // After an evolution the owner redraws: the new row's frame and icon.
     piece->SetEvolutionLevel(6);
     tile->SetGridView();
-    EXPECT_EQ(frameOf(*tile), "ui_bagk_" + std::to_string((*piece->evolutionData)["quality"].integer()) + ".png");
+    EXPECT_EQ(frameOf(*tile), "ui_bagk_" + std::to_string((*piece->evolutionData)[DB_equip_evolution::col::quality].integer()) + ".png");
 
     auto empty = equipGrid::create(std::make_shared<equipment>(9, 0, 1), true);
     EXPECT_EQ(empty->getTag(), host::kInvalidTag) << "a piece without an evolution row leaves the tile empty";

@@ -19,7 +19,7 @@ void reload() { g = State{}; }
 // Without the follow-up requests nothing else takes the spinner away.
 constexpr request::Pair kRechargeResult{g_C2G_REQ_GET_RECHARGE_RESULT, true};
 
-int getMyPrivilegeCount(const std::string& key) {
+int getMyPrivilegeCount(const DB_vip::Column& key) {
     auto row = DB_vip::getDataById(player::getVipLvl() + 1);
     if (!row) return 0;
     auto n = (*row)[key].toNumber();

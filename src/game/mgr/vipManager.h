@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/common/http.h"
+#include "game/data/tableColumns.h"
 
 namespace vipMgr {
 
@@ -13,7 +14,7 @@ void init();
 void reload();
 // The VIP allowance of that DB_vip column at the player's VIP level (row id = level + 1); 0 without
 // a row or a number there.
-int getMyPrivilegeCount(const std::string& key);
+int getMyPrivilegeCount(const DB_vip::Column& key);
 
 // 190004 with the waiting spinner.
 void requestGetRechargeResult(HttpCallback callback);

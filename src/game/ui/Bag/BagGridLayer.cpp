@@ -1,5 +1,6 @@
 #include "game/ui/Bag/BagGridLayer.h"
 
+#include "game/data/tableColumns.h"
 #include "game/define/GlobalDefine.h"
 #include "game/mgr/bagManager.h"
 #include "game/ui/Bag/ItemInfoLayer.h"
@@ -31,7 +32,7 @@ void bagGrid::initGridView(const tables::RowPtr& row, bool showCount) {
     }
     loadTexture(kBaseFrame, TextureResType::PLIST);
     setTag(g_bagGrid_touch_base_tag + static_cast<int>(row->id()));
-    SetBagGridBgWithItemQuilty(static_cast<int>((*row)["quality"].integer()));
+    SetBagGridBgWithItemQuilty(static_cast<int>((*row)[DB_item::col::quality].integer()));
     resetGridView(row);
     if (showCount) {
         if (auto entry = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, row->id()))
@@ -47,9 +48,9 @@ void bagGrid::SetBagGridBgWithItemQuilty(int quality) {
 void bagGrid::setGridBaseInfo(const tables::RowPtr& row) {
     if (!row) return;
     if (auto name = std::dynamic_pointer_cast<host::ui::Text>(getChildByTag(g_bagGrid_itemName_tag)))
-        name->setString((*row)["name"].toText());
+        name->setString((*row)[DB_item::col::name].toText());
     if (auto des = std::dynamic_pointer_cast<host::ui::Text>(getChildByTag(g_bagGrid_itemDes_tag)))
-        des->setString((*row)["description"].toText());
+        des->setString((*row)[DB_item::col::description].toText());
 }
 
 host::LabelBMFont* bagGrid::countLabel() const {
@@ -62,7 +63,7 @@ void bagGrid::setItemCount(std::int64_t count) {
 
 void bagGrid::resetGridView(const tables::RowPtr& row) {
     if (!row) return;
-    std::string icon = (*row)["icon"].toText();
+    std::string icon = (*row)[DB_item::col::icon].toText();
     auto existing = std::dynamic_pointer_cast<host::ui::ImageView>(getChildByTag(g_bagGrid_itemIcon_tag));
     if (!existing) {
         existing = host::ui::ImageView::create();
@@ -84,7 +85,7 @@ void bagGrid::SetItemCountView(std::int64_t count) {
 }
 
 void bagGrid::addClickEvent() {
-    if (!pItemData || (*pItemData)["path"].isEmpty()) return;
+    if (!pItemData || (*pItemData)[DB_item::col::path].isEmpty()) return;
     setTouchEnabled(true);
     int id = static_cast<int>(pItemData->id());
     addTouchEventListener([id](host::ui::Widget* w, host::ui::TouchEventType type) {

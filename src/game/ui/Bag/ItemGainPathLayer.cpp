@@ -55,10 +55,10 @@ Look lookOf(const Entry& e) {
             auto stage = DB_dungeon::getDataById(e.stage);
             look.locked = !stage || !dungeonMgr::dungeonIsUnlock(e.kind - 1, e.stage);
             if (!stage) return look;
-            look.icon = (*stage)["smallraid_icon"].toText();
-            look.stageName = (*stage)["smallraid_name"].toText();
-            if (auto chapter = DB_dungeon_resouse::getDataById((*stage)["bigraid_id"].integer() % 100))
-                look.titles.push_back((*chapter)["bigraid__name"].toText());
+            look.icon = (*stage)[DB_dungeon::col::smallraid_icon].toText();
+            look.stageName = (*stage)[DB_dungeon::col::smallraid_name].toText();
+            if (auto chapter = DB_dungeon_resouse::getDataById((*stage)[DB_dungeon::col::bigraid_id].integer() % 100))
+                look.titles.push_back((*chapter)[DB_dungeon_resouse::col::bigraid__name].toText());
             look.titles.push_back(e.kind == kStageNormal ? "ui_botton_fb_pt_012.png" : "ui_botton_fb_pt_02.png");
             return look;
         }
@@ -81,9 +81,9 @@ namespace {
 void openStage(int kind, int stage) {
     auto row = DB_dungeon::getDataById(stage);
     if (!row) return;
-    dungeonMgr::setSelectedChapterIdx(static_cast<int>((*row)["bigraid_id"].integer() % 100));
+    dungeonMgr::setSelectedChapterIdx(static_cast<int>((*row)[DB_dungeon::col::bigraid_id].integer() % 100));
     dungeonMgr::setCurChapterType(kind - 1);
-    smgr::openScreen(g_common_ui_dungeon_secondray, static_cast<int>((*row)["smallraid_id"].integer() % 100));
+    smgr::openScreen(g_common_ui_dungeon_secondray, static_cast<int>((*row)[DB_dungeon::col::smallraid_id].integer() % 100));
 }
 }  // namespace
 
@@ -111,7 +111,7 @@ bool go(const Entry& e) {
         }
         case gainPath::kSummon: smgr::openScreen(g_common_ui_summon_something); break;
         case gainPath::kTopSummon:
-            if (vipMgr::getMyPrivilegeCount("vip_draw") > 0)
+            if (vipMgr::getMyPrivilegeCount(DB_vip::col::vip_draw) > 0)
                 smgr::openScreen(g_common_ui_summon_something);
             else
                 smgr::OpenPopBar(itemGainPathLayer::kTopSummonText);
@@ -151,7 +151,7 @@ itemGainPathLayer::itemGainPathLayer(int itemId) : nItemId(itemId) {
     root_ = kit::addCentredLayout(*group, kLayoutFile);
     panel_ = root_;
     list_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(root_, kListTag);
-    if (auto row = DB_item::getDataById(nItemId)) path_ = (*row)["path"].toText();
+    if (auto row = DB_item::getDataById(nItemId)) path_ = (*row)[DB_item::col::path].toText();
     initAttrPanel();
     initPathPanel();
     kit::closeOnTapOutside(*this, panel_, LayerPriority::NOMAL_FUNC_POPUI_PRIORITY, [this] { close(); });
@@ -161,7 +161,7 @@ void itemGainPathLayer::initAttrPanel() {
     auto row = DB_item::getDataById(nItemId);
     if (!row) return;  // the labels stay as the layout has them
     if (auto name = host::ui::seekWidgetByTag<host::ui::Text>(root_, kNameTag)) {
-        name->setString((*row)["name"].toText());
+        name->setString((*row)[DB_item::col::name].toText());
         auto tile = bagGrid::create(row);
         tile->setPosition(-68, -23);
         name->addChild(tile);
@@ -169,7 +169,7 @@ void itemGainPathLayer::initAttrPanel() {
     if (auto des = host::ui::seekWidgetByTag<host::ui::Text>(root_, kDescriptionTag)) {
         // Paragraphs ("||" between them) one a line.
         std::string text;
-        for (const auto& p : tool::split((*row)["description"].toText(), "||")) text += (text.empty() ? "" : "\n") + p;
+        for (const auto& p : tool::split((*row)[DB_item::col::description].toText(), "||")) text += (text.empty() ? "" : "\n") + p;
         des->setString(text);
     }
     if (auto holder = host::ui::seekWidgetByTag(root_, kCountTag)) {
@@ -284,7 +284,7 @@ void itemGainPathLayer::doGuide() {
     auto row = guideMgr::getGuideInfoById(step);
     if (!row) return;
     host::Rect target = kit::visibleArea().rect();
-    if (auto widget = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, "widget_tag")))
+    if (auto widget = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, DB_guide::col::widget_tag)))
         target = guideMgr::widgetRect(widget.get(), row);
     std::weak_ptr<host::Node> weak = weak_from_this();
     guideMgr::showMaskLayer(step, target, [weak] {

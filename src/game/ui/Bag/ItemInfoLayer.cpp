@@ -19,7 +19,9 @@
 namespace itemInfoView {
 namespace {
 
-double num(const tables::ConfigTableRow& row, const char* column) { return row[column].toNumber().value_or(0); }
+double num(const tables::ConfigTableRow& row, const tables::Column& column) {
+    return row[column].toNumber().value_or(0);
+}
 
 // Rounded up; a value a rounding error above a whole number counts as that number.
 long long up(double v) { return static_cast<long long>(std::ceil(v - 1e-9)); }
@@ -34,8 +36,8 @@ bool fillNext(std::string& text, long long value) {
 }  // namespace
 
 std::string fillSkillValues(const tables::ConfigTableRow& skill, fellow* hero) {
-    std::string text = skill["description"].toText();
-    int type = static_cast<int>(num(skill, "type"));
+    std::string text = skill[DB_skill::col::description].toText();
+    int type = static_cast<int>(num(skill, DB_skill::col::type));
     SkillRecord* entry = nullptr;
     tables::RowPtr star;
     double attackPrm = 0;
@@ -48,21 +50,21 @@ std::string fillSkillValues(const tables::ConfigTableRow& skill, fellow* hero) {
     }
     double level = entry ? entry->level : 0;
     if (type == g_Skill_NormalSkillPos) {
-        fillNext(text, up(num(skill, "percent_par")));
+        fillNext(text, up(num(skill, DB_skill::col::percent_par)));
         if (star && entry)
             fillNext(text,
-                     up(num(*star, "skilldamage1_grow") / 100 * level * attackPrm * num(skill, "grow_par") / 100));
+                     up(num(*star, DB_rising_star::col::skilldamage1_grow) / 100 * level * attackPrm * num(skill, DB_skill::col::grow_par) / 100));
     } else if (type == g_Skill_TransformSkillPos) {
         if (star && entry) {
-            double init = num(skill, "damage_init") / 100;
+            double init = num(skill, DB_skill::col::damage_init) / 100;
             double cap = g_Max_Player_Level;
-            fillNext(text, up((num(*star, "skilldamage2_grow") / 100 * cap * num(skill, "grow_par") / 100 - init) /
+            fillNext(text, up((num(*star, DB_rising_star::col::skilldamage2_grow) / 100 * cap * num(skill, DB_skill::col::grow_par) / 100 - init) /
                                   cap * level * attackPrm +
                               init));
         }
-    } else if (auto buff = DB_buff::getDataById(skill["buff"])) {
+    } else if (auto buff = DB_buff::getDataById(skill[DB_skill::col::buff])) {
         double lv = entry ? level : 1;
-        fillNext(text, up(num(*buff, "attr1_init") / 100 + num(*buff, "attr1_grow") / 100 * lv));
+        fillNext(text, up(num(*buff, DB_buff::col::attr1_init) / 100 + num(*buff, DB_buff::col::attr1_grow) / 100 * lv));
     }
     return text;
 }
@@ -150,21 +152,25 @@ void itemInfoLayer::initView() {
 
     tables::RowPtr row;
     host::ui::WidgetPtr picture;
-    std::string text;
+    std::string text, title, levelText;
     if (type_ == g_ItemInfo_Type_Item) {
         row = DB_item::getDataById(id_);
         if (!row) return;
-        text = (*row)["description"].toText();
+        text = (*row)[DB_item::col::description].toText();
+        title = (*row)[DB_item::col::name].toText();
         picture = bagGrid::create(row);
     } else if (type_ == g_ItemInfo_Type_Fellow) {
         row = DB_monster_battle::getDataById(id_);
         if (!row) return;
-        text = (*row)["describe"].toText();
+        text = (*row)[DB_monster_battle::col::describe].toText();
+        title = (*row)[DB_monster_battle::col::name].toText();
+        levelText = (*row)[DB_monster_battle::col::level].toText();
         picture = fellowGrid::create(id_, g_Role_Type_Monster);
     } else {
         row = DB_skill::getDataById(id_);
         if (!row) return;
         text = itemInfoView::fillSkillValues(*row, fellow_.get());
+        title = (*row)[DB_skill::col::name].toText();
     }
     float h = splitContent(text);
     host::Size ps = picture ? picture->getContentSize() : host::Size{};
@@ -175,16 +181,16 @@ void itemInfoLayer::initView() {
         picture->setScale(itemInfoView::kPictureScale);
         picture->setPosition(laid.picture + lift);
         panel_->addChild(picture, 1, kPictureTag);
-        auto name = nameLabel((*row)["name"].toText());
+        auto name = nameLabel(title);
         name->setPosition(laid.name + lift);
         panel_->addChild(name, 2, kNameTag);
         if (type_ == g_ItemInfo_Type_Fellow) {
-            auto level = nameLabel("Lv." + (*row)["level"].toText());
+            auto level = nameLabel("Lv." + levelText);
             level->setPosition(laid.level + lift);
             panel_->addChild(level, 2, kLevelTag);
         }
     } else {
-        auto name = nameLabel((*row)["name"].toText());
+        auto name = nameLabel(title);
         name->setPosition({20, h + 30});
         panel_->addChild(name, 2, kNameTag);
     }

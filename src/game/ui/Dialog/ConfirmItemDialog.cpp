@@ -53,10 +53,10 @@ host::NodePtr cellOf(const RewardEntry& e) {
         auto item = bagGrid::create(row);
         item->SetItemCountView(e.count);
         tile = item;
-        name = (*row)["name"].toText();
+        name = (*row)[DB_item::col::name].toText();
     } else {
         tile = fellowGrid::create(e.id, g_Role_Type_UnCallFellow, true);
-        if (auto career = DB_career::getDataById(e.id)) name = (*career)["name"].toText();
+        if (auto career = DB_career::getDataById(e.id)) name = (*career)[DB_career::col::name].toText();
     }
     host::Size s = tile->getContentSize();
     tile->setPosition(s.width / 2, kNameRoom + s.height / 2);
@@ -133,8 +133,8 @@ void confirmItemDialog::onConfirmTap() {
     // Only a step that names this dialog moves on: confirming a reward during another screen's step
     // must not skip that step.
     auto row = guideMgr::getGuideInfoById(guideMgr::getCurGuideId());
-    if (row && (guideMgr::rowInt(row, "bg_tag") == g_common_ui_confirm_item_dialog ||
-                isGuideClass(guideMgr::rowText(row, "bg_class"))))
+    if (row && (guideMgr::rowInt(row, DB_guide::col::bg_tag) == g_common_ui_confirm_item_dialog ||
+                isGuideClass(guideMgr::rowText(row, DB_guide::col::bg_class))))
         guideCallback();
 }
 
@@ -154,7 +154,7 @@ void confirmItemDialog::doGuide() {
     auto row = guideMgr::getGuideInfoById(step);
     if (!row) return;
     host::Rect target = kit::visibleArea().rect();
-    if (auto widget = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, "widget_tag")))
+    if (auto widget = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, DB_guide::col::widget_tag)))
         target = guideMgr::widgetRect(widget.get(), row);
     std::weak_ptr<host::Node> weak = weak_from_this();
     guideMgr::showMaskLayer(step, target, [weak] {

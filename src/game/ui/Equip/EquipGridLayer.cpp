@@ -1,5 +1,6 @@
 #include "game/ui/Equip/EquipGridLayer.h"
 
+#include "game/data/tableColumns.h"
 #include "host/LabelBMFont.h"
 #include "host/Sprite.h"
 #include "host/SpriteFrameCache.h"
@@ -54,9 +55,9 @@ void equipGrid::removeSelectEffect() {
 void equipGrid::SetGridView() {
     if (!shown()) return;
     const auto& row = *pEquipment->evolutionData;
-    SetBagGridBgWithItemQuilty(static_cast<int>(row["quality"].integer()));
+    SetBagGridBgWithItemQuilty(static_cast<int>(row[DB_equip_evolution::col::quality].integer()));
     removeChildByTag(g_equipGrid_itemIcon_tag);
-    auto icon = host::ui::ImageView::create(row["icon"].toText(), TextureResType::PLIST);
+    auto icon = host::ui::ImageView::create(row[DB_equip_evolution::col::icon].toText(), TextureResType::PLIST);
     host::Size s = getContentSize();
     icon->setPosition(s.width / 2, s.height / 2);
     addChild(icon, g_equipGrid_itemIcon_tag, g_equipGrid_itemIcon_tag);

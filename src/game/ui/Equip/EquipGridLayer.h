@@ -7,16 +7,8 @@
 #include <memory>
 
 #include "game/base/equipment.h"
+#include "game/define/tileTags.h"
 #include "host/ui/ImageView.h"
-
-inline constexpr int g_equipGrid_grid_tag = 0;
-inline constexpr int g_equipGrid_itemIcon_tag = 1;
-inline constexpr int g_equipGrid_itemName_tag = 2;
-inline constexpr int g_equipGrid_itemDes_tag = 3;
-inline constexpr int g_equipGrid_itemCount_tag = 4;
-inline constexpr int g_equipGrid_Select_Tag = 5;
-inline constexpr int g_equipGrid_TipView_Tag = 6;
-inline constexpr int g_equipGrid_Base_Tag = 10000;
 
 class equipGrid : public host::ui::ImageView {
 public:

@@ -22,7 +22,7 @@ std::optional<double> within(int level, std::int64_t exp) {
     if (level <= 1) return static_cast<double>(exp);
     auto below = DB_exp_career::getDataById(level - 1);
     if (!below) return std::nullopt;
-    return static_cast<double>(exp - (*below)["exp"].integer());
+    return static_cast<double>(exp - (*below)[DB_exp_career::col::exp].integer());
 }
 }  // namespace
 
@@ -30,7 +30,7 @@ std::optional<double> fill(int level, std::int64_t exp) {
     auto row = DB_exp_career::getDataById(level);
     auto progress = within(level, exp);
     if (!row || !progress) return std::nullopt;
-    double per = static_cast<double>((*row)["per_exp"].integer());
+    double per = static_cast<double>((*row)[DB_exp_career::col::per_exp].integer());
     return per > 0 ? std::clamp(*progress / per, 0.0, 1.0) : 1.0;
 }
 
@@ -65,7 +65,7 @@ constexpr const char* kExpBar = "ui_win_exp_loading02.png";
 constexpr float kLevelFontSize = 23;
 constexpr float kExpBarBelowCentre = 64;
 
-int quality(const tables::RowPtr& evolution) { return static_cast<int>((*evolution)["quality"].integer()); }
+int quality(const tables::RowPtr& evolution) { return static_cast<int>((*evolution)[DB_evolution::col::quality].integer()); }
 
 // A corner part, made on first use with the given placement and kept.
 host::SpritePtr part(host::Node& tile, int tag, const char* frame, host::Vec2 anchor, host::Vec2 position, int z = 0) {
@@ -115,7 +115,7 @@ void fellowGrid::initFellowGrid(bool hide) {
         auto hero = player::getFellowByFellowId(roleId_);
         if (!hero) return;
         if (auto evo = DB_evolution::getDataById(hero->evoLevel)) SetGridBgWithFellowQuilty(quality(evo));
-        if (hero->resouseData) addPortrait((*hero->resouseData)["icon_character_path"].toText());
+        if (hero->resouseData) addPortrait((*hero->resouseData)[DB_career_resouse::col::icon_character_path].toText());
         if (!hide) {
             int level = hero->level;
             if (roleType_ == g_Role_Type_ResultFellow) level -= hero->getLevelGap().first;
@@ -128,23 +128,23 @@ void fellowGrid::initFellowGrid(bool hide) {
         auto look = DB_career_resouse::getDataById(roleId_);
         if (!look) return;
         if (auto evo = DB_evolution::getDataById(1)) SetGridBgWithFellowQuilty(quality(evo));
-        addPortrait((*look)["icon_character_path"].toText());
+        addPortrait((*look)[DB_career_resouse::col::icon_character_path].toText());
         if (!hide) {
             if (auto career = DB_career::getDataById(roleId_))
-                SetStarView(static_cast<int>((*career)["init_star"].integer()));
+                SetStarView(static_cast<int>((*career)[DB_career::col::init_star].integer()));
         }
         return;
     }
     auto monster = DB_monster_battle::getDataById(roleId_);
     if (!monster) return;
-    auto evo = DB_evolution::getDataById((*monster)["evo_level"]);
-    auto look = DB_career_resouse::getDataById((*monster)["resouse_id"]);
+    auto evo = DB_evolution::getDataById((*monster)[DB_monster_battle::col::evo_level]);
+    auto look = DB_career_resouse::getDataById((*monster)[DB_monster_battle::col::resouse_id]);
     if (!evo || !look) return;
     SetGridBgWithFellowQuilty(quality(evo));
-    addPortrait((*look)["icon_character_path"].toText());
+    addPortrait((*look)[DB_career_resouse::col::icon_character_path].toText());
     if (!hide) {
-        SetLevelView(static_cast<int>((*monster)["level"].integer()));
-        SetStarView(static_cast<int>((*monster)["star"].integer()));
+        SetLevelView(static_cast<int>((*monster)[DB_monster_battle::col::level].integer()));
+        SetStarView(static_cast<int>((*monster)[DB_monster_battle::col::star].integer()));
     }
 }
 

@@ -16,19 +16,9 @@
 #include <optional>
 #include <vector>
 
+#include "game/define/tileTags.h"
 #include "host/Sprite.h"
 #include "host/ui/ImageView.h"
-
-inline constexpr int g_Fellow_Grid_LevelBg_Tag = 1;
-inline constexpr int g_Fellow_Grid_Level_Tag = 2;
-inline constexpr int g_Fellow_Grid_TipView_Tag = 3;
-inline constexpr int g_Fellow_Grid_BattleView_Tag = 4;
-inline constexpr int g_Fellow_Grid_StarNum_Tag = 5;
-inline constexpr int g_Fellow_Grid_ExpView_Tag = 6;
-inline constexpr int g_Fellow_Grid_IconSpTag = 7;
-inline constexpr int g_Fellow_Grid_Encourage_Tag = 8;
-inline constexpr int g_Fellow_Grid_StarView_Tag = 10;
-inline constexpr int g_Fellow_Grid_Start_Tag = 10000;
 
 // The experience bar's arithmetic over DB_exp_career, apart from the widgets.
 namespace fellowGridExp {

@@ -22,7 +22,7 @@ void skillGrid::initView(const tables::Cell& skillId, FellowPtr hero) {
     auto row = DB_skill::getDataById(skillId_);
     if (!row) return;
     loadTexture("ui_bagk_0.png", TextureResType::PLIST);
-    auto icon = host::ui::ImageView::create((*row)["icon"].toText(), TextureResType::PLIST);
+    auto icon = host::ui::ImageView::create((*row)[DB_skill::col::icon].toText(), TextureResType::PLIST);
     host::Size s = getContentSize();
     icon->setPosition(s.width / 2, s.height / 2);
     addChild(icon, 1, kIconTag);

@@ -133,14 +133,14 @@ void addNewFellowLayer::initView() {
 
     host::NodePtr name;
     if (look) {
-        auto n = sprite((*look)["name_path"].toText().c_str(), c + host::Vec2{0, 130}, 1, 81, false);
+        auto n = sprite((*look)[DB_career_resouse::col::name_path].toText().c_str(), c + host::Vec2{0, 130}, 1, 81, false);
         addChild(n);
         name = n;
     }
     steps_.run(name, Sequence::create(host::DelayTime::create(frames(28)), host::Show::create(),
                                       FadeTo::create(frames(3), 255)));
 
-    playStarAni(*this, c, career ? static_cast<int>((*career)["init_star"].integer()) : 0);
+    playStarAni(*this, c, career ? static_cast<int>((*career)[DB_career::col::init_star].integer()) : 0);
 
     particlesHolder_ = host::Node::create();
     particlesHolder_->setPosition(c + host::Vec2{0, 150});
@@ -191,8 +191,8 @@ void addNewFellowLayer::showFigure() {
     if (figureShown_) return;
     figureShown_ = true;
     if (auto look = DB_career_resouse::getDataById(fellowId_)) {
-        auto figure = host::SkeletonAnimation::createWithFile((*look)["res_json_path"].toText(),
-                                                              (*look)["res_atlas_path"].toText(), 1);
+        auto figure = host::SkeletonAnimation::createWithFile((*look)[DB_career_resouse::col::res_json_path].toText(),
+                                                              (*look)[DB_career_resouse::col::res_atlas_path].toText(), 1);
         figure->setPosition(0, -85);
         figure->setAnimation(0, g_Role_Action_AtkIdle, true);
         widgetLayer_->addChild(figure);

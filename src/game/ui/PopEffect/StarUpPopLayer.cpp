@@ -15,7 +15,7 @@
 namespace {
 int qualityOf(int evoLevel) {
     auto row = DB_evolution::getDataById(evoLevel);
-    return row ? static_cast<int>((*row)["quality"].integer()) : 0;
+    return row ? static_cast<int>((*row)[DB_evolution::col::quality].integer()) : 0;
 }
 }  // namespace
 
@@ -60,7 +60,7 @@ void starUpPopLayer::initView() {
     if (mode_ == kModeEvolution) {
         if (auto skill = DB_skill::getDataById(skillId_)) {
             if (auto icon = host::ui::seekWidgetByTag(panel_, 43)) {
-                auto sprite = host::Sprite::createWithSpriteFrameName((*skill)["icon"].toText());
+                auto sprite = host::Sprite::createWithSpriteFrameName((*skill)[DB_skill::col::icon].toText());
                 sprite->setAnchorPoint({0.5f, 0.5f});
                 host::Size s = icon->getContentSize();
                 sprite->setPosition(s.width / 2, s.height / 2);
@@ -68,7 +68,7 @@ void starUpPopLayer::initView() {
             }
             for (int tag : {41, 42})
                 if (auto label = host::ui::seekWidgetByTag<host::ui::Text>(panel_, tag))
-                    label->setString((*skill)["name"].toText());
+                    label->setString((*skill)[DB_skill::col::name].toText());
         }
     }
 
