@@ -119,7 +119,7 @@ TEST_F(ChapterMap, RequestsTheProgressWhenMissingAndSettlesOnTheHighestOpenChapt
     settle();
     EXPECT_EQ(map->carousel().centred(), 5);
     auto story = DB_dungeon_resouse::getDataById(5);
-    EXPECT_EQ(textIn(map, dungeonLayer::kStoryTag), (*story)["dungeon_story"].toText());
+    EXPECT_EQ(textIn(map, dungeonLayer::kStoryTag), (*story)[DB_dungeon_resouse::col::dungeon_story].toText());
 }
 
 TEST_F(ChapterMap, TappingTheCentredCardOpensItsStagesAndALockedOneSaysSo) {

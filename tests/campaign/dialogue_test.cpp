@@ -39,7 +39,8 @@ TEST_F(Dialogue, StageDialogueShowsItsLinesInOrderThenLetsTheFightersIn) {
     EXPECT_EQ(d->talk().lineLabel()->getString(), "这股气味是从下水道里传出来的。");
     EXPECT_EQ(d->talk().box()->getScaleX(), -1);
     EXPECT_EQ(d->talk().lineLabel()->getScaleX(), -1);
-    EXPECT_EQ(d->talk().nameLabel()->getString(), (*DB_career_resouse::getDataById(113))["name"].toText());
+    EXPECT_EQ(d->talk().nameLabel()->getString(),
+              (*DB_career_resouse::getDataById(113))[DB_career_resouse::col::name].toText());
     ASSERT_TRUE(d->talk().portrait());
     h.tapAt({500, 300});
     // Line 2: a narrator: no portrait, no plate, a blank name, on the left.

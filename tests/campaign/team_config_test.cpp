@@ -115,9 +115,9 @@ TEST_F(TeamConfig, FormationTypeFollowsTheFightKindAndTheStageRestriction) {
     int grell = 0, kaltor = 0;
     for (std::int64_t id = 1; id <= 80 && !(grell && kaltor); ++id)
         if (auto row = DB_dungeon_special::getDataById(id)) {
-            int sid = int((*row)["smallraid_id"].integer());
-            if (DB_dungeon_special::getArrDataByField("smallraid_id", sid).size() != 1) continue;
-            int limit = int((*row)["raid_limit"].integer());
+            int sid = int((*row)[DB_dungeon_special::col::smallraid_id].integer());
+            if (DB_dungeon_special::getArrDataByField(DB_dungeon_special::col::smallraid_id, sid).size() != 1) continue;
+            int limit = int((*row)[DB_dungeon_special::col::raid_limit].integer());
             if (limit == g_Dungeon_Special_Grell && !grell) grell = sid;
             if (limit == g_Dungeon_Special_Kaltor && !kaltor) kaltor = sid;
         }

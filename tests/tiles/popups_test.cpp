@@ -56,7 +56,8 @@ TEST_F(Popups, SkillTextsAreFilledInForTheHero) {
     // Star 1: skilldamage1_grow 10100, skilldamage2_grow 8100.
     long long damage1 = static_cast<long long>(std::ceil(101.0 * 5 * 2.0 * 47 / 100));
     long long damage2 = static_cast<long long>(std::ceil((81.0 * 80 * 40 / 100 - 300) / 80 * 4 * 2.0 + 300));
-    double b = (*buffRow)[DB_buff::col::attr1_init].number() / 100 + (*buffRow)[DB_buff::col::attr1_grow].number() / 100;
+    double b =
+        (*buffRow)[DB_buff::col::attr1_init].number() / 100 + (*buffRow)[DB_buff::col::attr1_grow].number() / 100;
     struct Case {
         const char* what;
         tables::RowPtr skill;

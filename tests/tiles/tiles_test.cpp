@@ -166,9 +166,12 @@ TEST_F(HeroTile, EachKindBuildsFromItsSource) {
              Case{"on offer, hidden", 102, g_Role_Type_UnCallFellow, true, "ui_txk_1.png", "", 0},
              Case{"monster", 10011, g_Role_Type_Monster, false,
                   "ui_txk_" +
-                      std::to_string((*DB_evolution::getDataById((*monster)[DB_monster_battle::col::evo_level]))[DB_evolution::col::quality].integer()) +
+                      std::to_string((*DB_evolution::getDataById(
+                          (*monster)[DB_monster_battle::col::evo_level]))[DB_evolution::col::quality]
+                                         .integer()) +
                       ".png",
-                  (*monster)[DB_monster_battle::col::level].toText(), static_cast<int>((*monster)[DB_monster_battle::col::star].integer())},
+                  (*monster)[DB_monster_battle::col::level].toText(),
+                  static_cast<int>((*monster)[DB_monster_battle::col::star].integer())},
              Case{"not owned", 103, g_Role_Type_Fellow, false, "", "", 0},
              Case{"no such monster", 9, g_Role_Type_Monster, false, "", "", 0},
          }) {
@@ -323,7 +326,9 @@ TEST_F(EquipTile, ShowsThePieceAndItsMarks) {
     auto piece = std::make_shared<equipment>(2, 0, 1);
     auto tile = equipGrid::create(piece, true);
     EXPECT_EQ(tile->getTag(), 10002);
-    EXPECT_EQ(frameOf(*tile), "ui_bagk_" + std::to_string((*piece->evolutionData)[DB_equip_evolution::col::quality].integer()) + ".png");
+    EXPECT_EQ(
+        frameOf(*tile),
+        "ui_bagk_" + std::to_string((*piece->evolutionData)[DB_equip_evolution::col::quality].integer()) + ".png");
     auto icon = std::dynamic_pointer_cast<host::ui::ImageView>(tile->getChildByTag(g_equipGrid_itemIcon_tag));
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->getTextureFile(), (*piece->evolutionData)[DB_equip_evolution::col::icon].toText());
@@ -350,7 +355,9 @@ TEST_F(EquipTile, ShowsThePieceAndItsMarks) {
     // After an evolution the owner redraws: the new row's frame and icon.
     piece->SetEvolutionLevel(6);
     tile->SetGridView();
-    EXPECT_EQ(frameOf(*tile), "ui_bagk_" + std::to_string((*piece->evolutionData)[DB_equip_evolution::col::quality].integer()) + ".png");
+    EXPECT_EQ(
+        frameOf(*tile),
+        "ui_bagk_" + std::to_string((*piece->evolutionData)[DB_equip_evolution::col::quality].integer()) + ".png");
 
     auto empty = equipGrid::create(std::make_shared<equipment>(9, 0, 1), true);
     EXPECT_EQ(empty->getTag(), host::kInvalidTag) << "a piece without an evolution row leaves the tile empty";

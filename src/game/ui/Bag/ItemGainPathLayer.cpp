@@ -83,7 +83,8 @@ void openStage(int kind, int stage) {
     if (!row) return;
     dungeonMgr::setSelectedChapterIdx(static_cast<int>((*row)[DB_dungeon::col::bigraid_id].integer() % 100));
     dungeonMgr::setCurChapterType(kind - 1);
-    smgr::openScreen(g_common_ui_dungeon_secondray, static_cast<int>((*row)[DB_dungeon::col::smallraid_id].integer() % 100));
+    smgr::openScreen(g_common_ui_dungeon_secondray,
+                     static_cast<int>((*row)[DB_dungeon::col::smallraid_id].integer() % 100));
 }
 }  // namespace
 
@@ -169,7 +170,8 @@ void itemGainPathLayer::initAttrPanel() {
     if (auto des = host::ui::seekWidgetByTag<host::ui::Text>(root_, kDescriptionTag)) {
         // Paragraphs ("||" between them) one a line.
         std::string text;
-        for (const auto& p : tool::split((*row)[DB_item::col::description].toText(), "||")) text += (text.empty() ? "" : "\n") + p;
+        for (const auto& p : tool::split((*row)[DB_item::col::description].toText(), "||"))
+            text += (text.empty() ? "" : "\n") + p;
         des->setString(text);
     }
     if (auto holder = host::ui::seekWidgetByTag(root_, kCountTag)) {

@@ -52,19 +52,22 @@ std::string fillSkillValues(const tables::ConfigTableRow& skill, fellow* hero) {
     if (type == g_Skill_NormalSkillPos) {
         fillNext(text, up(num(skill, DB_skill::col::percent_par)));
         if (star && entry)
-            fillNext(text,
-                     up(num(*star, DB_rising_star::col::skilldamage1_grow) / 100 * level * attackPrm * num(skill, DB_skill::col::grow_par) / 100));
+            fillNext(text, up(num(*star, DB_rising_star::col::skilldamage1_grow) / 100 * level * attackPrm *
+                              num(skill, DB_skill::col::grow_par) / 100));
     } else if (type == g_Skill_TransformSkillPos) {
         if (star && entry) {
             double init = num(skill, DB_skill::col::damage_init) / 100;
             double cap = g_Max_Player_Level;
-            fillNext(text, up((num(*star, DB_rising_star::col::skilldamage2_grow) / 100 * cap * num(skill, DB_skill::col::grow_par) / 100 - init) /
+            fillNext(text, up((num(*star, DB_rising_star::col::skilldamage2_grow) / 100 * cap *
+                                   num(skill, DB_skill::col::grow_par) / 100 -
+                               init) /
                                   cap * level * attackPrm +
                               init));
         }
     } else if (auto buff = DB_buff::getDataById(skill[DB_skill::col::buff])) {
         double lv = entry ? level : 1;
-        fillNext(text, up(num(*buff, DB_buff::col::attr1_init) / 100 + num(*buff, DB_buff::col::attr1_grow) / 100 * lv));
+        fillNext(text,
+                 up(num(*buff, DB_buff::col::attr1_init) / 100 + num(*buff, DB_buff::col::attr1_grow) / 100 * lv));
     }
     return text;
 }

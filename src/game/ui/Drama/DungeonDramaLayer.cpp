@@ -28,20 +28,24 @@ dungeonDramaLayer::dungeonDramaLayer(int dialogueId, bool opening) : dialogueId_
 }
 
 tables::RowList dungeonDramaLayer::rowsOf(int dialogueId) {
-    auto rows = DB_dungeon_drama::getArrDataByField("darma_id", dialogueId);
+    auto rows = DB_dungeon_drama::getArrDataByField(DB_dungeon_drama::col::darma_id, dialogueId);
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->id() < b->id(); });
     return rows;
 }
 
 void dungeonDramaLayer::showLine() {
     const auto& row = *rows_[std::size_t(position_ - 1)];
-    auto look = DB_career_resouse::getDataById(row["half_career"].integer());
+    auto look = DB_career_resouse::getDataById(row[DB_dungeon_drama::col::half_career].integer());
     std::string portrait, name;
     if (look) {
-        portrait = (*look)[row["is_change"].integer() == 1 ? "change_half_career" : "half_career"].toText();
-        name = (*look)["name"].toText();
+        portrait =
+            (*look)[row[DB_dungeon_drama::col::is_change].integer() == 1 ? DB_career_resouse::col::change_half_career
+                                                                         : DB_career_resouse::col::half_career]
+                .toText();
+        name = (*look)[DB_career_resouse::col::name].toText();
     }
-    talk_->show(portrait, name, row["talk"].toText(), row["is_left"].integer() == 1);
+    talk_->show(portrait, name, row[DB_dungeon_drama::col::talk].toText(),
+                row[DB_dungeon_drama::col::is_left].integer() == 1);
     ready_ = true;
 }
 

@@ -55,13 +55,14 @@ void loadSheets() {
 
 host::ui::WidgetPtr heroTile(std::int64_t careerId) {
     auto look = DB_career_resouse::getDataById(careerId);
-    return framed(look ? (*look)["icon_path"].toText() : "", kHeroFrame);
+    return framed(look ? (*look)[DB_career_resouse::col::icon_path].toText() : "", kHeroFrame);
 }
 
 host::ui::WidgetPtr monsterTile(std::int64_t monsterId) {
     auto monster = DB_monster_battle::getDataById(monsterId);
-    auto look = monster ? DB_career_resouse::getDataById((*monster)["resouse_id"].integer()) : nullptr;
-    auto tile = framed(look ? (*look)["icon_path"].toText() : "", kHeroFrame);
+    auto look =
+        monster ? DB_career_resouse::getDataById((*monster)[DB_monster_battle::col::resouse_id].integer()) : nullptr;
+    auto tile = framed(look ? (*look)[DB_career_resouse::col::icon_path].toText() : "", kHeroFrame);
     tooltipWhilePressed(tile, g_ItemInfo_Type_Fellow, monsterId);
     return tile;
 }
@@ -70,8 +71,9 @@ host::ui::WidgetPtr itemTile(std::int64_t itemId, std::int64_t count) {
     auto row = DB_item::getDataById(itemId);
     static const char* const frames[] = {"ui_bagk_0.png", "ui_bagk_1.png", "ui_bagk_2.png", "ui_bagk_3.png",
                                          "ui_bagk_4.png"};
-    int quality = row ? int((*row)["quality"].integer()) : 0;
-    auto tile = framed(row ? (*row)["icon"].toText() : "", frames[quality >= 0 && quality < 5 ? quality : 0]);
+    int quality = row ? int((*row)[DB_item::col::quality].integer()) : 0;
+    auto tile =
+        framed(row ? (*row)[DB_item::col::icon].toText() : "", frames[quality >= 0 && quality < 5 ? quality : 0]);
     if (count > 0) {
         auto label = host::ui::TextBMFont::create(std::to_string(count), "fonts/dungeonNum.fnt");
         label->setAnchorPoint({1, 0});

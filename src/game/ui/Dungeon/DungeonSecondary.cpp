@@ -4,6 +4,7 @@
 
 #include "game/base/player.h"
 #include "game/common/log.h"
+#include "game/data/tableColumns.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/UILayerDefine.h"
 #include "game/define/eventIds.h"
@@ -50,7 +51,7 @@ void setNumber(const host::ui::WidgetPtr& root, int tag, const std::string& text
     }
 }
 
-int stageRowInt(const char* column) {
+int stageRowInt(const DB_dungeon::Column& column) {
     auto row = dungeonMgr::getSectionInfoByIdx(dungeonMgr::getSectionId());
     return row ? int((*row)[column].integer()) : 0;
 }
@@ -103,7 +104,8 @@ void dungeonSecondaryLayer::buildTree() {
     buildCards();
     if (auto title = host::ui::seekWidgetByTag<host::ui::ImageView>(root_, kTitleTag)) {
         auto res = dungeonMgr::getChapterResInfoById(dungeonMgr::getSelectedChapterIdx());
-        if (res) kit::loadCaption(*title, (*res)["bigraid__name"].toText(), TextureResType::PLIST);
+        if (res)
+            kit::loadCaption(*title, (*res)[DB_dungeon_resouse::col::bigraid__name].toText(), TextureResType::PLIST);
     }
     dungeonMgr::setSectionId(stageList::stageToSelect(forcedIdx_));
     drawChest();
@@ -125,7 +127,8 @@ void dungeonSecondaryLayer::buildCards() {
         card->setContentSize({kCardW, kCardH});
         card->setTag(kCardBase + i);
         card->setPosition({float(i) * kCardStride - 75, 75});
-        auto icon = host::ui::ImageView::create(row ? (*row)["smallraid_icon"].toText() : "", TextureResType::PLIST);
+        auto icon = host::ui::ImageView::create(row ? (*row)[DB_dungeon::col::smallraid_icon].toText() : "",
+                                                TextureResType::PLIST);
         icon->setTag(kCardIconTag);
         icon->ignoreContentAdaptWithSize(false);
         icon->setContentSize({96, 80});
@@ -189,7 +192,7 @@ void dungeonSecondaryLayer::selectStage(int stageIdx) {
 }
 
 void dungeonSecondaryLayer::drawSelected() {
-    setNumber(root_, kPowerTag, std::to_string(stageRowInt("expend_power")));
+    setNumber(root_, kPowerTag, std::to_string(stageRowInt(DB_dungeon::col::expend_power)));
     drawEnemies();
     drawDrops();
     drawAttempts();
@@ -197,7 +200,7 @@ void dungeonSecondaryLayer::drawSelected() {
 
 void dungeonSecondaryLayer::drawAttempts() {
     if (!alive()) return;
-    int times = stageRowInt("times");
+    int times = stageRowInt(DB_dungeon::col::times);
     int left = times - dungeonMgr::getSectionChallengeTimesById(dungeonMgr::getCurSectionId());
     setNumber(root_, kAttemptsTag, std::to_string(left) + "/" + std::to_string(times));
     if (auto buy = host::ui::seekWidgetByTag(root_, kBuyTag)) kit::setShown(buy, left == 0);
@@ -327,7 +330,7 @@ void dungeonSecondaryLayer::claimChest() {
             }
             int count = dungeonMgr::getChapterGetRewardCountById(dungeonMgr::getCurChapterId());
             if (auto row = dungeonMgr::getDungeonRewardInfo(chapter, difficulty, count))
-                activityMgr::createConfirmItemUI((*row)["reward"].toText());
+                activityMgr::createConfirmItemUI((*row)[DB_dungeon_box::col::reward].toText());
         },
         difficulty, dungeonMgr::getCurChapterId(), taken + 1);
 }
@@ -401,7 +404,7 @@ void dungeonSecondaryLayer::doGuide() {
     int step = guideMgr::getCurGuideId();
     auto row = guideMgr::getGuideInfoById(step);
     if (!row || !alive()) return;
-    auto widget = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, "widget_tag"));
+    auto widget = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, DB_guide::col::widget_tag));
     host::Rect rect = widget ? guideMgr::widgetRect(widget.get(), row) : kit::visibleArea().rect();
     auto weak = weakSelf();
     guideMgr::showMaskLayer(step, rect, [weak] {
@@ -440,8 +443,9 @@ void dungeonSecondaryLayer::guideCallback() {
             smgr::removeGuideLayer();
             break;
         case 204: {
-            auto tile = row ? host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, "widget_tag")) : nullptr;
-            int tag = row ? guideMgr::rowInt(row, "widget_tag") : 0;
+            auto tile =
+                row ? host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, DB_guide::col::widget_tag)) : nullptr;
+            int tag = row ? guideMgr::rowInt(row, DB_guide::col::widget_tag) : 0;
             if (tile) {
                 std::int64_t id = 0;
                 if (tag > kDropBase) {

@@ -16,11 +16,11 @@ namespace stageList {
 namespace {
 int stageTimes() {
     auto row = dungeonMgr::getSectionInfoByIdx(dungeonMgr::getSectionId());
-    return row ? int((*row)["times"].integer()) : 0;
+    return row ? int((*row)[DB_dungeon::col::times].integer()) : 0;
 }
 int stagePower() {
     auto row = dungeonMgr::getSectionInfoByIdx(dungeonMgr::getSectionId());
-    return row ? int((*row)["expend_power"].integer()) : 0;
+    return row ? int((*row)[DB_dungeon::col::expend_power].integer()) : 0;
 }
 }  // namespace
 
@@ -40,7 +40,7 @@ int stageToSelect(int forcedIdx) {
 std::vector<std::int64_t> stageMonsters() {
     auto row = dungeonMgr::getSectionInfoByIdx(dungeonMgr::getSectionId());
     if (!row) return {};
-    return tables::previewMonsters(tables::parseMonsterWaveList((*row)["monster_dungeon"].toText()));
+    return tables::previewMonsters(tables::parseMonsterWaveList((*row)[DB_dungeon::col::monster_dungeon].toText()));
 }
 
 Sweep checkSweep(bool many) {
@@ -88,7 +88,7 @@ int nextPurchaseCost() { return dungeonMgr::getSectionBuyTimesCost(dungeonMgr::g
 
 Purchase checkPurchase() {
     int cost = nextPurchaseCost();
-    if (dungeonMgr::getCurSectionDungeonBuyTimes() >= vipMgr::getMyPrivilegeCount("dungeon_times"))
+    if (dungeonMgr::getCurSectionDungeonBuyTimes() >= vipMgr::getMyPrivilegeCount(DB_vip::col::dungeon_times))
         return {Purchase::NoVipAllowance, cost};
     if (!player::compareVirtualItem(g_Virtual_Item_Money, cost)) return {Purchase::NoDiamonds, cost};
     return {Purchase::Send, cost};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/common/log.h"
+#include "game/data/tableColumns.h"
 #include "game/define/UILayerDefine.h"
 #include "game/define/eventIds.h"
 #include "game/define/funcIds.h"
@@ -94,7 +95,7 @@ host::Node* dungeonLayer::card(int chapter) const {
 
 void dungeonLayer::buildCard(int chapter) {
     auto row = dungeonMgr::getChapterResInfoById(chapter);
-    std::string icon = row ? (*row)["dungeon_icon"].toText() : "";
+    std::string icon = row ? (*row)[DB_dungeon_resouse::col::dungeon_icon].toText() : "";
     auto c = host::ui::Widget::create();
     c->setContentSize({kCardW, kCardH});
     c->setAnchorPoint({0.5f, 0.5f});
@@ -120,7 +121,7 @@ void dungeonLayer::buildCard(int chapter) {
     c->addChild(plate, 1);
     auto name = host::ui::ImageView::create();
     name->setTag(kNameTag);
-    kit::loadCaption(*name, row ? (*row)["bigraid__name"].toText() : "");
+    kit::loadCaption(*name, row ? (*row)[DB_dungeon_resouse::col::bigraid__name].toText() : "");
     name->setPosition(kCardW / 2, 34);
     c->addChild(name, 2);
     auto starPlate = host::ui::ImageView::create("ui_fb_xs_db.png", TextureResType::PLIST);
@@ -159,7 +160,7 @@ void dungeonLayer::applyLooks(float dx) {
 void dungeonLayer::showStory(int chapter) {
     auto row = dungeonMgr::getChapterResInfoById(chapter);
     if (auto story = host::ui::seekWidgetByTag<host::ui::Text>(root_, kStoryTag))
-        story->setString(row ? (*row)["dungeon_story"].toText() : "");
+        story->setString(row ? (*row)[DB_dungeon_resouse::col::dungeon_story].toText() : "");
 }
 
 void dungeonLayer::drawStars() {
@@ -294,7 +295,7 @@ void dungeonLayer::doGuide() {
     }
     auto row = guideMgr::getGuideInfoById(step);
     if (!row) return;
-    int tag = guideMgr::rowInt(row, "widget_tag");
+    int tag = guideMgr::rowInt(row, DB_guide::col::widget_tag);
     const host::Node* node = nullptr;
     if (tag >= kCardBase && tag <= kCardBase + 100)
         node = card(tag - kCardBase);

@@ -122,7 +122,7 @@ void sweepResultLayer::doAddNextNode() {
         const auto& v = record_.vList[k];
         auto item = DB_item::getDataById(v.id);
         if (auto icon = host::ui::seekWidgetByTag<host::ui::ImageView>(slot, kSlotIconTag)) {
-            icon->loadTexture(item ? (*item)["icon"].toText() : "", TextureResType::PLIST);
+            icon->loadTexture(item ? (*item)[DB_item::col::icon].toText() : "", TextureResType::PLIST);
             icon->ignoreContentAdaptWithSize(false);
             icon->setContentSize({34, 34});
         }
@@ -185,7 +185,7 @@ void sweepResultLayer::doGuide() {
     int step = guideMgr::getCurGuideId();
     auto row = guideMgr::getGuideInfoById(step);
     if (!row || !root_) return;
-    auto widget = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, "widget_tag"));
+    auto widget = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, DB_guide::col::widget_tag));
     if (!widget) return;
     std::weak_ptr<sweepResultLayer> weak = std::static_pointer_cast<sweepResultLayer>(shared_from_this());
     guideMgr::showMaskLayer(step, guideMgr::widgetRect(widget.get(), row), [weak] {

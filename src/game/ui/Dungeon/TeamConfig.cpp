@@ -40,7 +40,7 @@ constexpr host::Color3B kBondOn{255, 228, 0}, kBondOff{228, 228, 228};
 constexpr host::Color3B kPartnerIn{18, 239, 1}, kPartnerOut{214, 214, 214};
 constexpr host::Color3B kFallen{111, 111, 111}, kBright{255, 255, 255};
 
-std::string lookOf(std::int64_t heroId, const char* column) {
+std::string lookOf(std::int64_t heroId, const DB_career_resouse::Column& column) {
     auto row = DB_career_resouse::getDataById(heroId);
     return row ? (*row)[column].toText() : "";
 }
@@ -157,12 +157,12 @@ WidgetPtr teamConfigLayer::makeTile(std::int64_t heroId) {
     tile->ignoreContentAdaptWithSize(false);
     tile->setContentSize({kTileSize, kTileSize});
     tile->setTag(teamConfig::kTileTagBase + int(heroId));
-    auto head = host::ui::ImageView::create(lookOf(heroId, "icon_path"), TextureResType::PLIST);
+    auto head = host::ui::ImageView::create(lookOf(heroId, DB_career_resouse::col::icon_path), TextureResType::PLIST);
     head->ignoreContentAdaptWithSize(false);
     head->setContentSize({92, 92});
     head->setPosition(kTileSize / 2, kTileSize / 2 + 4);
     tile->addChild(head);
-    auto name = text(lookOf(heroId, "name"), 16, {250, 244, 228});
+    auto name = text(lookOf(heroId, DB_career_resouse::col::name), 16, {250, 244, 228});
     name->setPosition(kTileSize / 2, 10);
     tile->addChild(name, 2);
     auto inMark = host::ui::ImageView::create("ui_zhuwei_yishangzhen.png", TextureResType::PLIST);
@@ -243,7 +243,8 @@ void teamConfigLayer::placeSeatHeroes() {
     for (int seat = 1; seat <= g_Max_Battle_Fellow_Count; ++seat) seatArea_->removeChildByTag(kSeatHeroBase + seat);
     for (int seat = 1; seat <= player::getFellowBattleListCount(); ++seat) {
         std::int64_t id = seatHero(seat);
-        auto figure = host::ui::ImageView::create(lookOf(id, "icon_character_path"), TextureResType::PLIST);
+        auto figure =
+            host::ui::ImageView::create(lookOf(id, DB_career_resouse::col::icon_character_path), TextureResType::PLIST);
         figure->setTag(kSeatHeroBase + seat);
         figure->setAnchorPoint({0.5f, 0});
         figure->ignoreContentAdaptWithSize(false);
@@ -281,7 +282,7 @@ void teamConfigLayer::rebuildFateCards() {
         card->ignoreContentAdaptWithSize(false);
         card->setContentSize({width - 10, h});
         card->setTag(kFateCardBase + c.battleIndex);
-        auto name = text(lookOf(c.heroId, "name"), 24, {255, 214, 120});
+        auto name = text(lookOf(c.heroId, DB_career_resouse::col::name), 24, {255, 214, 120});
         name->setAnchorPoint({0, 0.5f});
         name->setPosition(16, h - 28);
         card->addChild(name);
@@ -305,7 +306,7 @@ void teamConfigLayer::rebuildFateCards() {
             card->addChild(with);
             x += 26;
             for (std::size_t p = 0; p < b.partners.size(); ++p) {
-                auto partner = text(lookOf(b.partners[p], "name"), 20, kPartnerOut);
+                auto partner = text(lookOf(b.partners[p], DB_career_resouse::col::name), 20, kPartnerOut);
                 partner->setTag(int(k) * 10 + 3 + int(p));
                 partner->setAnchorPoint({0, 0.5f});
                 partner->setPosition(x, y + 10 - 22.0f * float(p));
@@ -345,7 +346,8 @@ void teamConfigLayer::drawCheerSlots() {
         const auto& s = slots[std::size_t(i - 1)];
         WidgetPtr slot;
         if (s.kind == teamConfig::CheerSlot::Hero) {
-            auto img = host::ui::ImageView::create(lookOf(s.heroId, "icon_path"), TextureResType::PLIST);
+            auto img =
+                host::ui::ImageView::create(lookOf(s.heroId, DB_career_resouse::col::icon_path), TextureResType::PLIST);
             img->ignoreContentAdaptWithSize(false);
             img->setContentSize({104, 104});
             slot = img;
@@ -502,7 +504,7 @@ void teamConfigLayer::doGuide() {
     int step = guideMgr::getCurGuideId();
     auto row = guideMgr::getGuideInfoById(step);
     if (!row || !getParent()) return;
-    auto target = teamConfig::guideTarget(guideMgr::rowInt(row, "widget_tag"));
+    auto target = teamConfig::guideTarget(guideMgr::rowInt(row, DB_guide::col::widget_tag));
     host::Rect rect = kit::visibleArea().rect();
     if (target.tag != 0) {
         Widget* w = tileOf(target.heroId);
@@ -526,13 +528,13 @@ void teamConfigLayer::guideCallback() {
         case 216:
         case 217:
         case 218:
-            putIn(teamConfig::guideTarget(guideMgr::rowInt(row, "widget_tag")).heroId);
+            putIn(teamConfig::guideTarget(guideMgr::rowInt(row, DB_guide::col::widget_tag)).heroId);
             guideMgr::modifyCurGuideId(1);
             doGuide();
             break;
         case 22:
         case 52: {
-            int jump = guideMgr::rowInt(row, "guide_jump");
+            int jump = guideMgr::rowInt(row, DB_guide::col::guide_jump);
             save(true);
             guideMgr::doGuideIdJump(step);
             guideMgr::doLayerGuide(jump ? jump : guideMgr::getCurGuideId());

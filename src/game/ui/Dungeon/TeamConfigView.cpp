@@ -28,9 +28,9 @@ int formationTypeFor(int fightKind, int currentType, int specialSectionId) {
     if (fightKind == g_Dungeon_Type_Normal) return g_Formation_Type_Normal;
     if (fightKind == g_Dungeon_Type_Arena) return g_Formation_Type_Arena;
     if (fightKind != g_Dungeon_Type_Special) return currentType;
-    auto rows = DB_dungeon_special::getArrDataByField("smallraid_id", specialSectionId);
+    auto rows = DB_dungeon_special::getArrDataByField(DB_dungeon_special::col::smallraid_id, specialSectionId);
     if (rows.size() != 1) return currentType;
-    switch (int((*rows.front())["raid_limit"].integer())) {
+    switch (int((*rows.front())[DB_dungeon_special::col::raid_limit].integer())) {
         case g_Dungeon_Special_Kaltor: return g_Formation_Type_Kaltor;
         case g_Dungeon_Special_Grell: return g_Formation_Type_Grell;
         case g_Dungeon_Special_ALL: return g_Formation_Type_Special_All;
@@ -54,7 +54,7 @@ int openCheerSlots(int level) {
     for (int i = 1; i < 100; ++i) {
         auto row = DB_cheer_unlock::getDataById(i);
         if (!row) break;
-        if (level >= (*row)["level"].integer()) ++open;
+        if (level >= (*row)[DB_cheer_unlock::col::level].integer()) ++open;
     }
     return open;
 }
@@ -64,7 +64,7 @@ std::vector<CheerSlot> cheerSlots(int level, const IdList& cheer) {
     for (int i = 1; i <= kMaxCheer; ++i) {
         auto row = DB_cheer_unlock::getDataById(i);
         CheerSlot s;
-        s.level = row ? int((*row)["level"].integer()) : 0;
+        s.level = row ? int((*row)[DB_cheer_unlock::col::level].integer()) : 0;
         if (i <= int(cheer.size())) {
             s.kind = CheerSlot::Hero;
             s.heroId = cheer[std::size_t(i - 1)];
@@ -124,7 +124,7 @@ CheerTap tapOnCheer(std::int64_t heroId, int level) {
     int count = int(player::getCurEncourageIdList().size());
     if (count >= kMaxCheer) return CheerTap::Full;
     auto row = DB_cheer_unlock::getDataById(count + 1);
-    if (!row || (*row)["level"].integer() > level) return CheerTap::SlotLocked;
+    if (!row || (*row)[DB_cheer_unlock::col::level].integer() > level) return CheerTap::SlotLocked;
     // A hero the current type does not list (a faction type's cheer panel offers every hero) joins
     // from the normal lists; it leaves no rest list it is not in.
     player::insertToEncourageIdList(heroId);

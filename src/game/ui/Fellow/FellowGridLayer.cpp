@@ -65,7 +65,9 @@ constexpr const char* kExpBar = "ui_win_exp_loading02.png";
 constexpr float kLevelFontSize = 23;
 constexpr float kExpBarBelowCentre = 64;
 
-int quality(const tables::RowPtr& evolution) { return static_cast<int>((*evolution)[DB_evolution::col::quality].integer()); }
+int quality(const tables::RowPtr& evolution) {
+    return static_cast<int>((*evolution)[DB_evolution::col::quality].integer());
+}
 
 // A corner part, made on first use with the given placement and kept.
 host::SpritePtr part(host::Node& tile, int tag, const char* frame, host::Vec2 anchor, host::Vec2 position, int z = 0) {

@@ -110,13 +110,14 @@ void dramaLayer::resetTalkView(const tables::RowPtr& storyRow) {
     const auto& row = *storyRow;
     arrow_->setVisible(false);
     backdrop_->setVisible(true);
-    auto look = DB_career_resouse::getDataById(row["career"].integer());
-    talk_->show(look ? (*look)["half_career"].toText() : "", look ? (*look)["name"].toText() : "", row["talk"].toText(),
-                row["isLeft"].integer() == 1);
+    auto look = DB_career_resouse::getDataById(row[DB_story::col::career].integer());
+    talk_->show(look ? (*look)[DB_career_resouse::col::half_career].toText() : "",
+                look ? (*look)[DB_career_resouse::col::name].toText() : "", row[DB_story::col::talk].toText(),
+                row[DB_story::col::isLeft].integer() == 1);
     arrowRect_.reset();
     arrowCallback_ = nullptr;
     curRow_ = int(storyRow->id());
-    taps_ = row["isClick"].integer() == 1;
+    taps_ = row[DB_story::col::isClick].integer() == 1;
 }
 
 void dramaLayer::showArrow(const tables::RowPtr& row, std::function<void()> callback) {
@@ -126,7 +127,7 @@ void dramaLayer::showArrow(const tables::RowPtr& row, std::function<void()> call
     host::Vec2 c = iconCentre(icon, fightMgr::GetLeftOrRightRoleCount(true));
     arrowRect_ = host::Rect(c.x - kIconSize / 2, c.y - kIconSize / 2, kIconSize, kIconSize);
     arrowCallback_ = std::move(callback);
-    taps_ = (*row)["isClick"].integer() == 1;
+    taps_ = (*row)[DB_story::col::isClick].integer() == 1;
     arrow_->setPosition(c);
     arrow_->setVisible(true);
 }
@@ -135,7 +136,7 @@ void dramaLayer::judgeNextDrama(int index) {
     if (ended_) return;
     auto row = DB_story::getDataById(index + 1);
     if (!row) return finish();
-    int type = int((*row)["type"].integer(-1));
+    int type = int((*row)[DB_story::col::type].integer(-1));
     switch (type) {
         case g_Fight_Drama_Type_Talk:
             fightMgr::SetDramaIndex(index + 1);

@@ -133,7 +133,8 @@ void addNewFellowLayer::initView() {
 
     host::NodePtr name;
     if (look) {
-        auto n = sprite((*look)[DB_career_resouse::col::name_path].toText().c_str(), c + host::Vec2{0, 130}, 1, 81, false);
+        auto n =
+            sprite((*look)[DB_career_resouse::col::name_path].toText().c_str(), c + host::Vec2{0, 130}, 1, 81, false);
         addChild(n);
         name = n;
     }
@@ -191,8 +192,9 @@ void addNewFellowLayer::showFigure() {
     if (figureShown_) return;
     figureShown_ = true;
     if (auto look = DB_career_resouse::getDataById(fellowId_)) {
-        auto figure = host::SkeletonAnimation::createWithFile((*look)[DB_career_resouse::col::res_json_path].toText(),
-                                                              (*look)[DB_career_resouse::col::res_atlas_path].toText(), 1);
+        auto figure =
+            host::SkeletonAnimation::createWithFile((*look)[DB_career_resouse::col::res_json_path].toText(),
+                                                    (*look)[DB_career_resouse::col::res_atlas_path].toText(), 1);
         figure->setPosition(0, -85);
         figure->setAnimation(0, g_Role_Action_AtkIdle, true);
         widgetLayer_->addChild(figure);

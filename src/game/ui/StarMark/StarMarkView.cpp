@@ -11,7 +11,8 @@ namespace starMark {
 namespace {
 constexpr host::Vec2 kPositions[kCards] = {{0, 190},     {195, 116},  {195, -118}, {0, -201},
                                            {-195, -118}, {-195, 116}, {0, -5}};
-constexpr const char* kAttrColumns[4] = {"attr_value1", "attr_value2", "attr_value3", "attr_value4"};
+constexpr DB_star_track::Column kAttrColumns[4] = {DB_star_track::col::attr_value1, DB_star_track::col::attr_value2,
+                                                   DB_star_track::col::attr_value3, DB_star_track::col::attr_value4};
 }  // namespace
 
 host::Vec2 cardPosition(int card) { return card >= 1 && card <= kCards ? kPositions[card - 1] : host::Vec2{0, -5}; }
@@ -20,7 +21,7 @@ int tierOf(int level) { return level / kTierSize; }
 
 std::string levelFace(int level) {
     auto row = DB_star_track::getDataById(level);
-    return row ? (*row)["res"].toText() : "";
+    return row ? (*row)[DB_star_track::col::res].toText() : "";
 }
 
 std::string cardFace(int card) {
@@ -36,7 +37,7 @@ Cost nextCost() {
     auto row = DB_star_track::getDataById(dungeonMgr::getCurDungeonStarLevel() + 1);
     if (!row) return c;
     c.exists = true;
-    for (const auto& pair : tables::parseItemCountList((*row)["cost"].toText())) {
+    for (const auto& pair : tables::parseItemCountList((*row)[DB_star_track::col::cost].toText())) {
         if (pair.itemId == g_Virtual_Item_DungeonStar) c.stars = int(pair.count);
         if (pair.itemId == g_Virtual_Item_Coin) c.coin = pair.count;
     }
@@ -48,7 +49,7 @@ Open checkOpen(int card) {
     auto row = DB_star_track::getDataById(dungeonMgr::getCurDungeonStarLevel() + 1);
     if (!row) return Open::TrackFull;
     // The pairs in their order: the first one short ends the check.
-    for (const auto& pair : tables::parseItemCountList((*row)["cost"].toText())) {
+    for (const auto& pair : tables::parseItemCountList((*row)[DB_star_track::col::cost].toText())) {
         if (pair.itemId == g_Virtual_Item_DungeonStar && dungeonMgr::getLeftDungeonStar() < pair.count)
             return Open::NoStars;
         if (pair.itemId == g_Virtual_Item_Coin && player::getCoin() < pair.count) return Open::NoCoin;
