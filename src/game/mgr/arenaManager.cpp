@@ -44,7 +44,7 @@ std::pair<std::vector<std::int64_t>, bool> getEnemyMonsterIdTable() { return {g.
 void setFightCost(int diamonds) { g.cost = diamonds; }
 int getFightCost() { return g.cost; }
 
-void requestArenaFightResult(std::function<void(const std::string&)> callback, int rank, std::int64_t opponentId,
+void requestArenaFightResult(const std::function<void(const std::string&)>& callback, int rank, std::int64_t opponentId,
                              int opponentLevel, const std::string& opponentName, int opponentIcon,
                              const std::string& heroList, int outcome, int cost) {
     g.result.send(callback, {{"code", "170004"}, {"rank", rank}, {"rival_char_id", opponentId},

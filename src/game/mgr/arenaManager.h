@@ -48,7 +48,7 @@ void setFightCost(int diamonds);
 int getFightCost();
 
 // The battle result. Stand-in: kept and answered at once with the stand-in reply.
-void requestArenaFightResult(std::function<void(const std::string&)> callback, int rank, std::int64_t opponentId,
+void requestArenaFightResult(const std::function<void(const std::string&)>& callback, int rank, std::int64_t opponentId,
                              int opponentLevel, const std::string& opponentName, int opponentIcon,
                              const std::string& heroList, int outcome, int cost);
 bool processArenaFightResult(const std::string& reply);
