@@ -15,6 +15,7 @@
 #include "game/mgr/shopManager.h"
 #include "game/mgr/vipManager.h"
 #include "game/ui/Bag/BagGridLayer.h"
+#include "game/ui/WidgetGuide.h"
 #include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Screen.h"
 #include "host/Label.h"
@@ -288,10 +289,7 @@ void itemGainPathLayer::doGuide() {
     host::Rect target = kit::visibleArea().rect();
     if (auto widget = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, DB_guide::col::widget_tag)))
         target = guideMgr::widgetRect(widget.get(), row);
-    std::weak_ptr<host::Node> weak = weak_from_this();
-    guideMgr::showMaskLayer(step, target, [weak] {
-        if (auto self = std::dynamic_pointer_cast<itemGainPathLayer>(weak.lock())) self->guideCallback();
-    });
+    widgetGuide::showForScreen(*this, step, target, &itemGainPathLayer::guideCallback);
 }
 
 void itemGainPathLayer::guideCallback() {

@@ -12,6 +12,7 @@
 #include "game/ui/Bag/BagGridLayer.h"
 #include "game/ui/Fellow/FellowGridLayer.h"
 #include "game/ui/GameMain/TopMenu.h"
+#include "game/ui/WidgetGuide.h"
 #include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Press.h"
 #include "game/ui/kit/Screen.h"
@@ -156,10 +157,7 @@ void confirmItemDialog::doGuide() {
     host::Rect target = kit::visibleArea().rect();
     if (auto widget = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, DB_guide::col::widget_tag)))
         target = guideMgr::widgetRect(widget.get(), row);
-    std::weak_ptr<host::Node> weak = weak_from_this();
-    guideMgr::showMaskLayer(step, target, [weak] {
-        if (auto self = std::dynamic_pointer_cast<confirmItemDialog>(weak.lock())) self->guideCallback();
-    });
+    widgetGuide::showForScreen(*this, step, target, &confirmItemDialog::guideCallback);
 }
 
 void confirmItemDialog::guideCallback() {

@@ -9,6 +9,7 @@
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/Fellow/FellowAtlasGrid.h"
+#include "game/ui/WidgetGuide.h"
 #include "game/ui/kit/Caption.h"
 #include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Screen.h"
@@ -136,12 +137,7 @@ void fellowAtlasLayer::doGuide() {
         target = host::ui::seekWidgetByTag(root_, tag);
     }
     host::Rect rect = target ? guideMgr::widgetRect(target.get(), row) : kit::visibleArea().rect();
-    // The overlay can outlive the screen (it belongs to the scene): the tap reaches the screen only if it
-    // is still there.
-    std::weak_ptr<host::Node> weak = weak_from_this();
-    guideMgr::showMaskLayer(step, rect, [weak] {
-        if (auto self = std::dynamic_pointer_cast<fellowAtlasLayer>(weak.lock())) self->guideCallback();
-    });
+    widgetGuide::showForScreen(*this, step, rect, &fellowAtlasLayer::guideCallback);
 }
 
 void fellowAtlasLayer::guideCallback() {

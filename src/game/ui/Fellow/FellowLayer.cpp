@@ -26,6 +26,7 @@
 #include "game/state/stateDefine.h"
 #include "game/ui/Fellow/FateCard.h"
 #include "game/ui/Fellow/FellowTiles.h"
+#include "game/ui/WidgetGuide.h"
 #include "game/ui/kit/Caption.h"
 #include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Screen.h"
@@ -1032,12 +1033,7 @@ void fellowLayer::doGuide() {
     host::Rect rect = kit::visibleArea().rect();
     if (auto target = w(guideMgr::rowInt(row, DB_guide::col::widget_tag)); target && target->isVisible())
         rect = guideMgr::widgetRect(target.get(), row);
-    // The overlay can outlive the screen (it belongs to the scene): the tap reaches the screen only if it
-    // is still there.
-    std::weak_ptr<host::Node> weak = weak_from_this();
-    guideMgr::showMaskLayer(step, rect, [weak] {
-        if (auto self = std::dynamic_pointer_cast<fellowLayer>(weak.lock())) self->guideCallback();
-    });
+    widgetGuide::showForScreen(*this, step, rect, &fellowLayer::guideCallback);
 }
 
 bool fellowLayer::guideSkillLevelUp(int pos) {
