@@ -4,12 +4,12 @@
 #include "game/common/log.h"
 #include "game/data/DBModules.h"
 #include "game/define/UILayerDefine.h"
-#include "game/mgr/audioManager.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/familyManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/CharacterInfo/ResetHeadView.h"
 #include "game/ui/kit/Panel.h"
+#include "game/ui/kit/Press.h"
 #include "host/SpriteFrameCache.h"
 #include "host/ui/Button.h"
 #include "host/ui/ImageView.h"
@@ -70,14 +70,7 @@ void resetHeadLayer::fillAvatars() {
         auto level = host::ui::TextAtlas::create(std::to_string(player::getLevel()), kDigitSheet, 15, 20, "0");
         level->setPosition(kTileSize.width / 2 + 30, kTileSize.height / 2 - 30);
         tile->addChild(level);
-        tile->addTouchEventListener([this, id](host::ui::Widget* w, TouchEventType type) {
-            if (type == TouchEventType::BEGAN) w->setScale(0.95f);
-            if (type == TouchEventType::CANCELED) w->setScale(1);
-            if (type != TouchEventType::ENDED) return;
-            w->setScale(1);
-            amgr::playEffect("ui_click.mp3");
-            onTile(id);
-        });
+        kit::pressable(tile, [this, id] { onTile(id); });
         scroll_->addChild(tile);
     }
     scroll_->jumpToTop();
@@ -104,14 +97,7 @@ void resetHeadLayer::fillEmblems() {
         host::Size s = tile->getContentSize();
         emblem->setPosition(s.width / 2, s.height / 2);
         tile->addChild(emblem);
-        tile->addTouchEventListener([this, id](host::ui::Widget* w, TouchEventType type) {
-            if (type == TouchEventType::BEGAN) w->setScale(0.95f);
-            if (type == TouchEventType::CANCELED) w->setScale(1);
-            if (type != TouchEventType::ENDED) return;
-            w->setScale(1);
-            amgr::playEffect("ui_click.mp3");
-            onTile(id);
-        });
+        kit::pressable(tile, [this, id] { onTile(id); });
         scroll_->addChild(tile);
     }
     scroll_->jumpToTop();
