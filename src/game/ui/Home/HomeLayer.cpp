@@ -16,6 +16,7 @@
 #include "game/ui/GuidedLayer.h"
 #include "game/ui/Home/HomeView.h"
 #include "game/ui/PlaceholderLayer.h"
+#include "game/ui/kit/Press.h"
 #include "game/ui/kit/Screen.h"
 #include "host/ParticleSystem.h"
 #include "host/SkeletonAnimation.h"
@@ -188,11 +189,7 @@ void addCup() {
     g.cup->addChild(smoke);
     g.cup->setTouchEnabled(false);
     g.cup->addTouchEventListener([](host::ui::Widget* w, TouchEventType type) {
-        if (type == TouchEventType::BEGAN) w->setScale(0.95f);
-        if (type == TouchEventType::CANCELED) w->setScale(1);
-        if (type != TouchEventType::ENDED) return;
-        w->setScale(1);
-        if (!stackedScreenShown()) act(g_COFFEE_TAG);
+        if (kit::pressed(w, type, nullptr) && !stackedScreenShown()) act(g_COFFEE_TAG);
     });
 }
 
