@@ -8,11 +8,14 @@
 
 #include "game/base/player.h"
 #include "game/define/layerIds.h"
+#include "game/fight/fightManager.h"
 #include "game/fight/fightReport.h"
+#include "game/fight/fightScreens.h"
 #include "game/mgr/bagManager.h"
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/netManager.h"
+#include "game/mgr/sceneRegistry.h"
 
 namespace {
 
@@ -27,15 +30,41 @@ protected:
     void loadProgress() {
         ASSERT_TRUE(dungeonMgr::processDungeonInfo(await(dungeonMgr::requestDungeonInfo)));
     }
-    // A won stage reported as the battle's end reports it; true once the victory screen opens.
+    // The result screens the battle asks for, recorded: an account level-up that unlocks a function
+    // closes the victory screen when its reply comes, which may be within the frame that opened it.
+    struct ResultWatch : FightScreens {
+        std::shared_ptr<FightScreens> real = smgr::registry::fightScreens();
+        int wins = 0;
+        std::int64_t strengthAtWin = 0;  // as the accepted report left it, before any level-up reply
+        DramaScriptScreen* dramaScript() override { return real->dramaScript(); }
+        bool showClosingTalk(int storyId) override { return real->showClosingTalk(storyId); }
+        void showResult(bool won) override {
+            if (won) {
+                ++wins;
+                strengthAtWin = player::getStrength();
+            }
+            real->showResult(won);
+        }
+    };
+    std::shared_ptr<ResultWatch> results = std::make_shared<ResultWatch>();
+    void SetUp() override {
+        ClientE2E::SetUp();
+        fightMgr::setScreens(results);
+    }
+    void TearDown() override {
+        fightMgr::setScreens(smgr::registry::fightScreens());
+        ClientE2E::TearDown();
+    }
+    // A won stage reported as the battle's end reports it; true once the victory screen is asked for.
     bool win(int stage, int stars) {
         dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
         dungeonMgr::setCurChapterType(g_Dungeon_Difficulty_Normal);
         dungeonMgr::setSelectedChapterIdx(1);
         dungeonMgr::setSectionId(stage);
         smgr::removeLayerByTag(g_fight_resultWin_layer);
+        int before = results->wins;
         fightReport::report(g_Dungeon_Type_Normal, true, stars);
-        return runUntil([this] { return has(g_fight_resultWin_layer); });
+        return runUntil([&] { return results->wins > before; });
     }
     // Runs until no account level-up is out: its reply adds strength.
     void settle() {
@@ -76,7 +105,7 @@ TEST_F(CampaignRoad, ClearSweepBuyAndClaimThenFindTheProgressAfterARestart) {
     // Stages 1 and 2: the stand-in takes the strength and pays the first clear.
     std::int64_t strength = player::getStrength(), coin = player::getCoin();
     ASSERT_TRUE(win(1, 3));
-    EXPECT_EQ(player::getStrength(), strength - 6);
+    EXPECT_EQ(results->strengthAtWin, strength - 6);
     EXPECT_EQ(player::getCoin(), coin + 100);
     EXPECT_EQ(dungeonMgr::getPlayerExpReward(), 6);
     EXPECT_GT(dungeonMgr::getItemRewardCount(), 0) << "the first clear's drops";
@@ -84,7 +113,7 @@ TEST_F(CampaignRoad, ClearSweepBuyAndClaimThenFindTheProgressAfterARestart) {
     settle();
     strength = player::getStrength();
     ASSERT_TRUE(win(2, 2));
-    EXPECT_EQ(player::getStrength(), strength - 6);
+    EXPECT_EQ(results->strengthAtWin, strength - 6);
     EXPECT_EQ(dungeonMgr::getMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal), 102);
     EXPECT_EQ(dungeonMgr::getSectionStarCountByIdx(2), 2);
     EXPECT_EQ(dungeonMgr::getLeftDungeonStar(), 5);
