@@ -151,6 +151,10 @@ SIZES.update({
     "ui_tujian_botton_jia02.png": (44, 44), "ui_tujian_tb_grell.png": (30, 30), "ui_tujian_tb_kaltor.png": (30, 30),
     "ui_erji_button_zd01.png": (120, 52), "ui_erji_button_zd02.png": (120, 52), "ui_zcj_zy_q.png": (34, 34),
 })
+# The bag and equipment screens: the bag's page titles.
+CAPTIONS.update({
+    "ui_btfywz_qb.png": "全部物品", "ui_btfywz_lb.png": "礼包", "ui_btfywz_xh.png": "消耗品", "ui_btfywz_hs.png": "魂石",
+})
 BADGES.update({"ui_tujian_tb_grell.png": ("怪", FACTION[1]), "ui_tujian_tb_kaltor.png": ("探", FACTION[2])})
 
 # Sizes of the campaign screens' frames that only code names.
@@ -780,7 +784,9 @@ def collect_fonts(cat):
                 # A digit sheet the code names too is still a digit sheet.
                 cat.files[font] = Want("charmap", (label["AtlasW"] * 10, label["AtlasH"]), "0123456789", 0,
                                        {"cell": [label["AtlasW"], label["AtlasH"]]})
-    for path in sorted(glob.glob(os.path.join(ROOT, "src", "game", "**", "*.cpp"), recursive=True)):
+    for path in sorted(glob.glob(os.path.join(ROOT, "src", "game", "**", "*.*"), recursive=True)):
+        if not path.endswith((".cpp", ".h")):
+            continue
         with open(path, encoding="utf-8") as f:
             for font in re.findall(r'"(fonts/[^"]+\.fnt)"', f.read()):
                 seen.add(font)
@@ -792,8 +798,9 @@ def collect_fonts(cat):
                "res_num_bmfont": (255, 255, 255), "fellowGreenNum": (110, 230, 110), "fellowRedNum": (240, 80, 70),
                "fellowGreyNum": (226, 226, 232), "fellowLvNum": (255, 214, 120),
                "arenaFightCapacityNum": (255, 170, 60), "fellow_number": (250, 244, 228),
-               "wavetext_number": (120, 240, 120), "ui_fl_xzdlpzl": (255, 214, 90), "ui_fl_xzdlpzhs": (230, 90, 80)}
-    sizes = {"wavetext_number": 30, "ui_fl_xzdlpzl": 28, "ui_fl_xzdlpzhs": 28}
+               "wavetext_number": (120, 240, 120), "bagBlueNum": (120, 196, 255), "bagWhiteNum": (250, 244, 228),
+               "equipLevelNum": (255, 230, 90), "ui_fl_xzdlpzl": (255, 214, 90), "ui_fl_xzdlpzhs": (230, 90, 80)}
+    sizes = {"wavetext_number": 30, "ui_fl_xzdlpzl": 28, "ui_fl_xzdlpzhs": 28, "bagBlueNum": 28, "bagWhiteNum": 26}
     # The attribute font spells the seven attribute names as the letters a to g.
     glyphs = {"wavetext_number": [[c, n] for c, n in zip("abcdefg", ATTRIBUTE_NAMES)]}
     for font in sorted(f for f in seen if f.endswith(".fnt")):

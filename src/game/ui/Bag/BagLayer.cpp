@@ -1,3 +1,307 @@
 #include "game/ui/Bag/BagLayer.h"
 
-bagLayer::bagLayer() : PlaceholderLayer("bagLayer", {}) {}
+#include "game/common/log.h"
+#include "game/common/toolNode.h"
+#include "game/data/tableColumns.h"
+#include "game/define/UILayerDefine.h"
+#include "game/define/bagDefine.h"
+#include "game/define/eventIds.h"
+#include "game/define/layerIds.h"
+#include "game/mgr/audioManager.h"
+#include "game/mgr/bagManager.h"
+#include "game/mgr/eventManager.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/ui/Bag/BagGridLayer.h"
+#include "game/ui/Bag/BagView.h"
+#include "game/ui/Bag/SellItemLayer.h"
+#include "game/ui/WidgetGuide.h"
+#include "game/ui/kit/Caption.h"
+#include "game/ui/kit/Panel.h"
+#include "game/ui/kit/Screen.h"
+#include "host/LabelBMFont.h"
+#include "host/Sprite.h"
+#include "host/ui/Button.h"
+#include "host/ui/ImageView.h"
+#include "host/ui/Text.h"
+
+namespace {
+
+using host::ui::TextureResType;
+using host::ui::TouchEventType;
+using host::ui::Widget;
+using host::ui::WidgetPtr;
+
+constexpr const char* kBackground = "Image/ui_mohubeij.jpg";
+constexpr const char* kTabOn = "ui_fyl_02.png";
+constexpr const char* kTabOff = "ui_fyl_01.png";
+constexpr const char* kCountFont = "fonts/bagBlueNum.fnt";
+constexpr const char* kPriceFont = "fonts/bagWhiteNum.fnt";
+constexpr float kPressed = 0.9f;
+constexpr int kGuideUseStep = 132, kGuideGiftTabStep = 131;
+
+bool isTab(int tag) { return tag >= bagLayer::kFirstTab && tag < bagLayer::kFirstTab + bagView::kPageCount; }
+
+void setText(const WidgetPtr& w, const std::string& text) {
+    if (auto t = std::dynamic_pointer_cast<host::ui::Text>(w)) t->setString(text);
+}
+
+}  // namespace
+
+bagLayer::bagLayer()
+    : alive_(std::make_shared<int>(0)),
+      grid_(bagView::kColumns, bagView::kRowPitch, [this] {
+          auto tile = bagGrid::create();
+          listen(tile);
+          return tile;
+      }) {
+    setName("bagLayer");
+    grid_.setPlace([](int index, float innerHeight) {
+        return bagView::tileCentre(index, innerHeight, {104, 104});
+    });
+    initBagItemView();
+}
+
+WidgetPtr bagLayer::w(int tag) const { return root_ ? host::ui::seekWidgetByTag(root_, tag) : nullptr; }
+
+void bagLayer::listen(const WidgetPtr& widget) {
+    if (!widget) return;
+    widget->setTouchEnabled(true);
+    widget->addTouchEventListener([this](Widget* sender, TouchEventType type) { btnCallback(sender, type); });
+}
+
+void bagLayer::initBagItemView() {
+    pageIndex_ = 0;
+    itemId_ = 0;
+    const auto area = kit::visibleArea();
+    if (auto background = host::Sprite::create(kBackground)) {
+        background->setPosition(area.centre());
+        background->setScale(1.2f);
+        addChild(background, -1);
+    }
+    uiLayer_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
+    addChild(uiLayer_);
+    root_ = kit::readableCaptions(kit::addCentredLayout(*uiLayer_, kLayoutFile));
+    for (int tag = kFirstTab; tag < kFirstTab + bagView::kPageCount; ++tag) listen(w(tag));
+    list_ = std::dynamic_pointer_cast<host::ui::ScrollView>(w(kList));
+    if (!list_) Log::error("bagLayer: layout %s lacks the item list", kLayoutFile);
+    for (int tag : {kSellButton, kUseButton, kComposeButton})
+        if (auto b = w(tag)) b->addTouchEventListener([this](Widget* s, TouchEventType t) { btnCallback(s, t); });
+    resetViewByPageIndex();
+    ResetPageBtnStatus();
+    swallowAllTouches(LayerPriority::NORMAL_UI_PRIORITY);
+}
+
+void bagLayer::resetLayerInfo(int tabTag) {
+    pageIndex_ = tabTag - kFirstTab;
+    resetViewByPageIndex();
+    ResetPageBtnStatus();
+}
+
+void bagLayer::hidePanel() {
+    if (auto panel = w(kPanel)) panel->setVisible(false);
+    for (int tag : {kSellButton, kUseButton, kComposeButton})
+        if (auto b = w(tag)) b->setTouchEnabled(false);
+}
+
+void bagLayer::resetViewByPageIndex() {
+    if (!list_) return;
+    if (!bagMgr::getBagByType(g_Bag_All)) {
+        grid_.show(*list_, 0, [](Widget&, int) { return false; });
+        shown_.clear();
+        return;
+    }
+    shown_ = bagView::pageEntries(pageIndex_);
+    int count = int(shown_.size());
+    auto size = bagView::listSize(count, list_->getContentSize().height);
+    list_->setBounceEnabled(size.bounce);
+    grid_.show(*list_, count, [this](Widget& tile, int index) {
+        auto& grid = static_cast<bagGrid&>(tile);
+        grid.initGridView(shown_[std::size_t(index)]->getItemData(), true);
+        grid.setScale(1);
+        grid.addTouchEventListener([this](Widget* s, TouchEventType t) { btnCallback(s, t); });
+        grid.setTouchEnabled(true);
+        return true;
+    });
+    if (count > 0) {
+        resetItemInfo(shown_.front());
+    } else {
+        itemId_ = 0;
+        resetBagView();
+    }
+}
+
+void bagLayer::ResetPageBtnStatus() {
+    for (int page = 0; page < bagView::kPageCount; ++page) {
+        bool on = page == pageIndex_;
+        if (auto b = std::dynamic_pointer_cast<host::ui::Button>(w(kFirstTab + page)))
+            b->loadTextureNormal(on ? kTabOn : kTabOff, TextureResType::PLIST);
+        if (auto first = w(20 + page * 2)) first->setVisible(!on);
+        if (auto second = w(21 + page * 2)) second->setVisible(on);
+    }
+    if (auto title = std::dynamic_pointer_cast<host::ui::ImageView>(w(kTitle)))
+        title->loadTexture(bagView::pageTitle(pageIndex_), TextureResType::PLIST);
+}
+
+void bagLayer::writeNumber(int holderTag, int labelTag, const std::string& font, std::int64_t value, bool centred) {
+    auto holder = w(holderTag);
+    if (!holder) return;
+    auto label = std::dynamic_pointer_cast<host::LabelBMFont>(holder->getChildByTag(labelTag));
+    if (!label) {
+        label = host::LabelBMFont::create("", font);
+        host::Size s = holder->getContentSize();
+        if (centred) {
+            label->setPosition(s.width / 2, s.height / 2 - 5);
+        } else {
+            label->setAnchorPoint({0, 0.5f});
+            label->setPosition(20, s.height / 2 - 5);
+        }
+        holder->addChild(label, 0, labelTag);
+    }
+    label->setString(std::to_string(value));
+}
+
+void bagLayer::resetItemInfo(const ItemPtr& entry) {
+    if (!entry) return;
+    auto p = bagView::panelOf(*entry);
+    if (auto panel = w(kPanel)) panel->setVisible(true);
+    itemId_ = p.itemId;
+    if (auto frame = std::dynamic_pointer_cast<host::ui::ImageView>(w(kFrame))) {
+        frame->loadTexture(p.frame, TextureResType::PLIST);
+        frame->removeChildByTag(kIcon);
+        auto icon = host::ui::ImageView::create(p.icon, TextureResType::PLIST);
+        host::Size s = frame->getContentSize();
+        icon->setPosition(s.width / 2, s.height / 2);
+        frame->addChild(icon, kIcon, kIcon);
+    }
+    if (auto name = std::dynamic_pointer_cast<host::ui::Text>(w(kName))) {
+        name->setString(p.name);
+        name->setColor(tool::GetColorByQuality(p.quality));
+    }
+    setText(w(kSummary), p.description);
+    setText(w(kDescription), p.description);
+    writeNumber(kCountHolder, kCountLabel, kCountFont, p.count, true);
+    writeNumber(kPriceHolder, kPriceLabel, kPriceFont, p.price, false);
+    if (auto sell = w(kSellButton)) sell->setTouchEnabled(true);
+    kit::setShown(w(kUseButton), p.useShown);
+    kit::setShown(w(kComposeButton), p.composeShown);
+}
+
+void bagLayer::resetBagView() {
+    switch (bagView::refreshFor(pageIndex_, itemId_)) {
+        case bagView::Refresh::Counts: {
+            auto entry = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, itemId_);
+            std::int64_t count = entry->getItemBaseInfo().itemCount;
+            writeNumber(kCountHolder, kCountLabel, kCountFont, count, true);
+            if (list_)
+                if (auto tile = std::dynamic_pointer_cast<bagGrid>(
+                        host::ui::seekWidgetByTag(list_, g_bagGrid_touch_base_tag + int(itemId_))))
+                    tile->setItemCount(count);
+            break;
+        }
+        case bagView::Refresh::Rebuild: resetViewByPageIndex(); break;
+        case bagView::Refresh::Empty:
+            itemId_ = 0;
+            hidePanel();
+            if (list_) grid_.show(*list_, 0, [](Widget&, int) { return false; });
+            shown_.clear();
+            break;
+    }
+}
+
+void bagLayer::sellItem() {
+    if (!bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, itemId_)) return;
+    auto* scene = smgr::getCurScene();
+    if (!scene) return;
+    scene->removeChildByTag(g_common_ui_sellItem);
+    scene->addChild(std::make_shared<sellItemLayer>(itemId_), g_common_ui_sellItem, g_common_ui_sellItem);
+}
+
+void bagLayer::useItem(bool withSound) {
+    auto entry = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, itemId_);
+    if (!entry) return;
+    if (withSound) amgr::playEffect("ui_click.mp3");
+    if (entry->itemType() == g_Bag_Consume) {
+        smgr::openScreen(g_common_ui_fellow, 1, 35);
+        return;
+    }
+    std::weak_ptr<const void> owner = alive_;
+    bagView::sendGiftUse(entry, owner, [this] { resetBagView(); });
+}
+
+void bagLayer::btnCallback(Widget* sender, TouchEventType type) {
+    if (!sender) return;
+    int tag = sender->getTag();
+    if (isTab(tag)) {
+        if (type == TouchEventType::BEGAN) {
+            amgr::playEffect("ui_change.mp3");
+            resetLayerInfo(tag);
+        } else {
+            sender->setScale(1);
+        }
+        return;
+    }
+    bool tile = tag >= g_bagGrid_touch_base_tag;
+    if (!tile && tag != kSellButton && tag != kUseButton && tag != kComposeButton) return;
+    switch (type) {
+        case TouchEventType::BEGAN:
+            if (tile) amgr::playEffect("ui_click.mp3");
+            sender->setScale(kPressed);
+            return;
+        case TouchEventType::MOVED: return;
+        case TouchEventType::CANCELED: sender->setScale(1); return;
+        case TouchEventType::ENDED: sender->setScale(1); break;
+    }
+    if (tile) {
+        if (auto entry = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, tag - g_bagGrid_touch_base_tag))
+            resetItemInfo(entry);
+    } else if (tag == kSellButton) {
+        if (itemId_ == 0) return;
+        amgr::playEffect("ui_click.mp3");
+        sellItem();
+    } else if (tag == kUseButton) {
+        useItem(true);
+    }
+}
+
+void bagLayer::onEnter() {
+    host::Layer::onEnter();
+    eventmgr::registerEvent(g_Event_Refresh_Bag_View, this, [this](const EventArgs&) { refreshBagCallBack(); });
+    doGuide();
+}
+
+void bagLayer::onExit() {
+    eventmgr::unregisterEvent(g_Event_Refresh_Bag_View, this);
+    if (guideMgr::rowText(guideMgr::getGuideInfoById(guideMgr::getCurGuideId()), DB_guide::col::bg_class) ==
+        "bagLayer")
+        smgr::removeGuideLayer();
+    host::Layer::onExit();
+}
+
+void bagLayer::doGuide() {
+    int step = guideMgr::getCurGuideId();
+    auto row = guideMgr::getGuideInfoById(step);
+    if (!row) return;
+    host::Rect rect = kit::visibleArea().rect();
+    if (auto target = w(guideMgr::rowInt(row, DB_guide::col::widget_tag)); target && target->isVisible())
+        rect = guideMgr::widgetRect(target.get(), row);
+    widgetGuide::showForScreen(*this, step, rect, &bagLayer::guideCallback);
+}
+
+void bagLayer::guideCallback() {
+    switch (guideMgr::getCurGuideId()) {
+        case kGuideGiftTabStep:
+            pageIndex_ = 1;
+            resetViewByPageIndex();
+            ResetPageBtnStatus();
+            guideMgr::modifyCurGuideId(1);
+            doGuide();
+            break;
+        case kGuideUseStep:
+            useItem(false);
+            guideMgr::modifyCurGuideId(1);
+            doGuide();
+            break;
+        default: break;
+    }
+}

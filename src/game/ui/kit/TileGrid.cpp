@@ -38,6 +38,10 @@ void TileGrid::show(host::ui::ScrollView& view, int count, const Fill& fill, boo
             continue;
         }
         int row = i / columns_, col = i % columns_;
+        if (place_) {
+            tile->setPosition(place_(i, height));
+            continue;
+        }
         tile->setPosition({size.width * (col + 0.5f) / columns_, height - firstRowCentre_ - row * rowHeight_});
     }
     shown_ = count;

@@ -30,12 +30,16 @@ public:
     host::ui::Widget* tile(int index) const;
     // How many tiles have been made (they are never made twice).
     int made() const { return static_cast<int>(tiles_.size()); }
+    // Places the tile of an index itself, given the inner height, in place of the even columns.
+    using Place = std::function<host::Vec2(int index, float innerHeight)>;
+    void setPlace(Place place) { place_ = std::move(place); }
 
 private:
     int columns_;
     float rowHeight_;
     float firstRowCentre_;
     Make make_;
+    Place place_;
     std::vector<host::ui::WidgetPtr> tiles_;
     int shown_ = 0;
 };

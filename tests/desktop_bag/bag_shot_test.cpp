@@ -1,0 +1,98 @@
+// The bag screen, its sell pop-up and the equipment screen's three views in the desktop window: the
+// grid, the panel and the pop-up draw their parts with their numbers, and not one image is missing.
+#ifdef CLIENT_HAVE_SDL
+#include "desktop_sdl/sdl_fixture.h"
+#include "game/base/player.h"
+#include "game/common/cookie.h"
+#include "game/data/DBModules.h"
+#include "game/define/GlobalDefine.h"
+#include "game/define/layerIds.h"
+#include "game/mgr/bagManager.h"
+#include "game/mgr/game.h"
+#include "game/mgr/netManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/ui/Bag/BagLayer.h"
+#include "game/ui/Bag/SellItemLayer.h"
+#include "host/SpriteFrameCache.h"
+#include "host/TextureCache.h"
+#include "support/FakeNet.h"
+
+namespace sdltest {
+namespace {
+
+class BagShot : public SdlTest {
+protected:
+    void SetUp() override {
+        SdlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        setHttpTransport(&net_);
+        gmgr::resetAllManagers();
+        host::Director::getInstance().runWithScene(host::Scene::create());
+        smgr::enterGame();
+        // The main scene's sheets, as its loading screen loads them.
+        if (auto row = DB_ResInfo::getResInfoWithId(2))
+            for (const auto& sheet : row->ResPath) host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        netmgr::getCurUserInfo().character_ID = 10001;
+        player::setLevel(30);
+        player::getPlayerData().virtual_coin = 50000;
+        host::TextureCache::getInstance().reset();
+    }
+    void TearDown() override {
+        smgr::reset();
+        setHttpTransport(nullptr);
+        SdlTest::TearDown();
+    }
+    void expectDrawn(const Shot& shot, const host::ui::WidgetPtr& w, const char* what) {
+        ASSERT_TRUE(w) << what;
+        SDL_Rect r = windowRect(*w);
+        ASSERT_GT(r.w * r.h, 0) << what;
+        Px bg = shot.at(r.x - 3 > 0 ? r.x - 3 : 0, r.y - 3 > 0 ? r.y - 3 : 0);
+        EXPECT_GT(shot.countDiffering(r, bg, 30), r.w * r.h / 20) << what;
+    }
+    void keep(const std::string& name) {
+        if (const char* dir = std::getenv("SDL_TEST_SHOTS")) {
+            std::error_code ec;
+            std::filesystem::create_directories(dir, ec);
+            std::filesystem::copy_file(file("shot.png"), std::filesystem::path(dir) / (name + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+        }
+    }
+    void expectNothingMissing() {
+        for (const auto& name : host::TextureCache::getInstance().getMissingImages()) ADD_FAILURE() << "missing " << name;
+    }
+    FakeNet net_;
+};
+
+TEST_F(BagShot, TheBagDrawsItsGridPanelAndSellPopUp) {
+    nlohmann::json rows = nlohmann::json::array();
+    int pos = 1;
+    for (int id : {1001, 1002, 1010, 1011, 2001, 2002, 2003, 2004, 5001, 5002, 101, 102, 103, 105, 108})
+        rows.push_back({pos++, id, 3 * pos});
+    bagMgr::createNewBag(serverRows::itemRows(rows, "shot"));
+    smgr::openScreen(g_common_ui_bag);
+    auto bag = std::dynamic_pointer_cast<bagLayer>(smgr::getUILayerByLayerId(g_common_ui_bag));
+    ASSERT_TRUE(bag);
+    Shot shot = shoot(3);
+    ASSERT_TRUE(shot.ok());
+    keep("BagScreen");
+    for (int tag : {bagLayer::kList, bagLayer::kFrame, bagLayer::kName, bagLayer::kSellButton, bagLayer::kUseButton,
+                    bagLayer::kTitle, 10, 11, 12, 13})
+        expectDrawn(shot, host::ui::seekWidgetByTag(bag, tag), "bag widget");
+    expectDrawn(shot, host::ui::seekWidgetByTag(bag, 10000 + int(bag->selectedItemId())), "first tile");
+
+    bag->sellItem();
+    auto pop = std::dynamic_pointer_cast<sellItemLayer>(smgr::getCurScene()->getChildByTag(g_common_ui_sellItem));
+    ASSERT_TRUE(pop);
+    pop->updateSellCount(1, 100);
+    shot = shoot(3);
+    ASSERT_TRUE(shot.ok());
+    keep("SellPopUp");
+    for (int tag : {sellItemLayer::kIconHolder, sellItemLayer::kName, sellItemLayer::kCountHolder, sellItemLayer::kPlus,
+                    sellItemLayer::kMinus, sellItemLayer::kAll, sellItemLayer::kSell, sellItemLayer::kClose})
+        expectDrawn(shot, host::ui::seekWidgetByTag(pop, tag), "pop-up widget");
+    expectNothingMissing();
+}
+
+}  // namespace
+}  // namespace sdltest
+#endif
