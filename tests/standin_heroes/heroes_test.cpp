@@ -198,6 +198,43 @@ TEST_F(StandinHeroes, CountsBeyondTheRangeAreRefusedBeforeAnyArithmetic) {
     EXPECT_EQ(skill(1, 10), 240) << "a count in range goes on to the checks of the state (hero level 1)";
 }
 
+TEST_F(StandinHeroes, RefusedSalesAndEnhancementsChangeNothing) {
+    call(110002);
+    ch.level = 10;
+    auto [pos, count] = entry(1010);
+    auto [giftPos, gifts] = entry(5001);
+    auto state = [&] { return json{coin(), bag(), heroRow(102)}; };
+    const struct {
+        const char* what;
+        std::int64_t coin;  // banknotes the character holds
+        int code;
+        json body;
+        int result;
+    } cases[] = {
+        {"selling more than held", 20000, 110004, {{"flag", 1}, {"item_pos", pos}, {"item_id", 1010}, {"item_num", count + 1}}, 205},
+        {"selling none", 20000, 110004, {{"flag", 1}, {"item_pos", pos}, {"item_id", 1010}, {"item_num", 0}}, 102},
+        {"selling an item not held", 20000, 110004, {{"flag", 1}, {"item_pos", pos}, {"item_id", 1011}, {"item_num", 1}}, 200},
+        {"a gift not held", 20000, 210001, {{"item_pos", giftPos}, {"item_id", 5002}, {"use_num", 1}}, 200},
+        {"enhancing without the coin", 4, 120007, {{"career_id", 102}, {"equip_type", 1}, {"money", 5}}, 181},
+        {"enhancing for a price of one's own", 20000, 120007, {{"career_id", 102}, {"equip_type", 1}, {"money", 0}}, 201},
+        {"enhancing a slot that holds nothing", 20000, 120007, {{"career_id", 102}, {"equip_type", 7}, {"money", 5}}, 145},
+        {"enhancing a hero not owned", 20000, 120007, {{"career_id", 111}, {"equip_type", 1}, {"money", 5}}, 143},
+        {"auto-enhancing without the coin", 4, 120008, {{"career_id", 102}}, 181},
+        {"evolving without the materials' text", 20000, 120009, {{"career_id", 102}, {"equip_type", 2}, {"item_use", ""}}, 205},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            auto lock = store->lock();
+            ASSERT_TRUE(standin::heroes::setCoin(*store, ch.id, c.coin));
+        }
+        json before = state();
+        EXPECT_EQ(call(c.code, c.body)["result"], c.result);
+        EXPECT_EQ(state(), before);
+    }
+    EXPECT_EQ(gifts, 2);
+}
+
 TEST_F(StandinHeroes, StateSurvivesReopeningTheDatabase) {
     auto dir = std::filesystem::temp_directory_path() / ("standin_heroes_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);

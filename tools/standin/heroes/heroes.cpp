@@ -751,6 +751,11 @@ bool grantDiamonds(Store& store, const std::string& characterId, std::int64_t di
                       {characterId, diamonds}) > 0;
 }
 
+bool setCoin(Store& store, const std::string& characterId, std::int64_t coin) {
+    if (coin < 0 || coin > fields::kMaxBodyNumber) return false;
+    return store.exec("UPDATE hero_accounts SET money = ?2 WHERE character_id = ?1", {characterId, coin}) > 0;
+}
+
 json handle(int code, Store& store, Character& character, const json& body, std::int64_t now) {
     Character before = character;
     try {

@@ -98,6 +98,9 @@ bool setHeroStar(Store& store, const std::string& characterId, std::int64_t care
 // Diamonds added to a character that has played, in place of the recharges that buy them; false
 // otherwise.
 bool grantDiamonds(Store& store, const std::string& characterId, std::int64_t diamonds);
+// The banknotes of a character that has played, set in place of the spending and earning that moves
+// them; false otherwise.
+bool setCoin(Store& store, const std::string& characterId, std::int64_t coin);
 
 // Answers one request of the character (the caller holds the store's lock and saves the Character's
 // level, energy and name afterwards).
