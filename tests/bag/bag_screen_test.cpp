@@ -317,6 +317,21 @@ TEST_F(BagScreenTest, SellingAWholeStackRebuildsThePageAndALateSaleStillCounts) 
     EXPECT_TRUE(tileIds().empty());
 }
 
+TEST_F(BagScreenTest, TheTopBarsBackButtonStaysReachableOverTheBagAndTheHeroScreen) {
+    own(hero(101, 1, 10, 1), true);
+    bagOf(kBag);
+    smgr::openScreen(g_common_ui_topmenu);
+    step(1);
+    openBag();
+    smgr::openScreen(g_common_ui_fellow, 1, 35);
+    step(1);
+    ASSERT_TRUE(h.tap(topMenu::kBackButtonTag));
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_fellow));
+    ASSERT_TRUE(smgr::checkLayerExist(g_common_ui_bag));
+    ASSERT_TRUE(h.tap(topMenu::kBackButtonTag));
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_bag));
+}
+
 TEST_F(BagScreenTest, TheTutorialStepsTakeTheGiftPageAndUseItsItem) {
     bagOf(kBag);
     auto bag = openBag();

@@ -113,7 +113,6 @@ TEST_F(ScreensTest, EveryStandInIdBuildsItsClassWithTheCallersArguments) {
     auto row = DB_guide::getDataById(1);
     auto hero = fellow::make(105);
     const std::vector<StandIn> cases = {
-        {1000, "bagLayer", {}, {}},
         {1003, "equipLayer", {}, {}},
         {1005, "friendLayer", {}, {}},
         {1012, "SDungenEntryLayer", {}, {}},

@@ -15,6 +15,7 @@
 #include "game/ui/Bag/BagGridLayer.h"
 #include "game/ui/Bag/BagView.h"
 #include "game/ui/Bag/SellItemLayer.h"
+#include "game/ui/Dungeon/StackedTouch.h"
 #include "game/ui/WidgetGuide.h"
 #include "game/ui/kit/Caption.h"
 #include "game/ui/kit/Panel.h"
@@ -89,7 +90,8 @@ void bagLayer::initBagItemView() {
         if (auto b = w(tag)) b->addTouchEventListener([this](Widget* s, TouchEventType t) { btnCallback(s, t); });
     resetViewByPageIndex();
     ResetPageBtnStatus();
-    swallowAllTouches(LayerPriority::NORMAL_UI_PRIORITY);
+    // Every touch stops here but those on the top bar's back and close buttons, which stand above.
+    stackedTouch::swallowBelowTopBar(*this, LayerPriority::NORMAL_UI_PRIORITY);
 }
 
 void bagLayer::resetLayerInfo(int tabTag) {

@@ -26,6 +26,7 @@
 #include "game/state/stateDefine.h"
 #include "game/ui/Fellow/FateCard.h"
 #include "game/ui/Fellow/FellowTiles.h"
+#include "game/ui/Dungeon/StackedTouch.h"
 #include "game/ui/WidgetGuide.h"
 #include "game/ui/kit/Caption.h"
 #include "game/ui/kit/Panel.h"
@@ -175,7 +176,8 @@ void fellowLayer::initView() {
     list_ = as<host::ui::ScrollView>(w(kHeroList));
     if (!list_) Log::error("fellowLayer: layout lacks the hero list", kLayoutFile);
     buildHeroList();
-    swallowAllTouches(LayerPriority::NORMAL_UI_PRIORITY);
+    // Every touch stops here but those on the top bar's back and close buttons, which stand above.
+    stackedTouch::swallowBelowTopBar(*this, LayerPriority::NORMAL_UI_PRIORITY);
 }
 
 void fellowLayer::buildHeroList() {
