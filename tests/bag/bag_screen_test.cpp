@@ -72,6 +72,7 @@ protected:
             return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
         });
         std::vector<std::int64_t> ids;
+        ids.reserve(found.size());
         for (auto& f : found) ids.push_back(f.second);
         return ids;
     }
@@ -143,7 +144,8 @@ TEST_F(BagScreenTest, ThePanelShowsTheSelectedItemAndItsButtons) {
         std::int64_t itemId;
         bool use;
         std::string count, price;
-    } cases[] = {{1001, true, "5", "100"}, {1011, false, "3", "400"}, {5001, true, "2", "0"}, {102, false, "30", "999"}};
+    } cases[] = {
+        {1001, true, "5", "100"}, {1011, false, "3", "400"}, {5001, true, "2", "0"}, {102, false, "30", "999"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.itemId);
         tap(widget(g_bagGrid_touch_base_tag + int(c.itemId)));
@@ -197,9 +199,10 @@ TEST_F(BagScreenTest, UsingAConsumableOpensTheHeroLevelUpTabAndAGiftOpensThrough
 
     tap(widget(g_bagGrid_touch_base_tag + 5001));
     tap(widget(bagLayer::kUseButton));
-    EXPECT_EQ(lastBody("210001"), json({{"session", "sess"}, {"character_id", 10001}, {"item_pos", 2},
-                                        {"item_id", 5001}, {"use_num", 1}}));
-    ASSERT_TRUE(answer("210001", {{"result", 0}, {"data", {{"money_list", {{2, 50}}}, {"item_list", {{9, 1010, 4}}}}}}));
+    EXPECT_EQ(lastBody("210001"),
+              json({{"session", "sess"}, {"character_id", 10001}, {"item_pos", 2}, {"item_id", 5001}, {"use_num", 1}}));
+    ASSERT_TRUE(
+        answer("210001", {{"result", 0}, {"data", {{"money_list", {{2, 50}}}, {"item_list", {{9, 1010, 4}}}}}}));
     EXPECT_EQ(player::getCoin(), 1050);
     EXPECT_EQ(panelCount(), "1") << "one of the two opened";
     EXPECT_EQ(tileCount(5001), "1");
@@ -208,9 +211,11 @@ TEST_F(BagScreenTest, UsingAConsumableOpensTheHeroLevelUpTabAndAGiftOpensThrough
     smgr::removeLayerByTag(g_common_ui_confirm_item_dialog);
 
     tap(widget(bagLayer::kUseButton));
-    ASSERT_TRUE(answer("210001", {{"result", 0}, {"data", {{"money_list", json::array()}, {"item_list", json::array()}}}}));
+    ASSERT_TRUE(
+        answer("210001", {{"result", 0}, {"data", {{"money_list", json::array()}, {"item_list", json::array()}}}}));
     EXPECT_EQ(bagCount(5001), 0);
-    EXPECT_EQ(tileIds(), (std::vector<std::int64_t>{1011, 1001, 102, 1010})) << "the last unit rebuilds the page; arrivals come last";
+    EXPECT_EQ(tileIds(), (std::vector<std::int64_t>{1011, 1001, 102, 1010}))
+        << "the last unit rebuilds the page; arrivals come last";
     EXPECT_EQ(bag->selectedItemId(), 1011);
 
     tap(widget(g_bagGrid_touch_base_tag + 1001));

@@ -58,7 +58,8 @@ protected:
         }
     }
     void expectNothingMissing() {
-        for (const auto& name : host::TextureCache::getInstance().getMissingImages()) ADD_FAILURE() << "missing " << name;
+        for (const auto& name : host::TextureCache::getInstance().getMissingImages())
+            ADD_FAILURE() << "missing " << name;
     }
     FakeNet net_;
 };

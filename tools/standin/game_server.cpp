@@ -263,9 +263,11 @@ void GameServer::enableControl() {
     server_->Post("/_control/coin", [this](const httplib::Request& req, httplib::Response& res) {
         auto j = json::parse(req.body, nullptr, false);
         bool ok = false;
-        if (j.is_object() && j.value("character_id", json()).is_string() && j.value("money", json()).is_number_integer()) {
+        if (j.is_object() && j.value("character_id", json()).is_string() &&
+            j.value("money", json()).is_number_integer()) {
             auto lock = players_.store().lock();
-            ok = heroes::setCoin(players_.store(), j["character_id"].get<std::string>(), j["money"].get<std::int64_t>());
+            ok =
+                heroes::setCoin(players_.store(), j["character_id"].get<std::string>(), j["money"].get<std::int64_t>());
         }
         res.status = ok ? 200 : 400;
         res.set_content(json{{"ok", ok}}.dump(), "application/json");

@@ -50,16 +50,13 @@ void setText(const WidgetPtr& w, const std::string& text) {
 }  // namespace
 
 bagLayer::bagLayer()
-    : alive_(std::make_shared<int>(0)),
-      grid_(bagView::kColumns, bagView::kRowPitch, [this] {
+    : alive_(std::make_shared<int>(0)), grid_(bagView::kColumns, bagView::kRowPitch, [this] {
           auto tile = bagGrid::create();
           listen(tile);
           return tile;
       }) {
     setName("bagLayer");
-    grid_.setPlace([](int index, float innerHeight) {
-        return bagView::tileCentre(index, innerHeight, {104, 104});
-    });
+    grid_.setPlace([](int index, float innerHeight) { return bagView::tileCentre(index, innerHeight, {104, 104}); });
     initBagItemView();
 }
 
@@ -274,8 +271,7 @@ void bagLayer::onEnter() {
 
 void bagLayer::onExit() {
     eventmgr::unregisterEvent(g_Event_Refresh_Bag_View, this);
-    if (guideMgr::rowText(guideMgr::getGuideInfoById(guideMgr::getCurGuideId()), DB_guide::col::bg_class) ==
-        "bagLayer")
+    if (guideMgr::rowText(guideMgr::getGuideInfoById(guideMgr::getCurGuideId()), DB_guide::col::bg_class) == "bagLayer")
         smgr::removeGuideLayer();
     host::Layer::onExit();
 }

@@ -74,8 +74,8 @@ Use useOf(const item& entry) {
 
 Refresh refreshFor(int page, std::int64_t selectedId) {
     if (selectedId != 0 && bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, selectedId)) return Refresh::Counts;
-    if (page >= 1 && page < kPageCount) return bagMgr::getItemCountByBagType(pageType(page)) > 0 ? Refresh::Rebuild
-                                                                                                  : Refresh::Empty;
+    if (page >= 1 && page < kPageCount)
+        return bagMgr::getItemCountByBagType(pageType(page)) > 0 ? Refresh::Rebuild : Refresh::Empty;
     auto b = bagMgr::getBagByType(g_Bag_All);
     return b && b->getItemIDListLen() > 0 ? Refresh::Rebuild : Refresh::Empty;
 }
