@@ -7,6 +7,7 @@
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/guideManager.h"
+#include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/sceneRegistry.h"
 #include "game/mgr/taskManager.h"
@@ -266,13 +267,15 @@ TEST_F(ReportTest, DetentionReportsTheFallenOfBothSidesAndAFriendBattleNothing) 
     std::vector<int> refreshed;
     for (int id : {g_Event_Refresh_SpecialDungeonDifficulty, g_Event_Refresh_SpecialDungeon})
         eventmgr::registerEvent(id, &refreshed, [&refreshed, id](const EventArgs&) { refreshed.push_back(id); });
+    netmgr::getCurUserInfo().game_session = "s";
     detentionHouseMgr::setCurRoomInfo(2, 5);
     finish(g_Dungeon_Type_Detention, true, 2);
+    auto req = answer(R"({"result":0})");
+    EXPECT_EQ(answeredUrl.substr(answeredUrl.size() - 6), "260003");
     EXPECT_EQ(refreshed, (std::vector<int>{g_Event_Refresh_SpecialDungeonDifficulty, g_Event_Refresh_SpecialDungeon}));
     EXPECT_EQ(taskMgr::dailyTaskReports().back(), (std::pair<int, int>{g_DailyTask_Type_Detention, 1}));
     eventmgr::unregisterEvent(g_Event_Refresh_SpecialDungeonDifficulty, &refreshed);
     eventmgr::unregisterEvent(g_Event_Refresh_SpecialDungeon, &refreshed);
-    const auto& req = detentionHouseMgr::lastFightResultRequest();
     EXPECT_EQ(req["floor"], 2);
     EXPECT_EQ(req["room_id"], 5);
     EXPECT_EQ(req["dead_list"], "101,101");

@@ -64,12 +64,15 @@ BattleSetup currentBattleSetup() {
             if (auto row = dungeonMgr::getCurDungeonInfo())
                 s.monsterWaves = parseMonsterWaves((*row)[DB_dungeon::col::monster_dungeon].toText());
             break;
-        case g_Dungeon_Type_Arena:
-        case g_Dungeon_Type_Detention: {
+        case g_Dungeon_Type_Arena: {
             // A robot opponent is a list of monster ids; another player's heroes come with the modes.
-            auto [team, robot] = s.fightKind == g_Dungeon_Type_Arena ? arenaMgr::getEnemyMonsterIdTable()
-                                                                      : detentionHouseMgr::getEnemyMonsterIdTable();
+            auto [team, robot] = arenaMgr::getEnemyMonsterIdTable();
             if (robot) s.monsterWaves = {team};
+            break;
+        }
+        case g_Dungeon_Type_Detention: {
+            auto enemy = detentionHouseMgr::getEnemyMonsterIdTable();
+            if (enemy.robot) s.monsterWaves = {enemy.monsterIds};
             break;
         }
         default: break;
