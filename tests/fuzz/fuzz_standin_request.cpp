@@ -15,6 +15,7 @@
 #include "standin/account/accounts.h"
 #include "standin/faults.h"
 #include "standin/game_server.h"
+#include "standin/detention/detention.h"
 #include "standin/dungeon/dungeon.h"
 #include "standin/heroes/heroes.h"
 #include "standin/home/home.h"
@@ -52,7 +53,7 @@ const Ports& ports() {
         static auto store = standin::Store::openMemory(error);
         if (!store || !standin::Accounts::migrate(*store, error) || !standin::PlayerStore::migrate(*store, error) ||
             !standin::heroes::migrate(*store, error) || !standin::home::migrate(*store, error) ||
-            !standin::dungeon::migrate(*store, error))
+            !standin::dungeon::migrate(*store, error) || !standin::detention::migrate(*store, error))
             std::abort();
         static standin::GameServer game(*settings, faults(), *store, 1);
         static standin::AccountService account(*settings, faults(), *store, 1);

@@ -1,5 +1,6 @@
 #include "standin/handlers.h"
 
+#include "standin/detention/detention.h"
 #include "standin/dungeon/dungeon.h"
 #include "standin/family/family.h"
 #include "standin/heroes/heroes.h"
@@ -118,6 +119,7 @@ json characterRequest(RequestContext& ctx, Handle handle) {
 json heroesRequest(RequestContext& ctx) { return characterRequest(ctx, heroes::handle); }
 json dungeonRequest(RequestContext& ctx) { return characterRequest(ctx, dungeon::handle); }
 json familyRequest(RequestContext& ctx) { return characterRequest(ctx, family::handle); }
+json detentionRequest(RequestContext& ctx) { return characterRequest(ctx, detention::handle); }
 // A session without a character yet has no notices waiting; the other main-screen requests need one.
 json homeRequest(RequestContext& ctx) {
     if (ctx.code == 250001 && ctx.player->characterId.empty()) return json{{"result", 0}, {"data_list", json::array()}};
@@ -153,6 +155,7 @@ const std::map<int, HandlerInfo>& handlers() {
         for (int code : home::codes()) t.emplace(code, HandlerInfo{homeRequest, true});
         for (int code : dungeon::codes()) t.emplace(code, HandlerInfo{dungeonRequest, true});
         for (int code : family::codes()) t.emplace(code, HandlerInfo{familyRequest, true});
+        for (int code : detention::codes()) t.emplace(code, HandlerInfo{detentionRequest, true});
         return t;
     }();
     return all;

@@ -28,6 +28,7 @@
 #include "standin/faults.h"
 #include "standin/game_server.h"
 #include "standin/heroes/heroes.h"
+#include "standin/detention/detention.h"
 #include "standin/dungeon/dungeon.h"
 #include "standin/home/home.h"
 #include "standin/ops/ops_service.h"
@@ -137,7 +138,7 @@ int main(int argc, char** argv) {
     if (!store) return fatal(error);
     if (!standin::Accounts::migrate(*store, error) || !standin::PlayerStore::migrate(*store, error) ||
         !standin::heroes::migrate(*store, error) || !standin::home::migrate(*store, error) ||
-        !standin::dungeon::migrate(*store, error))
+        !standin::dungeon::migrate(*store, error) || !standin::detention::migrate(*store, error))
         return fatal(error);
 
     // Signals are taken by one thread, so the servers can be stopped outside a signal handler.
