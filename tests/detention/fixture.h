@@ -19,7 +19,8 @@ protected:
         detentionHouseMgr::init();
     }
     // The detention information as a 260001 reply gives it.
-    static void info(const nlohmann::json& floors, int times = 0, const nlohmann::json& dead = nlohmann::json::array()) {
+    static void info(const nlohmann::json& floors, int times = 0,
+                     const nlohmann::json& dead = nlohmann::json::array()) {
         ASSERT_TRUE(detentionHouseMgr::processDetentionInfo(
             nlohmann::json{{"result", 0}, {"data", {{"times", times}, {"dead_list", dead}, {"floor_list", floors}}}}
                 .dump()));

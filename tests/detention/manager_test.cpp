@@ -11,8 +11,8 @@
 
 namespace {
 
-using nlohmann::json;
 using detentionHouseMgr::getFloorListById;
+using nlohmann::json;
 
 class DetentionManager : public DetentionTest {};
 
@@ -88,8 +88,16 @@ TEST_F(DetentionManager, TheBattleLeavesOutOneMemberForEachDeadId) {
          {60025, 61025},
          {},
          true},
-        {"both fell", {{"is_robot", 1}, {"monster_list", {60025, 60025, 61025}}, {"dead_list", {60025, 60025}}}, {61025}, {}, true},
-        {"an empty seat stays a seat", {{"is_robot", 1}, {"monster_list", {0, 60025}}, {"dead_list", json::array()}}, {0, 60025}, {}, true},
+        {"both fell",
+         {{"is_robot", 1}, {"monster_list", {60025, 60025, 61025}}, {"dead_list", {60025, 60025}}},
+         {61025},
+         {},
+         true},
+        {"an empty seat stays a seat",
+         {{"is_robot", 1}, {"monster_list", {0, 60025}}, {"dead_list", json::array()}},
+         {0, 60025},
+         {},
+         true},
         {"a player's team",
          {{"is_robot", 0},
           {"career_list", json::parse("[[101,1,0,5,1,[],[],0],[102,2,0,6,1,[[1,2]],[[1,0,1]],3]]")},
@@ -124,12 +132,14 @@ TEST_F(DetentionManager, EnemyHeroRowsAreCheckedAndGetTheirFatesInTheirTeam) {
     enemy({{"is_robot", 0},
            {"fight_values", "4321"},
            {"partner_list", {103}},
-           {"career_list", json::parse(R"([[101,3,50,20,2,[[1,4]],[[2,5,1]],7], [102,1,0,5,1,[],[]], [103,1,0,"x",1,[],[],0]])")}});
+           {"career_list",
+            json::parse(R"([[101,3,50,20,2,[[1,4]],[[2,5,1]],7], [102,1,0,5,1,[],[]], [103,1,0,"x",1,[],[],0]])")}});
     const auto& e = detentionHouseMgr::getEnemyInfo();
     ASSERT_EQ(e.careerList.size(), 1u) << "a seven-cell row and a row with a text level are skipped";
     EXPECT_TRUE(logged("detention career_list"));
     const auto& r = e.careerList[0];
-    EXPECT_EQ(std::tie(r.id, r.star, r.exp, r.careerLvl, r.quality, r.starLevel), std::make_tuple(101, 3, 50, 20, 2, 7));
+    EXPECT_EQ(std::tie(r.id, r.star, r.exp, r.careerLvl, r.quality, r.starLevel),
+              std::make_tuple(101, 3, 50, 20, 2, 7));
     ASSERT_EQ(r.skillList.size(), 1u);
     EXPECT_EQ(r.skillList[0].level, 4);
     ASSERT_EQ(r.equipList.size(), 1u);
@@ -180,10 +190,10 @@ TEST_F(DetentionManager, AFloorsBattleListReadBackFromItsCookieHoldsOnlyOwnedLiv
         {nullptr, {}},
         {"", {}},
         {"102,101", {102, 101}},
-        {"101,999", {101}},              // not owned
-        {"101,101,102", {101, 102}},     // twice
-        {"101,108", {101}},              // fallen
-        {"x,101,-3,,102 ", {101}},       // not ids
+        {"101,999", {101}},           // not owned
+        {"101,101,102", {101, 102}},  // twice
+        {"101,108", {101}},           // fallen
+        {"x,101,-3,,102 ", {101}},    // not ids
         {"101,102,103,104,105,106,107", {101, 102, 103, 104, 105, 106}},
     };
     for (const auto& c : cases) {

@@ -18,8 +18,8 @@
 
 namespace {
 
-using nlohmann::json;
 using detentionHouseMgr::getFloorListById;
+using nlohmann::json;
 
 class DetentionRoad : public ClientE2E {
 protected:
@@ -27,13 +27,16 @@ protected:
         player::load();
         ASSERT_TRUE(runUntil([] { return bagMgr::hasBag() && !player::getOwnedFellowIds().empty(); }));
     }
-    void loadInfo() { ASSERT_TRUE(detentionHouseMgr::processDetentionInfo(await(detentionHouseMgr::requestDetentionInfo))); }
+    void loadInfo() {
+        ASSERT_TRUE(detentionHouseMgr::processDetentionInfo(await(detentionHouseMgr::requestDetentionInfo)));
+    }
     // The room preview's preparation and its enemy: the floor's formation with its kept battle list.
     std::vector<std::int64_t> prepare(int floor, int room) {
         detentionHouseMgr::setCurRoomInfo(floor, room);
         player::setFormationType(floor == 1 ? g_Formation_Type_DetentionF1 : g_Formation_Type_DetentionF2);
         player::initDetentionBattleIdList(floor, detentionHouseMgr::readFloorBattleList(floor));
-        std::string reply = await([&](const netmgr::Callback& cb) { detentionHouseMgr::requestDetentionEnemyInfo(cb, floor, room); });
+        std::string reply =
+            await([&](const netmgr::Callback& cb) { detentionHouseMgr::requestDetentionEnemyInfo(cb, floor, room); });
         EXPECT_TRUE(detentionHouseMgr::processDetentionEnemyInfo(reply)) << reply;
         return detentionHouseMgr::getEnemyMonsterIdTable().monsterIds;
     }
@@ -46,16 +49,16 @@ protected:
         auto [floor, room] = detentionHouseMgr::getCurRoomInfo();
         player::initDetentionBattleIdList(floor, team);
         std::string reply = await([&, floor = floor, room = room](const netmgr::Callback& cb) {
-            detentionHouseMgr::requestDetentionFightResultInfo(cb, floor, room, ids(team),
-                                                               ids(fallen), ids(enemyFallen),
-                                                               won ? 1 : 0);
+            detentionHouseMgr::requestDetentionFightResultInfo(cb, floor, room, ids(team), ids(fallen),
+                                                               ids(enemyFallen), won ? 1 : 0);
         });
         if (!detentionHouseMgr::processDetentionFightResultInfo(reply)) return false;
         detentionHouseMgr::fightResultProcess(fallen, enemyFallen, won);
         return true;
     }
     void openChest(int floor, int room) {
-        std::string reply = await([&](const netmgr::Callback& cb) { detentionHouseMgr::requestDetentionGetReward(cb, floor, room); });
+        std::string reply =
+            await([&](const netmgr::Callback& cb) { detentionHouseMgr::requestDetentionGetReward(cb, floor, room); });
         ASSERT_TRUE(detentionHouseMgr::processDetentionGetReward(reply)) << reply;
         detentionHouseMgr::addFloorRewardCount(floor);
         smgr::removeLayerByTag(g_common_ui_confirm_item_dialog);
@@ -139,13 +142,15 @@ TEST_F(DetentionRoad, ClimbBothFloorsLoseAHeroResetAndFindItAllAfterRestarts) {
     EXPECT_EQ(*player::getBattleIdListByType(g_Formation_Type_DetentionF1), (IdList{102}));
 
     // The reset: accepted, then the information asked again shows a fresh run.
-    ASSERT_TRUE(detentionHouseMgr::processDetentionClearTimesInfo(await(detentionHouseMgr::requestDetentionClearTimesInfo)));
+    ASSERT_TRUE(
+        detentionHouseMgr::processDetentionClearTimesInfo(await(detentionHouseMgr::requestDetentionClearTimesInfo)));
     EXPECT_EQ(tool::readCookie(character, "detentionBattleList1").value_or("?"), "");
     loadInfo();
     EXPECT_EQ(floors(), json::parse("[[1,0,0,[]],[2,0,0,[]]]"));
     EXPECT_EQ(detentionHouseMgr::getLeftClearTimes(), 0);
     EXPECT_EQ(player::getFellowStatusInDetention(105), 3);
-    EXPECT_FALSE(detentionHouseMgr::processDetentionClearTimesInfo(await(detentionHouseMgr::requestDetentionClearTimesInfo)))
+    EXPECT_FALSE(
+        detentionHouseMgr::processDetentionClearTimesInfo(await(detentionHouseMgr::requestDetentionClearTimesInfo)))
         << "one reset a day at VIP 0";
     EXPECT_EQ(prepare(1, 1).size(), 6u) << "the robots stand again";
 

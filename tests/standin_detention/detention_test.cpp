@@ -17,7 +17,7 @@ protected:
         StandinCharacterTest::SetUp();
         std::string error;
         ASSERT_TRUE(standin::detention::migrate(*store, error)) << error;
-        call(110002);  // the character's account
+        call(110002);   // the character's account
         ch.level = 30;  // the house opens at level 30
     }
     json call(int code, const json& body = json::object()) {

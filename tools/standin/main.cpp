@@ -25,11 +25,11 @@
 
 #include "standin/account/account_service.h"
 #include "standin/account/accounts.h"
+#include "standin/detention/detention.h"
+#include "standin/dungeon/dungeon.h"
 #include "standin/faults.h"
 #include "standin/game_server.h"
 #include "standin/heroes/heroes.h"
-#include "standin/detention/detention.h"
-#include "standin/dungeon/dungeon.h"
 #include "standin/home/home.h"
 #include "standin/ops/ops_service.h"
 #include "standin/players.h"

@@ -90,7 +90,8 @@ const json& member(const json& obj, const char* key) {
 std::optional<DetentionFloorRecord> floorRow(const json& row) {
     if (!row.is_array() || row.size() < 4 || !row[3].is_array()) return std::nullopt;
     auto floor = serverRows::integer(row[0]), room = serverRows::integer(row[1]), reward = serverRows::integer(row[2]);
-    if (!floor || !room || !reward || *floor < 1 || *floor > 2 || *room < 0 || *room > 99 || *reward < 0 || *reward > 99)
+    if (!floor || !room || !reward || *floor < 1 || *floor > 2 || *room < 0 || *room > 99 || *reward < 0 ||
+        *reward > 99)
         return std::nullopt;
     return DetentionFloorRecord{int(*floor), int(*room), int(*reward), serverRows::idList(row[3], "floor careers")};
 }
@@ -158,7 +159,8 @@ std::vector<std::int64_t> readFloorBattleList(int floor) {
         std::int64_t id = 0;
         // A damaged or edited cookie cannot field a hero the player lacks, a fallen one, one twice or a
         // seventh.
-        if (!tables::parseField(piece, id) || !player::getFellowByFellowId(id) || contains(dead, id) || contains(out, id))
+        if (!tables::parseField(piece, id) || !player::getFellowByFellowId(id) || contains(dead, id) ||
+            contains(out, id))
             continue;
         if (out.size() == kMaxBattle) break;
         out.push_back(id);
@@ -250,7 +252,8 @@ bool processDetentionEnemyInfo(const std::string& reply) {
     std::vector<std::int64_t> team;
     team.reserve(e.careerList.size());
     for (const auto& r : e.careerList) team.push_back(r.id);
-    for (auto& r : e.careerList) r.fellowEncourageList = fateMgr::getEncourageListInBattleList(r.id, team, e.encourageList);
+    for (auto& r : e.careerList)
+        r.fellowEncourageList = fateMgr::getEncourageListInBattleList(r.id, team, e.encourageList);
     e.monsterList = serverRows::idList(member(*data, "monster_list"), "detention monster_list");
     e.deadList = serverRows::idList(member(*data, "dead_list"), "detention enemy dead_list");
     e.fightCap = std::max<std::int64_t>(0, serverRows::field(*data, "fight_values", 0));
@@ -269,7 +272,9 @@ void requestDetentionFightResultInfo(HttpCallback callback, int floor, int room,
           {"iswin", win}});
 }
 
-bool processDetentionFightResultInfo(const std::string& reply) { return request::accepted(kFightResult, reply).has_value(); }
+bool processDetentionFightResultInfo(const std::string& reply) {
+    return request::accepted(kFightResult, reply).has_value();
+}
 
 void requestDetentionGetReward(HttpCallback callback, int floor, int room) {
     send(kReward, std::move(callback), {{"floor", floor}, {"room_id", room}});

@@ -31,11 +31,11 @@ struct DetentionRecord {
 // The enemy of the room last previewed.
 struct DetentionEnemyRecord {
     std::int64_t fightCap = 0;
-    int isRobot = 0;                              // 1: a robot team of monsters
-    std::vector<RemoteFellowRecord> careerList;   // another player's heroes
-    std::vector<std::int64_t> monsterList;        // a robot's monster ids in seat order (0 an empty seat)
-    std::vector<std::int64_t> deadList;           // members dead today: monster ids or career ids
-    std::vector<std::int64_t> encourageList;      // that player's cheer heroes
+    int isRobot = 0;                             // 1: a robot team of monsters
+    std::vector<RemoteFellowRecord> careerList;  // another player's heroes
+    std::vector<std::int64_t> monsterList;       // a robot's monster ids in seat order (0 an empty seat)
+    std::vector<std::int64_t> deadList;          // members dead today: monster ids or career ids
+    std::vector<std::int64_t> encourageList;     // that player's cheer heroes
 };
 
 // The enemy as the battle takes it: a robot's monster ids, or another player's heroes.

@@ -111,9 +111,10 @@ private:
 
     // A fresh run: nobody fallen, every floor at its start and every enemy chosen anew.
     void freshRun(std::int64_t times) {
-        s_.exec("INSERT INTO detention_state (character_id, day, times, dead) VALUES (?1, ?2, ?3, '') "
-                "ON CONFLICT(character_id) DO UPDATE SET day = ?2, times = ?3, dead = ''",
-                {ch_.id, today_, times});
+        s_.exec(
+            "INSERT INTO detention_state (character_id, day, times, dead) VALUES (?1, ?2, ?3, '') "
+            "ON CONFLICT(character_id) DO UPDATE SET day = ?2, times = ?3, dead = ''",
+            {ch_.id, today_, times});
         s_.exec("DELETE FROM detention_floors WHERE character_id = ?1", {ch_.id});
         s_.exec("DELETE FROM detention_enemies WHERE character_id = ?1", {ch_.id});
         times_ = times;
@@ -129,15 +130,18 @@ private:
         s_.exec("UPDATE detention_state SET dead = ?2 WHERE character_id = ?1", {ch_.id, joined(dead_)});
     }
     Floor floor(std::int64_t f) {
-        auto rows = s_.query("SELECT room_id, reward_id, careers FROM detention_floors WHERE character_id = ?1 AND floor = ?2",
-                             {ch_.id, f});
+        auto rows =
+            s_.query("SELECT room_id, reward_id, careers FROM detention_floors WHERE character_id = ?1 AND floor = ?2",
+                     {ch_.id, f});
         if (rows.empty()) return Floor{f, 0, 0, {}};
         return Floor{f, rows[0].integer(0), rows[0].integer(1), parsed(rows[0].text(2))};
     }
     void saveFloor(const Floor& f) {
-        s_.exec("INSERT INTO detention_floors (character_id, floor, room_id, reward_id, careers) VALUES (?1, ?2, ?3, ?4, ?5) "
-                "ON CONFLICT(character_id, floor) DO UPDATE SET room_id = ?3, reward_id = ?4, careers = ?5",
-                {ch_.id, f.floor, f.room, f.reward, joined(f.careers)});
+        s_.exec(
+            "INSERT INTO detention_floors (character_id, floor, room_id, reward_id, careers) VALUES (?1, ?2, ?3, ?4, "
+            "?5) "
+            "ON CONFLICT(character_id, floor) DO UPDATE SET room_id = ?3, reward_id = ?4, careers = ?5",
+            {ch_.id, f.floor, f.room, f.reward, joined(f.careers)});
     }
     static std::int64_t floorOf(const json& body) {
         std::int64_t f = need(body, "floor");
@@ -158,9 +162,10 @@ private:
         bool exists = false;
     };
     Enemy storedEnemy(std::int64_t f, std::int64_t room) {
-        auto rows = s_.query("SELECT monsters, dead, fight_value FROM detention_enemies WHERE character_id = ?1 AND "
-                             "floor = ?2 AND room_id = ?3",
-                             {ch_.id, f, room});
+        auto rows = s_.query(
+            "SELECT monsters, dead, fight_value FROM detention_enemies WHERE character_id = ?1 AND "
+            "floor = ?2 AND room_id = ?3",
+            {ch_.id, f, room});
         if (rows.empty()) return {};
         return Enemy{parsed(rows[0].text(0)), parsed(rows[0].text(1)), rows[0].integer(2), true};
     }
@@ -193,9 +198,10 @@ private:
         if (!e.exists) {
             e.monsters = robotFor(f.floor, room);
             e.fightValue = fightValue(e.monsters);
-            s_.exec("INSERT INTO detention_enemies (character_id, floor, room_id, monsters, dead, fight_value) "
-                    "VALUES (?1, ?2, ?3, ?4, '', ?5)",
-                    {ch_.id, f.floor, room, joined(e.monsters), e.fightValue});
+            s_.exec(
+                "INSERT INTO detention_enemies (character_id, floor, room_id, monsters, dead, fight_value) "
+                "VALUES (?1, ?2, ?3, ?4, '', ?5)",
+                {ch_.id, f.floor, room, joined(e.monsters), e.fightValue});
         }
         return json{{"result", 0},
                     {"data",
@@ -214,7 +220,8 @@ private:
         if (!e.exists) throw Refusal{kWrongRoom};
         std::int64_t win = need(body, "iswin");
         if (win != 0 && win != 1) throw Refusal{kParameter};
-        Ids team = bodyIds(body, "career_list"), fallen = bodyIds(body, "dead_list"), enemyFallen = bodyIds(body, "enemy_list");
+        Ids team = bodyIds(body, "career_list"), fallen = bodyIds(body, "dead_list"),
+            enemyFallen = bodyIds(body, "enemy_list");
 
         // The line-up: the character's own heroes, standing, not used on the other floor, each once.
         auto acc = heroes::account(s_, ch_, now_);
@@ -287,8 +294,8 @@ bool migrate(Store& store, std::string& error) {
          "dead TEXT NOT NULL);"
          "CREATE TABLE detention_floors (character_id TEXT NOT NULL, floor INTEGER NOT NULL, room_id INTEGER NOT NULL, "
          "reward_id INTEGER NOT NULL, careers TEXT NOT NULL, PRIMARY KEY (character_id, floor));"
-         "CREATE TABLE detention_enemies (character_id TEXT NOT NULL, floor INTEGER NOT NULL, room_id INTEGER NOT NULL, "
-         "monsters TEXT NOT NULL, dead TEXT NOT NULL, fight_value INTEGER NOT NULL, "
+         "CREATE TABLE detention_enemies (character_id TEXT NOT NULL, floor INTEGER NOT NULL, "
+         "room_id INTEGER NOT NULL, monsters TEXT NOT NULL, dead TEXT NOT NULL, fight_value INTEGER NOT NULL, "
          "PRIMARY KEY (character_id, floor, room_id));"},
         error);
 }
