@@ -137,7 +137,7 @@ TEST_F(Special, AStageDialoguePlaysOnlyForACampaignStageNotYetCleared) {
     }
 }
 
-TEST_F(Special, EveryRequestCarriesItsKeysAndOpensTheSpinner) {
+TEST_F(Special, EveryRequestCarriesItsKeysAndItsReplyRemovesTheSpinner) {
     netmgr::getCurUserInfo().game_session = "sess";
     netmgr::getCurUserInfo().character_ID = 77;
     netmgr::getCurUserInfo().gameUserID = 9001;
@@ -146,22 +146,31 @@ TEST_F(Special, EveryRequestCarriesItsKeysAndOpensTheSpinner) {
         std::function<void()> send;
         json keys;  // besides session and character_id
         bool userId;
+        bool (*process)(const std::string&);
+        bool spinnerStays;  // the star-mark screen removes it after reading the reply
     };
     const Case cases[] = {
-        {"130001", [] { dungeonMgr::requestDungeonInfo(ignore); }, json::object(), true},
+        {"130001", [] { dungeonMgr::requestDungeonInfo(ignore); }, json::object(), true, dungeonMgr::processDungeonInfo,
+         false},
         {"130002", [] { dungeonMgr::requestDungeonFightResult(ignore, 1, 203, "102", 1, 3, "b"); },
          {{"type", 1}, {"dungeon_id", 203}, {"career_list", "102"}, {"iswin", 1}, {"battle_star", 3}, {"battle_list", "b"}},
-         false},
+         false, dungeonMgr::processDungeonFightResult, false},
         {"130003", [] { dungeonMgr::requestDungeonSweep(ignore, 0, 101, 5, 12, 1009); },
-         {{"type", 0}, {"dungeon_id", 101}, {"count", 5}, {"item_pos", 12}, {"item_id", 1009}}, true},
-        {"130004", [] { dungeonMgr::requestDungeonGetReward(ignore, 1, 103, 2); }, {{"type", 1}, {"id", 103}, {"num", 2}}, true},
+         {{"type", 0}, {"dungeon_id", 101}, {"count", 5}, {"item_pos", 12}, {"item_id", 1009}}, true,
+         dungeonMgr::processDungeonSweep, false},
+        {"130004", [] { dungeonMgr::requestDungeonGetReward(ignore, 1, 103, 2); }, {{"type", 1}, {"id", 103}, {"num", 2}},
+         true, dungeonMgr::processDungeonGetReward, false},
         {"130005", [] { dungeonMgr::requestDungeonBuyFightCount(ignore, 0, 101, 30); },
-         {{"type", 0}, {"dungeon_id", 101}, {"cost", 30}}, true},
-        {"130006", [] { dungeonMgr::requestSpecialDungeonInfo(ignore); }, json::object(), true},
+         {{"type", 0}, {"dungeon_id", 101}, {"cost", 30}}, true, dungeonMgr::processDungeonBuyFightCount, false},
+        {"130006", [] { dungeonMgr::requestSpecialDungeonInfo(ignore); }, json::object(), true,
+         dungeonMgr::processSpecialDungeonInfo, false},
         {"130007", [] { dungeonMgr::requestSpecialDungeonResult(ignore, 302, "102,105", 0, 2, "a"); },
-         {{"dungeon_id", 302}, {"career_list", "102,105"}, {"iswin", 0}, {"battle_star", 2}, {"battle_list", "a"}}, true},
-        {"290001", [] { dungeonMgr::getDungeonStarMarkInfo(ignore); }, json::object(), false},
-        {"290002", [] { dungeonMgr::addDungeonStarMarkLevel(ignore, 4); }, {{"index", 4}}, false},
+         {{"dungeon_id", 302}, {"career_list", "102,105"}, {"iswin", 0}, {"battle_star", 2}, {"battle_list", "a"}}, true,
+         dungeonMgr::processSpecialDungeonResult, false},
+        {"290001", [] { dungeonMgr::getDungeonStarMarkInfo(ignore); }, json::object(), false,
+         dungeonMgr::processStarMarkInfoData, true},
+        {"290002", [] { dungeonMgr::addDungeonStarMarkLevel(ignore, 4); }, {{"index", 4}}, false,
+         dungeonMgr::processAddStarMarkLevelData, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -175,6 +184,9 @@ TEST_F(Special, EveryRequestCarriesItsKeysAndOpensTheSpinner) {
         EXPECT_EQ(lastBody(), expected);
         EXPECT_EQ(lastCode(), c.code);
         answer(R"({"result":0})");
+        // Accepted or not (most of these replies need their data), the reply settles the spinner.
+        c.process(R"({"result":0})");
+        EXPECT_EQ(smgr::checkLayerExist(g_common_waiting), c.spinnerStays);
     }
 }
 

@@ -6,16 +6,13 @@
 #include <algorithm>
 #include <map>
 
-#include "game/base/gameRequest.h"
 #include "game/base/player.h"
 #include "game/base/serverRows.h"
 #include "game/common/log.h"
-#include "game/common/replyDecoder.h"
 #include "game/common/toolText.h"
 #include "game/data/DBModules.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/layerIds.h"
-#include "game/define/requestCodes.h"
 #include "game/mgr/dungeonState.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
@@ -94,21 +91,9 @@ std::optional<int> intValue(const nlohmann::json& v) {
     return int(*n);
 }
 
-void post(HttpCallback callback, const char* code, nlohmann::json extra, bool withUserId) {
-    if (withUserId) extra["user_id"] = netmgr::getCurUserInfo().gameUserID;
-    smgr::openScreen(g_common_waiting);
-    gameRequest::post(std::move(callback), code, extra);
-}
-
-std::optional<nlohmann::json> accepted(const std::string& reply, bool removeSpinner) {
-    if (removeSpinner) smgr::removeWaitingLayer();
-    nlohmann::json j = decodeReply(reply);
-    int result = j["result"].get<int>();
-    if (result != 0) {
-        smgr::processErrorMsg(result);
-        return std::nullopt;
-    }
-    return j;
+nlohmann::json withUserId(nlohmann::json body) {
+    body["user_id"] = netmgr::getCurUserInfo().gameUserID;
+    return body;
 }
 
 }  // namespace detail
@@ -357,7 +342,9 @@ bool checkCurSectionPower() {
 
 // --- 130001 ---
 
-void requestDungeonInfo(HttpCallback callback) { detail::post(std::move(callback), g_C2G_REQ_DUNGEON_INFO, {}); }
+void requestDungeonInfo(HttpCallback callback) {
+    request::post(requests::kDungeonInfo, std::move(callback), detail::withUserId());
+}
 
 namespace {
 // One entry of dungeon_list: [difficulty, highest section, stage rows, chest rows]; nothing when it
@@ -385,7 +372,7 @@ std::optional<DungeonProgressRecord> progressEntry(const nlohmann::json& e, std:
 }  // namespace
 
 bool processDungeonInfo(const std::string& reply) {
-    auto j = detail::accepted(reply, true);
+    auto j = request::accepted(requests::kDungeonInfo, reply);
     if (!j) return false;
     const auto& list = detail::member(*j, "dungeon_list");
     if (!list.is_array()) {

@@ -3,8 +3,8 @@
 //
 // The manager keeps the current selection (difficulty, chapter and stage; special chapter and stage)
 // from which a battle takes its enemy waves and background, and the player's campaign progress per
-// difficulty. Its request functions open the waiting spinner and queue the request; the process
-// functions read the reply at the boundary (positional rows checked for length and type, ids and
+// difficulty. Its request functions go through the request helper with the pairs below (the waiting
+// spinner opens and the request is queued); the process functions read the reply at the boundary (positional rows checked for length and type, ids and
 // counts as numbers or decimal text) and, on a refusal, hand the code to the error table and change
 // nothing.
 #pragma once
@@ -16,6 +16,8 @@
 #include "game/common/http.h"
 #include "game/data/ConfigTableRow.h"
 #include "game/define/dungeonDefine.h"
+#include "game/define/requestCodes.h"
+#include "game/mgr/request.h"
 
 // The best result of one stage in one difficulty.
 struct SectionProgressRecord {
@@ -64,6 +66,20 @@ struct SweepResultRecord {
 using SpecialDungeonProgressEntry = std::vector<int>;
 
 namespace dungeonMgr {
+
+// The campaign's request pairs. Each reply's process function removes the spinner its request opened,
+// except the star mark's: the star-mark screen removes that one when it has read the reply.
+namespace requests {
+inline constexpr request::Pair kDungeonInfo{g_C2G_REQ_DUNGEON_INFO, true};
+inline constexpr request::Pair kFightResult{g_C2G_REQ_DUNGEON_FIGHT_RESULT, true};
+inline constexpr request::Pair kSweep{g_C2G_REQ_DUNGEON_SWEEP, true};
+inline constexpr request::Pair kGetReward{g_C2G_REQ_DUNGEON_GET_REWARD, true};
+inline constexpr request::Pair kBuyFightCount{g_C2G_REQ_DUNGEON_BUY_FIGHT_COUNT, true};
+inline constexpr request::Pair kSpecialInfo{g_C2G_REQ_SPECIAL_DUNGEON_INFO, true};
+inline constexpr request::Pair kSpecialResult{g_C2G_REQ_SPECIAL_DUNGEON_RESULT, true};
+inline constexpr request::Pair kStarMarkInfo{g_C2G_REQ_GET_STAR_MARK_INFO, true, true};
+inline constexpr request::Pair kAddStarMarkLevel{g_C2G_REQ_ADD_STAR_MARK_LEVEL, true, true};
+}  // namespace requests
 
 // Loads the tables and resets the progress; reload throws every value away for the account switch.
 void init();

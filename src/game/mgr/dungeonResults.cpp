@@ -10,7 +10,6 @@
 #include "game/fight/fightManager.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/eventIds.h"
-#include "game/define/requestCodes.h"
 #include "game/mgr/bagManager.h"
 #include "game/mgr/dungeonState.h"
 #include "game/mgr/eventManager.h"
@@ -72,12 +71,12 @@ void applyFightReward(const FightRewardData& r, int fighters) {
 
 }  // namespace
 
-bool processFightReply(const std::string& reply, const char* code) {
-    auto j = detail::accepted(reply, true);
+bool processFightReply(const request::Pair& pair, const std::string& reply) {
+    auto j = request::accepted(pair, reply);
     if (!j) return false;
     auto data = fightRewardData(*j);
     if (!data) {
-        Log::warn("dungeonMgr: %s reply without a readable data_list; nothing applied", code);
+        Log::warn("dungeonMgr: %s reply without a readable data_list; nothing applied", pair.code);
         smgr::processErrorMsg(kUnreadableReply);
         return false;
     }
@@ -91,14 +90,13 @@ bool processFightReply(const std::string& reply, const char* code) {
 
 void requestDungeonFightResult(HttpCallback callback, int difficulty, int sectionId, const std::string& heroList,
                                int win, int stars, const std::string& battleList) {
-    detail::post(std::move(callback), g_C2G_REQ_DUNGEON_FIGHT_RESULT,
-                 {{"type", difficulty}, {"dungeon_id", sectionId}, {"career_list", heroList}, {"iswin", win},
-                  {"battle_star", stars}, {"battle_list", battleList}},
-                 false);
+    request::post(requests::kFightResult, std::move(callback),
+                  {{"type", difficulty}, {"dungeon_id", sectionId}, {"career_list", heroList}, {"iswin", win},
+                   {"battle_star", stars}, {"battle_list", battleList}});
 }
 
 bool processDungeonFightResult(const std::string& reply) {
-    return detail::processFightReply(reply, g_C2G_REQ_DUNGEON_FIGHT_RESULT);
+    return detail::processFightReply(requests::kFightResult, reply);
 }
 
 void processWinSection(int difficulty, int sectionId, int stars) {
@@ -167,12 +165,12 @@ int getSectionBuyTimesCost(int purchase) {
 }
 
 void requestDungeonBuyFightCount(HttpCallback callback, int difficulty, int sectionId, int cost) {
-    detail::post(std::move(callback), g_C2G_REQ_DUNGEON_BUY_FIGHT_COUNT,
-                 {{"type", difficulty}, {"dungeon_id", sectionId}, {"cost", cost}});
+    request::post(requests::kBuyFightCount, std::move(callback),
+                  detail::withUserId({{"type", difficulty}, {"dungeon_id", sectionId}, {"cost", cost}}));
 }
 
 bool processDungeonBuyFightCount(const std::string& reply) {
-    if (!detail::accepted(reply, true)) return false;
+    if (!request::accepted(requests::kBuyFightCount, reply)) return false;
     modifySectionChallengeTimesById(st().sectionId, -selectedStageTimes());
     return true;
 }
@@ -181,13 +179,16 @@ bool processDungeonBuyFightCount(const std::string& reply) {
 
 void requestDungeonSweep(HttpCallback callback, int difficulty, int sectionId, int times, std::int64_t cardPos,
                          std::int64_t cardId) {
-    detail::post(std::move(callback), g_C2G_REQ_DUNGEON_SWEEP,
-                 {{"type", difficulty}, {"dungeon_id", sectionId}, {"count", times}, {"item_pos", cardPos},
-                  {"item_id", cardId}});
+    request::post(requests::kSweep, std::move(callback),
+                  detail::withUserId({{"type", difficulty},
+                                      {"dungeon_id", sectionId},
+                                      {"count", times},
+                                      {"item_pos", cardPos},
+                                      {"item_id", cardId}}));
 }
 
 bool processDungeonSweep(const std::string& reply) {
-    auto j = detail::accepted(reply, true);
+    auto j = request::accepted(requests::kSweep, reply);
     if (!j) return false;
     const json& d = member(*j, "data");
     std::optional<std::int64_t> strength, coin, exp;
@@ -291,11 +292,12 @@ tables::RowPtr getDungeonRewardInfo(int chapterIdx, int difficulty, int n) {
 }
 
 void requestDungeonGetReward(HttpCallback callback, int difficulty, int bigraidId, int num) {
-    detail::post(std::move(callback), g_C2G_REQ_DUNGEON_GET_REWARD, {{"type", difficulty}, {"id", bigraidId}, {"num", num}});
+    request::post(requests::kGetReward, std::move(callback),
+                  detail::withUserId({{"type", difficulty}, {"id", bigraidId}, {"num", num}}));
 }
 
 bool processDungeonGetReward(const std::string& reply) {
-    auto j = detail::accepted(reply, true);
+    auto j = request::accepted(requests::kGetReward, reply);
     if (!j) return false;
     const json& data = member(*j, "data");
     if (!data.is_object()) {

@@ -8,7 +8,6 @@
 #include "game/define/GlobalDefine.h"
 #include "game/define/eventIds.h"
 #include "game/define/funcIds.h"
-#include "game/define/requestCodes.h"
 #include "game/define/tipsDefine.h"
 #include "game/mgr/dungeonState.h"
 #include "game/mgr/eventManager.h"
@@ -64,11 +63,11 @@ void refreshSpecialDot() {
 // --- Special dungeons ---
 
 void requestSpecialDungeonInfo(HttpCallback callback) {
-    detail::post(std::move(callback), g_C2G_REQ_SPECIAL_DUNGEON_INFO, json::object());
+    request::post(requests::kSpecialInfo, std::move(callback), detail::withUserId());
 }
 
 bool processSpecialDungeonInfo(const std::string& reply) {
-    auto j = detail::accepted(reply, true);
+    auto j = request::accepted(requests::kSpecialInfo, reply);
     if (!j) return false;
     auto day = detail::intValue(member(*j, "week_day"));
     const json& list = member(*j, "dungeon_list");
@@ -163,13 +162,16 @@ bool checkCanFight() {
 
 void requestSpecialDungeonResult(HttpCallback callback, int stageId, const std::string& heroList, int win, int stars,
                                  const std::string& battleList) {
-    detail::post(std::move(callback), g_C2G_REQ_SPECIAL_DUNGEON_RESULT,
-                 {{"dungeon_id", stageId}, {"career_list", heroList}, {"iswin", win}, {"battle_star", stars},
-                  {"battle_list", battleList}});
+    request::post(requests::kSpecialResult, std::move(callback),
+                  detail::withUserId({{"dungeon_id", stageId},
+                                      {"career_list", heroList},
+                                      {"iswin", win},
+                                      {"battle_star", stars},
+                                      {"battle_list", battleList}}));
 }
 
 bool processSpecialDungeonResult(const std::string& reply) {
-    return detail::processFightReply(reply, g_C2G_REQ_SPECIAL_DUNGEON_RESULT);
+    return detail::processFightReply(requests::kSpecialResult, reply);
 }
 
 void winCurSpecialSection() {
@@ -187,11 +189,11 @@ void winCurSpecialSection() {
 // --- Star mark ---
 
 void getDungeonStarMarkInfo(HttpCallback callback) {
-    detail::post(std::move(callback), g_C2G_REQ_GET_STAR_MARK_INFO, json::object(), false);
+    request::post(requests::kStarMarkInfo, std::move(callback));
 }
 
 void addDungeonStarMarkLevel(HttpCallback callback, int cardIdx) {
-    detail::post(std::move(callback), g_C2G_REQ_ADD_STAR_MARK_LEVEL, {{"index", cardIdx}}, false);
+    request::post(requests::kAddStarMarkLevel, std::move(callback), {{"index", cardIdx}});
 }
 
 namespace {
@@ -230,9 +232,9 @@ void applyStarMark(const StarMarkData& d) {
         if (card >= 1 && card <= kCards) st().openFlags[std::size_t(card - 1)] = 1;
 }
 
-// The two star-mark replies: the spinner is the caller's.
+// The two star-mark replies: the screen that asked removes the spinner.
 bool processStarMark(const std::string& reply, bool purchase) {
-    auto j = detail::accepted(reply, false);
+    auto j = request::accepted(purchase ? requests::kAddStarMarkLevel : requests::kStarMarkInfo, reply);
     if (!j) return false;
     const json& data = member(*j, "data");
     if (data.is_null() && !purchase) return true;  // nothing new about the track

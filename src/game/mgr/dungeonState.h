@@ -15,6 +15,7 @@
 
 #include "game/base/serverRows.h"
 #include "game/mgr/dungeonManager.h"
+#include "game/mgr/request.h"
 
 namespace dungeonMgr::detail {
 
@@ -74,12 +75,10 @@ struct FightRewardData {
 // Applies a fight reply: strength set, coin and experience added, each fighting hero's experience,
 // items to the bag and the reward summary. False, with nothing changed, for a refusal or a data_list
 // that does not fit.
-bool processFightReply(const std::string& reply, const char* code);
+bool processFightReply(const request::Pair& pair, const std::string& reply);
 
-// The request with the session, character and game user id besides its own keys; opens the spinner.
-void post(HttpCallback callback, const char* code, nlohmann::json extra, bool withUserId = true);
-// The decoded reply when its result is 0; otherwise the code goes to the code table and gives none.
-// With removeSpinner the waiting spinner goes first.
-std::optional<nlohmann::json> accepted(const std::string& reply, bool removeSpinner);
+// A request body with the game user id besides its own keys (the helper adds the session and the
+// character id).
+nlohmann::json withUserId(nlohmann::json body = nlohmann::json::object());
 
 }  // namespace dungeonMgr::detail

@@ -6,16 +6,15 @@
 #include <nlohmann/json.hpp>
 
 #include "game/base/player.h"
-#include "game/common/http.h"
 #include "game/common/log.h"
 #include "game/common/replyDecoder.h"
-#include "game/common/toolJson.h"
 #include "game/common/toolNode.h"
 #include "game/data/DBModules.h"
 #include "game/define/requestCodes.h"
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/mainLayerManager.h"
 #include "game/mgr/netManager.h"
+#include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/sceneRegistry.h"
 #include "game/ui/GuideAware.h"
@@ -23,6 +22,8 @@
 namespace {
 
 constexpr int kRecordRetriedByQueue = 103;  // the queue sends the request again after the reconnect
+// No spinner: the tutorial records its step while the player goes on.
+constexpr request::Pair kSetGuideId{g_C2G_REQ_SET_GUIDE_ID};
 
 struct State {
     bool moduleLoaded = false;
@@ -159,22 +160,11 @@ void doRecordCurGuideId(const tables::RowPtr& row) {
 }
 
 void requestUpdateGuideId(std::function<void(const std::string&)> callback, int guideId) {
-    auto& user = netmgr::getCurUserInfo();
-    nlohmann::json body = {{"session", user.game_session},
-                           {"character_id", user.character_ID},
-                           {"user_id", user.gameUserID},
-                           {"guide_id", guideId}};
-    requesHttp(std::move(callback), netmgr::getHttpRequestUrl() + g_C2G_REQ_SET_GUIDE_ID, "post",
-               tool::tableToJson(body));
+    request::post(kSetGuideId, std::move(callback),
+                  {{"user_id", netmgr::getCurUserInfo().gameUserID}, {"guide_id", guideId}});
 }
 
-bool processUpdateGuideId(const std::string& reply) {
-    nlohmann::json j = decodeReply(reply);
-    int result = j["result"].get<int>();
-    if (result == 0) return true;
-    smgr::processErrorMsg(result);
-    return false;
-}
+bool processUpdateGuideId(const std::string& reply) { return request::accepted(kSetGuideId, reply).has_value(); }
 
 void updateGuideIdToServer(int step) { doRecordCurGuideId(getGuideInfoById(step)); }
 

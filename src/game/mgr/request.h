@@ -23,7 +23,8 @@ namespace request {
 struct Pair {
     const char* code;
     bool spinner = false;  // the waiting spinner opens with the request and goes with its reply
-    // The reply leaves the spinner to the next request of its chain, whose reply removes it.
+    // The reply leaves the spinner open for whoever goes on: the next request of its chain, whose
+    // reply removes it, or the screen that asked, once it has read the reply.
     bool spinnerStays = false;
 };
 
