@@ -145,6 +145,10 @@ TEST_F(HeroRoad, DevelopTradeAndFindTheSameStateAfterARestart) {
     EXPECT_EQ(count(101), soulStones101 + 5);
     EXPECT_EQ(count(1001), bookCount - 2 + 2);
 
+    // The tutorial records its resume point; a value it never records is refused.
+    ASSERT_TRUE(guideMgr::processUpdateGuideId(await([](Callback cb) { guideMgr::requestUpdateGuideId(std::move(cb), 40); })));
+    EXPECT_FALSE(guideMgr::processUpdateGuideId(await([](Callback cb) { guideMgr::requestUpdateGuideId(std::move(cb), 41); })));
+
     json state = snapshot();
 
     // A new run of the stand-in on the same data directory, a fresh model and a new login.
@@ -161,6 +165,7 @@ TEST_F(HeroRoad, DevelopTradeAndFindTheSameStateAfterARestart) {
     EXPECT_EQ(std::to_string(getCurUserInfo().character_ID), character);
     loadCharacter();
     EXPECT_EQ(snapshot(), state);
+    EXPECT_EQ(guideMgr::getCurGuideId(), 40) << "the next entry starts from the recorded step";
 }
 
 }  // namespace

@@ -255,6 +255,21 @@ TEST_F(StandinHeroes, RefusedSalesAndEnhancementsChangeNothing) {
     EXPECT_EQ(gifts, 2);
 }
 
+TEST_F(StandinHeroes, TheTutorialStepIsKeptAndGivenBackInTheBaseInformation) {
+    auto guide = [this] { return call(110002)["data"]["guide_id"]; };
+    EXPECT_EQ(call(240001, {{"guide_id", 40}})["result"], 0);
+    EXPECT_EQ(guide(), 40);
+    EXPECT_EQ(call(240001, {{"guide_id", "80"}})["result"], 0) << "decimal text reads as the number";
+    EXPECT_EQ(guide(), 80);
+    // Only a step the tutorial records is taken; a refusal keeps the step.
+    for (const json& bad : {json(41), json(0), json(-40), json("x"), json(nullptr)}) {
+        SCOPED_TRACE(bad.dump());
+        EXPECT_EQ(call(240001, {{"guide_id", bad}})["result"], 102);
+        EXPECT_EQ(guide(), 80);
+    }
+    EXPECT_EQ(call(240001)["result"], 102) << "no guide_id";
+}
+
 TEST_F(StandinHeroes, StateSurvivesReopeningTheDatabase) {
     auto dir = std::filesystem::temp_directory_path() / ("standin_heroes_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);

@@ -358,6 +358,15 @@ private:
         return json{{"result", 0}};
     }
 
+    // 240001: the tutorial's resume point, given back as guide_id of the base information. Only a value
+    // the tutorial records (a for_record of DB_guide) is kept.
+    json setGuide(const json& body) {
+        std::int64_t guide = need(body, "guide_id");
+        if (guide <= 0 || table("DB_guide").where("for_record", guide).empty()) throw Refusal{kParameter};
+        a_.guideId = guide;
+        return json{{"result", 0}};
+    }
+
     json rename(const json& body) {
         std::string name = needText(body, "character_name");
         std::int64_t cost = need(body, "cost");
@@ -669,6 +678,7 @@ public:
             case 120009: return equipEvolution(body);
             case 170002: return adjustTeam(body);
             case 210001: return useGift(body);
+            case 240001: return setGuide(body);
             case 270001: return cdkey(body);
             default: return fail(kParameter);
         }
@@ -724,7 +734,8 @@ bool migrate(Store& store, std::string& error) {
 
 const std::vector<int>& codes() {
     static const std::vector<int> list = {110002, 110003, 110004, 110007, 110008, 110009, 120001, 120002, 120003,
-                                          120004, 120005, 120006, 120007, 120008, 120009, 170002, 210001, 270001};
+                                          120004, 120005, 120006, 120007, 120008, 120009, 170002, 210001, 240001,
+                                          270001};
     return list;
 }
 
