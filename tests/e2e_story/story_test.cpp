@@ -229,6 +229,9 @@ TEST_F(StoryRoad, AThreeStarStageIsSweptFromTheStageList) {
     player::load();
     ASSERT_TRUE(play([this] { return player::getLevel() >= 14 && inMainScene() && bagMgr::hasBag(); })) << dbg();
     ASSERT_GE(player::getLevel(), 14);
+    // The load resumes the tutorial at the step the unlocks recorded; not this road's either.
+    guideMgr::setCurGuideId(0);
+    smgr::removeGuideLayer();
     dungeonMgr::setCurChapterType(g_Dungeon_Difficulty_Normal);
     dungeonMgr::setSelectedChapterIdx(1);
     smgr::openScreen(g_common_ui_dungeon_secondray, 1);
