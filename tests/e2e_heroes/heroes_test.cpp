@@ -146,8 +146,10 @@ TEST_F(HeroRoad, DevelopTradeAndFindTheSameStateAfterARestart) {
     EXPECT_EQ(count(1001), bookCount - 2 + 2);
 
     // The tutorial records its resume point; a value it never records is refused.
-    ASSERT_TRUE(guideMgr::processUpdateGuideId(await([](Callback cb) { guideMgr::requestUpdateGuideId(std::move(cb), 40); })));
-    EXPECT_FALSE(guideMgr::processUpdateGuideId(await([](Callback cb) { guideMgr::requestUpdateGuideId(std::move(cb), 41); })));
+    ASSERT_TRUE(
+        guideMgr::processUpdateGuideId(await([](Callback cb) { guideMgr::requestUpdateGuideId(std::move(cb), 40); })));
+    EXPECT_FALSE(
+        guideMgr::processUpdateGuideId(await([](Callback cb) { guideMgr::requestUpdateGuideId(std::move(cb), 41); })));
 
     json state = snapshot();
 

@@ -4,9 +4,9 @@
 // The manager keeps the current selection (difficulty, chapter and stage; special chapter and stage)
 // from which a battle takes its enemy waves and background, and the player's campaign progress per
 // difficulty. Its request functions go through the request helper with the pairs below (the waiting
-// spinner opens and the request is queued); the process functions read the reply at the boundary (positional rows checked for length and type, ids and
-// counts as numbers or decimal text) and, on a refusal, hand the code to the error table and change
-// nothing.
+// spinner opens and the request is queued); the process functions read the reply at the boundary (positional rows
+// checked for length and type, ids and counts as numbers or decimal text) and, on a refusal, hand the code to the error
+// table and change nothing.
 #pragma once
 
 #include <cstdint>

@@ -7,9 +7,9 @@
 #include "game/base/serverRows.h"
 #include "game/common/log.h"
 #include "game/data/DBModules.h"
-#include "game/fight/fightManager.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/eventIds.h"
+#include "game/fight/fightManager.h"
 #include "game/mgr/bagManager.h"
 #include "game/mgr/dungeonState.h"
 #include "game/mgr/eventManager.h"
@@ -91,8 +91,12 @@ bool processFightReply(const request::Pair& pair, const std::string& reply) {
 void requestDungeonFightResult(HttpCallback callback, int difficulty, int sectionId, const std::string& heroList,
                                int win, int stars, const std::string& battleList) {
     request::post(requests::kFightResult, std::move(callback),
-                  {{"type", difficulty}, {"dungeon_id", sectionId}, {"career_list", heroList}, {"iswin", win},
-                   {"battle_star", stars}, {"battle_list", battleList}});
+                  {{"type", difficulty},
+                   {"dungeon_id", sectionId},
+                   {"career_list", heroList},
+                   {"iswin", win},
+                   {"battle_star", stars},
+                   {"battle_list", battleList}});
 }
 
 bool processDungeonFightResult(const std::string& reply) {

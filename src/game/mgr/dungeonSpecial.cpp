@@ -188,9 +188,7 @@ void winCurSpecialSection() {
 
 // --- Star mark ---
 
-void getDungeonStarMarkInfo(HttpCallback callback) {
-    request::post(requests::kStarMarkInfo, std::move(callback));
-}
+void getDungeonStarMarkInfo(HttpCallback callback) { request::post(requests::kStarMarkInfo, std::move(callback)); }
 
 void addDungeonStarMarkLevel(HttpCallback callback, int cardIdx) {
     request::post(requests::kAddStarMarkLevel, std::move(callback), {{"index", cardIdx}});

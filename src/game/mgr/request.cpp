@@ -36,7 +36,7 @@ const nlohmann::json& dataOf(const nlohmann::json& reply) {
     return it != reply.end() && it->is_object() ? *it : kEmpty;
 }
 
-void send(const Pair& pair, const nlohmann::json& body, Handler onData, Owner owner, Refused onRefused) {
+void send(const Pair& pair, const nlohmann::json& body, Handler onData, const Owner& owner, Refused onRefused) {
     post(
         pair,
         [pair, onData = std::move(onData), owner, onRefused = std::move(onRefused)](const std::string& reply) {

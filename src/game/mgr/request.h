@@ -47,7 +47,8 @@ using Handler = std::function<void(const nlohmann::json& data)>;
 using Refused = std::function<void(int code)>;
 
 // Sends the pair with the session, the character id and the keys of body.
-void send(const Pair& pair, const nlohmann::json& body, Handler onData, Owner owner = {}, Refused onRefused = {});
+void send(const Pair& pair, const nlohmann::json& body, Handler onData, const Owner& owner = {},
+          Refused onRefused = {});
 
 // The same road for the request and process functions that hand the reply text on: post opens the
 // pair's spinner and queues the request; accepted removes the spinner, decodes the reply and gives the

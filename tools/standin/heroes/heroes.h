@@ -17,9 +17,6 @@
 //                  expired, 423 another channel, 424 a code of the same kind already redeemed
 //   hero_cdkey_kinds (character_id, kind): the kinds each character has redeemed
 //
-// 240001 keeps the tutorial's resume point in guide_id, given back by the base information (110002);
-// only a value the tutorial records (a for_record of DB_guide) is taken, anything else is refused (102).
-//
 // A new character starts with head icon kStartingHead, 20000 coin, 200 diamonds, heroes 102, 105 and 108 (star 1, level 1,
 // evolution grade 1, skills 1 and 2 at level 1, six pieces at enhance 0 and evolution 1), 102 and 105
 // in the normal team, and in the bag: experience items 1001 x 20 and 1002 x 5, evolution stones 1010 x
