@@ -221,19 +221,24 @@ TEST_F(ReportTest, ArenaReportsTheOpponentAndPaysItsCostOnlyWithAnOpponent) {
     int refused = 0;
     eventmgr::registerEvent(g_Event_Fight_Result_Refused, &refused, [&](const EventArgs&) { ++refused; });
     player::setMoney(100);
+    std::size_t sentBefore = net.sent.size();
     finish(g_Dungeon_Type_Arena, true);
-    EXPECT_TRUE(arenaMgr::lastFightResultRequest().is_null());
+    eventmgr::update(0.016f);
+    EXPECT_EQ(net.sent.size(), sentBefore) << "no opponent chosen: nothing is sent";
     EXPECT_FALSE(shown(g_fight_resultWin_layer));
     EXPECT_EQ(refreshed, 0);
     EXPECT_EQ(refused, 1) << "without an opponent nothing is sent, and the battle offers its way out";
     eventmgr::unregisterEvent(g_Event_Fight_Result_Refused, &refused);
 
-    arenaMgr::setSelectedEnemyInfo(ArenaEnemyRecord{12, 5001, 33, "对手", 104});
+    ASSERT_TRUE(arenaMgr::processRefreshEnemy(
+        R"({"result":0,"data_list":[[12,1,"5001",33,"对手",104,[],[50001],[]]]})"));
+    arenaMgr::setEnemyMonsterIdTableByIdx(1);
     arenaMgr::setFightCost(20);
     finish(g_Dungeon_Type_Arena, false);
-    const auto& req = arenaMgr::lastFightResultRequest();
+    auto req = answer(R"({"result":0,"data":{"true_money_get":0}})");
+    EXPECT_TRUE(answeredUrl.ends_with("170004"));
     EXPECT_EQ(req["rank"], 12);
-    EXPECT_EQ(req["rival_char_id"], 5001);
+    EXPECT_EQ(req["rival_char_id"], "5001");
     EXPECT_EQ(req["rival_char_name"], "对手");
     EXPECT_EQ(req["iswin"], 0);
     EXPECT_EQ(req["cost"], 20);
@@ -244,8 +249,8 @@ TEST_F(ReportTest, ArenaReportsTheOpponentAndPaysItsCostOnlyWithAnOpponent) {
     EXPECT_EQ(taskMgr::dailyTaskReports().back(), (std::pair<int, int>{g_DailyTask_Type_Arena_Fight, 1}));
 
     closeResults();
-    arenaMgr::setStandInResultReply(R"({"result":182})");
     finish(g_Dungeon_Type_Arena, true);
+    answer(R"({"result":182})");
     EXPECT_FALSE(shown(g_fight_resultWin_layer));
     EXPECT_EQ(refreshed, 1) << "a refused report refreshes nothing";
     EXPECT_EQ(player::getMoney(), 80) << "nor pays";

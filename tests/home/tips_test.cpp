@@ -92,7 +92,7 @@ TEST_F(Tips, ArmedWatchesLightTheirModuleWhenTheCooldownEnds) {
     EXPECT_EQ(mainLayerMgr::getTipsCountByType(100), 1);
     EXPECT_EQ(last(g_Event_HomeLayer_Npc_Notify, g_SUMMON_TAG), 1);
     netmgr::setSystemTime(now + 101);
-    arenaMgr::update(0);
+    arenaMgr::update(1.0f);  // the arena's watch looks once a second
     EXPECT_EQ(mainLayerMgr::getTipsCountByType(105), 1);
     EXPECT_EQ(last(g_Event_HomeLayer_Npc_Notify, g_SPECIAL_DUNGEON_TAG), 1);
 }

@@ -3,6 +3,35 @@
 #include <limits>
 
 #include "game/base/serverRows.h"
+#include "game/mgr/fateManager.h"
+
+namespace remoteFellow {
+
+void workOutFates(std::vector<RemoteFellowRecord>& team, const std::vector<std::int64_t>& cheerIds) {
+    std::vector<std::int64_t> ids;
+    ids.reserve(team.size());
+    for (const auto& r : team) ids.push_back(r.id);
+    for (auto& r : team) r.fellowEncourageList = fateMgr::getEncourageListInBattleList(r.id, ids, cheerIds);
+}
+
+FellowPtr rebuild(const RemoteFellowRecord& record) {
+    if (record.id <= 0) return nullptr;
+    auto hero = fellow::make(record.id);
+    if (!hero) return nullptr;
+    // Another player's hero is not held to this account's level.
+    hero->cappedByAccount = false;
+    hero->setStarLevel(record.star);
+    hero->setLevel(record.careerLvl);
+    hero->setExp(record.exp);
+    hero->setEvoLevel(record.quality, false);
+    hero->initSkillList(record.skillList);
+    hero->initFellowEquip(record.equipList);
+    hero->setDungeonStar(record.starLevel);
+    hero->setEncourageList(record.fellowEncourageList);
+    return hero;
+}
+
+}  // namespace remoteFellow
 
 namespace serverRows {
 

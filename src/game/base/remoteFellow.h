@@ -24,6 +24,22 @@ struct RemoteFellowRecord {
     FateBonusList fellowEncourageList;
 };
 
+// A battle's enemy side as a mode hands it over: a robot's monster ids, or another player's heroes.
+struct EnemyTeam {
+    bool robot = true;
+    std::vector<std::int64_t> monsterIds;
+    std::vector<RemoteFellowRecord> heroes;
+};
+
+namespace remoteFellow {
+
+// Fills each hero's fate bonuses from its team and the team's cheer heroes.
+void workOutFates(std::vector<RemoteFellowRecord>& team, const std::vector<std::int64_t>& cheerIds);
+// The hero as a fellow; null when its career id is not above 0 or its table rows are missing.
+FellowPtr rebuild(const RemoteFellowRecord& record);
+
+}  // namespace remoteFellow
+
 namespace serverRows {
 
 // One row of eight cells, or none when it is short or a cell has the wrong type.

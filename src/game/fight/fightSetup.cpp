@@ -11,6 +11,7 @@
 #include "game/mgr/arenaManager.h"
 #include "game/mgr/attrManager.h"
 #include "game/mgr/dungeonManager.h"
+#include "game/mgr/friendManager.h"
 
 namespace fightSetup {
 
@@ -50,6 +51,25 @@ FighterDesc heroDescriptor(const FellowPtr& hero) {
     return d;
 }
 
+std::vector<std::optional<FighterDesc>> remoteDescriptors(const std::vector<RemoteFellowRecord>& heroes) {
+    std::vector<std::optional<FighterDesc>> out;
+    out.reserve(heroes.size());
+    for (const auto& r : heroes) {
+        auto hero = remoteFellow::rebuild(r);
+        out.push_back(hero ? std::optional<FighterDesc>(heroDescriptor(hero)) : std::nullopt);
+    }
+    return out;
+}
+
+void setEnemyTeam(BattleSetup& s, const EnemyTeam& team) {
+    if (team.robot) {
+        s.monsterWaves = {team.monsterIds};
+    } else {
+        s.remote = true;
+        s.remoteHeroes = remoteDescriptors(team.heroes);
+    }
+}
+
 BattleSetup currentBattleSetup() {
     BattleSetup s;
     s.fightKind = dungeonMgr::getDungeonType();
@@ -64,15 +84,11 @@ BattleSetup currentBattleSetup() {
             if (auto row = dungeonMgr::getCurDungeonInfo())
                 s.monsterWaves = parseMonsterWaves((*row)[DB_dungeon::col::monster_dungeon].toText());
             break;
-        case g_Dungeon_Type_Arena: {
-            // A robot opponent is a list of monster ids; another player's heroes come with the modes.
-            auto [team, robot] = arenaMgr::getEnemyMonsterIdTable();
-            if (robot) s.monsterWaves = {team};
-            break;
-        }
+        case g_Dungeon_Type_Arena: setEnemyTeam(s, arenaMgr::getEnemyMonsterIdTable()); break;
+        case g_Dungeon_Type_Friend: setEnemyTeam(s, friendMgr::getEnemyMonsterIdTable()); break;
         case g_Dungeon_Type_Detention: {
             auto enemy = detentionHouseMgr::getEnemyMonsterIdTable();
-            if (enemy.robot) s.monsterWaves = {enemy.monsterIds};
+            setEnemyTeam(s, EnemyTeam{enemy.robot, enemy.monsterIds, enemy.fellows});
             break;
         }
         default: break;

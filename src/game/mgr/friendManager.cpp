@@ -5,6 +5,7 @@ namespace friendMgr {
 namespace {
 struct State {
     bool loaded = false;
+    EnemyTeam friendTeam{false, {}, {}};
 };
 State g;
 }  // namespace
@@ -12,5 +13,6 @@ State g;
 void reload() { g = State{}; }
 void setIsFriendInfoReq(bool loaded) { g.loaded = loaded; }
 bool getIsFriendInfoReq() { return g.loaded; }
+const EnemyTeam& getEnemyMonsterIdTable() { return g.friendTeam; }
 
 }  // namespace friendMgr

@@ -3,6 +3,8 @@
 // social features.
 #pragma once
 
+#include "game/base/remoteFellow.h"
+
 namespace friendMgr {
 
 // Forgets the state (the account switch).
@@ -10,5 +12,7 @@ void reload();
 // Whether the friend list has been fetched; false makes the friend screen fetch it again.
 void setIsFriendInfoReq(bool loaded);
 bool getIsFriendInfoReq();
+// The friend battle's enemy: the heroes of the friend last viewed (none until the friend detail comes).
+const EnemyTeam& getEnemyMonsterIdTable();
 
 }  // namespace friendMgr
