@@ -13,6 +13,7 @@
 #include "fuzz_support.h"
 #include "standin/account/account_service.h"
 #include "standin/account/accounts.h"
+#include "standin/arena/arena.h"
 #include "standin/detention/detention.h"
 #include "standin/dungeon/dungeon.h"
 #include "standin/faults.h"
@@ -53,7 +54,8 @@ const Ports& ports() {
         static auto store = standin::Store::openMemory(error);
         if (!store || !standin::Accounts::migrate(*store, error) || !standin::PlayerStore::migrate(*store, error) ||
             !standin::heroes::migrate(*store, error) || !standin::home::migrate(*store, error) ||
-            !standin::dungeon::migrate(*store, error) || !standin::detention::migrate(*store, error))
+            !standin::dungeon::migrate(*store, error) || !standin::detention::migrate(*store, error) ||
+        !standin::arena::migrate(*store, error))
             std::abort();
         static standin::GameServer game(*settings, faults(), *store, 1);
         static standin::AccountService account(*settings, faults(), *store, 1);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "standin/arena/arena.h"
 #include "standin/dungeon/dungeon.h"
 #include "standin/heroes/heroes.h"
 #include "standin/store.h"
@@ -20,6 +21,7 @@ protected:
         ASSERT_TRUE(store) << error;
         ASSERT_TRUE(standin::heroes::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::dungeon::migrate(*store, error)) << error;
+        ASSERT_TRUE(standin::arena::migrate(*store, error)) << error;
         ch.id = "10001";
         ch.name = "玩家";
         ch.level = 1;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "standin/arena/arena.h"
 #include "standin/dungeon/dungeon.h"
 #include "standin/home/home.h"
 
@@ -22,6 +23,7 @@ protected:
         ASSERT_TRUE(store) << error;
         ASSERT_TRUE(standin::heroes::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::dungeon::migrate(*store, error)) << error;
+        ASSERT_TRUE(standin::arena::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::home::migrate(*store, error)) << error;
         ch.id = "10001";
         ch.name = "玩家";

@@ -1,5 +1,6 @@
 #include "standin/handlers.h"
 
+#include "standin/arena/arena.h"
 #include "standin/detention/detention.h"
 #include "standin/dungeon/dungeon.h"
 #include "standin/family/family.h"
@@ -120,6 +121,11 @@ json heroesRequest(RequestContext& ctx) { return characterRequest(ctx, heroes::h
 json dungeonRequest(RequestContext& ctx) { return characterRequest(ctx, dungeon::handle); }
 json familyRequest(RequestContext& ctx) { return characterRequest(ctx, family::handle); }
 json detentionRequest(RequestContext& ctx) { return characterRequest(ctx, detention::handle); }
+json arenaRequest(RequestContext& ctx) {
+    int serverId = ctx.players.serverId();
+    return characterRequest(ctx, [serverId](int code, Store& store, heroes::Character& ch, const json& body,
+                                            std::int64_t now) { return arena::handle(code, store, ch, serverId, body, now); });
+}
 // A session without a character yet has no notices waiting; the other main-screen requests need one.
 json homeRequest(RequestContext& ctx) {
     if (ctx.code == 250001 && ctx.player->characterId.empty()) return json{{"result", 0}, {"data_list", json::array()}};
@@ -156,6 +162,7 @@ const std::map<int, HandlerInfo>& handlers() {
         for (int code : dungeon::codes()) t.emplace(code, HandlerInfo{dungeonRequest, true});
         for (int code : family::codes()) t.emplace(code, HandlerInfo{familyRequest, true});
         for (int code : detention::codes()) t.emplace(code, HandlerInfo{detentionRequest, true});
+        for (int code : arena::codes()) t.emplace(code, HandlerInfo{arenaRequest, true});
         return t;
     }();
     return all;

@@ -25,6 +25,7 @@
 
 #include "standin/account/account_service.h"
 #include "standin/account/accounts.h"
+#include "standin/arena/arena.h"
 #include "standin/detention/detention.h"
 #include "standin/dungeon/dungeon.h"
 #include "standin/faults.h"
@@ -138,7 +139,8 @@ int main(int argc, char** argv) {
     if (!store) return fatal(error);
     if (!standin::Accounts::migrate(*store, error) || !standin::PlayerStore::migrate(*store, error) ||
         !standin::heroes::migrate(*store, error) || !standin::home::migrate(*store, error) ||
-        !standin::dungeon::migrate(*store, error) || !standin::detention::migrate(*store, error))
+        !standin::dungeon::migrate(*store, error) || !standin::detention::migrate(*store, error) ||
+        !standin::arena::migrate(*store, error))
         return fatal(error);
 
     // Signals are taken by one thread, so the servers can be stopped outside a signal handler.

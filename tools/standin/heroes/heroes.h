@@ -82,6 +82,15 @@ struct AccountView {
 };
 AccountView account(Store& store, Character& character, std::int64_t now);
 
+// A character's arena line-up as its opponents see it: the heroes of its arena team (its normal team
+// while it has saved none) as rows [career id, star, experience, level, evolution, skills, equipment,
+// star-mark level], and its cheer heroes. Empty for a character that has not played.
+struct TeamView {
+    std::vector<std::int64_t> team, cheer;
+    nlohmann::json heroRows = nlohmann::json::array();
+};
+TeamView arenaTeam(Store& store, const std::string& characterId);
+
 bool migrate(Store& store, std::string& error);
 // The request codes answered here.
 const std::vector<int>& codes();

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "standin/arena/arena.h"
 #include "standin/fields.h"
 
 namespace standin::home {
@@ -37,18 +38,18 @@ std::string localDate(std::int64_t t) {
 }
 
 struct HomeState {
-    std::int64_t firstRecharge = 0, coffeeAt = 0, summonNormalAt = 0, summonNiceAt = 0, arenaAt = 0;
+    std::int64_t firstRecharge = 0, coffeeAt = 0, summonNormalAt = 0, summonNiceAt = 0;
     std::string checkinDay;
 };
 
 HomeState load(Store& s, const std::string& id) {
     s.exec("INSERT OR IGNORE INTO home_state (character_id) VALUES (?1)", {id});
     auto rows = s.query(
-        "SELECT first_recharge, coffee_claimed_at, summon_normal_at, summon_nice_at, arena_fight_at, checkin_day "
+        "SELECT first_recharge, coffee_claimed_at, summon_normal_at, summon_nice_at, checkin_day "
         "FROM home_state WHERE character_id = ?1",
         {id});
     const Row& r = rows.at(0);
-    return HomeState{r.integer(0), r.integer(1), r.integer(2), r.integer(3), r.integer(4), r.text(5)};
+    return HomeState{r.integer(0), r.integer(1), r.integer(2), r.integer(3), r.text(4)};
 }
 
 // The full hours of today, from 8 o'clock to the present one, that began after the last claim.
@@ -81,7 +82,7 @@ json tipsInfo(Store& s, const std::string& id, std::int64_t now) {
     add(102, coffeeHours(st, now) > 0 ? 1 : 0);
     add(103, 0);
     add(104, 1);  // the special dungeons have their daily attempts
-    add(105, countOrTime(st.arenaAt));
+    add(105, arena::tipsValue(s, id, now));
     add(106, 1);
     add(107, 0);
     return json{{"result", 0}, {"data_list", rows}};

@@ -5,7 +5,8 @@
 //
 // Tables:
 //   home_state   (character_id, first_recharge, coffee_claimed_at, summon_normal_at, summon_nice_at,
-//                 arena_fight_at, checkin_day): what the tips are worked out from; times in Unix seconds
+//                 arena_fight_at (unused: the arena keeps its own), checkin_day): what the tips are
+//                 worked out from; times in Unix seconds
 //                 (0 never), checkin_day the local date of the last check-in ("" never)
 //   home_notices (character_id, type): notices waiting for the character's next push poll
 //   home_marquee (id, start_time, repeats, interval, text): the server-wide announcements
