@@ -33,22 +33,29 @@ protected:
         for (std::int64_t id : {102, 105, 108}) player::addFellow(id, fellow::make(id));
     }
     // [rank, robot, id, level, name, head, heroes, monsters, cheer]
-    static json robot(int rank, json monsters) { return {rank, 1, "0", 16, "守卫", 107, json::array(), monsters, json::array()}; }
+    static json robot(int rank, const json& monsters) {
+        return {rank, 1, "0", 16, "守卫", 107, json::array(), monsters, json::array()};
+    }
     static json hero(int id, int level = 10) { return {id, 2, 0, level, 2, {{1, 1}}, {{1, 0, 1}}, 3}; }
-    static bool opponents(json rows) {
+    static bool opponents(const json& rows) {
         return arenaMgr::processRefreshEnemy(json{{"result", 0}, {"data_list", rows}}.dump());
     }
-    static bool info(json data) { return arenaMgr::processArenaInfo(json{{"result", 0}, {"data", data}}.dump()); }
+    static bool info(const json& data) {
+        return arenaMgr::processArenaInfo(json{{"result", 0}, {"data", data}}.dump());
+    }
     static json infoData(int count, double cdTime, json team = json::array({102})) {
-        return {{"count", count}, {"partner_list", json::array()}, {"team_list", team}, {"cd_time", cdTime},
-                {"sys_time", kNow}, {"cd_count", 0}, {"rank", "321"}};
+        return {{"count", count},    {"partner_list", json::array()},
+                {"team_list", team}, {"cd_time", cdTime},
+                {"sys_time", kNow},  {"cd_count", 0},
+                {"rank", "321"}};
     }
 };
 
 TEST_F(ArenaManager, OpponentRowsAreCheckedAtTheBoundaryAndPlayersCarryTheFatesOfTheirTeam) {
     testsupport::LogCapture log;
     json player = {12, 0, 10002, 20, "对手", 101, {hero(102), hero(105), {105, 1, 0}}, json::array(), {108}};
-    ASSERT_TRUE(opponents({robot(10, {50001, 50001}), {11, 1, "x"}, player, {13, 0, "y", "bad level", "n", 1, {}, {}, {}}}));
+    ASSERT_TRUE(
+        opponents({robot(10, {50001, 50001}), {11, 1, "x"}, player, {13, 0, "y", "bad level", "n", 1, {}, {}, {}}}));
     const auto& list = arenaMgr::getEnemyList();
     ASSERT_EQ(list.size(), 2u) << "the short row and the mistyped one are skipped";
     EXPECT_EQ(log.count("arena opponents: row 2 skipped"), 1u) << log.text();
@@ -70,7 +77,8 @@ TEST_F(ArenaManager, OpponentRowsAreCheckedAtTheBoundaryAndPlayersCarryTheFatesO
 }
 
 TEST_F(ArenaManager, TheChoiceHandsTheBattleMonstersOrHeroesAndAnIndexOutsideKeepsIt) {
-    ASSERT_TRUE(opponents({robot(10, {50001, 50007}), {12, 0, "10002", 20, "对手", 101, {hero(102, 12), hero(999)}, {}, {}}}));
+    ASSERT_TRUE(
+        opponents({robot(10, {50001, 50007}), {12, 0, "10002", 20, "对手", 101, {hero(102, 12), hero(999)}, {}, {}}}));
     EXPECT_EQ(arenaMgr::getSelectedEnemyInfo(), nullptr);
     arenaMgr::setEnemyMonsterIdTableByIdx(1);
     EXPECT_TRUE(arenaMgr::getEnemyMonsterIdTable().robot);
@@ -175,9 +183,11 @@ TEST_F(ArenaManager, TheInfoReplyFillsTheArenaFormationWhicheverIsCurrent) {
     json data = infoData(0, 0, {105, 999, 102});
     data["partner_list"] = {108};
     ASSERT_TRUE(info(data));
-    EXPECT_EQ(*player::getBattleIdListByType(g_Formation_Type_Arena), (IdList{105, 102})) << "heroes not owned are left out";
+    EXPECT_EQ(*player::getBattleIdListByType(g_Formation_Type_Arena), (IdList{105, 102}))
+        << "heroes not owned are left out";
     EXPECT_EQ(player::getEncourageIdListByType(g_Formation_Type_Arena), (IdList{108}));
-    EXPECT_TRUE(player::getEncourageIdListByType(g_Formation_Type_Normal).empty()) << "the normal cheer list is untouched";
+    EXPECT_TRUE(player::getEncourageIdListByType(g_Formation_Type_Normal).empty())
+        << "the normal cheer list is untouched";
 
     // An empty arena team hands the normal team over before the rank and cooldown are set.
     player::insertFellowToBattleList(102);

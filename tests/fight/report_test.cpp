@@ -230,8 +230,8 @@ TEST_F(ReportTest, ArenaReportsTheOpponentAndPaysItsCostOnlyWithAnOpponent) {
     EXPECT_EQ(refused, 1) << "without an opponent nothing is sent, and the battle offers its way out";
     eventmgr::unregisterEvent(g_Event_Fight_Result_Refused, &refused);
 
-    ASSERT_TRUE(arenaMgr::processRefreshEnemy(
-        R"({"result":0,"data_list":[[12,1,"5001",33,"对手",104,[],[50001],[]]]})"));
+    ASSERT_TRUE(
+        arenaMgr::processRefreshEnemy(R"({"result":0,"data_list":[[12,1,"5001",33,"对手",104,[],[50001],[]]]})"));
     arenaMgr::setEnemyMonsterIdTableByIdx(1);
     arenaMgr::setFightCost(20);
     finish(g_Dungeon_Type_Arena, false);

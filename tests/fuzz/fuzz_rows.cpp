@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz_support.h"
+#include "game/base/remoteFellow.h"
 #include "game/base/serverRows.h"
 #include "game/common/log.h"
 
@@ -35,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sameRows(list, serverRows::fellowRow, [](const json& l) { return serverRows::fellowRows(l, "heroes"); });
     for (const auto& hero : serverRows::fellowRows(list, "heroes"))
         for (const auto& e : hero.equipment) FUZZ_CHECK(e.slot >= 1 && e.slot <= 6);
-    sameRows(list, serverRows::remoteFellowRow, [](const json& l) { return serverRows::remoteFellowRows(l, "remote"); });
+    sameRows(list, serverRows::remoteFellowRow,
+             [](const json& l) { return serverRows::remoteFellowRows(l, "remote"); });
     sameRows(list, serverRows::itemRow, [](const json& l) { return serverRows::itemRows(l, "bag"); });
     for (std::size_t width : {2u, 3u})
         for (const auto& row : serverRows::integerRows(list, width, "rows")) FUZZ_CHECK(row.size() == width);

@@ -55,7 +55,7 @@ const Ports& ports() {
         if (!store || !standin::Accounts::migrate(*store, error) || !standin::PlayerStore::migrate(*store, error) ||
             !standin::heroes::migrate(*store, error) || !standin::home::migrate(*store, error) ||
             !standin::dungeon::migrate(*store, error) || !standin::detention::migrate(*store, error) ||
-        !standin::arena::migrate(*store, error))
+            !standin::arena::migrate(*store, error))
             std::abort();
         static standin::GameServer game(*settings, faults(), *store, 1);
         static standin::AccountService account(*settings, faults(), *store, 1);

@@ -27,9 +27,10 @@ protected:
     }
     void addCharacter(const standin::heroes::Character& c) {
         auto lock = store->lock();
-        store->exec("INSERT INTO characters (character_id, user_id, server_id, name, career_id, level, created) VALUES "
-                    "(?1, ?1, 1, ?2, ?3, ?4, 0)",
-                    {c.id, c.name, std::int64_t(c.icon), std::int64_t(c.level)});
+        store->exec(
+            "INSERT INTO characters (character_id, user_id, server_id, name, career_id, level, created) VALUES "
+            "(?1, ?1, 1, ?2, ?3, ?4, 0)",
+            {c.id, c.name, std::int64_t(c.icon), std::int64_t(c.level)});
     }
     json call(standin::heroes::Character& who, int code, const json& body = json::object()) {
         auto lock = store->lock();
@@ -44,9 +45,14 @@ protected:
         return nullptr;
     }
     json fightBody(const json& opponent, int win, int cost = 0, const char* team = "102,105") {
-        return {{"rank", opponent[0]}, {"rival_char_id", opponent[2]}, {"rival_char_level", opponent[3]},
-                {"rival_char_name", opponent[4]}, {"rival_icon_id", opponent[5]}, {"career_list", team},
-                {"iswin", win}, {"cost", cost}};
+        return {{"rank", opponent[0]},
+                {"rival_char_id", opponent[2]},
+                {"rival_char_level", opponent[3]},
+                {"rival_char_name", opponent[4]},
+                {"rival_icon_id", opponent[5]},
+                {"career_list", team},
+                {"iswin", win},
+                {"cost", cost}};
     }
     void sql(const std::string& statement) {
         auto lock = store->lock();
@@ -110,8 +116,7 @@ TEST_F(StandinArena, AWinOverACharacterSwapsThePlacesLogsBothSidesAndPaysTheBett
     EXPECT_EQ(call(170001)["data"]["cd_time"], now);
 
     EXPECT_EQ(call(170007)["data_list"], json::parse(R"([[1,7,"对手",101,1800000000,1]])"));
-    EXPECT_EQ(call(rival, 170007)["data_list"],
-              (json::array({json::array({0, 1, "玩家", ch.icon, now, -1})})));
+    EXPECT_EQ(call(rival, 170007)["data_list"], (json::array({json::array({0, 1, "玩家", ch.icon, now, -1})})));
 
     // The rival wins the place back: it was never better, so it is paid nothing.
     last = call(rival, 170003);

@@ -123,8 +123,10 @@ json familyRequest(RequestContext& ctx) { return characterRequest(ctx, family::h
 json detentionRequest(RequestContext& ctx) { return characterRequest(ctx, detention::handle); }
 json arenaRequest(RequestContext& ctx) {
     int serverId = ctx.players.serverId();
-    return characterRequest(ctx, [serverId](int code, Store& store, heroes::Character& ch, const json& body,
-                                            std::int64_t now) { return arena::handle(code, store, ch, serverId, body, now); });
+    return characterRequest(
+        ctx, [serverId](int code, Store& store, heroes::Character& ch, const json& body, std::int64_t now) {
+            return arena::handle(code, store, ch, serverId, body, now);
+        });
 }
 // A session without a character yet has no notices waiting; the other main-screen requests need one.
 json homeRequest(RequestContext& ctx) {

@@ -136,9 +136,7 @@ int getClearFightCDCost() { return kClearFightCDCost; }
 int getFightCost() { return g.cost; }
 void setFightCost(int diamonds) { g.cost = diamonds; }
 
-double getCurFightLeftCD(bool) {
-    return std::max(0.0, g.lastFight + g_Arena_Fight_CD - netmgr::getSystemTime());
-}
+double getCurFightLeftCD(bool) { return std::max(0.0, g.lastFight + g_Arena_Fight_CD - netmgr::getSystemTime()); }
 void setLastFightTime(double seconds) { g.lastFight = seconds; }
 double getLastFightTime() { return g.lastFight; }
 void setNeedUpdate(bool armed) { g.watch = armed; }
@@ -303,7 +301,9 @@ bool processArenaFightResult(const std::string& reply) {
     return true;
 }
 
-void requestArenaClearCD(HttpCallback callback, int cost) { postArena(kClearCD, std::move(callback), {{"cost", cost}}); }
+void requestArenaClearCD(HttpCallback callback, int cost) {
+    postArena(kClearCD, std::move(callback), {{"cost", cost}});
+}
 
 bool processArenaClearCD(const std::string& reply) {
     if (!request::accepted(kClearCD, reply)) return false;

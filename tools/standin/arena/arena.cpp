@@ -86,14 +86,15 @@ public:
 
     // The character's place, joining the ladder on first use; today's count starts afresh each day.
     Ladder me() {
-        auto rows = s_.query("SELECT rank, best_rank, fights, day, last_fight FROM arena_players WHERE character_id = ?1",
-                             {ch_.id});
+        auto rows = s_.query(
+            "SELECT rank, best_rank, fights, day, last_fight FROM arena_players WHERE character_id = ?1", {ch_.id});
         if (rows.empty()) {
             auto low = s_.query("SELECT MAX(rank) FROM arena_players WHERE server_id = ?1", {std::int64_t(server_)});
             std::int64_t rank = std::max(kEntryRank - 1, low.empty() ? 0 : low[0].integer(0)) + 1;
-            s_.exec("INSERT INTO arena_players (character_id, server_id, rank, best_rank, fights, day, last_fight) "
-                    "VALUES (?1, ?2, ?3, ?3, 0, ?4, 0)",
-                    {ch_.id, std::int64_t(server_), rank, today_});
+            s_.exec(
+                "INSERT INTO arena_players (character_id, server_id, rank, best_rank, fights, day, last_fight) "
+                "VALUES (?1, ?2, ?3, ?3, 0, ?4, 0)",
+                {ch_.id, std::int64_t(server_), rank, today_});
             return Ladder{rank, rank, 0, 0};
         }
         const Row& r = rows[0];
@@ -108,9 +109,10 @@ private:
     std::string today_;
 
     void save(const Ladder& l) {
-        s_.exec("UPDATE arena_players SET rank = ?2, best_rank = ?3, fights = ?4, day = ?5, last_fight = ?6 "
-                "WHERE character_id = ?1",
-                {ch_.id, l.rank, l.best, l.fights, today_, l.lastFight});
+        s_.exec(
+            "UPDATE arena_players SET rank = ?2, best_rank = ?3, fights = ?4, day = ?5, last_fight = ?6 "
+            "WHERE character_id = ?1",
+            {ch_.id, l.rank, l.best, l.fights, today_, l.lastFight});
     }
 
     std::int64_t challengesAllowed() {
@@ -205,12 +207,14 @@ private:
 
     void log(const std::string& id, bool won, const std::string& otherName, std::int64_t otherLevel,
              std::int64_t otherIcon, std::int64_t change) {
-        s_.exec("INSERT INTO arena_logs (character_id, win, level, name, icon, fight_time, rank_change) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-                {id, std::int64_t(won ? 1 : 0), otherLevel, otherName, otherIcon, now_, change});
-        s_.exec("DELETE FROM arena_logs WHERE character_id = ?1 AND id NOT IN (SELECT id FROM arena_logs WHERE "
-                "character_id = ?1 ORDER BY id DESC LIMIT ?2)",
-                {id, std::int64_t(kLogKept)});
+        s_.exec(
+            "INSERT INTO arena_logs (character_id, win, level, name, icon, fight_time, rank_change) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+            {id, std::int64_t(won ? 1 : 0), otherLevel, otherName, otherIcon, now_, change});
+        s_.exec(
+            "DELETE FROM arena_logs WHERE character_id = ?1 AND id NOT IN (SELECT id FROM arena_logs WHERE "
+            "character_id = ?1 ORDER BY id DESC LIMIT ?2)",
+            {id, std::int64_t(kLogKept)});
     }
 
     // 170004
@@ -219,8 +223,10 @@ private:
         std::int64_t rank = need(body, "rank"), win = need(body, "iswin"), cost = need(body, "cost");
         auto rival = body.find("rival_char_id");
         auto heroesIt = body.find("career_list");
-        if (win > 1 || rival == body.end() || heroesIt == body.end() || !heroesIt->is_string()) throw Refusal{kParameter};
-        std::string rivalId = rival->is_string() ? rival->get<std::string>() : std::to_string(need(body, "rival_char_id"));
+        if (win > 1 || rival == body.end() || heroesIt == body.end() || !heroesIt->is_string())
+            throw Refusal{kParameter};
+        std::string rivalId =
+            rival->is_string() ? rival->get<std::string>() : std::to_string(need(body, "rival_char_id"));
         auto team = fields::ids(heroesIt->get<std::string>(), ',');
         if (!team) throw Refusal{kParameter};
         if (team->empty()) throw Refusal{kTeamEmpty};
@@ -302,7 +308,8 @@ private:
         for (const auto& r : s_.query("SELECT win, level, name, icon, fight_time, rank_change FROM arena_logs WHERE "
                                       "character_id = ?1 ORDER BY id DESC",
                                       {ch_.id}))
-            rows.push_back(json::array({r.integer(0), r.integer(1), r.text(2), r.integer(3), r.integer(4), r.integer(5)}));
+            rows.push_back(
+                json::array({r.integer(0), r.integer(1), r.text(2), r.integer(3), r.integer(4), r.integer(5)}));
         return json{{"result", 0}, {"data_list", rows}};
     }
 };
@@ -312,7 +319,8 @@ private:
 bool migrate(Store& store, std::string& error) {
     return store.migrate(
         "arena",
-        {"CREATE TABLE arena_players (character_id TEXT PRIMARY KEY, server_id INTEGER NOT NULL, rank INTEGER NOT NULL, "
+        {"CREATE TABLE arena_players (character_id TEXT PRIMARY KEY, server_id INTEGER NOT NULL, rank INTEGER NOT "
+         "NULL, "
          "best_rank INTEGER NOT NULL, fights INTEGER NOT NULL, day TEXT NOT NULL, last_fight INTEGER NOT NULL);"
          "CREATE INDEX arena_players_rank ON arena_players (server_id, rank);"
          "CREATE TABLE arena_offers (character_id TEXT NOT NULL, slot INTEGER NOT NULL, rank INTEGER NOT NULL, "

@@ -769,22 +769,25 @@ bool setCoin(Store& store, const std::string& characterId, std::int64_t coin) {
 
 TeamView arenaTeam(Store& store, const std::string& characterId) {
     TeamView v;
-    auto acc = store.query("SELECT arena_team, arena_partner, team_list, partner_list, star_count FROM hero_accounts "
-                           "WHERE character_id = ?1",
-                           {characterId});
+    auto acc = store.query(
+        "SELECT arena_team, arena_partner, team_list, partner_list, star_count FROM hero_accounts "
+        "WHERE character_id = ?1",
+        {characterId});
     if (acc.empty()) return v;
     bool saved = !acc[0].text(0).empty();
     auto team = fields::ids(acc[0].text(saved ? 0 : 2), ',');
     auto cheer = fields::ids(acc[0].text(saved ? 1 : 3), ',');
     std::int64_t track = acc[0].integer(4);
     for (auto id : team.value_or(std::vector<std::int64_t>{})) {
-        auto rows = store.query("SELECT star, exp, level, evo FROM hero_fellows WHERE character_id = ?1 AND career_id = ?2",
-                                {characterId, id});
+        auto rows =
+            store.query("SELECT star, exp, level, evo FROM hero_fellows WHERE character_id = ?1 AND career_id = ?2",
+                        {characterId, id});
         if (rows.empty()) continue;
         json skills = json::array(), equips = json::array();
-        for (const auto& r : store.query("SELECT pos, level FROM hero_skills WHERE character_id = ?1 AND career_id = ?2 "
-                                         "ORDER BY pos",
-                                         {characterId, id}))
+        for (const auto& r :
+             store.query("SELECT pos, level FROM hero_skills WHERE character_id = ?1 AND career_id = ?2 "
+                         "ORDER BY pos",
+                         {characterId, id}))
             skills.push_back({r.integer(0), r.integer(1)});
         for (const auto& r : store.query("SELECT slot, enhance, evo FROM hero_equips WHERE character_id = ?1 AND "
                                          "career_id = ?2 ORDER BY slot",
