@@ -203,7 +203,7 @@ TEST_F(ArenaManager, TheInfoReplyFillsTheArenaFormationWhicheverIsCurrent) {
 }
 
 TEST_F(ArenaManager, AcceptedResultsCountAndPayRefusedRepliesChangeNothing) {
-    ASSERT_TRUE(opponents({robot(10, {50001})}));
+    ASSERT_TRUE(opponents(json::array({robot(10, {50001})})));
     EXPECT_TRUE(arenaMgr::isEnemyListFresh());
     player::setMoney(100);
     ASSERT_TRUE(arenaMgr::processArenaFightResult(R"({"result":0,"data":{"true_money_get":0}})"));
@@ -219,8 +219,8 @@ TEST_F(ArenaManager, AcceptedResultsCountAndPayRefusedRepliesChangeNothing) {
     EXPECT_EQ(arenaMgr::getCurFightLeftCD(), 0);
 
     EXPECT_FALSE(arenaMgr::processArenaFightResult(R"({"result":182})"));
-    EXPECT_FALSE(arenaMgr::processRefreshEnemy(R"({"result":500})"));
-    EXPECT_FALSE(arenaMgr::processArenaInfo(R"({"result":103})"));
+    EXPECT_FALSE(arenaMgr::processRefreshEnemy(R"({"result":360})"));
+    EXPECT_FALSE(arenaMgr::processArenaInfo(R"({"result":364})"));
     EXPECT_FALSE(arenaMgr::processArenaFightHistory("not json"));
     EXPECT_EQ(arenaMgr::getFightCountToday(), 2);
     EXPECT_EQ(arenaMgr::getExtraRewardList().size(), 1u);
