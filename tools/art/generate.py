@@ -489,6 +489,7 @@ def collect():
     collect_fonts(cat)
     collect_home(cat)
     collect_particles(cat)
+    collect_special_modes(cat)
     return cat
 
 
@@ -710,6 +711,38 @@ def collect_home(cat):
     cat.frames["ui_jssx_anwz_syk.png"] = Want("caption", (200, 44), "声音：开")
     cat.frames["ui_jssx_anwz_syg.png"] = Want("caption", (200, 44), "声音：关")
     cat.frames["ui_zhuzi_iconkuang.png"] = Want("quality_frame", (110, 110), "", 0, {"colour": (120, 170, 230)})
+
+
+# The mode hub and the special dungeon screens: the hub's three entrances over its picture, the
+# weekday tabs and their marker, the chapter cards with their caption images, the chapter pictures and
+# titles, and the level-locked stage caption.
+SPECIAL_CAPTIONS = {
+    "ui_tsfb_wz_jrsycs.png": "今日剩余次数", "ui_tsfb_wzbt_fbjs.png": "副本介绍", "ui_tsfb_wzbt_djjr.png": "点击进入",
+    "ui_tsfb_gkwz_jkq.png": "级开启", "ui_tsfb_wzbt_dcy.png": "调查员试炼", "ui_tsfb_wzbt_gwz.png": "怪物试炼",
+    "ui_tsfb_wzbt_jhs.png": "进化试炼", "ui_tsfb_wzbt_grct.png": "成长试炼", "ui_tsfb_wzbt_mvxsd.png": "兑换试炼",
+}
+MODE_ENTRANCES = {"jjc": ("竞技场", (200, 80, 70)), "sl": ("试炼", (70, 150, 110)), "vnjd": ("拘留所", (110, 90, 190))}
+
+
+def collect_special_modes(cat):
+    for name, words in SPECIAL_CAPTIONS.items():
+        size = (84, 28) if name == "ui_tsfb_gkwz_jkq.png" else caption_size(words)
+        cat.frames[name] = Want("caption", size, words)
+    for r in records("DB_dungeon_specoal_res"):
+        cat.frames[r["dungeon_icon"]] = Want("background", (200, 140), "", stable(r["dungeon_icon"]))
+    cat.frames["ui_tsfb_zydp.png"] = Want("plate", (330, 390), "", 0, {"radius": 18})
+    cat.frames["ui_tsfb_zydp_wfg.png"] = Want("highlight", (350, 410))
+    cat.frames["ui_tsfb_jinrcs_db.png"] = Want("plate", (290, 40), "", 0, {"radius": 16, "fill": (20, 22, 30, 235)})
+    cat.frames["ui_tsfb_btn_xq_01.png"] = Want("button", (120, 56), "", 0, {"state": "normal", "shape": "plate"})
+    cat.frames["ui_tsfb_btn_xq_02.png"] = Want("button", (120, 56), "", 0, {"state": "pressed", "shape": "plate"})
+    cat.frames["ui_tsfb_btn_xq_03.png"] = Want("plate", (120, 56), "", 0, {"radius": 12, "fill": (196, 120, 44, 255),
+                                                                            "border": (255, 226, 160, 255)})
+    cat.frames["ui_tsfb_xzbq.png"] = Want("bar_fill", (112, 12))
+    cat.frames["ui_tsfb_fgx.png"] = Want("track", (1100, 14))
+    for key, (words, colour) in MODE_ENTRANCES.items():
+        for suffix, f in (("", 1.0), ("2", 1.35)):
+            cat.files["Image/Game/Arena/ui_jjslrk_icon_%s%s.png" % (key, suffix)] = Want(
+                "home_picture", (260, 210), words, stable(key), {"colour": shade(colour + (255,), f)[:3]})
 
 
 def short(name):
