@@ -725,9 +725,12 @@ MODE_ENTRANCES = {"jjc": ("竞技场", (200, 80, 70)), "sl": ("试炼", (70, 150
 
 
 def collect_special_modes(cat):
+    sizes = {"ui_tsfb_gkwz_jkq.png": (84, 28), "ui_tsfb_wz_jrsycs.png": (150, 30), "ui_tsfb_wzbt_fbjs.png": (120, 30),
+             "ui_tsfb_wzbt_djjr.png": (120, 30)}
     for name, words in SPECIAL_CAPTIONS.items():
-        size = (84, 28) if name == "ui_tsfb_gkwz_jkq.png" else caption_size(words)
-        cat.frames[name] = Want("caption", size, words)
+        cat.frames[name] = Want("caption", sizes.get(name) or caption_size(words), words)
+    # The selection frame of a stage button lies over the button: an outline, not a plate.
+    cat.frames["ui_fb_xgk_fg.png"] = Want("highlight", (140, 150))
     for r in records("DB_dungeon_specoal_res"):
         cat.frames[r["dungeon_icon"]] = Want("background", (200, 140), "", stable(r["dungeon_icon"]))
     cat.frames["ui_tsfb_zydp.png"] = Want("plate", (330, 390), "", 0, {"radius": 18})

@@ -36,7 +36,7 @@ constexpr const char* kBackground = "Image/Game/Dungeon/dungeonBg.jpg";
 constexpr const char* kNumberFont = "fonts/dungeonNum.fnt";
 constexpr const char* kLockedName = "ui_tsfb_gkwz_jkq.png";
 constexpr const char* kSheets[] = {"Image/Game/Special/OutputShilianUI.plist", "Image/Game/Dungeon/OutputFubenUI_01.plist",
-                                   "Image/Icon/Icon/OutputIconHead_02.plist", "Image/Icon/Icon/OutputIconItem_01.plist",
+                                   "Image/Icon/Icon/OutputIconHead_02.plist", "Image/Icon/Icon/OutputIconItem_01.plist", "Image/Icon/Icon/OutputIconItem_02.plist",
                                    "Image/Game/Fellow/OutputJueseUI_01.plist", "Image/Game/Bag/OutputBeibaoUI.plist"};
 constexpr host::Color3B kGray{120, 120, 120}, kColour{255, 255, 255};
 constexpr float kNameW = 84, kNameH = 28;
@@ -77,6 +77,11 @@ void SDungenDifficultyLayer::buildTree() {
         if (auto w = host::ui::seekWidgetByTag(root_, tag)) kit::setShown(w, false);
     panel_->setContentSize({kPanelWidth, panel_->getContentSize().height});
     kit::pressable(fight_, [this] { fight(); });
+    if (auto icon = host::ui::seekWidgetByTag<host::ui::ImageView>(root_, kPowerIconTag)) {
+        icon->loadTexture("ui_zcj_zy_mb.png", TextureResType::PLIST);
+        icon->ignoreContentAdaptWithSize(false);
+        icon->setContentSize({30, 30});
+    }
     if (auto title = host::ui::seekWidgetByTag<host::ui::ImageView>(root_, kTitleTag)) {
         auto res = DB_dungeon_specoal_res::getArrDataByField(DB_dungeon_specoal_res::col::dungeon_id,
                                                              dungeonMgr::getSDungeonChapterId());

@@ -18,7 +18,7 @@
 class SDungenDifficultyLayer : public host::Layer, public GuideAware {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Dungeon/DungeonSecondaryUI.ExportJson";
-    static constexpr int kFightTag = 104, kTitleTag = 200, kPanelTag = 210, kStripTag = 300;
+    static constexpr int kFightTag = 104, kPowerIconTag = 113, kTitleTag = 200, kPanelTag = 210, kStripTag = 300;
     static constexpr int kStagePictureTag = 202, kNameTag = 205, kFrameTag = 209, kLevelTag = 215;
     static constexpr int kCostTag = 204, kCountTag = 216, kCountCaptionTag = 217;
     static constexpr int kEnemyBase = 400, kDropBase = 450;

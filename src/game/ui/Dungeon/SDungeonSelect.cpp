@@ -114,10 +114,11 @@ host::ui::WidgetPtr SDungenSelectLayer::makeCard(int chapter, const std::string&
     card->addChild(icon);
     auto countPlate = frame("ui_tsfb_jinrcs_db.png", {cx, 166}, {290, 40});
     countPlate->setTag(kCountPlateTag);
-    countPlate->addChild(frame("ui_tsfb_wz_jrsycs.png", {100, 20}));
+    countPlate->addChild(frame("ui_tsfb_wz_jrsycs.png", {110, 20}));
     auto label = host::ui::TextBMFont::create(count, kCountFont);
     label->setTag(sdungeonSelect::kCardTagBase + chapter);
-    label->setPosition(230, 20);
+    label->setScale(1.3f);
+    label->setPosition(236, 20);
     countPlate->addChild(label);
     card->addChild(countPlate);
     card->addChild(frame("ui_tsfb_wzbt_fbjs.png", {cx, 128}));
@@ -128,7 +129,7 @@ host::ui::WidgetPtr SDungenSelectLayer::makeCard(int chapter, const std::string&
     description->setPosition(cx, 68);
     description->setTag(kDescriptionTag);
     card->addChild(description);
-    card->addChild(frame("ui_tsfb_wzbt_djjr.png", {cx, 16}));
+    card->addChild(frame("ui_tsfb_wzbt_djjr.png", {cx, 22}));
     kit::readableCaptions(card);
     card->setTouchEnabled(true);
     card->addTouchEventListener([this, chapter](host::ui::Widget* w, host::ui::TouchEventType type) {

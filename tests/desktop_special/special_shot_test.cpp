@@ -1,0 +1,166 @@
+// The mode hub and the special dungeon screens in the desktop window: the hub's entrances with a dot,
+// today's and another day's cards of the weekday screen, and the stage choice with its enemies, drops,
+// count and fight button, each drawn over its background. SDL_TEST_SHOTS=DIR keeps the pictures.
+#ifdef CLIENT_HAVE_SDL
+#include <nlohmann/json.hpp>
+
+#include "desktop_sdl/sdl_fixture.h"
+#include "game/base/player.h"
+#include "game/define/GlobalDefine.h"
+#include "game/define/layerIds.h"
+#include "game/mgr/bagManager.h"
+#include "game/mgr/dungeonManager.h"
+#include "game/mgr/eventManager.h"
+#include "game/mgr/game.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/mainLayerManager.h"
+#include "game/mgr/netManager.h"
+#include "game/mgr/resourceManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/ui/Dungeon/SDungeonDifficulty.h"
+#include "game/ui/Dungeon/SDungeonSelect.h"
+#include "game/ui/Dungeon/SpecialDungeonEntry.h"
+#include "support/FakeNet.h"
+
+namespace sdltest {
+namespace {
+
+using nlohmann::json;
+
+class SpecialShot : public SdlTest {
+protected:
+    void SetUp() override {
+        SdlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        gmgr::resetAllManagers();
+        setHttpTransport(&net);
+        smgr::reset();
+        guideMgr::reload();
+        guideMgr::setCurGuideId(0);
+        player::release();
+        bagMgr::reload();
+        dungeonMgr::reload();
+        netmgr::getSelectServerInfo().select_ServerIp = "127.0.0.1";
+        netmgr::getSelectServerInfo().select_ServerPort = "1";
+        auto& user = netmgr::getCurUserInfo();
+        user.game_session = "sess";
+        user.character_ID = 10001;
+        user.gameUserID = 77;
+        host::Director::getInstance().runWithScene(host::Scene::create());
+        host::Director::getInstance().mainLoop(0);
+        smgr::enterGame();
+        host::Director::getInstance().mainLoop(0);
+        rmgr::loadSpriteFramesWithFile("Image/Common/OutputCommon_01.plist");
+        player::setLevel(32);
+        player::setStrength(60);
+    }
+    void TearDown() override {
+        smgr::reset();
+        setHttpTransport(nullptr);
+        SdlTest::TearDown();
+    }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) host::Director::getInstance().mainLoop(1.0f / 60);
+    }
+    // Pixels of a widget's rectangle that differ from the pixel just left of it, in the same shot.
+    static int standsOut(const Shot& shot, const host::Node& w) {
+        SDL_Rect r = windowRect(w);
+        return shot.countDiffering(r, shot.at(std::max(0, r.x - 3), r.y + r.h / 2), 16);
+    }
+    void answerInfo(int weekDay, const json& wins) {
+        for (int i = 0; i < 20; ++i) eventmgr::update(0);
+        ASSERT_FALSE(net.sent.empty());
+        net.reply(net.sent.size() - 1, json{{"result", 0}, {"week_day", weekDay}, {"dungeon_list", wins}}.dump());
+        for (int i = 0; i < 20; ++i) eventmgr::update(0);
+    }
+    FakeNet net;
+};
+
+TEST_F(SpecialShot, ModeHubDrawsItsThreeEntrancesAndADot) {
+    ASSERT_TRUE(mainLayerMgr::processTipsInfoData(
+        json{{"result", 0}, {"data_list", {{g_MOUDLE_TRIAL, 1}, {g_MOUDLE_ARENA, 0}, {g_MOUDLE_DETENTION, 1}}}}.dump()));
+    smgr::openScreen(g_common_ui_sdungeon_entry);
+    auto hub = std::dynamic_pointer_cast<SDungenEntryLayer>(smgr::getUILayerByLayerId(g_common_ui_sdungeon_entry));
+    ASSERT_TRUE(hub);
+    frames(30);
+    Shot shot = shoot(2);
+    ASSERT_TRUE(shot.ok());
+    for (int tag : {100, 101, 102}) {
+        auto w = host::ui::seekWidgetByTag(hub.get(), tag);
+        ASSERT_TRUE(w) << tag;
+        SDL_Rect r = windowRect(*w);
+        EXPECT_GT(r.w, 150) << tag;
+        EXPECT_GT(standsOut(shot, *w), r.w * r.h / 4) << tag;
+    }
+    ASSERT_TRUE(hub->dotOf(101));
+    EXPECT_TRUE(hub->dotOf(101)->isVisible());
+    EXPECT_GT(standsOut(shot, *hub->dotOf(101)), 20);
+}
+
+TEST_F(SpecialShot, WeekdayScreenDrawsTodaysCardsInColour) {
+    smgr::openScreen(g_common_ui_sdungeon_select);
+    auto screen = std::dynamic_pointer_cast<SDungenSelectLayer>(smgr::getUILayerByLayerId(g_common_ui_sdungeon_select));
+    ASSERT_TRUE(screen);
+    answerInfo(7, json::array({{101, 1}}));
+    smgr::removeWaitingLayer();
+    frames(30);
+    Shot shot = shoot(2);
+    ASSERT_TRUE(shot.ok());
+    ASSERT_EQ(screen->shownTab(), 111);
+    for (int chapter : {103, 101, 102}) {
+        auto card = screen->strip()->getChildByTag(10000 + chapter);
+        ASSERT_TRUE(card) << chapter;
+        SDL_Rect r = windowRect(*card);
+        EXPECT_GT(shot.countDiffering(r, clearPx()), r.w * r.h / 2) << chapter;
+    }
+    for (int tab = 105; tab <= 111; ++tab) {
+        auto w = host::ui::seekWidgetByTag(screen.get(), tab);
+        ASSERT_TRUE(w) << tab;
+        EXPECT_GT(standsOut(shot, *w), 20) << tab;
+    }
+}
+
+TEST_F(SpecialShot, WeekdayScreenDrawsAnotherDaysCardsGray) {
+    smgr::openScreen(g_common_ui_sdungeon_select);
+    auto screen = std::dynamic_pointer_cast<SDungenSelectLayer>(smgr::getUILayerByLayerId(g_common_ui_sdungeon_select));
+    ASSERT_TRUE(screen);
+    answerInfo(7, json::array());
+    smgr::removeWaitingLayer();
+    screen->showChallengeOfDay(106);
+    frames(30);
+    Shot shot = shoot(2);
+    ASSERT_TRUE(shot.ok());
+    auto card = screen->strip()->getChildByTag(10000 + 102);
+    ASSERT_TRUE(card);
+    EXPECT_LT(card->getColor().r, 255);
+}
+
+TEST_F(SpecialShot, StageChoiceDrawsItsStagesDetailAndFightButton) {
+    dungeonMgr::processSpecialDungeonInfo(
+        json{{"result", 0}, {"week_day", 1}, {"dungeon_list", json::array({{103, 1}})}}.dump());
+    dungeonMgr::setSDungeonChapterId(103);
+    smgr::openScreen(g_common_ui_sdungeon_difficulty);
+    auto screen =
+        std::dynamic_pointer_cast<SDungenDifficultyLayer>(smgr::getUILayerByLayerId(g_common_ui_sdungeon_difficulty));
+    ASSERT_TRUE(screen);
+    frames(30);
+    Shot shot = shoot(2);
+    ASSERT_TRUE(shot.ok());
+    auto strip = host::ui::seekWidgetByTag<host::ui::ScrollView>(screen.get(), SDungenDifficultyLayer::kStripTag);
+    ASSERT_TRUE(strip);
+    for (int stage : {1, 4}) {
+        auto b = strip->getChildByTag(500 + stage - 1);
+        ASSERT_TRUE(b) << stage;
+        EXPECT_GT(standsOut(shot, *b), 20) << stage;
+    }
+    for (int tag : {SDungenDifficultyLayer::kFightTag, SDungenDifficultyLayer::kCountTag,
+                    SDungenDifficultyLayer::kEnemyBase + 1, SDungenDifficultyLayer::kDropBase + 1}) {
+        auto w = host::ui::seekWidgetByTag(screen.get(), tag);
+        ASSERT_TRUE(w) << tag;
+        EXPECT_GT(standsOut(shot, *w), 20) << tag;
+    }
+}
+
+}  // namespace
+}  // namespace sdltest
+#endif
