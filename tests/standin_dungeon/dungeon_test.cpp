@@ -7,6 +7,7 @@
 
 #include "standin/dungeon/dungeon.h"
 #include "standin/heroes/heroes.h"
+#include "standin/heroes/tables.h"
 #include "standin_heroes/character_fixture.h"
 
 namespace {
@@ -174,22 +175,51 @@ TEST_F(StandinDungeon, SpecialDungeonsFollowTheWeekdayScheduleAndItsWins) {
     monday.tm_isdst = -1;
     now = std::int64_t(std::mktime(&monday));
     ch.level = 30;
-    auto special = [&](int stage, int win) {
-        return call(130007, {{"dungeon_id", stage}, {"career_list", "102"}, {"iswin", win}, {"battle_star", 3},
+    auto special = [&](int stage, int win, const char* team = "102") {
+        return call(130007, {{"dungeon_id", stage}, {"career_list", team}, {"iswin", win}, {"battle_star", 3},
                              {"battle_list", "x"}});
     };
     EXPECT_EQ(call(130006), json::parse(R"({"result":0,"week_day":1,"dungeon_list":[]})"));
-    for (int i = 0; i < 3; ++i) ASSERT_EQ(special(101, 1)["result"], 0);
-    EXPECT_EQ(call(130006)["dungeon_list"], json::parse("[[101,3]]"));
-    json before = snapshot();
-    EXPECT_EQ(special(102, 1)["result"], 281) << "the day's wins are used";
-    EXPECT_EQ(special(201, 1)["result"], 281) << "chapter 102 is not on Monday's schedule";
-    EXPECT_EQ(special(999, 1)["result"], 106);
-    EXPECT_EQ(special(301, 1)["result"], 0);
-    ch.level = 1;
-    before = snapshot();
-    EXPECT_EQ(special(302, 1)["result"], 241);
-    EXPECT_EQ(snapshot(), before);
+    // Stage 301 (chapter 103, any hero): 6 strength, its drops; a loss costs and counts nothing.
+    ASSERT_EQ(special(301, 0)["result"], 0);
+    EXPECT_EQ(ch.energy, 60);
+    auto won = special(301, 1);
+    ASSERT_EQ(won["result"], 0) << won;
+    EXPECT_EQ(ch.energy, 54);
+    EXPECT_EQ(won["data_list"][4].size(), standin::heroes::table("DB_dungeon_drop_special").where("raid_id", 301).size());
+    for (int i = 0; i < 2; ++i) ASSERT_EQ(special(302, 1)["result"], 0);
+    EXPECT_EQ(call(130006)["dungeon_list"], json::parse("[[103,3]]"));
+
+    // Each refusal leaves everything as it was, today's wins included.
+    auto state = [&] { return json{snapshot(), call(130006)}; };
+    json before = state();
+    struct Case {
+        int stage;
+        const char* team;
+        int level, code;
+    };
+    const Case refused[] = {
+        {303, "102", 30, 281},  // the day's three wins are used
+        {201, "102", 30, 106},  // chapter 102 is not on Monday's schedule
+        {999, "102", 30, 106},  // no such stage
+        {402, "102", 12, 241},  // stage 2 of chapter 104 opens at level 30
+        {101, "102", 30, 400},  // chapter 101 takes investigators only; 102 is of the monster faction
+        {401, "102,999", 30, 400},
+    };
+    for (const auto& c : refused) {
+        ch.level = c.level;
+        EXPECT_EQ(special(c.stage, 1, c.team)["result"], c.code) << c.stage;
+        ch.level = 30;
+        EXPECT_EQ(state(), before) << c.stage;
+    }
+    ASSERT_EQ(special(401, 1)["result"], 0);
+
+    // The next day is Tuesday: the wins start again and chapter 102 opens.
+    now += 24 * 3600;
+    EXPECT_EQ(call(130006), json::parse(R"({"result":0,"week_day":2,"dungeon_list":[]})"));
+    EXPECT_EQ(special(201, 1)["result"], 0);
+    EXPECT_EQ(special(101, 1, "123")["result"], 106) << "chapter 101 is closed on Tuesdays";
+    EXPECT_EQ(call(130006)["dungeon_list"], json::parse("[[102,1]]"));
 }
 
 TEST_F(StandinDungeon, StarMarkCardsCostTheTracksStarsAndCoinOnceEach) {

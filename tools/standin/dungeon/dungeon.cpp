@@ -388,6 +388,16 @@ private:
         return json{{"result", 0}, {"week_day", weekDay()}, {"dungeon_list", list}};
     }
 
+    // Whether the hero may fight under the stage's team rule: 1 investigators only, 2 the monster faction
+    // only, 3 anyone.
+    static bool fitsRule(std::int64_t heroId, std::int64_t rule) {
+        if (rule != 1 && rule != 2) return true;
+        const json* row = table("DB_career").row(heroId);
+        return row && num(row, "careertype") == (rule == 1 ? 2 : 1);
+    }
+
+    // A special stage is played on its chapter's day, within the day's wins, by the player's level, with
+    // heroes its team rule admits. Only a win counts against the day's wins and pays.
     json specialResult(const json& body) {
         std::int64_t id = need(body, "dungeon_id");
         auto [win, stars] = outcome(body);
@@ -395,12 +405,16 @@ private:
         auto rows = table("DB_dungeon_special").where("smallraid_id", id);
         if (rows.size() != 1) throw Refusal{kNotAllowed};
         const json* row = rows.front();
-        if (ch_.level < num(row, "level_limit")) throw Refusal{kTeamLevel};
         std::int64_t chapter = num(row, "bigraid_id");
+        std::int64_t allowed = allowedToday(chapter);
+        if (allowed == 0) throw Refusal{kNotAllowed};  // not on today's schedule
+        if (ch_.level < num(row, "level_limit")) throw Refusal{kTeamLevel};
         std::int64_t wins = specialWins(chapter);
-        if (wins >= allowedToday(chapter)) throw Refusal{kNoAttempts};
+        if (wins >= allowed) throw Refusal{kNoAttempts};
         auto acc = heroes::account(s_, ch_, now_);
         auto team = lineup(body, acc);
+        for (auto hero : team)
+            if (!fitsRule(hero, num(row, "raid_limit"))) throw Refusal{kHeroCannotFight};
         if (!win) return json{{"result", 0}, {"data_list", {ch_.energy, 0, 0, 0, json::array()}}};
         spendEnergy(num(row, "expend_power"));
         heroes::Grant g;

@@ -17,6 +17,11 @@
 // costs its `expend_power`; the first clear of a stage also grants every drop of the stage, later wins
 // and each time swept draw up to `drop_limit` of them, one in three each; a sweep adds the stage's
 // `sweep_drop` once a time. A loss costs and pays nothing.
+//
+// Special dungeons: a stage is refused off its chapter's day (106, the weekday of the server's clock
+// against DB_dungeon_special_total), below its level (241), past the day's wins (281) or with a hero its
+// team rule (`raid_limit`) does not admit (400); a win pays like a campaign win, with every drop of the
+// stage, and counts one of the day's wins.
 #pragma once
 
 #include <cstdint>
