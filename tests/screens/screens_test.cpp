@@ -115,9 +115,6 @@ TEST_F(ScreensTest, EveryStandInIdBuildsItsClassWithTheCallersArguments) {
     const std::vector<StandIn> cases = {
         {1003, "equipLayer", {}, {}},
         {1005, "friendLayer", {}, {}},
-        {1012, "SDungenEntryLayer", {}, {}},
-        {1013, "SDungenSelectLayer", {}, {}},
-        {1014, "SDungenDifficultyLayer", {}, {}},
         {1020, "arenaLayer", {}, {}},
         {1021, "arenaRuleLayer", {}, {}},
         {1022, "arenaRankLayer", {}, {}},

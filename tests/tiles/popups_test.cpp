@@ -453,7 +453,9 @@ TEST_F(Popups, GainPathJumpsOpenTheirScreensAndClose) {
             EXPECT_TRUE(toastShows(c.toast)) << c.what;
         }
     }
-    // The family shop asks for the family first.
+    // The special dungeon screen's information request goes first; then the family shop asks for the
+    // family.
+    EXPECT_TRUE(answer("130006", {{"result", 0}, {"week_day", 1}, {"dungeon_list", nlohmann::json::array()}}));
     EXPECT_TRUE(gainPath::go({gainPath::kFamilyShop, 0}));
     EXPECT_EQ(sentCount("310005"), 1);
 }
