@@ -78,7 +78,8 @@ protected:
 
 TEST_F(SpecialShot, ModeHubDrawsItsThreeEntrancesAndADot) {
     ASSERT_TRUE(mainLayerMgr::processTipsInfoData(
-        json{{"result", 0}, {"data_list", {{g_MOUDLE_TRIAL, 1}, {g_MOUDLE_ARENA, 0}, {g_MOUDLE_DETENTION, 1}}}}.dump()));
+        json{{"result", 0}, {"data_list", {{g_MOUDLE_TRIAL, 1}, {g_MOUDLE_ARENA, 0}, {g_MOUDLE_DETENTION, 1}}}}
+            .dump()));
     smgr::openScreen(g_common_ui_sdungeon_entry);
     auto hub = std::dynamic_pointer_cast<SDungenEntryLayer>(smgr::getUILayerByLayerId(g_common_ui_sdungeon_entry));
     ASSERT_TRUE(hub);

@@ -54,7 +54,8 @@ protected:
     }
     // The stand-in's own record of the character's strength, coin and experience.
     json base() {
-        json d = json::parse(await([](netmgr::Callback cb) { player::requestCharacterBaseInfo(std::move(cb)); }))["data"];
+        json d =
+            json::parse(await([](netmgr::Callback cb) { player::requestCharacterBaseInfo(std::move(cb)); }))["data"];
         return {d["energy"], d["money"], d["char_exp"]};
     }
     template <class T>
@@ -139,9 +140,8 @@ TEST_F(SpecialRoad, PlayedOnItsDayRefusedOffItCountedAndKeptOverARestart) {
     EXPECT_FALSE(has(g_common_ui_sdungeon_difficulty));
     // A result for it all the same: refused with nothing changed.
     json before = base();
-    std::string refused = await([](const Callback& cb) {
-        dungeonMgr::requestSpecialDungeonResult(cb, 201, "102", 1, 3, "x");
-    });
+    std::string refused =
+        await([](const Callback& cb) { dungeonMgr::requestSpecialDungeonResult(cb, 201, "102", 1, 3, "x"); });
     EXPECT_FALSE(dungeonMgr::processSpecialDungeonResult(refused));
     EXPECT_EQ(json::parse(refused)["result"], 106);
     ASSERT_TRUE(dungeonMgr::processSpecialDungeonInfo(await(dungeonMgr::requestSpecialDungeonInfo)));
@@ -180,9 +180,8 @@ TEST_F(SpecialRoad, PlayedOnItsDayRefusedOffItCountedAndKeptOverARestart) {
     ASSERT_TRUE(tapIn(g_common_ui_sdungeon_difficulty, SDungenDifficultyLayer::kFightTag));
     EXPECT_TRUE(toast("今天的挑战次数已经用完"));
     EXPECT_FALSE(has(g_common_ui_team_config));
-    std::string fourth = await([](const Callback& cb) {
-        dungeonMgr::requestSpecialDungeonResult(cb, 201, "102", 1, 3, "x");
-    });
+    std::string fourth =
+        await([](const Callback& cb) { dungeonMgr::requestSpecialDungeonResult(cb, 201, "102", 1, 3, "x"); });
     EXPECT_EQ(json::parse(fourth)["result"], 281);
 
     // A new run of the stand-in on the same data directory, a fresh model and a new login.

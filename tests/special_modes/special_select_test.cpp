@@ -30,11 +30,12 @@ protected:
         std::vector<std::pair<float, std::tuple<int, std::string, bool>>> found;
         for (auto& c : s.strip()->getChildren()) {
             auto* label = SDungenSelectLayer::countLabel(*c);
-            found.push_back({c->getPositionX(), {c->getTag() - kCardTagBase, label ? label->getString() : "?",
-                                                 c->getColor().r == 255}});
+            found.push_back({c->getPositionX(),
+                             {c->getTag() - kCardTagBase, label ? label->getString() : "?", c->getColor().r == 255}});
         }
         std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
         std::vector<std::tuple<int, std::string, bool>> out;
+        out.reserve(found.size());
         for (auto& f : found) out.push_back(f.second);
         return out;
     }
@@ -51,8 +52,8 @@ TEST_F(SpecialSelect, EachWeekdayShowsItsScheduledChapters) {
         int day;
         std::vector<int> chapters;
     };
-    const Case cases[] = {{1, {103, 101, 104, 105}}, {2, {103, 102, 104, 105}}, {7, {103, 101, 102, 104, 105}},
-                          {8, {}}, {0, {}}};
+    const Case cases[] = {
+        {1, {103, 101, 104, 105}}, {2, {103, 102, 104, 105}}, {7, {103, 101, 102, 104, 105}}, {8, {}}, {0, {}}};
     for (const auto& c : cases) {
         std::vector<int> chapters;
         for (const auto& card : sdungeonSelect::cardsOfDay(c.day)) chapters.push_back(card.chapter);
@@ -75,8 +76,9 @@ TEST_F(SpecialSelect, TodaysTabShowsTheWinsLeftInColourAndOtherDaysGrayWithFullC
     EXPECT_EQ(dungeonMgr::getDungeonType(), g_Dungeon_Type_Special);
     EXPECT_EQ(screen->shownTab(), 111);
     using C = std::tuple<int, std::string, bool>;
-    EXPECT_EQ(cardsOn(*screen), (std::vector<C>{{103, "0/3", true}, {101, "1/3", true}, {102, "3/3", true},
-                                                {104, "3/3", true}, {105, "3/3", true}}));
+    EXPECT_EQ(cardsOn(*screen),
+              (std::vector<C>{
+                  {103, "0/3", true}, {101, "1/3", true}, {102, "3/3", true}, {104, "3/3", true}, {105, "3/3", true}}));
     auto sunday = host::ui::seekWidgetByTag(screen.get(), 111);
     EXPECT_FALSE(sunday->isBright());
     EXPECT_FALSE(sunday->isTouchEnabled()) << "the chosen tab ignores touches";

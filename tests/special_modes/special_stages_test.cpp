@@ -49,8 +49,9 @@ TEST_F(SpecialStages, ALockedFirstStageIsSelectedButRefusesTheFight) {
     EXPECT_EQ(dungeonMgr::getCurSDungeonSectionId(), 401);
     EXPECT_EQ(textIn(screen, L::kCostTag), "6");
     EXPECT_EQ(textIn(screen, L::kCountTag), "3/3");
-    EXPECT_EQ(testsupport::Harness::textOf(button(screen, 2)->getChildByTag(L::kNameTag)->getChildByTag(L::kLevelTag).get()),
-              "30");
+    EXPECT_EQ(
+        testsupport::Harness::textOf(button(screen, 2)->getChildByTag(L::kNameTag)->getChildByTag(L::kLevelTag).get()),
+        "30");
     ASSERT_TRUE(tapIn(screen, L::kFightTag));
     EXPECT_TRUE(toastShows("等级不够"));
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_team_config));

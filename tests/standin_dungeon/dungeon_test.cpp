@@ -176,8 +176,9 @@ TEST_F(StandinDungeon, SpecialDungeonsFollowTheWeekdayScheduleAndItsWins) {
     now = std::int64_t(std::mktime(&monday));
     ch.level = 30;
     auto special = [&](int stage, int win, const char* team = "102") {
-        return call(130007, {{"dungeon_id", stage}, {"career_list", team}, {"iswin", win}, {"battle_star", 3},
-                             {"battle_list", "x"}});
+        return call(
+            130007,
+            {{"dungeon_id", stage}, {"career_list", team}, {"iswin", win}, {"battle_star", 3}, {"battle_list", "x"}});
     };
     EXPECT_EQ(call(130006), json::parse(R"({"result":0,"week_day":1,"dungeon_list":[]})"));
     // Stage 301 (chapter 103, any hero): 6 strength, its drops; a loss costs and counts nothing.
@@ -186,7 +187,8 @@ TEST_F(StandinDungeon, SpecialDungeonsFollowTheWeekdayScheduleAndItsWins) {
     auto won = special(301, 1);
     ASSERT_EQ(won["result"], 0) << won;
     EXPECT_EQ(ch.energy, 54);
-    EXPECT_EQ(won["data_list"][4].size(), standin::heroes::table("DB_dungeon_drop_special").where("raid_id", 301).size());
+    EXPECT_EQ(won["data_list"][4].size(),
+              standin::heroes::table("DB_dungeon_drop_special").where("raid_id", 301).size());
     for (int i = 0; i < 2; ++i) ASSERT_EQ(special(302, 1)["result"], 0);
     EXPECT_EQ(call(130006)["dungeon_list"], json::parse("[[103,3]]"));
 

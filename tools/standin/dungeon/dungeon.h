@@ -1,8 +1,9 @@
 // The game server's campaign: each character's progress per difficulty, stage attempts and bought
 // resets per day, chapter chests, today's special-dungeon wins and the star-mark cards, kept in the
-// store (schema feature "dungeon"), and the requests 130001 to 130007, 290001 and 290002. Stamina, rewards, drops (drawn here), experience and
-// prices come from the tables and the stored state, never from the client: the client says only which
-// stage, whether it won, its stars (0 to 3) and the heroes who fought, who must be the character's own.
+// store (schema feature "dungeon"), and the requests 130001 to 130007, 290001 and 290002. Stamina,
+// rewards, drops (drawn here), experience and prices come from the tables and the stored state, never
+// from the client: the client says only which stage, whether it won, its stars (0 to 3) and the heroes
+// who fought, who must be the character's own.
 //
 // Tables:
 //   dungeon_progress (character_id, type, max_section)            highest cleared section per difficulty

@@ -35,9 +35,11 @@ using host::ui::TextureResType;
 constexpr const char* kBackground = "Image/Game/Dungeon/dungeonBg.jpg";
 constexpr const char* kNumberFont = "fonts/dungeonNum.fnt";
 constexpr const char* kLockedName = "ui_tsfb_gkwz_jkq.png";
-constexpr const char* kSheets[] = {"Image/Game/Special/OutputShilianUI.plist", "Image/Game/Dungeon/OutputFubenUI_01.plist",
-                                   "Image/Icon/Icon/OutputIconHead_02.plist", "Image/Icon/Icon/OutputIconItem_01.plist", "Image/Icon/Icon/OutputIconItem_02.plist",
-                                   "Image/Game/Fellow/OutputJueseUI_01.plist", "Image/Game/Bag/OutputBeibaoUI.plist"};
+constexpr const char* kSheets[] = {
+    "Image/Game/Special/OutputShilianUI.plist", "Image/Game/Dungeon/OutputFubenUI_01.plist",
+    "Image/Icon/Icon/OutputIconHead_02.plist",  "Image/Icon/Icon/OutputIconItem_01.plist",
+    "Image/Icon/Icon/OutputIconItem_02.plist",  "Image/Game/Fellow/OutputJueseUI_01.plist",
+    "Image/Game/Bag/OutputBeibaoUI.plist"};
 constexpr host::Color3B kGray{120, 120, 120}, kColour{255, 255, 255};
 constexpr float kNameW = 84, kNameH = 28;
 // The count stands on the detail panel, which takes the room of the stage list's chest panel.
@@ -110,8 +112,8 @@ void SDungenDifficultyLayer::buildButtons() {
     strip_->setInnerContainerSize({float(list.size()) * sdungeonStages::kButtonStride, sdungeonStages::kStripHeight});
     for (const auto& st : list) {
         auto row = dungeonMgr::getSDungeonInfoBySectionIdx(st.index);
-        auto button = host::ui::Button::create("ui_fb_xgk_dt.png", "ui_fb_xgk_dt.png", "ui_fb_xgk_dt.png",
-                                               TextureResType::PLIST);
+        auto button =
+            host::ui::Button::create("ui_fb_xgk_dt.png", "ui_fb_xgk_dt.png", "ui_fb_xgk_dt.png", TextureResType::PLIST);
         button->setScale9Enabled(true);
         button->ignoreContentAdaptWithSize(false);
         button->setContentSize({kButtonW, kButtonH});
@@ -155,7 +157,9 @@ void SDungenDifficultyLayer::applyLocks() {
         auto name = std::dynamic_pointer_cast<host::ui::ImageView>(button->getChildByTag(kNameTag));
         if (!name) continue;
         auto row = dungeonMgr::getSDungeonInfoBySectionIdx(st.index);
-        kit::loadCaption(*name, st.locked ? kLockedName : row ? (*row)[DB_dungeon_special::col::smallraid_name].toText() : "");
+        kit::loadCaption(*name, st.locked ? kLockedName
+                                : row     ? (*row)[DB_dungeon_special::col::smallraid_name].toText()
+                                          : "");
         name->ignoreContentAdaptWithSize(false);
         name->setContentSize({kNameW, kNameH});
         auto level = name->getChildByTag(kLevelTag);
@@ -168,7 +172,8 @@ void SDungenDifficultyLayer::applyLocks() {
                 name->addChild(made);
                 level = made;
             }
-            if (auto bm = std::dynamic_pointer_cast<host::ui::TextBMFont>(level)) bm->setString(std::to_string(st.openLevel));
+            if (auto bm = std::dynamic_pointer_cast<host::ui::TextBMFont>(level))
+                bm->setString(std::to_string(st.openLevel));
             level->setVisible(true);
         } else if (level) {
             level->setVisible(false);

@@ -77,7 +77,8 @@ void SDungenSelectLayer::buildTree() {
         int tag = sdungeonSelect::tabOfDay(day);
         auto tab = host::ui::seekWidgetByTag(root_, tag);
         if (!tab) continue;
-        kit::pressable(tab, [this, tag] { showChallengeOfDay(tag); }, "ui_change.mp3");
+        kit::pressable(
+            tab, [this, tag] { showChallengeOfDay(tag); }, "ui_change.mp3");
     }
     if (auto marker = host::ui::seekWidgetByTag(root_, kMarkerTag)) marker->setVisible(false);
 }
@@ -133,8 +134,8 @@ host::ui::WidgetPtr SDungenSelectLayer::makeCard(int chapter, const std::string&
     kit::readableCaptions(card);
     card->setTouchEnabled(true);
     card->addTouchEventListener([this, chapter](host::ui::Widget* w, host::ui::TouchEventType type) {
-        if (auto g = w->getChildByTag(kGlowTag)) g->setVisible(type == host::ui::TouchEventType::BEGAN ||
-                                                               type == host::ui::TouchEventType::MOVED);
+        if (auto g = w->getChildByTag(kGlowTag))
+            g->setVisible(type == host::ui::TouchEventType::BEGAN || type == host::ui::TouchEventType::MOVED);
         if (kit::pressed(w, type, nullptr)) tapCard(chapter);
     });
     return card;

@@ -36,7 +36,8 @@ std::vector<Card> cardsOfDay(int day) {
             continue;
         Card c{int(i) + 1, int(chapter), int(allowed), int(allowed), today};
         if (today)
-            if (const auto* won = dungeonMgr::getSDungeonInfoById(c.chapter)) c.left = std::max(0, c.allowed - (*won)[1]);
+            if (const auto* won = dungeonMgr::getSDungeonInfoById(c.chapter))
+                c.left = std::max(0, c.allowed - (*won)[1]);
         out.push_back(c);
     }
     return out;
