@@ -352,6 +352,76 @@ TEST_F(SdlTest, TexturesIdleOverTheBudgetAreLetGoAndComeBackWhenDrawnAgain) {
     EXPECT_EQ(store.bytes(), 2 * one);
 }
 
+// The software renderer keeps an image drawn again and again stretched, mirrored or turned in that
+// form: the picture stays what it was the first time, and the kept forms go with their image.
+TEST_F(SdlTest, ImagesDrawnStretchedMirroredOrTurnedLookTheSameOnceTheirFormsAreKept) {
+    // 40x20: left half red, right half blue, a clear row in the middle.
+    writePng(file("halves.png"), 40, 20, [](int x, int) { return x < 20 ? Px{255, 0, 0, 255} : Px{0, 0, 255, 255}; });
+    auto scene = host::Scene::create();
+    struct Form {
+        float scaleX, scaleY, rotation;
+        bool flipped, gray;
+        host::Color3B tint;
+        host::Vec2 at;
+    };
+    const Form forms[] = {
+        {1.37f, 2.2f, 0, false, false, {255, 255, 255}, {150, 500}},  // stretched
+        {2.1f, 1.6f, 0, true, false, {255, 255, 255}, {350, 500}},    // stretched and mirrored
+        {-1.8f, 1.8f, 0, false, false, {255, 255, 255}, {550, 500}},  // mirrored by its scale
+        {1.5f, 1.5f, 0, false, true, {255, 255, 255}, {750, 500}},    // stretched gray
+        {1.5f, 2.5f, 0, false, false, {255, 128, 0}, {950, 500}},     // stretched tinted
+        {2, 2, 5, false, false, {255, 255, 255}, {250, 250}},         // turned a little
+        {-2, 2, 175, false, false, {255, 255, 255}, {550, 250}},      // mirrored and turned
+    };
+    std::vector<host::SpritePtr> sprites;
+    for (const Form& f : forms) {
+        auto sp = host::Sprite::create(file("halves.png"));
+        sprites.push_back(sp);
+        sp->setScaleX(f.scaleX);
+        sp->setScaleY(f.scaleY);
+        sp->setRotation(f.rotation);
+        sp->setFlippedX(f.flipped);
+        sp->setGray(f.gray);
+        sp->setColor(f.tint);
+        sp->setPosition(f.at);
+        scene->addChild(sp);
+    }
+    host::Director::getInstance().runWithScene(scene);
+    auto& store = backend_->textures();
+    Shot first = shoot();
+    EXPECT_EQ(store.derivedCount(), std::size(forms)) << "each form noted, none made yet";
+    Shot kept = shoot(3);
+    ASSERT_TRUE(first.ok() && kept.ok());
+    // Stretched and mirrored ones (the upper row) come out pixel for pixel; the turned ones may
+    // land a pixel apart along their edges.
+    int differing[2] = {0, 0}, drawn[2] = {0, 0};
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) {
+            int row = y < toWindow(host::Vec2{0, 375}).y ? 0 : 1;
+            Px a = first.at(x, y), b = kept.at(x, y);
+            if (!near(a, clearPx(), 0)) ++drawn[row];
+            if (!near(a, b, 8)) ++differing[row];
+        }
+    ASSERT_GT(drawn[0], 8000);
+    ASSERT_GT(drawn[1], 4000);
+    EXPECT_EQ(differing[0], 0) << "of " << drawn[0] << " drawn pixels";
+    EXPECT_LT(differing[1], drawn[1] / 10) << "of " << drawn[1] << " drawn pixels";
+    // Each half where it was, in its colour.
+    for (const auto& sp : sprites)
+        for (host::Vec2 half : {host::Vec2{8, 10}, host::Vec2{32, 10}}) {
+            SDL_Point c = toWindow(*sp, half);
+            EXPECT_TRUE(near(first.at(c.x, c.y), kept.at(c.x, c.y), 14))
+                << sp->getPosition().x << "," << sp->getPosition().y << ": " << first.at(c.x, c.y) << " then "
+                << kept.at(c.x, c.y);
+        }
+
+    // The image let go takes its kept forms with it.
+    scene->removeAllChildren();
+    shoot();
+    store.releaseUnusedSince(store.frame());
+    EXPECT_EQ(store.bytes(), 0u);
+    EXPECT_EQ(store.derivedCount(), 0u);
+}
 
 // A skeleton is its texture standing on its feet; its attack carries it forward and back, its death
 // lays it down. Without a texture it stays a named placeholder.

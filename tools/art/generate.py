@@ -661,9 +661,11 @@ def collect_tables(cat):
         for layer in row.get("layers", []):
             n = layer.get("ResPath")
             if is_image(n):
-                cat.files[n] = Want("background" if layer.get("IsBg") or n.endswith(".jpg") else "scenery",
-                                    SCREEN if layer.get("IsBg") or n.endswith(".jpg") else (400, 200),
-                                    row.get("Name", ""), stable(n))
+                if layer.get("IsBg") or n.endswith(".jpg"):
+                    cat.files[n] = Want("background", SCREEN, row.get("Name", ""), stable(n))
+                else:
+                    prop = scenery_prop(n)
+                    cat.files[n] = Want("scenery", PROP_SIZES[prop], "", stable(n), {"prop": prop})
 
 
 # The home scene and the main menu: the entrances of DB_MainSceneNPC (figures, pictures, their touch
@@ -793,7 +795,7 @@ def collect_skeletons(cat):
         doc = load_json(path)
         if isinstance(doc, dict) and "size" in doc:
             rel = os.path.relpath(path, RES).replace(os.sep, "/").rsplit(".", 1)[0] + ".png"
-            cat.file(rel, Want("scenery", tuple(doc["size"]), "", stable(rel)))
+            cat.file(rel, Want("scenery", tuple(doc["size"]), "", stable(rel), {"prop": scenery_prop(rel)}))
 
 
 def collect_particles(cat):
@@ -1107,9 +1109,7 @@ def draw(want):
             centre_text(d, want.words, (w * 0.3, h * 0.02, w * 0.7, h * 0.1), 28, fill=(255, 255, 255, 70),
                         stroke=(0, 0, 0, 0))
     elif kind == "scenery":
-        colour = hue(want.seed, 0.35, 0.45)
-        d.rounded_rectangle((0, h * 0.3, w - 1, h - 1), r, fill=colour, outline=shade(colour, 1.4), width=2)
-        d.rectangle((w * 0.1, h * 0.45, w * 0.9, h * 0.6), fill=shade(colour, 0.7))
+        scenery(d, w, h, e.get("prop", "crates"), want.seed)
     elif kind == "bar_frame":
         rounded(d, (0, 0, w - 1, h - 1), h // 2, (20, 22, 30, 230), PLATE_BORDER, 2)
     elif kind == "bar_fill":
@@ -1231,6 +1231,139 @@ def draw(want):
     else:
         rounded(d, (0, 0, w - 1, h - 1), r, PLATE, PLATE_BORDER, 2)
     return img
+
+
+# Battlefield pieces: what a piece shows follows its file name; the street's numbered foreground
+# pieces take turns among the street props. Sizes fit the prop, so that little clear space is drawn.
+PROP_SIZES = {"bush": (190, 110), "bins": (150, 120), "bench": (200, 100), "crates": (170, 120),
+              "hydrant": (90, 120), "lamp": (80, 300), "light": (360, 240), "fog": (640, 150),
+              "window": (220, 180), "car": (240, 160), "manhole": (240, 160), "barrier": (240, 160),
+              "fire": (240, 160), "train": (600, 220)}
+STREET_PROPS = ["bush", "bins", "bench", "crates", "hydrant", "bush", "bins", "bench", "crates", "hydrant", "bush",
+                "bins"]
+
+
+def scenery_prop(name):
+    low = os.path.basename(name).lower()
+    for key, prop in (("policecar", "car"), ("welllid", "manhole"), ("roadblock", "barrier"), ("fire", "fire"),
+                      ("train", "train"), ("fog", "fog"), ("mist", "fog"), ("smoke", "fog"), ("lamp", "lamp"),
+                      ("light", "light"), ("window", "window")):
+        if key in low:
+            return prop
+    m = re.search(r"_(\d+)\.\w+$", low)
+    return STREET_PROPS[(int(m.group(1)) - 1) % len(STREET_PROPS)] if m else "crates"
+
+
+def scenery(d, w, h, prop, seed):
+    """A piece of a battlefield, drawn solid with a dark outline so it reads as a thing in the scene;
+    only what is itself hazy (fog, light, fire's glow) is see-through."""
+    line = (20, 18, 24, 255)
+    tone = hue(seed, 0.35, 0.55)
+    if prop == "bush":
+        green = (46, 98, 60, 255)
+        for i, (cx, cy, rr) in enumerate(((0.25, 0.62, 0.3), (0.5, 0.5, 0.36), (0.75, 0.62, 0.3))):
+            d.ellipse((w * (cx - rr * 0.75), h * (cy - rr), w * (cx + rr * 0.75), h * (cy + rr) + 10),
+                      fill=shade(green, 1.0 + 0.15 * i), outline=line, width=2)
+        d.rectangle((w * 0.08, h * 0.86, w * 0.92, h - 1), fill=(40, 34, 30, 255), outline=line, width=2)
+    elif prop == "bins":
+        for i, x0 in enumerate((0.04, 0.52)):
+            body = shade((60, 110, 90, 255) if i == 0 else (70, 80, 120, 255), 1.0)
+            d.polygon([(w * (x0 + 0.02), h * 0.3), (w * (x0 + 0.42), h * 0.3), (w * (x0 + 0.38), h - 2),
+                       (w * (x0 + 0.06), h - 2)], fill=body, outline=line)
+            d.rectangle((w * x0, h * 0.2, w * (x0 + 0.44), h * 0.3), fill=shade(body, 1.3), outline=line, width=2)
+            for k in range(3):
+                x = w * (x0 + 0.12 + k * 0.1)
+                d.line((x, h * 0.4, x, h * 0.88), fill=shade(body, 0.7), width=3)
+    elif prop == "bench":
+        wood = (130, 86, 50, 255)
+        d.rectangle((w * 0.05, h * 0.18, w * 0.95, h * 0.34), fill=wood, outline=line, width=2)
+        d.rectangle((w * 0.05, h * 0.48, w * 0.95, h * 0.6), fill=shade(wood, 1.15), outline=line, width=2)
+        for x in (0.12, 0.84):
+            d.rectangle((w * x, h * 0.34, w * (x + 0.04), h - 2), fill=(50, 50, 58, 255), outline=line)
+    elif prop == "crates":
+        wood = (150, 110, 62, 255)
+        for x0, y0, x1, y1 in ((0.02, 0.42, 0.5, 0.99), (0.5, 0.42, 0.98, 0.99), (0.24, 0.02, 0.72, 0.42)):
+            box = (w * x0, h * y0, w * x1, h * y1 - 1)
+            d.rectangle(box, fill=wood, outline=line, width=2)
+            d.line((box[0], box[1], box[2], box[3]), fill=shade(wood, 0.7), width=4)
+            d.rectangle((box[0] + 6, box[1] + 6, box[2] - 6, box[3] - 6), outline=shade(wood, 0.75), width=2)
+    elif prop == "hydrant":
+        red = (190, 40, 36, 255)
+        d.rectangle((w * 0.28, h * 0.3, w * 0.72, h * 0.92), fill=red, outline=line, width=2)
+        d.ellipse((w * 0.26, h * 0.12, w * 0.74, h * 0.44), fill=shade(red, 1.15), outline=line, width=2)
+        d.rectangle((w * 0.08, h * 0.46, w * 0.92, h * 0.58), fill=shade(red, 0.85), outline=line, width=2)
+        d.rectangle((w * 0.18, h * 0.9, w * 0.82, h - 2), fill=shade(red, 0.7), outline=line, width=2)
+    elif prop == "lamp":
+        d.rectangle((w * 0.44, h * 0.12, w * 0.56, h - 2), fill=(50, 54, 62, 255), outline=line)
+        d.polygon([(w * 0.2, h * 0.12), (w * 0.8, h * 0.12), (w * 0.66, 2), (w * 0.34, 2)], fill=(60, 64, 72, 255),
+                  outline=line)
+        d.ellipse((w * 0.3, h * 0.1, w * 0.7, h * 0.18), fill=(255, 226, 150, 255))
+    elif prop == "light":
+        for i in range(10, 0, -1):
+            f = i / 10
+            d.polygon([(w / 2 - w * 0.08, 0), (w / 2 + w * 0.08, 0), (w / 2 + w / 2 * f, h * f),
+                       (w / 2 - w / 2 * f, h * f)], fill=(255, 230, 160, int(6 + 5 * (10 - i))))
+    elif prop == "fog":
+        for k in range(7):
+            cx = w * (0.1 + 0.13 * k + 0.03 * ((seed >> k) % 3))
+            for i in range(5, 0, -1):
+                rw, rh = w * 0.12 * i / 5, h * 0.4 * i / 5
+                d.ellipse((cx - rw, h / 2 - rh, cx + rw, h / 2 + rh), fill=(210, 215, 225, 10 + 4 * (5 - i)))
+    elif prop == "window":
+        frame = (70, 56, 44, 255)
+        d.rectangle((0, 0, w - 1, h - 1), fill=frame, outline=line, width=3)
+        for col in range(2):
+            for row in range(2):
+                x0, y0 = 12 + col * (w - 18) / 2, 12 + row * (h - 18) / 2
+                d.rectangle((x0, y0, x0 + (w - 18) / 2 - 10, y0 + (h - 18) / 2 - 10), fill=(90, 120, 150, 255),
+                            outline=line, width=2)
+    elif prop == "car":
+        body = (40, 48, 80, 255)
+        d.rounded_rectangle((w * 0.04, h * 0.45, w * 0.96, h * 0.8), 14, fill=body, outline=line, width=2)
+        d.polygon([(w * 0.24, h * 0.46), (w * 0.34, h * 0.24), (w * 0.68, h * 0.24), (w * 0.8, h * 0.46)],
+                  fill=shade(body, 1.2), outline=line)
+        d.rectangle((w * 0.37, h * 0.28, w * 0.65, h * 0.44), fill=(120, 150, 180, 255), outline=line)
+        d.rectangle((w * 0.42, h * 0.16, w * 0.5, h * 0.24), fill=(220, 40, 40, 255), outline=line)
+        d.rectangle((w * 0.5, h * 0.16, w * 0.58, h * 0.24), fill=(50, 90, 230, 255), outline=line)
+        d.rectangle((w * 0.06, h * 0.58, w * 0.94, h * 0.62), fill=(230, 230, 235, 255))
+        for x in (0.22, 0.78):
+            d.ellipse((w * x - 22, h * 0.66, w * x + 22, h * 0.66 + 44), fill=(24, 24, 28, 255), outline=line)
+            d.ellipse((w * x - 9, h * 0.66 + 13, w * x + 9, h * 0.66 + 31), fill=(120, 120, 130, 255))
+    elif prop == "manhole":
+        d.ellipse((w * 0.15, h * 0.5, w * 0.85, h * 0.92), fill=(58, 58, 64, 255), outline=line, width=3)
+        d.ellipse((w * 0.22, h * 0.56, w * 0.78, h * 0.86), outline=(90, 90, 98, 255), width=3)
+        for k in range(3):
+            y = h * (0.64 + 0.07 * k)
+            d.line((w * 0.3, y, w * 0.7, y), fill=(90, 90, 98, 255), width=3)
+    elif prop == "barrier":
+        for x in (0.16, 0.8):
+            d.rectangle((w * x, h * 0.42, w * x + 12, h - 2), fill=(60, 60, 66, 255), outline=line)
+        d.rectangle((w * 0.06, h * 0.34, w * 0.94, h * 0.58), fill=(240, 240, 236, 255), outline=line, width=2)
+        for k in range(6):
+            x = w * (0.06 + 0.15 * k)
+            d.polygon([(x, h * 0.34), (x + w * 0.07, h * 0.34), (x + w * 0.12, h * 0.58), (x + w * 0.05, h * 0.58)],
+                      fill=(220, 60, 40, 255))
+        d.rectangle((w * 0.06, h * 0.34, w * 0.94, h * 0.58), outline=line, width=2)
+    elif prop == "fire":
+        for i, (col, f) in enumerate((((230, 70, 30), 1.0), ((250, 150, 40), 0.7), ((255, 230, 120), 0.4))):
+            pts = []
+            for k in range(9):
+                x = w * (0.5 + (k - 4) / 8 * 0.4 * f)
+                y = h * (0.95 - (0.75 if k % 2 == 0 else 0.45) * f * (1 - abs(k - 4) / 6))
+                pts.append((x, y))
+            d.polygon([(w * (0.5 - 0.22 * f), h * 0.95)] + pts + [(w * (0.5 + 0.22 * f), h * 0.95)], fill=col + (255,))
+        d.rectangle((w * 0.25, h * 0.9, w * 0.75, h - 2), fill=(60, 40, 30, 255), outline=line, width=2)
+    elif prop == "train":
+        body = (150, 40, 40, 255)
+        d.rounded_rectangle((w * 0.02, h * 0.12, w * 0.98, h * 0.86), 18, fill=body, outline=line, width=3)
+        for k in range(6):
+            x0 = w * (0.06 + 0.15 * k)
+            d.rectangle((x0, h * 0.24, x0 + w * 0.11, h * 0.5), fill=(140, 170, 190, 255), outline=line, width=2)
+        d.rectangle((w * 0.02, h * 0.6, w * 0.98, h * 0.66), fill=(230, 200, 120, 255))
+        for x in (0.15, 0.3, 0.7, 0.85):
+            d.ellipse((w * x - 16, h * 0.8, w * x + 16, h * 0.8 + 32), fill=(24, 24, 28, 255), outline=line)
+    else:
+        d.rectangle((w * 0.1, h * 0.3, w * 0.9, h - 2), fill=tone, outline=line, width=2)
 
 
 def silhouette(d, box, colour, outline=None):

@@ -363,7 +363,7 @@ void Painter::outlineRect(const DrawState& s, Rect local, Color4B c) {
 }
 
 void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int texW, int texH, const QuadUV& uv,
-                          Color3B tint, bool axisAlignedSource) {
+                          Color3B tint, bool axisAlignedSource, const ImageTexture* image) {
     if (!tex || texW <= 0 || texH <= 0 || local.size.width == 0 || local.size.height == 0) return;
     SDL_Color col = modulate(tint, s.opacity);
     if (col.a == 0) return;
@@ -381,6 +381,18 @@ void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int 
         int flip = SDL_FLIP_NONE;
         if ((t.a < 0) != (local.size.width < 0)) flip |= SDL_FLIP_HORIZONTAL;
         if ((t.d > 0) != (local.size.height < 0)) flip |= SDL_FLIP_VERTICAL;
+        // The software renderer places a copy on whole pixels, its corner and size cut to integers;
+        // a copy stretched or mirrored there is drawn from the store's copy of that size and turn.
+        SDL_Rect whole{static_cast<int>(b.x), static_cast<int>(b.y), static_cast<int>(b.w), static_cast<int>(b.h)};
+        if (image && (flip != SDL_FLIP_NONE || whole.w != src.w || whole.h != src.h)) {
+            if (ImageTexture d =
+                    textures_.derived(*image, src, whole.w, whole.h, static_cast<SDL_RendererFlip>(flip))) {
+                SDL_SetTextureColorMod(d.texture, col.r, col.g, col.b);
+                SDL_SetTextureAlphaMod(d.texture, col.a);
+                SDL_RenderCopy(renderer_, d.texture, nullptr, &whole);
+                return;
+            }
+        }
         SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(tex, col.a);
         // An image without alpha drawn at full opacity is copied, not blended: the software renderer
@@ -394,15 +406,57 @@ void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int 
     }
     Vec2 p[4] = {t.apply({local.getMinX(), local.getMaxY()}), t.apply({local.getMaxX(), local.getMaxY()}),
                  t.apply({local.getMaxX(), local.getMinY()}), t.apply({local.getMinX(), local.getMinY()})};
+    if (axisAlignedSource && nearClip && turnedCopy(tex, uv, p, col, image)) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {SDL_FPoint{p[i].x, p[i].y}, col, SDL_FPoint{uv[i].x / texW, uv[i].y / texH}};
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     drawQuad(tex, v, true);
 }
 
+bool Painter::turnedCopy(SDL_Texture* tex, const QuadUV& uv, const Vec2 (&p)[4], SDL_Color col,
+                         const ImageTexture* image) {
+    // The image's top edge and left edge in window pixels; a turn (and stretch) keeps them square to
+    // each other, a shear does not and goes through geometry.
+    float e1x = p[1].x - p[0].x, e1y = p[1].y - p[0].y, e2x = p[3].x - p[0].x, e2y = p[3].y - p[0].y;
+    float w = std::hypot(e1x, e1y), h = std::hypot(e2x, e2y);
+    constexpr float kMaxSide = 4096;
+    if (!(w >= 1 && h >= 1 && w <= kMaxSide && h <= kMaxSide) || std::fabs(e1x * e2x + e1y * e2y) > 1e-3f * w * h)
+        return false;
+    // SDL turns the rectangle about its centre, clockwise in window pixels; a mirrored image is the
+    // same turn of the image flipped upside down.
+    double angle = std::atan2(double(e1y), double(e1x)) * 180.0 / 3.14159265358979323846;
+    bool mirrored = e1x * e2y - e1y * e2x < 0;
+    SDL_FRect dst{(p[1].x + p[3].x - w) / 2, (p[1].y + p[3].y - h) / 2, w, h};
+    SDL_Rect src{static_cast<int>(uv[0].x), static_cast<int>(uv[0].y), static_cast<int>(uv[2].x - uv[0].x),
+                 static_cast<int>(uv[2].y - uv[0].y)};
+    SDL_RendererFlip flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    // A turn held for a while (a run leans at one angle) is drawn from the store's turned copy.
+    if (image) {
+        int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
+        if (ImageTexture d = textures_.derived(*image, src, iw, ih, flip, angle)) {
+            SDL_Rect at{static_cast<int>(std::lround(dst.x + dst.w / 2 - d.width / 2.0f)),
+                        static_cast<int>(std::lround(dst.y + dst.h / 2 - d.height / 2.0f)), d.width, d.height};
+            SDL_SetTextureColorMod(d.texture, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(d.texture, col.a);
+            return SDL_RenderCopy(renderer_, d.texture, nullptr, &at) == 0;
+        }
+    }
+    // Turned with the nearest texels, as the store's turned copies are.
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(tex, &mode);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    bool ok = SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, flip) == 0;
+    SDL_RenderFlush(renderer_);  // the mode is read when the copy is carried out
+    SDL_SetTextureScaleMode(tex, mode);
+    return ok;
+}
+
 void Painter::drawImage(const DrawState& s, Rect local, const ImageTexture& img, const SDL_Rect& src, bool rotated,
                         Color3B tint) {
-    drawTexture(s, local, img.texture, img.width, img.height, uvOfRect(src, rotated), tint, !rotated);
+    drawTexture(s, local, img.texture, img.width, img.height, uvOfRect(src, rotated), tint, !rotated, &img);
 }
 
 void Painter::drawNineSlice(const DrawState& s, Rect local, const ImageTexture& img, const SDL_Rect& src, float l,
@@ -428,8 +482,9 @@ void Painter::drawNineSlice(const DrawState& s, Rect local, const ImageTexture& 
                       SDL_FPoint{sx[col + 1], sy[row + 1]}, SDL_FPoint{sx[col], sy[row + 1]}};
             drawTexture(s, Rect(dx[col], dy[row + 1], cw, ch), img.texture, img.width, img.height, uv, tint,
                         // Sub-pixel source edges go through geometry, whole pixels through copies.
-                        std::floor(sx[col]) == sx[col] && std::floor(sy[row]) == sy[row] &&
-                            std::floor(sw) == sw && std::floor(sh) == sh);
+                        std::floor(sx[col]) == sx[col] && std::floor(sy[row]) == sy[row] && std::floor(sw) == sw &&
+                            std::floor(sh) == sh,
+                        &img);
         }
     }
 }

@@ -67,9 +67,10 @@ public:
     // ---- primitives for drawers; rectangles are in the node's own space ----
     void fillRect(const DrawState& s, Rect local, Color4B colour);
     void outlineRect(const DrawState& s, Rect local, Color4B colour);
-    // Draws a texture region into a rectangle; tint and opacity multiply the texels.
+    // Draws a texture region into a rectangle; tint and opacity multiply the texels. image, when the
+    // texture is one of the store's, lets a stretched or mirrored copy use the store's derived form.
     void drawTexture(const DrawState& s, Rect local, SDL_Texture* texture, int texW, int texH, const QuadUV& uv,
-                     Color3B tint, bool axisAlignedSource = true);
+                     Color3B tint, bool axisAlignedSource = true, const ImageTexture* image = nullptr);
     void drawImage(const DrawState& s, Rect local, const ImageTexture& img, const SDL_Rect& src, bool rotated,
                    Color3B tint);
     // Nine-slice: the image's insets (pixels of the source region) stay unscaled, the middle stretches.
@@ -110,6 +111,9 @@ public:
 private:
     void visit(Node& node, const DrawState& parent);
     void drawSelf(Node& node, const DrawState& s);
+    // A texture region turned (not sheared) onto the corners p, as one turned copy; false when the
+    // corners are not a turned rectangle or SDL refuses.
+    bool turnedCopy(SDL_Texture* tex, const QuadUV& uv, const Vec2 (&p)[4], SDL_Color col, const ImageTexture* image);
     bool culled(const SDL_FRect& r) const;
     SDL_Rect currentClip() const;
     void applyClip();

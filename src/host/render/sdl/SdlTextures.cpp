@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,26 @@ void TextureStore::setRenderer(SDL_Renderer* renderer) {
     if (renderer == renderer_) return;
     clear();
     renderer_ = renderer;
+    alphaFormat_ = opaqueFormat_ = 0;
+    software_ = false;
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return;
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // The window's own layout, and the same with alpha: blending one into the other converts nothing.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    Uint32 native = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    if (native == SDL_PIXELFORMAT_UNKNOWN || !SDL_PixelFormatEnumToMasks(native, &bpp, &r, &g, &b, &a) || bpp != 32)
+        return;
+    Uint32 withAlpha = SDL_MasksToPixelFormatEnum(32, r, g, b, ~(r | g | b));
+    auto supported = [&](Uint32 f) {
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            if (info.texture_formats[i] == f) return true;
+        return false;
+    };
+    if (withAlpha != SDL_PIXELFORMAT_UNKNOWN && supported(withAlpha)) alphaFormat_ = withAlpha;
+    if (!SDL_ISPIXELFORMAT_ALPHA(native) && supported(native)) opaqueFormat_ = native;
 }
 
 namespace {
@@ -42,6 +63,10 @@ bool readFile(const std::string& path, std::string& out) {
 }  // namespace
 
 void TextureStore::clear() {
+    for (auto& [k, d] : derived_)
+        if (d.image.texture) SDL_DestroyTexture(d.image.texture);
+    derived_.clear();
+    derivedBytes_ = 0;
     for (auto& [k, e] : textures_)
         if (e.image.texture) SDL_DestroyTexture(e.image.texture);
     textures_.clear();
@@ -100,9 +125,124 @@ void TextureStore::pruneTargets() {
     }
 }
 
+void TextureStore::destroy(SDL_Texture* texture) {
+    for (auto it = derived_.begin(); it != derived_.end();) {
+        if (it->first.source == texture) {
+            if (it->second.image.texture) {
+                derivedBytes_ -= bytesOf(it->second.image);
+                SDL_DestroyTexture(it->second.image.texture);
+            }
+            it = derived_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    SDL_DestroyTexture(texture);
+}
+
+void TextureStore::pruneDerived() {
+    for (auto it = derived_.begin(); it != derived_.end();) {
+        const Derived& d = it->second;
+        bool idle = frame_ - d.lastUsed > kDerivedIdleFrames;
+        if (idle) {
+            if (d.image.texture) {
+                derivedBytes_ -= bytesOf(d.image);
+                SDL_DestroyTexture(d.image.texture);
+            }
+            it = derived_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (derivedBytes_ <= derivedBudget_) return;
+    std::vector<std::pair<std::uint64_t, DerivedKey>> made;
+    for (const auto& [k, d] : derived_)
+        if (d.image.texture) made.emplace_back(d.lastUsed, k);
+    std::sort(made.begin(), made.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& [used, k] : made) {
+        if (derivedBytes_ <= derivedBudget_) break;
+        auto it = derived_.find(k);
+        derivedBytes_ -= bytesOf(it->second.image);
+        SDL_DestroyTexture(it->second.image.texture);
+        derived_.erase(it);
+    }
+}
+
+std::size_t TextureStore::DerivedHash::operator()(const DerivedKey& k) const {
+    std::size_t h = std::hash<const void*>()(k.source);
+    for (int v : {k.x, k.y, k.w, k.h, k.outW, k.outH, k.flip}) h = h * 1000003u ^ std::hash<int>()(v);
+    h = h * 1000003u ^ std::hash<double>()(k.angle);
+    return h;
+}
+
+ImageTexture TextureStore::derived(const ImageTexture& image, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip,
+                                   double angle) {
+    if (!software_ || !image.still || !image.texture || w <= 0 || h <= 0 || src.w <= 0 || src.h <= 0) return {};
+    // Larger than a window would need: drawn the ordinary way.
+    constexpr int kMaxSide = 4096;
+    if (w > kMaxSide || h > kMaxSide || !alphaFormat_ || !std::isfinite(angle)) return {};
+    // A turned copy is made on a square-on rectangle holding all of it, the turned image at its centre.
+    int outW = w, outH = h;
+    if (angle != 0) {
+        double a = angle * 3.14159265358979323846 / 180.0, c = std::fabs(std::cos(a)), sn = std::fabs(std::sin(a));
+        outW = static_cast<int>(std::ceil(w * c + h * sn)) + 2;
+        outH = static_cast<int>(std::ceil(w * sn + h * c)) + 2;
+    }
+    DerivedKey key{image.texture, src.x, src.y, src.w, src.h, w, h, static_cast<int>(flip), angle};
+    auto [it, fresh] = derived_.try_emplace(key);
+    Derived& d = it->second;
+    std::uint64_t before = d.lastUsed;
+    d.lastUsed = frame_;
+    if (fresh || d.image.texture || d.failed || before == frame_) return d.image;
+    // Asked for again in a later frame: made now, by the renderer's own stretching, mirroring and
+    // turning. One that cannot be made is not tried again until it has been idle.
+    d.failed = true;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, alphaFormat_, SDL_TEXTUREACCESS_TARGET, outW, outH);
+    if (!t) return {};
+    SDL_Texture* old = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip{}, viewport{};
+    bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_RenderGetViewport(renderer_, &viewport);
+    bool ok = SDL_SetRenderTarget(renderer_, t) == 0;
+    if (ok) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureColorMod(image.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(image.texture, 255);
+        // Copied as it is, alpha included: blending onto the clear target would darken the edges.
+        SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_NONE);
+        // A turn takes the nearest texels: the software renderer's smooth turn costs several times
+        // more, and a fighter's lunge asks for many turns.
+        SDL_ScaleMode mode = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(image.texture, &mode);
+        if (angle != 0) SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeNearest);
+        SDL_Rect out{(outW - w) / 2, (outH - h) / 2, w, h};
+        ok = (flip == SDL_FLIP_NONE && angle == 0
+                  ? SDL_RenderCopy(renderer_, image.texture, &src, &out)
+                  : SDL_RenderCopyEx(renderer_, image.texture, &src, &out, angle, nullptr, flip)) == 0;
+        SDL_RenderFlush(renderer_);  // the modes are read when the copy is carried out
+        SDL_SetTextureScaleMode(image.texture, mode);
+        SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(renderer_, old);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    if (!ok) {
+        SDL_DestroyTexture(t);
+        return {};
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    d.failed = false;
+    d.image = {t, outW, outH, false};
+    derivedBytes_ += bytesOf(d.image);
+    return d.image;
+}
+
 void TextureStore::endFrame() {
     ++frame_;
     pruneTargets();
+    pruneDerived();
     if (bytes_ <= budget_) return;
     std::vector<std::pair<std::uint64_t, std::string>> idle;
     for (const auto& [k, e] : textures_)
@@ -112,7 +252,7 @@ void TextureStore::endFrame() {
         if (bytes_ <= budget_) break;
         auto it = textures_.find(k);
         bytes_ -= bytesOf(it->second.image);
-        SDL_DestroyTexture(it->second.image.texture);
+        destroy(it->second.image.texture);
         textures_.erase(it);
     }
 }
@@ -122,7 +262,7 @@ void TextureStore::releaseUnusedSince(std::uint64_t frame) {
         // Missing files stay remembered: they hold no texels and are not retried.
         if (it->second.image.texture && it->second.lastUsed < frame) {
             bytes_ -= bytesOf(it->second.image);
-            SDL_DestroyTexture(it->second.image.texture);
+            destroy(it->second.image.texture);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -190,9 +330,20 @@ ImageTexture TextureStore::load(const std::string& name, bool gray) {
     ImageTexture t;
     SDL_Surface* use = gray ? makeGray(s) : s;
     if (use) {
+        // In the window's layout (a key colour or a palette counts as alpha).
+        Uint32 f = use->format->format;
+        bool alpha = SDL_ISPIXELFORMAT_ALPHA(f) || SDL_ISPIXELFORMAT_INDEXED(f) || SDL_HasColorKey(use);
+        Uint32 want = alpha ? alphaFormat_ : opaqueFormat_;
+        if (want && want != f) {
+            if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(use, want, 0)) {
+                if (use != s) SDL_FreeSurface(use);
+                use = converted;
+            }
+        }
         t.texture = SDL_CreateTextureFromSurface(renderer_, use);
         t.width = use->w;
         t.height = use->h;
+        t.still = true;
     }
     if (use && use != s) SDL_FreeSurface(use);
     SDL_FreeSurface(s);

@@ -2,6 +2,10 @@
 // grayscale variant made on demand. A file that cannot be loaded is remembered as missing (and
 // reported once), so that its nodes are drawn as placeholders without retrying every frame. Textures
 // not drawn for a while are let go once the store holds more than its budget of pixels.
+// Images are kept in the pixel layout of the window, so that drawing them converts nothing. Under
+// the software renderer, an image drawn again and again at one other size or mirrored is kept in
+// that form too (see derived()): a plain copy is several times cheaper there than a stretched or
+// mirrored one.
 #pragma once
 
 #include <SDL.h>
@@ -26,8 +30,13 @@ inline constexpr std::uint64_t kTextureIdleFrames = 120;
 struct ImageTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    bool still = false;  // an image file's pixels, which never change (a render texture's do)
     explicit operator bool() const { return texture != nullptr; }
 };
+
+// Frames a stretched or mirrored copy is kept without being drawn, and the bytes all of them may hold.
+inline constexpr std::uint64_t kDerivedIdleFrames = 120;
+inline constexpr std::size_t kDefaultDerivedBudget = std::size_t(64) << 20;
 
 class TextureStore {
 public:
@@ -64,8 +73,22 @@ public:
     // Grayscale copy of a surface (luma weights 0.299, 0.587, 0.114; alpha kept). Caller frees.
     static SDL_Surface* makeGray(SDL_Surface* source);
 
+    // Under the software renderer: the region src of a still image stretched to w x h pixels,
+    // mirrored as flip says and turned clockwise by angle degrees about its centre, made by the
+    // renderer itself, so that drawing it as it is shows what drawing the region so would. A turned
+    // one lies at the centre of a larger square-on image that holds all of it. Made the second frame
+    // it is asked for (a form asked for once costs nothing extra); empty until then, for other images
+    // and renderers, and when it cannot be made. Kept while drawn, within their own budget of bytes.
+    ImageTexture derived(const ImageTexture& image, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip,
+                         double angle = 0);
+    std::size_t derivedCount() const { return derived_.size(); }
+    void setDerivedBudget(std::size_t bytes) { derivedBudget_ = bytes; }
+
 private:
     ImageTexture load(const std::string& name, bool gray);
+    // Destroys an image texture and every copy derived from it.
+    void destroy(SDL_Texture* texture);
+    void pruneDerived();
 
     struct Entry {
         ImageTexture image;
@@ -82,6 +105,27 @@ private:
         ImageTexture image;
     };
     std::unordered_map<const Texture2D*, Target> targets_;
+
+    // Pixel layouts of the window's kind, with and without alpha (0: as loaded).
+    Uint32 alphaFormat_ = 0, opaqueFormat_ = 0;
+    bool software_ = false;
+    struct DerivedKey {
+        SDL_Texture* source;
+        int x, y, w, h, outW, outH, flip;
+        double angle;
+        bool operator==(const DerivedKey&) const = default;
+    };
+    struct DerivedHash {
+        std::size_t operator()(const DerivedKey& k) const;
+    };
+    struct Derived {
+        ImageTexture image;  // empty: asked for once, not made yet
+        std::uint64_t lastUsed = 0;
+        bool failed = false;
+    };
+    std::unordered_map<DerivedKey, Derived, DerivedHash> derived_;
+    std::size_t derivedBytes_ = 0;
+    std::size_t derivedBudget_ = kDefaultDerivedBudget;
 };
 
 }  // namespace host::sdl
