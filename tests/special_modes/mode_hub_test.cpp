@@ -78,7 +78,7 @@ TEST_F(ModeHub, AnEntranceOpensItsModeOnceUnlockedAndTheHubStaysBeneath) {
     struct Case {
         int level, tag, opens;
     };
-    // The special dungeon screen goes last: its request's spinner stands until answered.
+    // A mode's screen may ask the server first; its spinner goes with the screen here.
     for (auto c : {Case{20, kArenaTag, g_common_ui_arena}, Case{30, kDetentionTag, g_common_ui_detention},
                    Case{30, kSpecialTag, g_common_ui_sdungeon_select}}) {
         player::setLevel(c.level);
@@ -87,6 +87,7 @@ TEST_F(ModeHub, AnEntranceOpensItsModeOnceUnlockedAndTheHubStaysBeneath) {
         EXPECT_TRUE(smgr::checkLayerExist(c.opens)) << c.tag;
         EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_sdungeon_entry, c.opens}));
         smgr::closeCurUILayer();
+        smgr::removeWaitingLayer();
         step();
     }
 }
