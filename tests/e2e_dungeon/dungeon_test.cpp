@@ -23,10 +23,6 @@ using nlohmann::json;
 
 class CampaignRoad : public ClientE2E {
 protected:
-    void loadCharacter() {
-        player::load();
-        ASSERT_TRUE(runUntil([] { return bagMgr::hasBag() && !player::getOwnedFellowIds().empty(); }));
-    }
     void loadProgress() {
         ASSERT_TRUE(dungeonMgr::processDungeonInfo(await(dungeonMgr::requestDungeonInfo)));
     }
@@ -71,10 +67,6 @@ protected:
         ASSERT_TRUE(runUntil([] { return player::getLevelUpTargetInFlight() == 0; }));
         runUntil([] { return false; }, 10);
     }
-    std::int64_t count(std::int64_t itemId) {
-        auto e = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, itemId);
-        return e ? e->getItemBaseInfo().itemCount : 0;
-    }
     json progress() {
         json out = json::array();
         for (int d : {0, 1}) {
@@ -90,13 +82,7 @@ protected:
 
 TEST_F(CampaignRoad, ClearSweepBuyAndClaimThenFindTheProgressAfterARestart) {
     using namespace netmgr;
-    ASSERT_TRUE(processRegisterHttpData(
-        await([&](Callback cb) { requestRegisterWithHttp("camp01", "pw1234", std::move(cb)); })));
-    logInAndEnter("camp01", "pw1234");
-    ASSERT_TRUE(processCreateCharacter(
-        await([&](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), std::move(cb)); })));
-    ASSERT_NE(getCurUserInfo().character_ID, 0);
-    std::string character = std::to_string(getCurUserInfo().character_ID);
+    createCharacter("camp01");
     guideMgr::setIsNewRole(false);
     loadCharacter();
     loadProgress();
@@ -146,7 +132,7 @@ TEST_F(CampaignRoad, ClearSweepBuyAndClaimThenFindTheProgressAfterARestart) {
     }
     EXPECT_EQ(dungeonMgr::getChapterGetRewardCountById(101), 2);
     EXPECT_TRUE(player::getFellowByFellowId(107)) << "the first chest's hero";
-    EXPECT_EQ(count(g_Dungeon_Sweep_Card_Id), 10) << "the second chest's sweep cards";
+    EXPECT_EQ(bagCount(g_Dungeon_Sweep_Card_Id), 10) << "the second chest's sweep cards";
 
     // Sweep stage 1 three times with the cards.
     dungeonMgr::setSectionId(1);
@@ -193,14 +179,7 @@ TEST_F(CampaignRoad, ClearSweepBuyAndClaimThenFindTheProgressAfterARestart) {
     std::int64_t spare = dungeonMgr::getLeftDungeonStar();
 
     // A new run of the stand-in on the same data directory, a fresh model and a new login.
-    startServices();
-    gmgr::restartAccountManagers();
-    netmgr::reset();
-    logInAndEnter("camp01", "pw1234");
-    const auto* listed = getCharacterInfoByServerId(1);
-    ASSERT_NE(listed, nullptr);
-    setUserCID(listed->character_id);
-    setUserName(listed->character_name);
+    restartServicesAndEnter("camp01");
     loadCharacter();
     EXPECT_EQ(player::getMoney(), diamonds - 20);
     EXPECT_EQ(dungeonMgr::getMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal), 105) << "seeded by the base information";

@@ -29,21 +29,8 @@ using nlohmann::json;
 
 class HeroScreensRoad : public ClientE2E {
 protected:
-    void enterCharacter(bool create) {
-        using namespace netmgr;
-        logInAndEnter("screens01", "pw1234");
-        if (create) {
-            ASSERT_TRUE(processCreateCharacter(
-                await([&](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), std::move(cb)); })));
-        } else {
-            const auto* listed = getCharacterInfoByServerId(1);
-            ASSERT_NE(listed, nullptr);
-            setUserCID(listed->character_id);
-            setUserName(listed->character_name);
-        }
-        guideMgr::setIsNewRole(false);
-    }
-    void loadCharacter() {
+    // Loads the character and runs until the home scene shows with nothing waiting.
+    void loadIntoTheHomeScene() {
         player::load();
         ASSERT_TRUE(runUntil(
             [] {
@@ -118,15 +105,12 @@ protected:
 };
 
 TEST_F(HeroScreensRoad, DevelopOnTheScreensAndFindTheSameNumbersAfterARestart) {
-    using namespace netmgr;
-    ASSERT_TRUE(processRegisterHttpData(
-        await([&](Callback cb) { requestRegisterWithHttp("screens01", "pw1234", std::move(cb)); })));
-    enterCharacter(true);
-    std::string character = std::to_string(getCurUserInfo().character_ID);
-    loadCharacter();
+    createCharacter("screens01");
+    guideMgr::setIsNewRole(false);
+    loadIntoTheHomeScene();
     ASSERT_EQ(control("grant", {{"character_id", character}, {"char_exp", 200}}).value("ok", false), true);
     gmgr::restartAccountManagers();
-    loadCharacter();
+    loadIntoTheHomeScene();
     ASSERT_EQ(player::getLevel(), 11);
     auto hero = player::getFellowByFellowId(102);
     ASSERT_TRUE(hero);
@@ -201,8 +185,9 @@ TEST_F(HeroScreensRoad, DevelopOnTheScreensAndFindTheSameNumbersAfterARestart) {
     // Both programs start again on their data; the same numbers show.
     bootClient();
     startServices();
-    enterCharacter(false);
-    loadCharacter();
+    enterListedCharacter("screens01");
+    guideMgr::setIsNewRole(false);
+    loadIntoTheHomeScene();
     EXPECT_EQ(shown(), before);
     EXPECT_TRUE(player::getFellowByFellowId(111));
 }

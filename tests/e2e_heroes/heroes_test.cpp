@@ -33,11 +33,6 @@ using nlohmann::json;
 
 class HeroRoad : public ClientE2E {
 protected:
-    // Loads the player model and runs until the bag and the heroes are in.
-    void loadCharacter() {
-        player::load();
-        ASSERT_TRUE(runUntil([] { return bagMgr::hasBag() && !player::getOwnedFellowIds().empty(); }));
-    }
     // What the model holds, to compare across a restart.
     json snapshot() {
         json heroes = json::array();
@@ -57,26 +52,11 @@ protected:
         return {{"coin", player::getCoin()}, {"money", player::getMoney()}, {"level", player::getLevel()},
                 {"team", player::getBattleFellowIdList()}, {"heroes", heroes}, {"bag", bag}};
     }
-    std::int64_t count(std::int64_t itemId) {
-        auto e = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, itemId);
-        return e ? e->getItemBaseInfo().itemCount : 0;
-    }
-    static bool ok(const std::string& reply) {
-        auto j = json::parse(reply, nullptr, false);
-        return j.is_object() && j.value("result", -1) == 0;
-    }
-
 };
 
 TEST_F(HeroRoad, DevelopTradeAndFindTheSameStateAfterARestart) {
     using namespace netmgr;
-    ASSERT_TRUE(processRegisterHttpData(
-        await([&](Callback cb) { requestRegisterWithHttp("hero01", "pw1234", std::move(cb)); })));
-    logInAndEnter("hero01", "pw1234");
-    ASSERT_TRUE(processCreateCharacter(
-        await([&](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), std::move(cb)); })));
-    ASSERT_NE(getCurUserInfo().character_ID, 0);
-    std::string character = std::to_string(getCurUserInfo().character_ID);
+    createCharacter("hero01");
     guideMgr::setIsNewRole(false);
     loadCharacter();
     EXPECT_EQ(player::getLevel(), 1);
@@ -100,7 +80,7 @@ TEST_F(HeroRoad, DevelopTradeAndFindTheSameStateAfterARestart) {
     std::int64_t bookCount = books->getItemBaseInfo().itemCount;
     hero->modifyExp(200);
     bagMgr::consumeItem(1001, 2);
-    ASSERT_TRUE(ok(await([&](Callback cb) {
+    ASSERT_TRUE(accepted(await([&](Callback cb) {
         player::requestFellowLevelUp(std::move(cb), 102, books->getItemBaseInfo().itemPos, 1001, 2);
     })));
     EXPECT_EQ(hero->level, 8);
@@ -109,41 +89,41 @@ TEST_F(HeroRoad, DevelopTradeAndFindTheSameStateAfterARestart) {
     auto stones = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 102);
     ASSERT_TRUE(stones);
     int fightBefore = attrMgr::getFightValueByFellow(hero);
-    ASSERT_TRUE(ok(await([&](Callback cb) { player::requestFellowStarUp(std::move(cb), 102, stones, 20); })));
+    ASSERT_TRUE(accepted(await([&](Callback cb) { player::requestFellowStarUp(std::move(cb), 102, stones, 20); })));
     hero->setStarLevel(hero->starLevel + 1);
     bagMgr::consumeItem(102, 20);
     EXPECT_GT(attrMgr::getFightValueByFellow(hero), fightBefore);
 
     // Enhance the weapon one step for its table cost.
     std::int64_t coin = player::getCoin();
-    ASSERT_TRUE(ok(await([&](Callback cb) { player::requestFellowEnhance(std::move(cb), 102, 1, 5); })));
+    ASSERT_TRUE(accepted(await([&](Callback cb) { player::requestFellowEnhance(std::move(cb), 102, 1, 5); })));
     hero->getEquipmentByPos(1)->SetEnhanceLevel(1);
     player::modifyCoin(-5);
-    EXPECT_FALSE(ok(await([&](Callback cb) { player::requestFellowEnhance(std::move(cb), 102, 1, 1); })))
+    EXPECT_FALSE(accepted(await([&](Callback cb) { player::requestFellowEnhance(std::move(cb), 102, 1, 1); })))
         << "not the table's cost";
 
     // Sell two evolution stones for their price.
     auto evoStones = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 1010);
-    std::int64_t stonesLeft = count(1010);
+    std::int64_t stonesLeft = bagCount(1010);
     std::string sold =
         await([&](Callback cb) { bagMgr::requestSellBagItem(std::move(cb), g_Bag_Sell_Item, evoStones, 2); });
-    ASSERT_TRUE(ok(sold));
+    ASSERT_TRUE(accepted(sold));
     player::modifyCoin(json::parse(sold)["get_money"].get<std::int64_t>());
     bagMgr::consumeItem(1010, 2);
     EXPECT_EQ(player::getCoin(), coin - 5 + 400);
-    EXPECT_EQ(count(1010), stonesLeft - 2);
+    EXPECT_EQ(bagCount(1010), stonesLeft - 2);
 
     // Use a gift pack: its coin and items arrive through the reply.
     auto gift = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 5001);
     ASSERT_TRUE(gift);
-    std::int64_t soulStones101 = count(101);
+    std::int64_t soulStones101 = bagCount(101);
     std::string opened = await(
         [&](Callback cb) { bagMgr::requestUseGiftItem(std::move(cb), gift->getItemBaseInfo().itemPos, 5001, 1); });
     ASSERT_TRUE(bagMgr::processUseGiftItemData(opened));
     bagMgr::consumeItem(5001, 1);
     EXPECT_EQ(player::getCoin(), coin - 5 + 400 + 100000);
-    EXPECT_EQ(count(101), soulStones101 + 5);
-    EXPECT_EQ(count(1001), bookCount - 2 + 2);
+    EXPECT_EQ(bagCount(101), soulStones101 + 5);
+    EXPECT_EQ(bagCount(1001), bookCount - 2 + 2);
 
     // The tutorial records its resume point; a value it never records is refused.
     ASSERT_TRUE(
@@ -154,16 +134,10 @@ TEST_F(HeroRoad, DevelopTradeAndFindTheSameStateAfterARestart) {
     json state = snapshot();
 
     // A new run of the stand-in on the same data directory, a fresh model and a new login.
-    startServices();
-    gmgr::restartAccountManagers();
-    netmgr::reset();
-    logInAndEnter("hero01", "pw1234");
-    // The server list names the character, as the server-list screen hands it on.
+    restartServicesAndEnter("hero01");
     const auto* listed = getCharacterInfoByServerId(1);
     ASSERT_NE(listed, nullptr);
     EXPECT_EQ(listed->level, 11);
-    setUserCID(listed->character_id);
-    setUserName(listed->character_name);
     EXPECT_EQ(std::to_string(getCurUserInfo().character_ID), character);
     loadCharacter();
     EXPECT_EQ(snapshot(), state);

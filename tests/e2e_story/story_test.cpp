@@ -45,13 +45,7 @@ protected:
     bool inMainScene() const { return has(g_main_ui_homeLayer) && !has(g_common_ui_loading); }
     // A character made on this account, entered as the server list enters one just created.
     void newCharacter(const std::string& account) {
-        using namespace netmgr;
-        ASSERT_TRUE(processRegisterHttpData(
-            await([&](Callback cb) { requestRegisterWithHttp(account, "pw1234", std::move(cb)); })));
-        logInAndEnter(account, "pw1234");
-        ASSERT_TRUE(processCreateCharacter(
-            await([&](Callback cb) { requestCreateCharacter(makeDefaultName(1700000001), std::move(cb)); })));
-        character = std::to_string(getCurUserInfo().character_ID);
+        createCharacter(account, 1700000001);
         guideMgr::setIsNewRole(true);
         player::load();
         ASSERT_TRUE(play([this] { return has(g_common_ui_startDrama); }));
@@ -101,7 +95,6 @@ protected:
     void frames(int n, float dt = kDt) {
         play([] { return false; }, n, dt);
     }
-    std::string character;
 };
 
 TEST_F(StoryRoad, ANewCharacterPlaysTheStoryThenWinsStageOneAndFindsStageTwoOpen) {

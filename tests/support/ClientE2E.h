@@ -2,12 +2,13 @@
 // "support/ClientE2E.h"): the game harness with the native net manager, the client booted headless
 // through its entry sequence on the harness's directory ("writable" in it), the stand-in started on
 // free loopback ports with the client's own settings file and a fresh data directory ("standin"),
-// frames run while the network is waited on, and the login road up to the game login on the one game
-// server.
+// frames run while the network is waited on, the login road up to the game login on the one game
+// server, and the character's roads: made new, entered again after a restart, loaded into the model.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,9 +16,12 @@
 #include <vector>
 
 #include "../../tools/standin/launcher.h"
+#include "game/base/player.h"
+#include "game/define/bagDefine.h"
 #include "game/common/http.h"
 #include "game/common/log.h"
 #include "game/conf.h"
+#include "game/mgr/bagManager.h"
 #include "game/mgr/game.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
@@ -109,5 +113,50 @@ protected:
         ASSERT_TRUE(processLoginInData(await(requestLoginInGame)));
     }
 
+    // A new account with one character on the game server, entered as the server list enters a
+    // character just made; `character` holds its id as the stand-in's controls take it.
+    void createCharacter(const std::string& account, std::int64_t nameSeed = 1700000000) {
+        using namespace netmgr;
+        ASSERT_TRUE(processRegisterHttpData(
+            await([&](Callback cb) { requestRegisterWithHttp(account, kPassword, std::move(cb)); })));
+        logInAndEnter(account, kPassword);
+        ASSERT_TRUE(processCreateCharacter(
+            await([&](Callback cb) { requestCreateCharacter(makeDefaultName(nameSeed), std::move(cb)); })));
+        ASSERT_NE(getCurUserInfo().character_ID, 0);
+        character = std::to_string(getCurUserInfo().character_ID);
+    }
+    // The account's character entered again: a new login, the character as the server list names it.
+    void enterListedCharacter(const std::string& account) {
+        logInAndEnter(account, kPassword);
+        const auto* listed = netmgr::getCharacterInfoByServerId(1);
+        ASSERT_NE(listed, nullptr);
+        netmgr::setUserCID(listed->character_id);
+        netmgr::setUserName(listed->character_name);
+    }
+    // A new run of the stand-in on the same data directory, a fresh model and the character entered again.
+    void restartServicesAndEnter(const std::string& account) {
+        startServices();
+        gmgr::restartAccountManagers();
+        netmgr::reset();
+        enterListedCharacter(account);
+    }
+    // Loads the player model and runs until the bag and the heroes are in.
+    void loadCharacter() {
+        player::load();
+        ASSERT_TRUE(runUntil([] { return bagMgr::hasBag() && !player::getOwnedFellowIds().empty(); }));
+    }
+    // The item's count in the model's bag; 0 when it holds none.
+    static std::int64_t bagCount(std::int64_t itemId) {
+        auto e = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, itemId);
+        return e ? e->getItemBaseInfo().itemCount : 0;
+    }
+    // Whether a reply text is an accepted one (result 0).
+    static bool accepted(const std::string& reply) {
+        auto j = nlohmann::json::parse(reply, nullptr, false);
+        return j.is_object() && j.value("result", -1) == 0;
+    }
+
+    static constexpr const char* kPassword = "pw1234";
     standin::Launcher standin;
+    std::string character;  // the character made by createCharacter
 };
