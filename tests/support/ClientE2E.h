@@ -17,10 +17,10 @@
 
 #include "../../tools/standin/launcher.h"
 #include "game/base/player.h"
-#include "game/define/bagDefine.h"
 #include "game/common/http.h"
 #include "game/common/log.h"
 #include "game/conf.h"
+#include "game/define/bagDefine.h"
 #include "game/mgr/bagManager.h"
 #include "game/mgr/game.h"
 #include "game/mgr/netManager.h"
