@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <any>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <regex>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "game/base/fellow.h"
@@ -52,6 +56,7 @@ struct RankRow {
 bool sameArg(const std::any& want, const std::any& got, int& calls) {
     if (want.type() != got.type()) return false;
     if (auto w = std::any_cast<int>(&want)) return *w == std::any_cast<int>(got);
+    if (auto w = std::any_cast<std::int64_t>(&want)) return *w == std::any_cast<std::int64_t>(got);
     if (auto w = std::any_cast<bool>(&want)) return *w == std::any_cast<bool>(got);
     if (auto w = std::any_cast<std::string>(&want)) return *w == std::any_cast<std::string>(got);
     if (auto w = std::any_cast<tables::RowPtr>(&want)) return *w == std::any_cast<tables::RowPtr>(got);
@@ -100,99 +105,83 @@ protected:
 
 // ---------------------------------------------------------------- the registry
 
-struct StandIn {
-    int id;
-    const char* className;
-    EventArgs given;
-    EventArgs kept;  // what the screen was built with
-};
+// A value for an argument of that type, distinct per position so that arguments kept out of order show;
+// nothing for a type without a sample here (the test then names it).
+std::optional<std::any> sampleArg(const std::type_info& type, std::size_t place, const std::function<void()>& cb) {
+    const int n = 11 + int(place);
+    if (type == typeid(int)) return n;
+    if (type == typeid(std::int64_t)) return std::int64_t(n) << 33;
+    if (type == typeid(bool)) return place % 2 == 0;
+    if (type == typeid(std::string)) return "arg" + std::to_string(place);
+    if (type == typeid(tables::RowPtr)) return DB_guide::getDataById(1 + int(place));
+    if (type == typeid(FellowPtr)) return FellowPtr(fellow::make(105));
+    if (type == typeid(std::function<void()>)) return cb;
+    if (type == typeid(std::any)) return std::any(RankRow{n});  // a type the registry passes on untouched
+    return std::nullopt;
+}
 
-TEST_F(ScreensTest, EveryStandInIdBuildsItsClassWithTheCallersArguments) {
-    auto count = [this] { ++calls; };
-    std::function<void()> cb = count;
-    auto row = DB_guide::getDataById(1);
-    auto hero = fellow::make(105);
-    const std::vector<StandIn> cases = {
-        {1003, "equipLayer", {}, {}},
-        {1005, "friendLayer", {}, {}},
-        {1020, "arenaLayer", {}, {}},
-        {1021, "arenaRuleLayer", {}, {}},
-        {1022, "arenaRankLayer", {}, {}},
-        {1023, "arenaFightHistoryLayer", {}, {}},
-        {1025, "detentionHouseLayer", {}, {}},
-        {1026, "detentionEnemyLayer", {7, 3}, {7, 3}},
-        {1027, "detentionRuleLayer", {}, {}},
-        {1030, "summonLayer", {}, {}},
-        {1031, "summonResultLayer", {10, 2, 280, 1}, {10, 2, 280, 1}},
-        {1040, "checkInLayer", {}, {}},
-        {1041, "checkInRuleLayer", {}, {}},
-        {1053, "taskLayer", {}, {}},
-        {1054, "mailBoxLayer", {}, {}},
-        {1055, "activityLayer", {9}, {9}},
-        {1057, "firstRechargeLayer", {}, {}},
-        {1059, "rankLayer", {}, {}},
-        {1060, "familyListLayer", {}, {}},
-        {1061, "myFamilyLayer", {}, {}},
-        {1062, "familyManageLayer", {}, {}},
-        {1063, "familyContributeLayer", {}, {}},
-        {1064, "familyRewardLayer", {}, {}},
-        {1096, "shopLayer", {}, {}},
-        {1097, "friendTips", {12345}, {12345}},
-        {1098, "arenaPlayerTips", {RankRow{17}}, {RankRow{17}}},
-        {1099, "rechargeLayer", {53}, {53}},
-        {3602, "mailLayer", {2}, {2}},
-        {3606, "jewelExchangeLayer", {3}, {3}},
-        {3607, "shopGoodsLayer", {row, cb}, {row, cb}},
-        {3612, "ConsumeGuideLayer", {4}, {4}},
-        {3613, "chatLayer", {}, {}},
-        {3614, "familyMemberInfoLayer", {2, 5}, {2, 5}},
-        {3615, "activityFriendInputCodeLayer", {}, {}},
-        {3616, "activityFriendMyCodeLayer", {}, {}},
-        {3617, "activityFriendInvitedListLayer", {}, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.id);
-        EXPECT_TRUE(smgr::registry::has(c.id));
-        auto layer = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::registry::build(c.id, c.given));
+// The default of the types whose values compare; nothing for the others.
+std::optional<std::any> defaultArg(const std::type_info& type) {
+    if (type == typeid(int)) return 0;
+    if (type == typeid(std::int64_t)) return std::int64_t(0);
+    if (type == typeid(bool)) return false;
+    if (type == typeid(std::string)) return std::string();
+    return std::nullopt;
+}
+
+TEST_F(ScreensTest, EveryStandInBuildsItsClassWithTheCallersArguments) {
+    std::function<void()> cb = [this] { ++calls; };
+    for (const auto& row : smgr::registry::screens()) {
+        if (!row.standIn) continue;
+        SCOPED_TRACE(row.layerId);
+        EventArgs given;
+        for (std::size_t i = 0; i < row.args.size(); ++i) {
+            auto v = sampleArg(*row.args[i].type, i, cb);
+            ASSERT_TRUE(v) << "no sample argument of type " << row.args[i].type->name();
+            given.push_back(*v);
+        }
+        EXPECT_TRUE(smgr::registry::has(row.layerId));
+        auto layer = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::registry::build(row.layerId, given));
         ASSERT_TRUE(layer);
-        EXPECT_EQ(layer->className(), c.className);
-        EXPECT_EQ(layer->getName(), c.className);
-        ASSERT_EQ(layer->args().size(), c.kept.size());
-        for (std::size_t i = 0; i < c.kept.size(); ++i)
-            EXPECT_TRUE(sameArg(c.kept[i], layer->args()[i], calls)) << i;
+        EXPECT_EQ(layer->className(), row.className);
+        EXPECT_EQ(layer->getName(), row.className);
+        ASSERT_EQ(layer->args().size(), given.size());
+        for (std::size_t i = 0; i < given.size(); ++i) EXPECT_TRUE(sameArg(given[i], layer->args()[i], calls)) << i;
+
+        // Left out, the optional arguments read as their type's default.
+        if (row.required == row.args.size()) continue;
+        EventArgs required(given.begin(), given.begin() + std::ptrdiff_t(row.required));
+        layer = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::registry::build(row.layerId, required));
+        ASSERT_TRUE(layer);
+        ASSERT_EQ(layer->args().size(), row.args.size());
+        for (std::size_t i = row.required; i < row.args.size(); ++i) {
+            EXPECT_EQ(layer->args()[i].type(), *row.args[i].type) << i;
+            if (auto d = defaultArg(*row.args[i].type)) {
+                EXPECT_TRUE(sameArg(*d, layer->args()[i], calls)) << i;
+            }
+        }
     }
 }
 
-TEST_F(ScreensTest, OptionalArgumentsReadAsDefaultsAndMistypedOnesOpenNothing) {
+TEST_F(ScreensTest, MistypedArgumentsOpenNothingAndTheLogNamesTheMisfit) {
     std::vector<std::string> lines;
     Log::setSink([&](const std::string& line) { lines.push_back(line); });
     struct Case {
         int id;
         EventArgs given;
-        EventArgs kept;     // empty: nothing is built
         const char* logged;  // the line that names the misfit
     };
     const std::vector<Case> cases = {
-        {1099, {}, {0}, nullptr},  // no page
-        {1026, {std::string("7"), 3}, {}, "layer\t1026\targument\t1\texpected\tint\tgiven\ttext"},
-        {1026, {7, 3.5}, {}, "layer\t1026\targument\t2\texpected\tint\tgiven\tdouble"},
-        {5003, {8}, {}, "layer\t5003\targument\t2\texpected\tbool\tgiven nothing"},
-        {3607, {}, {}, "layer\t3607\targument\t1\texpected"},
-        {3999, {std::string("a"), 5}, {}, "layer\t3999\targument\t2\texpected\ttext\tgiven\tint"},
+        {1026, {std::string("7"), 3}, "layer\t1026\targument\t1\texpected\tint\tgiven\ttext"},
+        {1026, {7, 3.5}, "layer\t1026\targument\t2\texpected\tint\tgiven\tdouble"},
+        {5003, {8}, "layer\t5003\targument\t2\texpected\tbool\tgiven nothing"},
+        {3607, {}, "layer\t3607\targument\t1\texpected"},
+        {3999, {std::string("a"), 5}, "layer\t3999\targument\t2\texpected\ttext\tgiven\tint"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         lines.clear();
-        auto layer = smgr::registry::build(c.id, c.given);
-        if (!c.logged) {
-            auto stand = std::dynamic_pointer_cast<PlaceholderLayer>(layer);
-            ASSERT_TRUE(stand);
-            ASSERT_EQ(stand->args().size(), c.kept.size());
-            for (std::size_t i = 0; i < c.kept.size(); ++i)
-                EXPECT_TRUE(sameArg(c.kept[i], stand->args()[i], calls)) << i;
-            continue;
-        }
-        EXPECT_FALSE(layer);
+        EXPECT_FALSE(smgr::registry::build(c.id, c.given));
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
         // Opened by id, the misfit opens nothing and leaves the stack and the scene as they were.
@@ -276,16 +265,24 @@ TEST_F(ScreensTest, FrameScreensAreBuiltWithTheirArguments) {
 }
 
 TEST_F(ScreensTest, OnlyTheRegisteredIdsHaveAnEntry) {
-    std::set<int> registered = {101,  102,  104,  105,  106,  3000, 3503, 3504, 3602, 3603, 3605, 3606, 3607,
-                                3608, 3609, 3610, 3611, 3612, 3613, 3614, 3615, 3616, 3617, 3698, 3999, 4001,
-                                4002, 4003, 4006, 4007, 4009, 4999, 5000, 5001, 5002, 5003, 5004, 5005, 5006};
-    for (int id : {1000, 1001, 1003, 1004, 1005, 1010, 1011, 1012, 1013, 1014, 1015, 1020, 1021,
-                   1022, 1023, 1025, 1026, 1027, 1030, 1031, 1040, 1041, 1052, 1053, 1054, 1055,
-                   1057, 1058, 1059, 1060, 1061, 1062, 1063, 1064, 1096, 1097, 1098, 1099})
-        registered.insert(id);
+    // The screens are the ids declared with their argument types (ScreenId<...> name{id}) in the id
+    // header: each has a row, and no other id has one.
+    std::set<int> declared;
+    {
+        std::ifstream in(std::string(CLIENT_TEST_DIR) + "/../src/game/define/layerIds.h");
+        ASSERT_TRUE(in);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::regex screenId(R"(ScreenId<[^;]*>\s+\w+\{(\d+)\})");
+        for (std::sregex_iterator it(text.begin(), text.end(), screenId), end; it != end; ++it)
+            declared.insert(std::stoi((*it)[1]));
+    }
+    ASSERT_GT(declared.size(), 50u) << "the declarations were read";
     // The parts their scene builders place have a row that OpenUILayer does not build: the logo screen,
     // the duel simulator, the home scene, the main menu, the battlefield and the battle controls.
     const std::set<int> placedByBuilder = {100, 110, 200, 206, 3500, 3502};
+    std::set<int> registered;
+    for (int id : declared)
+        if (!placedByBuilder.count(id)) registered.insert(id);
     for (int id : placedByBuilder) {
         smgr::OpenUILayer(id, id == 3500 ? EventArgs{120} : EventArgs{});
         EXPECT_FALSE(smgr::checkLayerExist(id)) << id;

@@ -141,6 +141,8 @@ const Screen* find(int layerId) {
     return it != rows.end() && it->layerId == layerId ? &*it : nullptr;
 }
 
+const std::vector<Screen>& screens() { return table().rows; }
+
 bool has(int layerId) {
     const Screen* s = find(layerId);
     return s && s->opens;

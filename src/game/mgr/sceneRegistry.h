@@ -67,6 +67,8 @@ struct Screen {
     std::function<bool(const host::NodePtr& showing, const EventArgs&)> showsAlready;
     // A module layer's release: forgets its one layer (the account switch), null for the others.
     void (*release)() = nullptr;
+    // The class stands in for a screen still to come (it declares kStandsIn, as PlaceholderLayer does).
+    bool standIn = false;
 
     Screen& placedByItsBuilder() {
         opens = false;
@@ -94,6 +96,7 @@ public:
         s.className = className;
         s.args = {ArgSpec{&typeid(screenid::value_t<A>)}...};
         s.required = ScreenId<A...>::requiredArgs;
+        s.standIn = requires { T::kStandsIn; };
         s.build = [](const EventArgs& a) -> host::NodePtr {
             return make<T, screenid::value_t<A>...>(a, std::index_sequence_for<A...>{});
         };
@@ -127,6 +130,8 @@ bool allows(int layerId, const EventArgs& args);
 host::NodePtr build(int layerId, const EventArgs& args);
 // The row of the id, or null.
 const Screen* find(int layerId);
+// Every row, in ascending id.
+const std::vector<Screen>& screens();
 // Whether the layer at the id already shows what the arguments ask; whether a new open takes its place.
 bool showsAlready(int layerId, const host::NodePtr& showing, const EventArgs& args);
 bool replaces(int layerId, const host::NodePtr& showing, const EventArgs& args);

@@ -18,6 +18,9 @@ bool stackedScreenShown();
 
 class PlaceholderLayer : public host::Layer, public GuideAware {
 public:
+    // Marks the registry row of every stand-in (the registry's screens() lists them for the tests).
+    static constexpr bool kStandsIn = true;
+
     PlaceholderLayer(std::string className, EventArgs args, bool backdrop = true);
     const std::string& className() const { return className_; }
     const EventArgs& args() const { return args_; }
