@@ -65,24 +65,24 @@ TEST_F(BackStack, OpeningShowsTheButtonsAndPushesOneInstancePerId) {
 }
 
 TEST_F(BackStack, BackRebuildsARemovedNeighbourWithItsArgumentsThenClosesIt) {
-    smgr::openScreen(g_common_ui_detention_enemy, 3, 2);
-    smgr::getUILayerByLayerId(g_common_ui_detention_enemy)->removeFromParent();  // removed itself
+    smgr::openScreen(g_common_ui_friend_detail, 32);
+    smgr::getUILayerByLayerId(g_common_ui_friend_detail)->removeFromParent();  // removed itself
     smgr::openScreen(g_common_ui_dungeon_secondray);
-    ASSERT_EQ(stackIds(), (std::vector<int>{g_common_ui_detention_enemy, g_common_ui_dungeon_secondray}));
+    ASSERT_EQ(stackIds(), (std::vector<int>{g_common_ui_friend_detail, g_common_ui_dungeon_secondray}));
 
     int checks = player::evolutionCheckCount();
     smgr::openLastLayer();
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_dungeon_secondray));
-    auto rebuilt = placeholder(g_common_ui_detention_enemy);
+    auto rebuilt = placeholder(g_common_ui_friend_detail);
     ASSERT_NE(rebuilt, nullptr);
-    EXPECT_EQ(eventArg<int>(rebuilt->args(), 0), 3);
-    EXPECT_EQ(eventArg<int>(rebuilt->args(), 1), 2);
-    EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_detention_enemy}));
+    EXPECT_EQ(eventArg<int>(rebuilt->args(), 0), 32);
+    EXPECT_EQ(rebuilt->args().size(), 1u);
+    EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_friend_detail}));
     EXPECT_TRUE(buttonsShown());
     EXPECT_EQ(player::evolutionCheckCount(), checks) << "no recount while a screen is left";
 
     smgr::openLastLayer();
-    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_detention_enemy));
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_friend_detail));
     EXPECT_TRUE(smgr::getUIList().empty());
     EXPECT_FALSE(buttonsShown());
     EXPECT_EQ(player::evolutionCheckCount(), checks + 1);

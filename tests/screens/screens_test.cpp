@@ -212,13 +212,12 @@ constexpr bool opensById = requires(Id id) { smgr::OpenUILayer(id); };
 static_assert(!opensById<decltype(g_common_ui_bag)> && opensById<int>);
 
 TEST_F(ScreensTest, TypedOpenerBuildsTheScreenWithTheDeclaredTypes) {
-    short floor = 4;  // widened, never narrowed
-    smgr::openScreen(g_common_ui_detention_enemy, floor, 2);
-    auto enemy = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::getUILayerByLayerId(g_common_ui_detention_enemy));
-    ASSERT_TRUE(enemy);
-    ASSERT_EQ(enemy->args().size(), 2u);
-    EXPECT_EQ(std::any_cast<int>(enemy->args()[0]), 4);
-    EXPECT_EQ(std::any_cast<int>(enemy->args()[1]), 2);
+    short friendId = 4;  // widened, never narrowed
+    smgr::openScreen(g_common_ui_friend_detail, friendId);
+    auto tips = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::getUILayerByLayerId(g_common_ui_friend_detail));
+    ASSERT_TRUE(tips);
+    ASSERT_EQ(tips->args().size(), 1u);
+    EXPECT_EQ(std::any_cast<int>(tips->args()[0]), 4);
     // The back stack keeps what the screen was built with.
     ASSERT_EQ(smgr::getUIList().size(), 1u);
     EXPECT_EQ(std::any_cast<int>(smgr::getUIList().back().args[0]), 4);
@@ -340,16 +339,15 @@ TEST_F(ScreensTest, BackClosesTheTopScreenAndCloseClosesThemAll) {
 
 TEST_F(ScreensTest, BackRebuildsAScreenThatRemovedItselfWithItsArguments) {
     openTopBar();
-    smgr::openScreen(g_common_ui_detention_enemy, 4, 2);
+    smgr::openScreen(g_common_ui_friend_detail, 42);
     smgr::openScreen(g_common_ui_bag);
-    smgr::removeLayerByTag(g_common_ui_detention_enemy);  // removed itself, id left on the stack
+    smgr::removeLayerByTag(g_common_ui_friend_detail);  // removed itself, id left on the stack
     h.step();
     ASSERT_TRUE(h.tap(topMenu::kBackButtonTag));
-    auto rebuilt = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::getUILayerByLayerId(g_common_ui_detention_enemy));
+    auto rebuilt = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::getUILayerByLayerId(g_common_ui_friend_detail));
     ASSERT_TRUE(rebuilt);
-    ASSERT_EQ(rebuilt->args().size(), 2u);
-    EXPECT_EQ(std::any_cast<int>(rebuilt->args()[0]), 4);
-    EXPECT_EQ(std::any_cast<int>(rebuilt->args()[1]), 2);
+    ASSERT_EQ(rebuilt->args().size(), 1u);
+    EXPECT_EQ(std::any_cast<int>(rebuilt->args()[0]), 42);
 }
 
 TEST_F(ScreensTest, PressShrinksTheButtonAndReleasePlaysTheCloseSound) {

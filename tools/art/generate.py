@@ -78,6 +78,7 @@ CAPTIONS.update({
     "ui_zhuwei_ztkpwz_2.png": "2级开启", "ui_zhuwei_ztkpwz_3.png": "3级开启", "ui_zhuwei_ztkpwz_9.png": "9级开启",
     "ui_zhuwei_ztkpwz_16.png": "16级开启", "ui_zhuwei_ztkpwz_25.png": "25级开启",
     "ui_vnjd_wz_sw.png": "阵亡", "ui_vnjd_wz_xp.png": "上层", "ui_vnjd_wz_sp.png": "下层",
+    "ui_vnjd_wz_gzsm.png": "规则说明", "ui_vnjd_wz_dhjl.png": "兑换奖励", "ui_vnjd_wz_cxks.png": "重新开始",
     "ui_fb_sd_ewjl.png": "额外奖励", "ui_jqtg_bt.png": "跳过剧情",
     "ui_fb_btn_xingji.png": "星级", "ui_fb_btn_xingji_an.png": "星级",
     "ui_fb_btn_jiangli.png": "奖励", "ui_fb_btn_jiangli_an.png": "奖励",
@@ -479,10 +480,27 @@ def stable(text):
     return zlib.crc32(text.encode("utf-8")) & 0xFFFF
 
 
+def collect_detention(cat):
+    """The detention house's map: its two enemies alive (skeleton textures) and blown up, the chests of
+    the reward table with the arrow above them, the gem of the shop button."""
+    for name, colour in (("Kaltor", FACTION[2]), ("Grell", FACTION[1])):
+        path = "Image/Game/DetentionHouse/%s.json" % name
+        size = tuple(load_json(os.path.join(RES, *path.split("/"))).get("size", (110, 150)))
+        cat.files[path[:-5] + ".png"] = Want("fighter", size, "", stable(name), {"colour": colour})
+        cat.frames["ui_baoza_%s.png" % name.lower()] = Want("wreck", (110, 80), "", stable(name), {"colour": colour})
+    for r in records("DB_detetion_reward"):
+        cat.frames[r["box_res"]] = Want("chest", (84, 70), "", stable(r["box_res"]),
+                                        {"colour": (80, 170, 90) if "lvse" in r["box_res"] else (200, 150, 60)})
+    cat.files["Image/Game/DetentionHouse/ui_vnjd_bj.jpg"] = Want("prison", SCREEN, "", stable("vnjd"))
+    cat.frames["ui_vnjd_jttb.png"] = Want("arrow", (36, 40))
+    cat.frames["ui_jiangli_baoshi.png"] = Want("coin", (40, 40), "", 0, {"what": "zuanshi"})
+
+
 def collect():
     cat = Catalogue()
     collect_layouts(cat)
     collect_code(cat)
+    collect_detention(cat)
     collect_tables(cat)
     collect_animations(cat)
     collect_skeletons(cat)
@@ -1140,6 +1158,37 @@ def draw(want):
         d.ellipse((w * 0.15, h * 0.88, w * 0.85, h - 1), fill=(0, 0, 0, 90))
         if want.words:
             centre_text(d, want.words, (2, h * 0.45, w - 2, h * 0.62), w * 0.16)
+    elif kind == "prison":
+        # The house's two floors: stone walls with barred windows, a walkway under each row of rooms
+        # (the rooms stand at 150 and 450 from the bottom).
+        gradient(img, (58, 54, 62), (22, 20, 26))
+        for row in range(0, h, 40):
+            off = 0 if (row // 40) % 2 == 0 else 40
+            for x in range(-off, w, 80):
+                d.rectangle((x + 1, row + 1, x + 78, row + 38), outline=(74, 70, 80, 255), width=1)
+        for base in (150, 450):
+            y = h - base
+            d.rectangle((0, y - 4, w - 1, y + 22), fill=(88, 72, 56, 255), outline=(130, 108, 80, 255), width=2)
+            for x in range(310, w, 190):
+                d.rectangle((x, y - 150, x + 70, y - 70), fill=(16, 14, 20, 255), outline=(120, 116, 128, 255), width=3)
+                for bx in range(x + 12, x + 70, 14):
+                    d.line((bx, y - 150, bx, y - 70), fill=(120, 116, 128, 255), width=3)
+    elif kind == "chest":
+        colour = tuple(e["colour"])
+        d.rounded_rectangle((w * 0.08, h * 0.38, w * 0.92, h - 2), 6, fill=colour + (255,), outline=OUTLINE, width=2)
+        d.rounded_rectangle((w * 0.05, h * 0.12, w * 0.95, h * 0.45), 10, fill=shade(colour + (255,), 1.25),
+                            outline=OUTLINE, width=2)
+        d.rectangle((w * 0.44, h * 0.32, w * 0.56, h * 0.58), fill=GOLD, outline=OUTLINE, width=2)
+    elif kind == "wreck":
+        # A beaten enemy: its figure fallen flat, smoke above it.
+        colour = tuple(e["colour"])
+        d.ellipse((w * 0.05, h * 0.7, w * 0.95, h - 1), fill=(0, 0, 0, 100))
+        d.rounded_rectangle((w * 0.12, h * 0.5, w * 0.88, h * 0.82), h // 6, fill=shade(colour + (255,), 0.6),
+                            outline=(230, 230, 230, 200), width=2)
+        d.ellipse((w * 0.72, h * 0.44, w * 0.94, h * 0.74), fill=shade(colour + (255,), 0.7), outline=(230, 230, 230, 200))
+        for i, (cx, cy) in enumerate(((0.3, 0.3), (0.5, 0.18), (0.68, 0.3))):
+            rr = h * (0.12 + 0.03 * i)
+            d.ellipse((w * cx - rr, h * cy - rr, w * cx + rr, h * cy + rr), fill=(150, 150, 150, 150))
     elif kind == "tomb":
         d.rounded_rectangle((w * 0.22, h * 0.15, w * 0.78, h * 0.9), w // 4, fill=(120, 120, 130, 255),
                             outline=(220, 220, 230, 255), width=2)

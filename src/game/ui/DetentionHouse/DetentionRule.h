@@ -1,10 +1,21 @@
-// detentionRuleLayer: detention rules (layer 1027).
-// Stand-in: the rule text comes with the game modes.
+// detentionRuleLayer: the detention house's rules (layer 1027), four rules in a scrolling text. It hides
+// the top bar's back and close buttons while it shows; its close button or a tap outside closes it.
 #pragma once
 
-#include "game/ui/PlaceholderLayer.h"
+#include "host/Node.h"
+#include "host/ui/TouchGroup.h"
+#include "host/ui/Widget.h"
 
-class detentionRuleLayer : public PlaceholderLayer {
+class detentionRuleLayer : public host::Layer {
 public:
+    static constexpr const char* kLayoutFile = "Image/Game/Activitys/Qd_jianglishuomingUI.ExportJson";
+    static constexpr int kBackdropTag = 1, kCloseTag = 100, kScrollTag = 300;
+
     detentionRuleLayer();
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    host::ui::TouchGroupPtr group_;
+    host::ui::WidgetPtr root_;
 };
