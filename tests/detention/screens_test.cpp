@@ -60,16 +60,12 @@ TEST(DetentionView, ATapOnARoomDependsOnTheRoomsClearedAndTheChestsOpened) {
         bool chest;
     };
     const Case cases[] = {
-        {0, 0, 1, Tap::Preview, false},           // the first room of a fresh floor
-        {0, 0, 2, Tap::ClearEarlierFirst, false},
-        {2, 1, 2, Tap::OpenChest, true},          // the chest of the room just won
-        {2, 1, 3, Tap::OpenChestFirst, false},    // the room after a waiting chest
-        {2, 1, 1, Tap::Nothing, false},           // beaten, chest open
-        {2, 2, 3, Tap::Preview, false},
-        {2, 2, 2, Tap::Nothing, false},
-        {2, 2, 1, Tap::Nothing, false},
-        {2, 2, 5, Tap::ClearEarlierFirst, false},
-        {7, 7, 7, Tap::Nothing, false},           // the floor is done
+        {0, 0, 1, Tap::Preview, false},                                             // the first room of a fresh floor
+        {0, 0, 2, Tap::ClearEarlierFirst, false}, {2, 1, 2, Tap::OpenChest, true},  // the chest of the room just won
+        {2, 1, 3, Tap::OpenChestFirst, false},                                      // the room after a waiting chest
+        {2, 1, 1, Tap::Nothing, false},                                             // beaten, chest open
+        {2, 2, 3, Tap::Preview, false},           {2, 2, 2, Tap::Nothing, false},  {2, 2, 1, Tap::Nothing, false},
+        {2, 2, 5, Tap::ClearEarlierFirst, false}, {7, 7, 7, Tap::Nothing, false},  // the floor is done
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.roomId << "/" << c.rewardId << " room " << c.room);
@@ -107,11 +103,19 @@ protected:
         h.step();
         return layer<detentionHouseLayer>(g_common_ui_detention);
     }
+    // An information reply of a fresh run with that many resets used.
+    static json freshHouse(int times) {
+        return {
+            {"result", 0},
+            {"data",
+             {{"times", times}, {"dead_list", json::array()}, {"floor_list", json::parse("[[1,0,0,[]],[2,0,0,[]]]")}}}};
+    }
     static bool isLive(const host::NodePtr& figure) {
         return std::dynamic_pointer_cast<host::SkeletonAnimation>(figure) != nullptr;
     }
     static std::string label(const std::shared_ptr<detentionHouseLayer>& house) {
-        return testsupport::Harness::textOf(host::ui::seekWidgetByTag(house.get(), detentionHouseLayer::kLeftTimesTag).get());
+        return testsupport::Harness::textOf(
+            host::ui::seekWidgetByTag(house.get(), detentionHouseLayer::kLeftTimesTag).get());
     }
 };
 
@@ -180,7 +184,7 @@ TEST_F(DetentionScreens, TheFirstOpeningAsksForTheHouseAndARefusalLeavesTheButto
     smgr::closeAllUILayer();
     h.step();
     house = openHouse();
-    ASSERT_TRUE(answer("260001", json::parse(R"({"result":0,"data":{"times":1,"dead_list":[],"floor_list":[[1,0,0,[]],[2,0,0,[]]]}})")));
+    ASSERT_TRUE(answer("260001", freshHouse(1)));
     EXPECT_EQ(house->figures().size(), 14u);
     EXPECT_EQ(label(house), "剩余次数 0");
 }
@@ -205,7 +209,7 @@ TEST_F(DetentionScreens, ResetAsksTheShortagePopUpWithoutResetsLeftAndAsksAgainW
     EXPECT_EQ(sentCount("260001"), 1);
     h.stepSeconds(1.1f);
     EXPECT_EQ(sentCount("260001"), 2);
-    ASSERT_TRUE(answer("260001", json::parse(R"({"result":0,"data":{"times":1,"dead_list":[],"floor_list":[[1,0,0,[]],[2,0,0,[]]]}})")));
+    ASSERT_TRUE(answer("260001", freshHouse(1)));
     EXPECT_EQ(house->figures().size(), 14u);
     EXPECT_TRUE(isLive(house->figures()[0]));
     EXPECT_TRUE(toastShows("重置成功"));

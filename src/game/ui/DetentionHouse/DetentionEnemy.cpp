@@ -70,7 +70,8 @@ void detentionEnemyLayer::drawEnemy() {
     if (detentionHouseMgr::getRewardInfo(floor_, room_)) {
         if (auto* cap = panel(kFightCapPanelTag)) {
             cap->removeChildByTag(kFightCapTag);
-            auto label = host::LabelBMFont::create(std::to_string(detentionHouseMgr::getSuggestFightCap()), kFightCapFont);
+            auto label =
+                host::LabelBMFont::create(std::to_string(detentionHouseMgr::getSuggestFightCap()), kFightCapFont);
             label->setAnchorPoint({0, 0.5f});
             label->setTag(kFightCapTag);
             // 5 points right of the panel's right edge.

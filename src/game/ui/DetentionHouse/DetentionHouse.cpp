@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/base/player.h"
-#include "game/data/DBModules.h"
 #include "game/common/eventArgs.h"
 #include "game/common/log.h"
+#include "game/data/DBModules.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/UILayerDefine.h"
 #include "game/define/eventIds.h"
@@ -57,8 +57,8 @@ detentionHouseLayer::detentionHouseLayer() {
                 return true;
             }
             if (phase == host::TouchPhase::Moved && map_) {
-                if (auto x = detentionView::dragTo(map_->getPositionX(), p.x - lastTouch_.x, kit::visibleArea().size.width,
-                                                   mapWidth_))
+                if (auto x = detentionView::dragTo(map_->getPositionX(), p.x - lastTouch_.x,
+                                                   kit::visibleArea().size.width, mapWidth_))
                     map_->setPositionX(*x);
                 lastTouch_ = p;
             }
@@ -245,7 +245,8 @@ void detentionHouseLayer::openChest(int floor, int room) {
 }
 
 void detentionHouseLayer::resetHouse() {
-    if (detentionHouseMgr::getLeftClearTimes() <= 0) return smgr::openScreen(g_common_ui_consume_guide, g_Detention_ResetTimes);
+    if (detentionHouseMgr::getLeftClearTimes() <= 0)
+        return smgr::openScreen(g_common_ui_consume_guide, g_Detention_ResetTimes);
     detentionHouseMgr::requestDetentionClearTimesInfo([this, alive = weak()](const std::string& reply) {
         if (!detentionHouseMgr::processDetentionClearTimesInfo(reply)) return;
         if (alive.expired()) return;
@@ -255,7 +256,8 @@ void detentionHouseLayer::resetHouse() {
 
 void detentionHouseLayer::unlockRoom(int floor, int room) {
     int tag = detentionView::roomTag(floor, room);
-    auto it = std::find_if(figures_.begin(), figures_.end(), [tag](const host::NodePtr& f) { return f->getTag() == tag; });
+    auto it =
+        std::find_if(figures_.begin(), figures_.end(), [tag](const host::NodePtr& f) { return f->getTag() == tag; });
     if (it == figures_.end()) return;
     host::NodePtr live = *it;
     auto* widget = roomWidget(floor, room);

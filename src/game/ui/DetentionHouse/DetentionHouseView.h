@@ -49,9 +49,9 @@ bool chestWaits(const DetentionFloorRecord& floor, int room);
 enum class Tap {
     ClearEarlierFirst,  // "请先通过前面的关卡"
     Nothing,
-    OpenChest,          // the chest of the floor's last cleared room
-    OpenChestFirst,     // "请先打开宝箱"
-    Preview,            // the room preview of that room
+    OpenChest,       // the chest of the floor's last cleared room
+    OpenChestFirst,  // "请先打开宝箱"
+    Preview,         // the room preview of that room
 };
 Tap tapRoom(const DetentionFloorRecord& floor, int room);
 

@@ -14,10 +14,12 @@ detentionRuleLayer::detentionRuleLayer() {
     setName("detentionRuleLayer");
     group_ = kit::addDimmedGroup(*this, LayerPriority::NORMAL_UI_PRIORITY);
     root_ = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
-    if (auto backdrop = host::ui::seekWidgetByTag(root_, kBackdropTag)) backdrop->setContentSize(kit::visibleArea().size);
+    if (auto backdrop = host::ui::seekWidgetByTag(root_, kBackdropTag))
+        backdrop->setContentSize(kit::visibleArea().size);
     if (auto scroll = host::ui::seekWidgetByTag<host::ui::ScrollView>(root_, kScrollTag))
         tool::drawTextInScroll(scroll.get(), detentionView::kRules);
-    if (auto close = host::ui::seekWidgetByTag(root_, kCloseTag)) kit::pressable(close, [] { smgr::closeCurUILayer(); });
+    if (auto close = host::ui::seekWidgetByTag(root_, kCloseTag))
+        kit::pressable(close, [] { smgr::closeCurUILayer(); });
     // A tap that no widget takes closes the rules.
     registerScriptTouchHandler(
         [](host::TouchPhase phase, host::Vec2) {
