@@ -116,6 +116,44 @@ TEST_F(CampaignShot, StageListDrawsItsCardsDetailAndButtons) {
     }
 }
 
+// The stage list opens over the chapter map and hides it: where the map has its tabs, buttons, story
+// and centred card, the window shows the same pixels whether the map lies below the list or not.
+TEST_F(CampaignShot, StageListHidesTheChapterMapBelowIt) {
+    auto settle = [] {
+        for (int i = 0; i < 60; ++i) host::Director::getInstance().mainLoop(1.0f / 60);
+    };
+    auto openList = [] {
+        dungeonMgr::setCurChapterType(g_Dungeon_Difficulty_Normal);
+        dungeonMgr::setSelectedChapterIdx(3);
+        smgr::openScreen(g_common_ui_dungeon_secondray);
+    };
+    openList();
+    settle();
+    Shot alone = shoot(2);
+    ASSERT_TRUE(alone.ok());
+    smgr::removeLayerByTag(g_common_ui_dungeon_secondray);
+    smgr::openScreen(g_common_ui_dungeon);
+    auto map = std::dynamic_pointer_cast<dungeonLayer>(smgr::getUILayerByLayerId(g_common_ui_dungeon));
+    ASSERT_TRUE(map);
+    settle();
+    openList();
+    settle();
+    Shot over = shoot(2);
+    ASSERT_TRUE(over.ok());
+    std::vector<host::Node*> parts{map->card(map->carousel().centred())};
+    for (int tag : {dungeonLayer::kNormalTabTag, dungeonLayer::kHardTabTag, dungeonLayer::kButtonATag,
+                    dungeonLayer::kButtonBTag, dungeonLayer::kStoryTag})
+        parts.push_back(host::ui::seekWidgetByTag(map.get(), tag).get());
+    for (host::Node* part : parts) {
+        ASSERT_TRUE(part);
+        SDL_Rect r = windowRect(*part);
+        int differing = 0;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) differing += near(alone.at(x, y), over.at(x, y)) ? 0 : 1;
+        EXPECT_LT(differing, r.w * r.h / 100) << part->getTag() << ": the map shows through";
+    }
+}
+
 TEST_F(CampaignShot, TeamConfigurationDrawsTheSeatsListAndCheerPanel) {
     dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
     smgr::openScreen(g_common_ui_team_config);

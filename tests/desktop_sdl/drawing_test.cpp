@@ -508,26 +508,31 @@ TEST_F(SdlTest, TransformsFarBeyondTheWindowOrNotFiniteNeverBreakTheDrawing) {
     const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
     const Px red{255, 0, 0, 255}, blue{0, 0, 255, 255}, green{0, 255, 0, 255};
     enum class Kind { Sprite, Box, Placeholder };
+    // What the image shows of itself at the window's centre: nothing asked, its left half above the
+    // centre (turned a quarter), or its left half left of the centre (upright).
+    enum class Cover { Unasked, Turned, Upright };
     struct Case {
         const char* what;
         Kind kind;
         float scale, rotation;
         Vec2 at;
-        bool reachesCentre;  // covers the window's centre with its left half above it
+        Cover cover;
     };
     const Case cases[] = {
-        {"large image turned a quarter", Kind::Sprite, 60, 90, {568, 320}, true},
-        {"image scaled without turning", Kind::Sprite, 1e6f, 0, {568, 320}, false},
-        {"image turned and scaled a million times", Kind::Sprite, 1e6f, 33, {568, 320}, false},
-        {"image far away", Kind::Sprite, 1, 33, {3e9f, -3e9f}, false},
-        {"coloured box turned and scaled", Kind::Box, 1e5f, 47, {568, 320}, false},
-        {"placeholder turned and scaled", Kind::Placeholder, 1e5f, 47, {568, 320}, false},
-        {"infinite scale", Kind::Sprite, inf, 20, {568, 320}, false},
-        {"scale not a number", Kind::Sprite, nan, 0, {568, 320}, false},
-        {"rotation not a number", Kind::Box, 2, nan, {568, 320}, false},
-        {"infinite position", Kind::Placeholder, 1, 0, {inf, 320}, false},
+        {"large image turned a quarter", Kind::Sprite, 60, 90, {568, 320}, Cover::Turned},
+        // A full-screen picture scaled up a little: its edges, just past the window, are whole texels.
+        {"image a little larger than the window", Kind::Sprite, 3, 0, {568, 320}, Cover::Upright},
+        {"image scaled without turning", Kind::Sprite, 1e6f, 0, {568, 320}, Cover::Unasked},
+        {"image turned and scaled a million times", Kind::Sprite, 1e6f, 33, {568, 320}, Cover::Unasked},
+        {"image far away", Kind::Sprite, 1, 33, {3e9f, -3e9f}, Cover::Unasked},
+        {"coloured box turned and scaled", Kind::Box, 1e5f, 47, {568, 320}, Cover::Unasked},
+        {"placeholder turned and scaled", Kind::Placeholder, 1e5f, 47, {568, 320}, Cover::Unasked},
+        {"infinite scale", Kind::Sprite, inf, 20, {568, 320}, Cover::Unasked},
+        {"scale not a number", Kind::Sprite, nan, 0, {568, 320}, Cover::Unasked},
+        {"rotation not a number", Kind::Box, 2, nan, {568, 320}, Cover::Unasked},
+        {"infinite position", Kind::Placeholder, 1, 0, {inf, 320}, Cover::Unasked},
         // Last, so that the kept screenshot shows it.
-        {"large image turned far off screen", Kind::Sprite, 60, 89, {568, 320}, true},
+        {"large image turned far off screen", Kind::Sprite, 60, 89, {568, 320}, Cover::Turned},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -551,10 +556,12 @@ TEST_F(SdlTest, TransformsFarBeyondTheWindowOrNotFiniteNeverBreakTheDrawing) {
         ASSERT_TRUE(shot.ok());
         SDL_Point canary = toWindow({60, 60});
         EXPECT_TRUE(near(shot.at(canary.x, canary.y), green)) << shot.at(canary.x, canary.y);
-        if (c.reachesCentre) {
-            SDL_Point above = toWindow({568, 420}), below = toWindow({568, 220});
-            EXPECT_TRUE(near(shot.at(above.x, above.y), red)) << shot.at(above.x, above.y);
-            EXPECT_TRUE(near(shot.at(below.x, below.y), blue)) << shot.at(below.x, below.y);
+        if (c.cover != Cover::Unasked) {
+            bool turned = c.cover == Cover::Turned;
+            SDL_Point first = toWindow(turned ? Vec2{568, 420} : Vec2{400, 320});
+            SDL_Point second = toWindow(turned ? Vec2{568, 220} : Vec2{736, 320});
+            EXPECT_TRUE(near(shot.at(first.x, first.y), red)) << shot.at(first.x, first.y);
+            EXPECT_TRUE(near(shot.at(second.x, second.y), blue)) << shot.at(second.x, second.y);
         }
     }
 }

@@ -120,6 +120,29 @@ std::vector<SDL_Vertex> texelAlignedPart(const SDL_Vertex (&q)[4], int texW, int
     return {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
 }
 
+// The part of an axis-aligned copy that covers the band g, cut along whole texels: the source stays a
+// rectangle of whole texels and the destination keeps the image's place. A far-reaching copy is drawn
+// this way rather than as geometry, which the software renderer mishandles at the texture's edges.
+// False when nothing of it reaches the band.
+bool visibleCopy(SDL_FRect& dst, SDL_Rect& src, bool flipX, bool flipY, const SDL_FRect& g) {
+    auto axis = [](float& d, float& dl, int& s, int& sl, bool flip, float lo, float hi) {
+        if (sl <= 0 || !(dl > 0)) return false;
+        double k = sl / double(dl);  // texels per pixel
+        double a = std::max<double>(d, lo), z = std::min<double>(double(d) + dl, hi);
+        if (!(a < z)) return false;
+        int fa = std::clamp(int(std::floor((a - d) * k)), 0, sl), fz = std::clamp(int(std::ceil((z - d) * k)), 0, sl);
+        if (fa >= fz) return false;
+        s = flip ? s + sl - fz : s + fa;
+        sl = fz - fa;
+        double nd = d + fa / k;
+        dl = float(d + fz / k - nd);
+        d = float(nd);
+        return true;
+    };
+    return axis(dst.x, dst.w, src.x, src.w, flipX, g.x, g.x + g.w) &&
+           axis(dst.y, dst.h, src.y, src.h, flipY, g.y, g.y + g.h);
+}
+
 bool isContainer(const char* kind) {
     std::string_view k(kind);
     return k == "Node" || k == "Scene" || k == "Layer";
@@ -374,13 +397,20 @@ void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int 
     // A copy reaching far beyond the clip goes through the geometry path, which cuts it to the band.
     SDL_FRect g = guardRect(currentClip());
     bool nearClip = inside(g, {b.x, b.y}) && inside(g, {b.x + b.w, b.y + b.h});
+    SDL_Rect src{static_cast<int>(uv[0].x), static_cast<int>(uv[0].y), static_cast<int>(uv[2].x - uv[0].x),
+                 static_cast<int>(uv[2].y - uv[0].y)};
+    int flip = SDL_FLIP_NONE;
+    if ((t.a < 0) != (local.size.width < 0)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((t.d > 0) != (local.size.height < 0)) flip |= SDL_FLIP_VERTICAL;
+    if (axisAlignedSource && axisAligned(t) && !nearClip) {
+        // Reaching far beyond the clip: only the whole texels that cover the band are copied, unless
+        // single texels are so large that even those reach too far.
+        SDL_FRect wide = guardRect(currentClip(), kTexelBand);
+        if (!visibleCopy(b, src, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, g)) return;
+        nearClip = inside(wide, {b.x, b.y}) && inside(wide, {b.x + b.w, b.y + b.h});
+    }
     if (axisAlignedSource && axisAligned(t) && nearClip) {
         // Axis-aligned: a plain (possibly mirrored) copy of the source rectangle.
-        SDL_Rect src{static_cast<int>(uv[0].x), static_cast<int>(uv[0].y), static_cast<int>(uv[2].x - uv[0].x),
-                     static_cast<int>(uv[2].y - uv[0].y)};
-        int flip = SDL_FLIP_NONE;
-        if ((t.a < 0) != (local.size.width < 0)) flip |= SDL_FLIP_HORIZONTAL;
-        if ((t.d > 0) != (local.size.height < 0)) flip |= SDL_FLIP_VERTICAL;
         // The software renderer places a copy on whole pixels, its corner and size cut to integers;
         // a copy stretched or mirrored there is drawn from the store's copy of that size and turn.
         SDL_Rect whole{static_cast<int>(b.x), static_cast<int>(b.y), static_cast<int>(b.w), static_cast<int>(b.h)};
