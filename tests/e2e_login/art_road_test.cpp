@@ -7,6 +7,7 @@
 #include "e2e_login/road.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/tipsDefine.h"
+#include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/GameMain/MainMenu.h"
 #include "game/ui/GameMain/TopMenu.h"
@@ -46,6 +47,9 @@ TEST_F(ScreensRoad, NoImageIsMissingFromTheLogoToEveryScreenOfTheMainScene) {
     closeBoardAndEnter();
     ASSERT_TRUE(runUntil([&] { return inMainScene() && topMenu::isLoaded(); }, 60 * 40)) << sentText() << logged;
     EXPECT_TRUE(cache.getMissingImages().empty()) << "missing on the way in:\n" << listed(cache.getMissingImages());
+    // The new character's tutorial would hold every tap on its step; this road visits the menus.
+    guideMgr::setCurGuideId(0);
+    smgr::removeGuideLayer();
 
     // Each button of the menus opens its screen; the screen goes again before the next tap.
     const int menuTags[] = {300, 301, 302, 303, 400, 401, 501, 502, 503, 504, 505, 506, 507};

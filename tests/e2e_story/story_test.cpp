@@ -99,6 +99,9 @@ protected:
 
 TEST_F(StoryRoad, ANewCharacterPlaysTheStoryThenWinsStageOneAndFindsStageTwoOpen) {
     newCharacter("story01");
+    // The tutorial the character starts with has its own road below; this one is played by hand.
+    EXPECT_EQ(guideMgr::getCurGuideId(), 1);
+    guideMgr::setCurGuideId(0);
     // The first showing on this device: no skip button, and the device remembers it.
     auto cut = at<startDramaLayer>(g_common_ui_startDrama);
     ASSERT_TRUE(cut);
@@ -243,7 +246,7 @@ TEST_F(StoryRoad, AThreeStarStageIsSweptFromTheStageList) {
 TEST_F(StoryRoad, TheFirstTutorialChainRunsFromTheHomeSceneToTheVictory) {
     tool::writeCookie("StartDrama_Flag", "new_account", "1");
     newCharacter("story04");
-    guideMgr::setCurGuideId(1);
+    EXPECT_EQ(guideMgr::getCurGuideId(), 1) << "a new character starts at the first step";
     ASSERT_TRUE(tapIn(g_common_ui_startDrama, startDramaLayer::kSkipButtonTag));
     ASSERT_TRUE(play([this] { return inMainScene(); }));
     // Each step's mask stands over its target; a tap there takes the chain on.

@@ -105,11 +105,12 @@ private:
     void ensure() {
         if (!s_.query("SELECT 1 FROM hero_accounts WHERE character_id = ?1", {ch_.id}).empty()) return;
         Store::Transaction t(s_);
-        s_.exec("INSERT INTO hero_accounts (character_id, money, true_money, char_exp, vip_level, arena_point, "
-                "detetion_pice, family_coin, icon_id, guide_id, star_count, dungeon_stars, rename_time, team_list, "
-                "partner_list, arena_team, arena_partner, next_pos) VALUES (?1, 20000, 200, 0, 0, 0, 0, 0, ?2, 0, 0, "
-                "0, 0, '102,105', '', '', '', 1)",
-                {ch_.id, std::int64_t(kStartingHead)});
+        s_.exec(
+            "INSERT INTO hero_accounts (character_id, money, true_money, char_exp, vip_level, arena_point, "
+            "detetion_pice, family_coin, icon_id, guide_id, star_count, dungeon_stars, rename_time, team_list, "
+            "partner_list, arena_team, arena_partner, next_pos) VALUES (?1, 20000, 200, 0, 0, 0, 0, 0, ?2, ?3, 0, "
+            "0, 0, '102,105', '', '', '', 1)",
+            {ch_.id, std::int64_t(kStartingHead), std::int64_t(kFirstGuideStep)});
         a_.nextPos = 1;
         for (std::int64_t career : {102, 105, 108}) saveHero(newHero(career));
         loadAccountOnly();

@@ -17,11 +17,11 @@
 //                  expired, 423 another channel, 424 a code of the same kind already redeemed
 //   hero_cdkey_kinds (character_id, kind): the kinds each character has redeemed
 //
-// A new character starts with head icon kStartingHead, 20000 coin, 200 diamonds, heroes 102, 105 and 108 (star 1, level 1,
-// evolution grade 1, skills 1 and 2 at level 1, six pieces at enhance 0 and evolution 1), 102 and 105
-// in the normal team, and in the bag: experience items 1001 x 20 and 1002 x 5, evolution stones 1010 x
-// 10, the weapon materials 2001..2004 x 2, 30 soul stones of 102, 10 of 111 (enough to summon it) and
-// two gift packs 5001.
+// A new character starts with head icon kStartingHead, at tutorial step kFirstGuideStep, 20000 coin, 200 diamonds,
+// heroes 102, 105 and 108 (star 1, level 1, evolution grade 1, skills 1 and 2 at level 1, six pieces at enhance 0 and
+// evolution 1), 102 and 105 in the normal team, and in the bag: experience items 1001 x 20 and 1002 x 5, evolution
+// stones 1010 x 10, the weapon materials 2001..2004 x 2, 30 soul stones of 102, 10 of 111 (enough to summon it) and two
+// gift packs 5001.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +52,9 @@ struct Character {
 
 // The head icon of a new character: DB_head 133, the portrait of hero 108, which needs no star.
 inline constexpr int kStartingHead = 133;
+// The tutorial step a new character starts at: the first step of the first chain (home, chapter map,
+// stage, team, battle, victory), which the client makes current from the base information.
+inline constexpr int kFirstGuideStep = 1;
 
 // What a request of another feature pays and costs the character: coin, account experience, spare
 // dungeon stars (short: 280), star-mark levels and diamonds (a negative amount spends; spending more than there is refuses), hero
