@@ -86,6 +86,11 @@ std::string textureOf(const SkeletonAnimation& sk) {
     return name + ".png";
 }
 
+std::string captionOf(const SkeletonAnimation& sk) {
+    std::string texture = textureOf(sk);
+    return texture.empty() ? "" : texture.substr(0, texture.size() - 4) + "_caption.png";
+}
+
 SkeletonPose poseOf(const SkeletonAnimation& sk) {
     const TrackEntry* e = sk.getCurrent(0);
     if (!e) return {};

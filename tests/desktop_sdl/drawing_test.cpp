@@ -457,6 +457,29 @@ TEST_F(SdlTest, ASkeletonIsItsTextureMovedByWhatItPlays) {
     EXPECT_FALSE(greenAt(fallen, {300, 260})) << "nothing stands upright any more";
     EXPECT_FLOAT_EQ(sk->getRotation(), 0) << "the node itself is untouched";
 
+    // A figure with a caption (red left half, blue right half) shows it the same way round whichever
+    // way the figure faces.
+    writePng(file("role8.png"), 40, 100, [](int, int) { return Px{0, 200, 0, 255}; });
+    writePng(file("role8_caption.png"), 30, 10, [](int x, int) {
+        return x < 15 ? Px{255, 0, 0, 255} : Px{0, 0, 255, 255};
+    });
+    std::ofstream(file("role8.json")) << R"({"size": [40, 100], "animations": {"daiji": {"duration": 1.0}}})";
+    std::vector<host::SkeletonAnimationPtr> captioned;
+    for (float facing : {1.0f, -1.0f}) {
+        auto figure = host::SkeletonAnimation::createWithFile(file("role8.json"), file("role8.atlas"));
+        figure->setScaleX(facing);
+        figure->setPosition(facing > 0 ? 500 : 600, 400);
+        scene->addChild(figure);
+        captioned.push_back(figure);
+    }
+    Shot named = shoot();
+    for (const auto& figure : captioned) {
+        SDL_Point centre = toWindow(*figure, {20, 50});
+        Px left = named.at(centre.x - 10, centre.y), right = named.at(centre.x + 10, centre.y);
+        EXPECT_TRUE(left.r > 200 && left.b < 60) << figure->getScaleX() << ": " << left;
+        EXPECT_TRUE(right.b > 200 && right.r < 60) << figure->getScaleX() << ": " << right;
+    }
+
     auto bare = host::SkeletonAnimation::createWithFile(file("role9.json"), file("none.atlas"));
     bare->setPosition(700, 200);
     scene->addChild(bare);

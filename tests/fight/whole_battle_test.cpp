@@ -120,8 +120,10 @@ TEST_F(WholeBattleTest, ASeededStoryBattleEndsOnItsResultScreenAsTheBattleAloneE
         EXPECT_EQ(states->watchdogFaults(), 0);
         EXPECT_FALSE(smgr::checkLayerExist(c.screen == g_fight_resultWin_layer ? g_fight_resultLose_layer
                                                                                : g_fight_resultWin_layer));
+        EXPECT_EQ(fightMgr::getSequenceState(), g_Fight_Seq_Over);
         smgr::removeFightLayer();
         EXPECT_FALSE(fightMgr::isBattleHeld());
+        EXPECT_EQ(fightMgr::getSequenceState(), g_Fight_Seq_None) << "the battle left is not over still";
         field.reset();
     }
 }
@@ -162,6 +164,7 @@ TEST_F(WholeBattleTest, ARefusedReportLeavesTheBattleThroughTheWayOut) {
     EXPECT_FALSE(smgr::checkLayerExist(g_fight_bg_layer));
     EXPECT_FALSE(smgr::checkLayerExist(g_fight_menu_layer));
     EXPECT_FALSE(fightMgr::isBattleHeld());
+    EXPECT_EQ(fightMgr::getSequenceState(), g_Fight_Seq_None);
 }
 
 }  // namespace

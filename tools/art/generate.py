@@ -808,7 +808,12 @@ def collect_skeletons(cat):
                 dpath = os.path.join(RES, *str(r[col[desc]]).split("/"))
                 if os.path.exists(dpath):
                     size = tuple(load_json(dpath).get("size", size))
-                cat.file(n, Want("fighter", size, r[col["name"]], stable(n), {"colour": colour, "alt": alt}))
+                # The name goes on a caption of its own, which the figure's drawing keeps upright
+                # when the figure is mirrored to face the other side.
+                cat.file(n, Want("fighter", size, "", stable(n), {"colour": colour, "alt": alt}))
+                if n.endswith(".png"):
+                    cat.file(n[:-4] + "_caption.png", Want("name_tag", (size[0] - 4, max(12, size[1] * 0.17)),
+                                                           r[col["name"]], 0, {"font": size[0] * 0.16}))
     for path in sorted(glob.glob(os.path.join(RES, "Image", "Fight", "FightBg", "**", "*.*json"), recursive=True)):
         doc = load_json(path)
         if isinstance(doc, dict) and "size" in doc:
@@ -1189,6 +1194,8 @@ def draw(want):
         for i, (cx, cy) in enumerate(((0.3, 0.3), (0.5, 0.18), (0.68, 0.3))):
             rr = h * (0.12 + 0.03 * i)
             d.ellipse((w * cx - rr, h * cy - rr, w * cx + rr, h * cy + rr), fill=(150, 150, 150, 150))
+    elif kind == "name_tag":
+        centre_text(d, want.words, (0, 0, w, h), e.get("font", h * 0.8))
     elif kind == "tomb":
         d.rounded_rectangle((w * 0.22, h * 0.15, w * 0.78, h * 0.9), w // 4, fill=(120, 120, 130, 255),
                             outline=(220, 220, 230, 255), width=2)

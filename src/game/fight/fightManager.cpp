@@ -798,6 +798,8 @@ void initDramInfo() {
 }
 
 void ReleaseFightInfo() {
+    // Once the battle is left nothing is in sequence: its end is not seen again as the next one's.
+    g.seq = g_Fight_Seq_None;
     g.waveIndex = g.round = g.turnPointer = 0;
     g.cur = AttackInfo{};
     g.hasCur = false;

@@ -48,7 +48,7 @@ bool InitFightInfo(const BattleSetup& setup);
 void initNextFightInfo();
 // Builds the scripted opening battle.
 void initDramInfo();
-// Drops the battle.
+// Drops the battle; nothing is in sequence afterwards (getSequenceState() is 0).
 void ReleaseFightInfo();
 
 // The loading screen's lists: animation ids (DB_AnimationList) and fighters' entity ids.
