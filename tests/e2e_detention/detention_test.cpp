@@ -15,6 +15,9 @@
 #include "game/mgr/bagManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/netManager.h"
+#include "game/ui/DetentionHouse/DetentionEnemy.h"
+#include "game/ui/DetentionHouse/DetentionHouse.h"
+#include "host/SkeletonAnimation.h"
 
 namespace {
 
@@ -63,6 +66,9 @@ protected:
         detentionHouseMgr::addFloorRewardCount(floor);
         smgr::removeLayerByTag(g_common_ui_confirm_item_dialog);
     }
+    static bool isLive(const host::NodePtr& figure) {
+        return std::dynamic_pointer_cast<host::SkeletonAnimation>(figure) != nullptr;
+    }
     static json floors() {
         json out = json::array();
         for (int f : {1, 2}) {
@@ -93,7 +99,7 @@ TEST_F(DetentionRoad, ClimbBothFloorsLoseAHeroResetAndFindItAllAfterRestarts) {
     logInAndEnter("vnjd01", "pw1234");
     ASSERT_TRUE(processCreateCharacter(
         await([&](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), std::move(cb)); })));
-    std::string character = std::to_string(getCurUserInfo().character_ID);
+    character = std::to_string(getCurUserInfo().character_ID);
     guideMgr::setIsNewRole(false);
     // The house opens at level 30.
     loadCharacter();
@@ -141,11 +147,34 @@ TEST_F(DetentionRoad, ClimbBothFloorsLoseAHeroResetAndFindItAllAfterRestarts) {
     EXPECT_EQ(prepare(1, 2).size(), 4u) << "the robot's fallen too";
     EXPECT_EQ(*player::getBattleIdListByType(g_Formation_Type_DetentionF1), (IdList{102}));
 
-    // The reset: accepted, then the information asked again shows a fresh run.
-    ASSERT_TRUE(
-        detentionHouseMgr::processDetentionClearTimesInfo(await(detentionHouseMgr::requestDetentionClearTimesInfo)));
+    // The map as the player sees it: the rooms won beaten, their chests opened, the next rooms alive.
+    ASSERT_TRUE(runUntil([this] { return has(g_main_ui_homeLayer) && !has(g_common_ui_loading); }));
+    guideMgr::setCurGuideId(0);  // the house is reached here without the tutorial's road
+    smgr::removeGuideLayer();
+    smgr::openScreen(g_common_ui_detention);
+    ASSERT_TRUE(runUntil([this] { return has(g_common_ui_detention); }));
+    auto house = std::dynamic_pointer_cast<detentionHouseLayer>(smgr::getUILayerByLayerId(g_common_ui_detention));
+    ASSERT_TRUE(house);
+    ASSERT_EQ(house->figures().size(), 14u);
+    EXPECT_FALSE(isLive(house->figures()[0])) << "floor 1, room 1";
+    EXPECT_TRUE(isLive(house->figures()[1])) << "floor 1, room 2";
+    EXPECT_FALSE(isLive(house->figures()[7])) << "floor 2, room 1";
+    EXPECT_FALSE(house->roomWidget(1, 1)->getChildByTag(501)) << "its chest was opened";
+    // The preview of floor 1's next room shows its whole robot, the two fallen too.
+    ASSERT_TRUE(runUntil([this] { return !has(g_common_waiting); })) << "the top bar's requests";
+    ASSERT_TRUE(h.tap(house->roomWidget(1, 2)));
+    ASSERT_TRUE(runUntil([this] { return has(g_common_ui_detention_enemy); }));
+    ASSERT_TRUE(runUntil([] {
+        auto p = std::dynamic_pointer_cast<detentionEnemyLayer>(smgr::getUILayerByLayerId(g_common_ui_detention_enemy));
+        return p && p->panel(detentionEnemyLayer::kTeamPanelTag)->getChildrenCount() == 6;
+    }));
+    smgr::closeCurUILayer();
+
+    // The reset through its button: accepted, the map asked again shows a fresh run.
+    ASSERT_TRUE(h.tap(host::ui::seekWidgetByTag(house.get(), detentionHouseLayer::kResetTag)));
+    ASSERT_TRUE(runUntil([&] { return toastShows("重置成功"); }));
+    EXPECT_TRUE(isLive(house->figures()[0]));
     EXPECT_EQ(tool::readCookie(character, "detentionBattleList1").value_or("?"), "");
-    loadInfo();
     EXPECT_EQ(floors(), json::parse("[[1,0,0,[]],[2,0,0,[]]]"));
     EXPECT_EQ(detentionHouseMgr::getLeftClearTimes(), 0);
     EXPECT_EQ(player::getFellowStatusInDetention(105), 3);
