@@ -26,10 +26,6 @@ using nlohmann::json;
 
 class DetentionRoad : public ClientE2E {
 protected:
-    void loadCharacter() {
-        player::load();
-        ASSERT_TRUE(runUntil([] { return bagMgr::hasBag() && !player::getOwnedFellowIds().empty(); }));
-    }
     void loadInfo() {
         ASSERT_TRUE(detentionHouseMgr::processDetentionInfo(await(detentionHouseMgr::requestDetentionInfo)));
     }
@@ -78,14 +74,7 @@ protected:
         return out;
     }
     void restartAll() {
-        startServices();
-        gmgr::restartAccountManagers();
-        netmgr::reset();
-        logInAndEnter("vnjd01", "pw1234");
-        const auto* listed = netmgr::getCharacterInfoByServerId(1);
-        ASSERT_NE(listed, nullptr);
-        netmgr::setUserCID(listed->character_id);
-        netmgr::setUserName(listed->character_name);
+        restartServicesAndEnter("vnjd01");
         loadCharacter();
         ASSERT_FALSE(detentionHouseMgr::isGetDetentionInfo());
         loadInfo();
@@ -93,13 +82,7 @@ protected:
 };
 
 TEST_F(DetentionRoad, ClimbBothFloorsLoseAHeroResetAndFindItAllAfterRestarts) {
-    using namespace netmgr;
-    ASSERT_TRUE(processRegisterHttpData(
-        await([&](Callback cb) { requestRegisterWithHttp("vnjd01", "pw1234", std::move(cb)); })));
-    logInAndEnter("vnjd01", "pw1234");
-    ASSERT_TRUE(processCreateCharacter(
-        await([&](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), std::move(cb)); })));
-    character = std::to_string(getCurUserInfo().character_ID);
+    createCharacter("vnjd01");
     guideMgr::setIsNewRole(false);
     // The house opens at level 30.
     loadCharacter();
