@@ -153,7 +153,7 @@ void Role::countTargetPos(int kind, double offsetX, double /*offsetY*/) {
     float w = tool::visibleSize().width, h = tool::visibleSize().height;
     float d = f.bLeft ? 1.0f : -1.0f;
     auto* battle = RoleBattle::current();
-    RolePtr first = f.enemyIdList.empty() || !battle ? nullptr : battle->fighterById(f.enemyIdList.front());
+    const Role* first = f.enemyIdList.empty() || !battle ? nullptr : battle->fighterById(f.enemyIdList.front());
     switch (kind) {
         case g_Attack_Pos_Normal:
             if (first) f.targetPos = {first->fightData.beginPos.x - d * float(offsetX), first->fightData.beginPos.y};

@@ -3,14 +3,12 @@
 // pending and reports its fall to no one.
 #pragma once
 
-#include <memory>
-
 class Role;
 
 class RoleBattle {
 public:
-    // The fighter of an entity id in the battle held, or null.
-    virtual std::shared_ptr<Role> fighterById(int entityId) const = 0;
+    // The fighter of an entity id in the battle held, or null; the battle keeps it.
+    virtual Role* fighterById(int entityId) const = 0;
     // Whether the fighter's fall waits for the end of the record being played.
     virtual bool fallPending(int entityId) const = 0;
     // The fighter's hit points have first reached 0.

@@ -85,6 +85,7 @@ struct State {
     int ledgerAttacker = 0;           // entity id of the current record's attacker
     std::vector<int> pendingFalls;    // fallen during the record, handled when it ends
     std::vector<Role*> tickList;      // kept between frames to spare allocations
+    std::vector<int> marked, fallsHandled, fallOrder;  // working lists kept for their room
 };
 State g;
 
@@ -303,17 +304,18 @@ double buffEffect(const fightTables::BuffInfo& row, int code, int level) {
     return v;
 }
 
-// The attributes of a fighter for the hit calculation: its own plus its buffs at the casters' levels.
-fightHit::Attrs hitAttrs(const Role& r) {
+// The attributes of a fighter for the hit calculation, floored at 0: its own plus its buffs at the
+// casters' levels. Filled in place, the hit calculation's arrays being read many times a battle.
+void hitAttrs(const Role& r, fightHit::Attrs& a) {
     const auto& d = r.fightData;
-    fightHit::Attrs a{0,
-                      double(d.nMaxHp),
-                      double(d.nAttack),
-                      double(d.nDefense),
-                      double(d.nSpeed),
-                      double(d.nAccurate),
-                      double(d.nMiss),
-                      double(d.nCrit)};
+    a = {0,
+         double(d.nMaxHp),
+         double(d.nAttack),
+         double(d.nDefense),
+         double(d.nSpeed),
+         double(d.nAccurate),
+         double(d.nMiss),
+         double(d.nCrit)};
     for (const auto& rec : r.fightData.buffList) {
         Role* caster = at(rec.attackerPos);
         const auto* row = fightTables::buff(rec.buffId);
@@ -321,7 +323,8 @@ fightHit::Attrs hitAttrs(const Role& r) {
         if (!row || !s) continue;
         for (int c = 1; c <= 7; ++c) a[std::size_t(c)] += buffEffect(*row, c, s->level);
     }
-    return a;
+    for (double& v : a)
+        if (!(v >= 0)) v = 0;
 }
 
 // Speed for the turn order: the speed effects count at the level of the fighter's own skill.
@@ -426,13 +429,14 @@ void hurtList(AttackInfo& rec, Role& attacker) {
             f = &formula;
         }
     }
-    fightHit::Attrs A = fightHit::floored(hitAttrs(attacker));
+    fightHit::Attrs A, T;
+    hitAttrs(attacker, A);
     // The lists of the record this one replaces keep their room.
     std::size_t n = 0;
     for (int pos : rec.beAttackRolePosList) {
         Role* target = at(pos);
         if (!target) continue;
-        fightHit::Attrs T = fightHit::floored(hitAttrs(*target));
+        hitAttrs(*target, T);
         if (n == rec.hurtInfoList.size()) rec.hurtInfoList.emplace_back();
         auto& list = rec.hurtInfoList[n++];
         list.clear();
@@ -586,7 +590,7 @@ int applyEntryRest(LedgerEntry& e) {
 // then it is fallen and enemies of the other faction may transform.
 void processFall(Role& r) {
     if (r.getCurRoleState() >= g_State_Death) return;
-    eventmgr::dispatchEvent(g_Event_Cancel_Active_State_UI, 0, r.getID());
+    raise(g_Event_Cancel_Active_State_UI, r.getID());
     r.setCurRoleState(g_State_Death);
     UpdateCanTransformList(r.getID());
 }
@@ -601,9 +605,14 @@ void finishRecord() {
     g.ledger.clear();
     g.ledgerAttacker = 0;
     if (g.pendingFalls.empty()) return;
-    std::vector<int> falls;
-    falls.swap(g.pendingFalls);
-    std::vector<int> order;
+    // Working lists on the room kept from the last record, given back at the end (a fall handled here
+    // that led back into this function would find none and make its own).
+    std::vector<int> falls, order;
+    falls.swap(g.fallsHandled);
+    order.swap(g.fallOrder);
+    falls.assign(g.pendingFalls.begin(), g.pendingFalls.end());
+    g.pendingFalls.clear();
+    order.clear();
     for (int p : g.cur.beAttackRolePosList)
         if (Role* t = at(p); t && std::find(falls.begin(), falls.end(), t->getID()) != falls.end() &&
                              std::find(order.begin(), order.end(), t->getID()) == order.end())
@@ -612,6 +621,8 @@ void finishRecord() {
         if (std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
     for (int id : order)
         if (Role* r = byId(id)) processFall(*r);
+    falls.swap(g.fallsHandled);
+    order.swap(g.fallOrder);
 }
 
 bool recordDone() {
@@ -694,7 +705,8 @@ void recount() {
             if (Role* r = byId(id); r && r->getIsLeft() == leftSide && r->fightData.nCareerType == faction) ++n;
         return n;
     };
-    for (int id : std::vector<int>(g.turnOrder)) {
+    // Nothing here changes the turn order.
+    for (int id : g.turnOrder) {
         Role* r = byId(id);
         if (!r || queued(id) || r->getCurRoleState() > g_State_Can_Transform ||
             !r->getRoleSkillByPos(g_Skill_TransformSkillPos))
@@ -968,9 +980,10 @@ bool getIsReview() { return false; }
 
 void UpdateCanTransformList(int entityId) {
     std::erase(g.transformQueue, entityId);
-    auto fallen = GetFightRoleByRoleId(entityId);
+    Role* fallen = byId(entityId);
     if (!fallen) return;
-    std::vector<int> marked;
+    auto& marked = g.marked;
+    marked.clear();
     for (auto& r : fallen->getIsLeft() ? g.rightTeam : g.leftTeam) {
         if (r->fightData.nCareerType != fallen->fightData.nCareerType && r->getCurRoleState() < g_State_Can_Transform &&
             r->getRoleSkillByPos(g_Skill_TransformSkillPos)) {
@@ -1054,7 +1067,7 @@ namespace {
 class EngineBattle final : public RoleBattle {
 public:
     EngineBattle() { install(this); }
-    std::shared_ptr<Role> fighterById(int entityId) const override { return GetFightRoleByRoleId(entityId); }
+    Role* fighterById(int entityId) const override { return byId(entityId); }
     bool fallPending(int entityId) const override { return isFallPending(entityId); }
     void fell(Role& fighter) override { roleFell(fighter); }
     int fightKind() const override { return getFightKind(); }
@@ -1068,7 +1081,7 @@ EngineBattle g_engineBattle;
 
 void NullFightPresenter::playRecord(const AttackInfo& record, Role& attacker) {
     for (int pos : record.beAttackRolePosList) {
-        auto target = fightMgr::GetFightRoleByRolePos(pos);
+        Role* target = fightMgr::at(pos);
         if (!target) continue;
         fightMgr::applyRemainingSubHits(attacker.getID(), pos);
         target->setCurFightActionEnd(true);
