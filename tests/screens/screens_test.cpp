@@ -320,12 +320,12 @@ TEST_F(ScreensTest, BackClosesTheTopScreenAndCloseClosesThemAll) {
     openTopBar();
     smgr::openScreen(g_common_ui_bag);
     smgr::openScreen(g_common_ui_equip);
-    smgr::openScreen(g_common_ui_arena);
+    smgr::openScreen(g_common_ui_task);
     h.step();
     EXPECT_TRUE(topMenu::getBtnShowState());
 
     ASSERT_TRUE(h.tap(topMenu::kBackButtonTag));
-    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_arena));
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_task));
     EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_equip));
     EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_bag, g_common_ui_equip}));
 

@@ -227,6 +227,16 @@ BATTLE_ART = {
     "ui_zdsb_an2.png": ("button", (200, 64), "", {"state": "pressed"}),
 }
 
+# The arena's marks: results, rank arrows and the pictures of the first three places.
+CAPTIONS.update({
+    "ui_jjc_wz_win.png": "胜利", "ui_jjc_wz_lose.png": "失败",
+    "ui_mingciwz_1.png": "第一名", "ui_mingciwz_2.png": "第二名", "ui_mingciwz_3.png": "第三名",
+})
+BADGES.update({"ui_jjc_jiantou_hong.png": ("降", (200, 60, 50)), "ui_jjc_jiantou_lv.png": ("升", (70, 170, 80))})
+SIZES.update({"ui_jjc_wz_win.png": (64, 40), "ui_jjc_wz_lose.png": (64, 40), "ui_mingciwz_1.png": (96, 44),
+              "ui_mingciwz_2.png": (96, 44), "ui_mingciwz_3.png": (96, 44), "ui_jjc_jiantou_hong.png": (32, 40),
+              "ui_jjc_jiantou_lv.png": (32, 40)})
+
 # Where frames that no layout atlas places go, by the start of their name; the rest go to the common
 # sheet that the logo loads, so they are there from the first screen on.
 COMMON_SHEET = "Image/Common/OutputCommon_01.plist"
@@ -264,6 +274,8 @@ SHEET_BY_PREFIX = [
     ("ui_dljl_", "Image/Game/Activity/OutputHuodongUI_02.plist"),
     ("ui_vnjd_", "Image/Game/Detention/OutputJuliusuoUI_01.plist"),
     ("ui_xinhen_", "Image/Game/StarMark/OutputXinghenUI.plist"),
+    ("ui_jjc_", "Image/Game/Arena/OutputJingjichangUI.plist"),
+    ("ui_mingciwz_", "Image/Game/Arena/OutputJingjichangUI.plist"),
     ("ui_xgnkq_", "Image/Game/Unlock/OutputKaiqiUI.plist"),
     ("IconZhuzhi_", "Image/Game/Family/OutputZuzhiUI_01.plist"),
 ]
@@ -860,7 +872,8 @@ def collect_fonts(cat):
                "fellowGreyNum": (226, 226, 232), "fellowLvNum": (255, 214, 120),
                "arenaFightCapacityNum": (255, 170, 60), "fellow_number": (250, 244, 228),
                "wavetext_number": (120, 240, 120), "bagBlueNum": (120, 196, 255), "bagWhiteNum": (250, 244, 228),
-               "equipLevelNum": (255, 230, 90), "ui_fl_xzdlpzl": (255, 214, 90), "ui_fl_xzdlpzhs": (230, 90, 80)}
+               "equipLevelNum": (255, 230, 90),
+               "arenaMyRankNum": (255, 214, 120), "arenaLvlNum": (240, 232, 214), "dungeonNum": (250, 244, 228), "ui_fl_xzdlpzl": (255, 214, 90), "ui_fl_xzdlpzhs": (230, 90, 80)}
     sizes = {"wavetext_number": 30, "ui_fl_xzdlpzl": 28, "ui_fl_xzdlpzhs": 28, "bagBlueNum": 28, "bagWhiteNum": 26}
     # The attribute font spells the seven attribute names as the letters a to g.
     glyphs = {"wavetext_number": [[c, n] for c, n in zip("abcdefg", ATTRIBUTE_NAMES)]}

@@ -4,10 +4,7 @@
 
 #include "game/define/layerIds.h"
 #include "game/mgr/sceneRegistry.h"
-#include "game/ui/Arena/ArenaFightHistory.h"
-#include "game/ui/Arena/ArenaPlayerTips.h"
-#include "game/ui/Arena/ArenaRank.h"
-#include "game/ui/Arena/ArenaRule.h"
+#include "game/ui/Arena/ArenaPopups.h"
 #include "game/ui/Arena/ArenaUI.h"
 
 void registerArenaScreens(smgr::registry::Registrar& r) {

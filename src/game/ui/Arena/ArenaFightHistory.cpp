@@ -1,3 +1,0 @@
-#include "game/ui/Arena/ArenaFightHistory.h"
-
-arenaFightHistoryLayer::arenaFightHistoryLayer() : PlaceholderLayer("arenaFightHistoryLayer", {}) {}

@@ -1,3 +1,0 @@
-#include "game/ui/Arena/ArenaRank.h"
-
-arenaRankLayer::arenaRankLayer() : PlaceholderLayer("arenaRankLayer", {}) {}

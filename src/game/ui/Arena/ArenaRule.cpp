@@ -1,3 +1,0 @@
-#include "game/ui/Arena/ArenaRule.h"
-
-arenaRuleLayer::arenaRuleLayer() : PlaceholderLayer("arenaRuleLayer", {}) {}

@@ -1,0 +1,60 @@
+#include "game/ui/Arena/ArenaWidgets.h"
+
+#include "game/base/player.h"
+#include "game/data/DBModules.h"
+#include "game/mgr/resourceManager.h"
+#include "host/ui/ImageView.h"
+#include "host/ui/Text.h"
+#include "host/ui/TextAtlas.h"
+#include "host/ui/TextBMFont.h"
+
+namespace arenaWidgets {
+
+using host::ui::TextureResType;
+
+namespace {
+constexpr int kMarkTag = 77;
+constexpr const char* kTopThree[] = {"ui_mingciwz_1.png", "ui_mingciwz_2.png", "ui_mingciwz_3.png"};
+}  // namespace
+
+void loadSheet() { rmgr::loadSpriteFramesWithFile(kSheet, false); }
+
+void setText(const host::ui::WidgetPtr& root, int tag, const std::string& text) {
+    auto w = root ? host::ui::seekWidgetByTag(root, tag) : nullptr;
+    if (!w) return;
+    if (auto bm = std::dynamic_pointer_cast<host::ui::TextBMFont>(w))
+        bm->setString(text);
+    else if (auto atlas = std::dynamic_pointer_cast<host::ui::TextAtlas>(w))
+        atlas->setString(text);
+    else if (auto t = std::dynamic_pointer_cast<host::ui::Text>(w))
+        t->setString(text);
+}
+
+void setHead(const host::ui::WidgetPtr& image, std::int64_t iconId) {
+    if (auto view = std::dynamic_pointer_cast<host::ui::ImageView>(image))
+        view->loadTexture(player::getHeadIconPathByIconId(iconId), TextureResType::PLIST);
+}
+
+void setRankMark(const host::ui::WidgetPtr& holder, int rank, float numberScale) {
+    if (!holder) return;
+    holder->removeChildByTag(kMarkTag);
+    host::ui::WidgetPtr mark;
+    if (rank >= 1 && rank <= 3) {
+        mark = host::ui::ImageView::create(kTopThree[rank - 1], TextureResType::PLIST);
+    } else {
+        mark = host::ui::TextBMFont::create(std::to_string(rank), kRankFont);
+        mark->setScale(numberScale);
+    }
+    auto size = holder->getContentSize();
+    mark->setPosition(size.width / 2, size.height / 2);
+    mark->setTag(kMarkTag);
+    holder->addChild(mark);
+}
+
+void setItemIcon(const host::ui::WidgetPtr& image, std::int64_t itemId) {
+    auto row = DB_item::getDataById(itemId);
+    if (auto view = std::dynamic_pointer_cast<host::ui::ImageView>(image))
+        view->loadTexture(row ? (*row)[DB_item::col::icon].toText() : "", TextureResType::PLIST);
+}
+
+}  // namespace arenaWidgets
