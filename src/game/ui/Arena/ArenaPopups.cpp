@@ -251,12 +251,12 @@ void arenaPlayerTips::draw() {
     if (auto name = host::ui::seekWidgetByTag(root_, kNameTag)) arenaWidgets::setText(name, 1, row_.strCName);
     if (auto rank = host::ui::seekWidgetByTag(root_, kRankTag)) {
         auto label = host::ui::TextBMFont::create(std::to_string(row_.nRank), arenaWidgets::kRankFont);
-        label->setScale(0.6f);
+        label->setPosition(rank->getContentSize().width / 2, rank->getContentSize().height / 2);
         rank->addChild(label);
     }
     if (auto fight = host::ui::seekWidgetByTag(root_, kFightTag)) {
         auto label = host::ui::TextBMFont::create(std::to_string(row_.nFightValue), kFightFont);
-        label->setScale(0.8f);
+        label->setPosition(fight->getContentSize().width / 2, fight->getContentSize().height / 2);
         fight->addChild(label);
     }
     auto team = host::ui::seekWidgetByTag(root_, kTeamTag);
@@ -264,7 +264,7 @@ void arenaPlayerTips::draw() {
     float x = 0, h = team->getContentSize().height;
     auto place = [&](const std::shared_ptr<fellowGrid>& tile) {
         tile->setScale(0.8f);
-        float w = tile->getContentSize().width * 0.8f;
+        float w = 116 * 0.8f;
         tile->setPosition(x + w / 2, h / 2);
         team->addChild(tile);
         x += w + 10;

@@ -31,7 +31,7 @@
 #include "host/ui/ImageView.h"
 
 namespace {
-constexpr float kTileScale = 0.8f, kTileGap = 15;
+constexpr float kTileScale = 0.8f, kTileGap = 15, kTileSize = 116;
 constexpr const char* kTickKey = "arenaCountdown";
 }  // namespace
 
@@ -120,9 +120,9 @@ void arenaLayer::resetArenaInfo() {
     int fightValue = 0;
     for (int i = 1; i <= player::getFellowBattleListCount(); ++i)
         fightValue += attrMgr::getFightValueByFellow(player::getFellowByIndex(i));
-    arenaWidgets::setText(root_, kFightValueTag, std::to_string(fightValue));
-    arenaWidgets::setText(root_, kMyRankTag, std::to_string(arenaMgr::getMyRank()));
-    arenaWidgets::setText(root_, kFreeTag, arenaView::freeChallengesText());
+    setValue(kFightValueTag, std::to_string(fightValue));
+    setValue(kMyRankTag, std::to_string(arenaMgr::getMyRank()));
+    setValue(kFreeTag, arenaView::freeChallengesText());
     auto rewards = arenaMgr::getRewardInfoByRank(arenaMgr::getMyRank());
     for (int k = 1; k <= 3; ++k) {
         auto slot = host::ui::seekWidgetByTag(root_, kRewardBase + k);
@@ -140,6 +140,10 @@ void arenaLayer::resetArenaInfo() {
     drawCountdown();
 }
 
+void arenaLayer::setValue(int holderTag, const std::string& text) {
+    if (auto holder = host::ui::seekWidgetByTag(root_, holderTag)) arenaWidgets::setText(holder, kValueTag, text);
+}
+
 void arenaLayer::drawTeam() {
     auto strip = host::ui::seekWidgetByTag(root_, kStripTag);
     if (!strip) return;
@@ -152,7 +156,7 @@ void arenaLayer::drawTeam() {
         if (!hero) continue;
         auto tile = fellowGrid::create(hero->getFellowId(), g_Role_Type_Fellow);
         tile->setScale(kTileScale);
-        float w = tile->getContentSize().width * kTileScale;
+        float w = kTileSize * kTileScale;
         tile->setPosition(x + w / 2, h / 2);
         tile->setTag(i);
         strip->addChild(tile);
@@ -162,7 +166,7 @@ void arenaLayer::drawTeam() {
 
 void arenaLayer::drawCountdown() {
     if (!root_) return;
-    arenaWidgets::setText(root_, kCountdownTag, arenaView::countdownText(seconds_));
+    setValue(kCountdownTag, arenaView::countdownText(seconds_));
     if (auto text = host::ui::seekWidgetByTag(root_, kCountdownTag)) text->setVisible(seconds_ > 0);
     kit::setShown(host::ui::seekWidgetByTag(root_, kClearTag), running_);
     kit::setShown(host::ui::seekWidgetByTag(root_, kRefreshTag), !running_);

@@ -45,6 +45,7 @@ public:
 private:
     void buildTree();
     void onButton(int tag);
+    void setValue(int holderTag, const std::string& text);
     void drawTeam();
     void drawEnemies();
     void drawCountdown();

@@ -3,6 +3,7 @@
 #include "game/base/player.h"
 #include "game/data/DBModules.h"
 #include "game/mgr/resourceManager.h"
+#include "game/ui/Dungeon/CampaignTiles.h"
 #include "host/ui/ImageView.h"
 #include "host/ui/Text.h"
 #include "host/ui/TextAtlas.h"
@@ -17,7 +18,11 @@ constexpr int kMarkTag = 77;
 constexpr const char* kTopThree[] = {"ui_mingciwz_1.png", "ui_mingciwz_2.png", "ui_mingciwz_3.png"};
 }  // namespace
 
-void loadSheet() { rmgr::loadSpriteFramesWithFile(kSheet, false); }
+void loadSheet() {
+    rmgr::loadSpriteFramesWithFile(kSheet, false);
+    // Heads, item icons and the hero tiles' parts.
+    campaignTiles::loadSheets();
+}
 
 void setText(const host::ui::WidgetPtr& root, int tag, const std::string& text) {
     auto w = root ? host::ui::seekWidgetByTag(root, tag) : nullptr;

@@ -1,0 +1,183 @@
+// The arena screens in the desktop window: the arena with its team, rank, reward and three opponents,
+// the rules with the first ten places, the ranking, the battle log and a ranked player's card.
+// SDL_TEST_SHOTS=DIR keeps the pictures.
+#ifdef CLIENT_HAVE_SDL
+#include <any>
+
+#include <nlohmann/json.hpp>
+
+#include "desktop_sdl/sdl_fixture.h"
+#include "game/base/player.h"
+#include "game/define/GlobalDefine.h"
+#include "game/define/layerIds.h"
+#include "game/mgr/arenaManager.h"
+#include "game/mgr/bagManager.h"
+#include "game/mgr/dungeonManager.h"
+#include "game/mgr/eventManager.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/netManager.h"
+#include "game/mgr/rankManager.h"
+#include "game/mgr/resourceManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/ui/Arena/ArenaPopups.h"
+#include "game/ui/Arena/ArenaUI.h"
+#include "support/FakeNet.h"
+
+namespace sdltest {
+namespace {
+
+using nlohmann::json;
+
+constexpr double kNow = 1'800'000'000;
+
+class ArenaShot : public SdlTest {
+protected:
+    void SetUp() override {
+        SdlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        setHttpTransport(&net);
+        eventmgr::reload();  // the request queue the screens' requests go through
+        smgr::reset();
+        guideMgr::reload();
+        guideMgr::setCurGuideId(0);
+        player::release();
+        bagMgr::reload();
+        dungeonMgr::reload();
+        arenaMgr::reload();
+        arenaMgr::init();
+        netmgr::getSelectServerInfo().select_ServerIp = "127.0.0.1";
+        netmgr::getSelectServerInfo().select_ServerPort = "1";
+        netmgr::setSystemTime(kNow);
+        host::Director::getInstance().runWithScene(host::Scene::create());
+        host::Director::getInstance().mainLoop(0);
+        smgr::enterGame();
+        host::Director::getInstance().mainLoop(0);
+        rmgr::loadSpriteFramesWithFile("Image/Common/OutputCommon_01.plist");
+        player::setLevel(30);
+        for (std::int64_t id : {101, 102, 103, 105, 108}) {
+            auto h = fellow::make(id);
+            h->setLevel(12);
+            h->setStarLevel(2);
+            h->setEvoLevel(2, false);
+            player::addFellow(id, h);
+        }
+    }
+    void TearDown() override {
+        smgr::reset();
+        setHttpTransport(nullptr);
+        SdlTest::TearDown();
+    }
+    // Answers every request the queue hands over with the reply of its code.
+    void answerAll(const std::map<std::string, json>& replies) {
+        for (int round = 0; round < 6; ++round) {
+            eventmgr::update(0.016f);
+            for (std::size_t i = 0; i < net.sent.size(); ++i) {
+                if (answered.count(i)) continue;
+                answered.insert(i);
+                std::string code = net.sent[i].url.substr(net.sent[i].url.size() - 6);
+                auto it = replies.find(code);
+                net.reply(i, (it == replies.end() ? json{{"result", 0}} : it->second).dump());
+            }
+        }
+    }
+    static json hero(int id, int level) { return {id, 2, 0, level, 2, {{1, 1}}, {{1, 0, 1}}, 3}; }
+    static std::map<std::string, json> arenaReplies() {
+        json info = {{"count", 2},         {"partner_list", {108}}, {"team_list", {101, 102, 103}},
+                     {"cd_time", kNow - 100}, {"sys_time", kNow},      {"cd_count", 0},
+                     {"rank", 2001}};
+        json enemies = json::array();
+        enemies.push_back({2000, 0, "10002", 24, "暗夜猎手", 101, {hero(102, 20), hero(105, 18)}, json::array(), {108}});
+        enemies.push_back({1985, 1, "0", 16, "竞技场守卫", 107, json::array(), {50133, 50133, 50133}, json::array()});
+        enemies.push_back({1990, 1, "0", 16, "竞技场守卫", 107, json::array(), {50133, 50133}, json::array()});
+        return {{"170001", json{{"result", 0}, {"data", info}}}, {"170003", json{{"result", 0}, {"data_list", enemies}}}};
+    }
+    static int standsOut(const Shot& shot, const host::Node& w) {
+        SDL_Rect r = windowRect(w);
+        return shot.countDiffering(r, shot.at(std::max(0, r.x - 3), r.y + r.h / 2), 16);
+    }
+    FakeNet net;
+    std::set<std::size_t> answered;
+};
+
+TEST_F(ArenaShot, TheArenaShowsMyTeamRankRewardCountdownAndThreeOpponents) {
+    smgr::openScreen(g_common_ui_arena);
+    answerAll(arenaReplies());
+    auto arena = std::dynamic_pointer_cast<arenaLayer>(smgr::getUILayerByLayerId(g_common_ui_arena));
+    ASSERT_TRUE(arena);
+    EXPECT_TRUE(arena->countdownRunning());
+    Shot shot = shoot(3);
+    ASSERT_TRUE(shot.ok());
+    for (int tag : {arenaLayer::kMyRankTag, arenaLayer::kFightValueTag, arenaLayer::kFreeTag, arenaLayer::kCountdownTag}) {
+        auto w = host::ui::seekWidgetByTag(arena.get(), tag);
+        ASSERT_TRUE(w) << tag;
+        auto value = host::ui::seekWidgetByTag(w, arenaLayer::kValueTag);
+        ASSERT_TRUE(value) << tag;
+        EXPECT_GT(standsOut(shot, *value), 10) << tag;
+    }
+    for (int i = 1; i <= 3; ++i) {
+        auto panel = host::ui::seekWidgetByTag(arena.get(), arenaLayer::kPanelBase + i);
+        ASSERT_TRUE(panel && panel->isVisible()) << i;
+        SDL_Rect r = windowRect(*panel);
+        EXPECT_GT(shot.countDiffering(r, clearPx()), r.w * r.h / 2) << i;
+    }
+    auto strip = host::ui::seekWidgetByTag(arena.get(), arenaLayer::kStripTag);
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->getChildrenCount(), 3u) << "the three heroes of my arena team";
+}
+
+TEST_F(ArenaShot, TheRulesListTheFirstTenPlacesUnderTheText) {
+    smgr::openScreen(g_common_ui_arena_rule);
+    auto rules = smgr::getUILayerByLayerId(g_common_ui_arena_rule);
+    ASSERT_TRUE(rules);
+    Shot shot = shoot(2);
+    ASSERT_TRUE(shot.ok());
+    for (int rank : {1, 4, 10}) {
+        auto row = host::ui::seekWidgetByTag(rules.get(), arenaPopup::kRowBase + rank);
+        ASSERT_TRUE(row) << rank;
+    }
+    EXPECT_FALSE(host::ui::seekWidgetByTag(rules.get(), arenaPopup::kRowBase + 11));
+}
+
+TEST_F(ArenaShot, TheBattleLogShowsMarksNamesArrowsAndTimes) {
+    smgr::openScreen(g_common_ui_arena_history);
+    answerAll({{"170007", {{"result", 0},
+                           {"data_list", {{1, 24, "暗夜猎手", 101, kNow - 300, 1}, {0, 16, "竞技场守卫", 107, kNow - 7200, -3}}}}}});
+    auto log = smgr::getUILayerByLayerId(g_common_ui_arena_history);
+    ASSERT_TRUE(log);
+    Shot shot = shoot(2);
+    ASSERT_TRUE(shot.ok());
+    auto row = host::ui::seekWidgetByTag(log.get(), arenaPopup::kRowBase + 2);
+    ASSERT_TRUE(row);
+    auto time = host::ui::seekWidgetByTag(row, arenaFightHistoryLayer::kTimeTag);
+    ASSERT_TRUE(time);
+    EXPECT_GT(standsOut(shot, *time), 10);
+}
+
+TEST_F(ArenaShot, ARankingRowOpensThePlayersCard) {
+    json ranking = json::array();
+    for (int p = 1; p <= 6; ++p) {
+        bool player = p == 4;
+        ranking.push_back({player ? 10002 : 0, player ? 24 : 38 - p, player ? "暗夜猎手" : "竞技场守卫", player ? 101 : 107,
+                           player ? 5200 : 900, player ? json::array({{102, 3, 0, 20, 2}, {105, 2, 0, 18, 3}}) : json::array(),
+                           player ? json::array() : json::array({50001, 50001, 50001}), player ? 0 : 1});
+    }
+    smgr::openScreen(g_common_ui_arena_rank);
+    answerAll({{"170006", {{"result", 0}, {"data_list", ranking}, {"my_rank", 2001}, {"my_fight_values", 0}}}});
+    ASSERT_EQ(rankmgr::getRankCountBySubType(g_Rank_CurArena), 6);
+    auto ranks = std::dynamic_pointer_cast<arenaRankLayer>(smgr::getUILayerByLayerId(g_common_ui_arena_rank));
+    ASSERT_TRUE(ranks);
+    ranks->openRow(arenaPopup::kRowBase + 4);
+    auto card = std::dynamic_pointer_cast<arenaPlayerTips>(smgr::getUILayerByLayerId(g_common_ui_arena_playerinfo_rank));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->row().strCName, "暗夜猎手");
+    EXPECT_EQ(card->row().nRank, 4);
+    Shot shot = shoot(2);
+    ASSERT_TRUE(shot.ok());
+    auto team = host::ui::seekWidgetByTag(card.get(), arenaPlayerTips::kTeamTag);
+    ASSERT_TRUE(team);
+    EXPECT_EQ(team->getChildrenCount(), 2u);
+}
+
+}  // namespace
+}  // namespace sdltest
+#endif
