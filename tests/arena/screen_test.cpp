@@ -18,8 +18,8 @@
 
 namespace {
 
-using nlohmann::json;
 using arenaView::Challenge;
+using nlohmann::json;
 
 constexpr double kNow = 1'800'000'000;
 
@@ -32,8 +32,13 @@ std::string enemies(int n) {
 std::string info(int fights, double cdTime) {
     return json{{"result", 0},
                 {"data",
-                 {{"count", fights}, {"partner_list", json::array()}, {"team_list", {102}}, {"cd_time", cdTime},
-                  {"sys_time", kNow}, {"cd_count", 0}, {"rank", 2001}}}}
+                 {{"count", fights},
+                  {"partner_list", json::array()},
+                  {"team_list", {102}},
+                  {"cd_time", cdTime},
+                  {"sys_time", kNow},
+                  {"cd_count", 0},
+                  {"rank", 2001}}}}
         .dump();
 }
 

@@ -82,14 +82,20 @@ protected:
     }
     static json hero(int id, int level) { return {id, 2, 0, level, 2, {{1, 1}}, {{1, 0, 1}}, 3}; }
     static std::map<std::string, json> arenaReplies() {
-        json info = {{"count", 2},         {"partner_list", {108}}, {"team_list", {101, 102, 103}},
-                     {"cd_time", kNow - 100}, {"sys_time", kNow},      {"cd_count", 0},
+        json info = {{"count", 2},
+                     {"partner_list", {108}},
+                     {"team_list", {101, 102, 103}},
+                     {"cd_time", kNow - 100},
+                     {"sys_time", kNow},
+                     {"cd_count", 0},
                      {"rank", 2001}};
         json enemies = json::array();
-        enemies.push_back({2000, 0, "10002", 24, "暗夜猎手", 101, {hero(102, 20), hero(105, 18)}, json::array(), {108}});
+        enemies.push_back(
+            {2000, 0, "10002", 24, "暗夜猎手", 101, {hero(102, 20), hero(105, 18)}, json::array(), {108}});
         enemies.push_back({1985, 1, "0", 16, "竞技场守卫", 107, json::array(), {50133, 50133, 50133}, json::array()});
         enemies.push_back({1990, 1, "0", 16, "竞技场守卫", 107, json::array(), {50133, 50133}, json::array()});
-        return {{"170001", json{{"result", 0}, {"data", info}}}, {"170003", json{{"result", 0}, {"data_list", enemies}}}};
+        return {{"170001", json{{"result", 0}, {"data", info}}},
+                {"170003", json{{"result", 0}, {"data_list", enemies}}}};
     }
     static int standsOut(const Shot& shot, const host::Node& w) {
         SDL_Rect r = windowRect(w);
@@ -107,7 +113,8 @@ TEST_F(ArenaShot, TheArenaShowsMyTeamRankRewardCountdownAndThreeOpponents) {
     EXPECT_TRUE(arena->countdownRunning());
     Shot shot = shoot(3);
     ASSERT_TRUE(shot.ok());
-    for (int tag : {arenaLayer::kMyRankTag, arenaLayer::kFightValueTag, arenaLayer::kFreeTag, arenaLayer::kCountdownTag}) {
+    for (int tag :
+         {arenaLayer::kMyRankTag, arenaLayer::kFightValueTag, arenaLayer::kFreeTag, arenaLayer::kCountdownTag}) {
         auto w = host::ui::seekWidgetByTag(arena.get(), tag);
         ASSERT_TRUE(w) << tag;
         auto value = host::ui::seekWidgetByTag(w, arenaLayer::kValueTag);
@@ -140,8 +147,10 @@ TEST_F(ArenaShot, TheRulesListTheFirstTenPlacesUnderTheText) {
 
 TEST_F(ArenaShot, TheBattleLogShowsMarksNamesArrowsAndTimes) {
     smgr::openScreen(g_common_ui_arena_history);
-    answerAll({{"170007", {{"result", 0},
-                           {"data_list", {{1, 24, "暗夜猎手", 101, kNow - 300, 1}, {0, 16, "竞技场守卫", 107, kNow - 7200, -3}}}}}});
+    answerAll(
+        {{"170007",
+          {{"result", 0},
+           {"data_list", {{1, 24, "暗夜猎手", 101, kNow - 300, 1}, {0, 16, "竞技场守卫", 107, kNow - 7200, -3}}}}}});
     auto log = smgr::getUILayerByLayerId(g_common_ui_arena_history);
     ASSERT_TRUE(log);
     Shot shot = shoot(2);
@@ -157,8 +166,9 @@ TEST_F(ArenaShot, ARankingRowOpensThePlayersCard) {
     json ranking = json::array();
     for (int p = 1; p <= 6; ++p) {
         bool player = p == 4;
-        ranking.push_back({player ? 10002 : 0, player ? 24 : 38 - p, player ? "暗夜猎手" : "竞技场守卫", player ? 101 : 107,
-                           player ? 5200 : 900, player ? json::array({{102, 3, 0, 20, 2}, {105, 2, 0, 18, 3}}) : json::array(),
+        ranking.push_back({player ? 10002 : 0, player ? 24 : 38 - p, player ? "暗夜猎手" : "竞技场守卫",
+                           player ? 101 : 107, player ? 5200 : 900,
+                           player ? json::array({{102, 3, 0, 20, 2}, {105, 2, 0, 18, 3}}) : json::array(),
                            player ? json::array() : json::array({50001, 50001, 50001}), player ? 0 : 1});
     }
     smgr::openScreen(g_common_ui_arena_rank);
@@ -167,7 +177,8 @@ TEST_F(ArenaShot, ARankingRowOpensThePlayersCard) {
     auto ranks = std::dynamic_pointer_cast<arenaRankLayer>(smgr::getUILayerByLayerId(g_common_ui_arena_rank));
     ASSERT_TRUE(ranks);
     ranks->openRow(arenaPopup::kRowBase + 4);
-    auto card = std::dynamic_pointer_cast<arenaPlayerTips>(smgr::getUILayerByLayerId(g_common_ui_arena_playerinfo_rank));
+    auto card =
+        std::dynamic_pointer_cast<arenaPlayerTips>(smgr::getUILayerByLayerId(g_common_ui_arena_playerinfo_rank));
     ASSERT_TRUE(card);
     EXPECT_EQ(card->row().strCName, "暗夜猎手");
     EXPECT_EQ(card->row().nRank, 4);

@@ -53,7 +53,8 @@ arenaPopup::arenaPopup(const char* layout) {
     if (!template_ || !scroll_) Log::error("arena pop-up: layout lacks its row template or scroll view", layout);
     if (template_) template_->setVisible(false);
     if (auto close = host::ui::seekWidgetByTag(root_, kCloseTag))
-        kit::pressable(close, [] { smgr::closeCurUILayer(); }, kit::kCloseSound);
+        kit::pressable(
+            close, [] { smgr::closeCurUILayer(); }, kit::kCloseSound);
     // Nothing below reacts while the pop-up shows.
     registerScriptTouchHandler([](host::TouchPhase, host::Vec2) { return true; }, kPriority, true);
     setTouchEnabled(true);
@@ -184,8 +185,7 @@ void arenaFightHistoryLayer::onEnter() {
     host::Layer::onEnter();
     if (asked_) return;
     asked_ = true;
-    std::weak_ptr<arenaFightHistoryLayer> self =
-        std::static_pointer_cast<arenaFightHistoryLayer>(shared_from_this());
+    std::weak_ptr<arenaFightHistoryLayer> self = std::static_pointer_cast<arenaFightHistoryLayer>(shared_from_this());
     arenaMgr::requestArenaFightHistory([self](const std::string& reply) {
         if (!arenaMgr::processArenaFightHistory(reply)) return;
         if (auto s = self.lock()) s->drawList();

@@ -44,9 +44,7 @@ arenaLayer::arenaLayer() {
     smgr::setTopMenuVisible(true);
 }
 
-std::weak_ptr<arenaLayer> arenaLayer::weakSelf() {
-    return std::static_pointer_cast<arenaLayer>(shared_from_this());
-}
+std::weak_ptr<arenaLayer> arenaLayer::weakSelf() { return std::static_pointer_cast<arenaLayer>(shared_from_this()); }
 
 void arenaLayer::buildTree() {
     arenaWidgets::loadSheet();
@@ -85,7 +83,8 @@ void arenaLayer::onEnter() {
         rewardPending_ = false;
         const auto& rewards = arenaMgr::getExtraRewardList();
         if (!rewards.empty())
-            smgr::openScreen(g_common_ui_confirm_item_dialog, std::vector<RewardEntry>(rewards), std::function<void()>());
+            smgr::openScreen(g_common_ui_confirm_item_dialog, std::vector<RewardEntry>(rewards),
+                             std::function<void()>());
     });
     schedule([this](float dt) { tick(dt); }, 0, kTickKey);
     if (entered_) return;
@@ -237,8 +236,7 @@ void arenaLayer::onButton(int tag) {
         case kClearTag: {
             auto self = weakSelf();
             smgr::openScreen(g_common_ui_dialog, arenaView::priceTitle(arenaMgr::getClearFightCDCost()),
-                             std::string(arenaView::kClearText),
-                             std::function<void()>([self] {
+                             std::string(arenaView::kClearText), std::function<void()>([self] {
                                  if (auto s = self.lock()) s->clearCooldown();
                              }),
                              false);
@@ -279,7 +277,9 @@ void arenaLayer::challenge(int index) {
             return;
         case arenaView::Challenge::NoOpponent: return;
         case arenaView::Challenge::Cooldown: smgr::OpenPopBar(arenaView::kCooldownToast); return;
-        case arenaView::Challenge::NoPaidLeft: smgr::openScreen(g_common_ui_consume_guide, g_Arena_ChallengeTimes); return;
+        case arenaView::Challenge::NoPaidLeft:
+            smgr::openScreen(g_common_ui_consume_guide, g_Arena_ChallengeTimes);
+            return;
         case arenaView::Challenge::AskPaid: {
             auto self = weakSelf();
             smgr::openScreen(g_common_ui_dialog, arenaView::priceTitle(arenaMgr::getBuyOnceToFight()),

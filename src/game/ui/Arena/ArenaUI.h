@@ -18,8 +18,8 @@ public:
     static constexpr const char* kBackground = "Image/Game/Dungeon/dungeonBg.jpg";
     static constexpr int kTeamTag = 100, kRuleTag = 101, kRankTag = 102, kHistoryTag = 103, kShopTag = 104,
                          kRefreshTag = 105, kChallengeBase = 105, kClearTag = 109;
-    static constexpr int kStripTag = 300, kRewardBase = 300, kFightValueTag = 304, kFreeTag = 305,
-                         kCountdownTag = 306, kMyRankTag = 307, kPanelBase = 349;
+    static constexpr int kStripTag = 300, kRewardBase = 300, kFightValueTag = 304, kFreeTag = 305, kCountdownTag = 306,
+                         kMyRankTag = 307, kPanelBase = 349;
     static constexpr int kValueTag = 1, kRewardIconTag = 600, kRewardCountTag = 601;
 
     arenaLayer();
