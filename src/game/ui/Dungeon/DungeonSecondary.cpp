@@ -4,6 +4,7 @@
 
 #include "game/base/player.h"
 #include "game/common/log.h"
+#include "game/data/DBModules.h"
 #include "game/data/tableColumns.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/UILayerDefine.h"
@@ -19,9 +20,10 @@
 #include "game/mgr/resourceManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/taskManager.h"
-#include "game/ui/Dungeon/CampaignTiles.h"
+#include "game/ui/Bag/BagGridLayer.h"
 #include "game/ui/Dungeon/DungeonSecondaryView.h"
 #include "game/ui/Dungeon/StackedTouch.h"
+#include "game/ui/Fellow/FellowGridLayer.h"
 #include "game/ui/kit/Caption.h"
 #include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Press.h"
@@ -40,6 +42,11 @@ constexpr const char* kStarOn = "ui_txk_xxx.png";
 constexpr const char* kStarOff = "ui_txk_xxx2.png";
 constexpr int kChestGlowAnimation = 1035;
 constexpr host::Color3B kLocked{120, 120, 120}, kOpen{255, 255, 255};
+// The sheets of the stage cards, the enemy portraits and the drop icons.
+constexpr const char* kSheets[] = {
+    "Image/Game/Dungeon/OutputFubenUI_01.plist", "Image/Icon/Icon/OutputIconHead_02.plist",
+    "Image/Icon/Icon/OutputIconItem_01.plist",   "Image/Icon/Icon/OutputIconItem_02.plist",
+    "Image/Game/Fellow/OutputJueseUI_01.plist",  "Image/Game/Bag/OutputBeibaoUI.plist"};
 constexpr float kCardW = 130, kCardH = 140;
 
 void setNumber(const host::ui::WidgetPtr& root, int tag, const std::string& text) {
@@ -62,7 +69,7 @@ dungeonSecondaryLayer::dungeonSecondaryLayer(int stageIndex) : forcedIdx_(stageI
     setName("dungeonSecondaryLayer");
     player::setFormationType(g_Formation_Type_Normal);
     dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
-    campaignTiles::loadSheets();
+    for (const char* sheet : kSheets) rmgr::loadSpriteFramesWithFile(sheet, false);
     buildTree();
     stackedTouch::swallowBelowTopBar(*this, LayerPriority::NORMAL_UI_PRIORITY);
     smgr::setTopMenuVisible(true);
@@ -217,10 +224,11 @@ void dungeonSecondaryLayer::drawEnemies() {
     for (int i = 1; i <= 6; ++i) detail_->removeChildByTag(kEnemyBase + i);
     monsters_ = stageList::stageMonsters();
     for (std::size_t i = 0; i < monsters_.size() && i < 6; ++i) {
-        auto tile = campaignTiles::monsterTile(monsters_[i]);
+        auto tile = fellowGrid::create(monsters_[i], g_Role_Type_Monster);
         tile->setTag(kEnemyBase + int(i) + 1);
         tile->setScale(0.85f);
         tile->setPosition(170 + float(i) * 92, 180);
+        tile->addClickEvent();
         detail_->addChild(tile);
     }
 }
@@ -229,10 +237,11 @@ void dungeonSecondaryLayer::drawDrops() {
     for (int i = 1; i <= 20; ++i) detail_->removeChildByTag(kDropBase + i);
     auto drops = dungeonMgr::getSectionDropByIdx(dungeonMgr::getSectionId());
     for (std::size_t i = 0; i < drops.size() && i < 6; ++i) {
-        auto tile = campaignTiles::itemTile(drops[i], 0);
+        auto tile = bagGrid::create(DB_item::getDataById(drops[i]));
         tile->setTag(kDropBase + int(i) + 1);
         tile->setScale(0.9f);
         tile->setPosition(170 + float(i) * 96, 62);
+        tile->addClickEvent();
         detail_->addChild(tile);
     }
 }

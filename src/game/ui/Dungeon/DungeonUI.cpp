@@ -14,7 +14,6 @@
 #include "game/mgr/guideManager.h"
 #include "game/mgr/resourceManager.h"
 #include "game/mgr/sceneManager.h"
-#include "game/ui/Dungeon/CampaignTiles.h"
 #include "game/ui/Dungeon/StackedTouch.h"
 #include "game/ui/kit/Caption.h"
 #include "game/ui/kit/Panel.h"
@@ -30,6 +29,7 @@ using host::ui::TextureResType;
 constexpr const char* kNormalBg = "Image/Game/Dungeon/dungeonBg.jpg";
 constexpr const char* kHardBg = "Image/Game/Dungeon/fb_bz_bj3.jpg";
 constexpr const char* kChapterSheet = "Image/Game/Dungeon/OutputZhangjieUI.plist";
+constexpr const char* kStarSheet = "Image/Game/Fellow/OutputJueseUI_01.plist";  // the star of the cards
 constexpr host::Color3B kGray{110, 110, 110}, kColour{255, 255, 255};
 constexpr float kLayoutHeight = 640;
 
@@ -60,7 +60,7 @@ dungeonLayer::dungeonLayer()
     addChild(normalBg_, -20);
     addChild(hardBg_, -20);
     rmgr::loadSpriteFramesWithFile(kChapterSheet, false);
-    campaignTiles::loadSheets();  // the star of the cards
+    rmgr::loadSpriteFramesWithFile(kStarSheet, false);
     group_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
     addChild(group_, 300);
     root_ = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));

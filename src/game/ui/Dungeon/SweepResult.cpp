@@ -10,7 +10,8 @@
 #include "game/define/layerIds.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
-#include "game/ui/Dungeon/CampaignTiles.h"
+#include "game/mgr/resourceManager.h"
+#include "game/ui/Bag/BagGridLayer.h"
 #include "game/ui/kit/Caption.h"
 #include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Screen.h"
@@ -22,6 +23,10 @@
 namespace {
 using host::ui::TextureResType;
 constexpr int kGuideStep = 258;
+constexpr const char* kCountFont = "fonts/dungeonNum.fnt";
+// The sheets of the item tiles.
+constexpr const char* kSheets[] = {"Image/Icon/Icon/OutputIconItem_01.plist", "Image/Icon/Icon/OutputIconItem_02.plist",
+                                   "Image/Game/Bag/OutputBeibaoUI.plist"};
 
 // A per-round amount as the row writes it: whole when it is, else with one decimal.
 std::string amountText(double v) {
@@ -35,7 +40,7 @@ std::string amountText(double v) {
 
 sweepResultLayer::sweepResultLayer() {
     setName("sweepResultLayer");
-    campaignTiles::loadSheets();
+    for (const char* sheet : kSheets) rmgr::loadSpriteFramesWithFile(sheet, false);
     group_ = kit::addDimmedGroup(*this, LayerPriority::NOMAL_POPUI_PRIORITY);
     root_ = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
     scroll_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(root_, kScrollTag);
@@ -92,9 +97,14 @@ void sweepResultLayer::fillStrip(host::ui::Widget& strip, const std::vector<Swee
     float x = startX;
     float h = strip.getContentSize().height;
     for (const auto& item : items) {
-        auto tile = campaignTiles::itemTile(item.itemId, item.count);
+        auto tile = bagGrid::create(DB_item::getDataById(item.itemId));
+        host::Size size = tile->getContentSize();
+        auto count = host::ui::TextBMFont::create(std::to_string(item.count), kCountFont);
+        count->setAnchorPoint({1, 0});
+        count->setPosition(size.width - 6, 4);
+        tile->addChild(count, 2);
         tile->setScale(0.9f);
-        float w = campaignTiles::kTileSize * 0.9f;
+        float w = size.width * 0.9f;
         tile->setPosition(x + w / 2, h / 2);
         strip.addChild(tile);
         x += w + kTileGap;
