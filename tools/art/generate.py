@@ -167,8 +167,17 @@ SIZES.update({
     "UI_xinghen_huoyan.png": (90, 40), "Image/Game/StarMark/ui_xinhen_youbiandabeitiao.png": (340, 640),
     "ui_jqtg_bt.png": (150, 50),
 })
+# The campaign's pictures: each chapter a night scene of its own colours framed as a card, the stage
+# cards' monster heads, the star chest (closed, emptied) and the strength mark of the fight button.
+CAMPAIGN_ART = {
+    "ui_fb_xgk_bx_01.png": ("chest", (110, 100), "", {}),
+    "ui_fb_xgk_bx_03.png": ("chest", (110, 100), "", {"open": True}),
+    "ui_zcj_zy_mb.png": ("coin", (34, 34), "", {"what": "tili"}),
+}
 for _chapter in range(1, 16):
-    SIZES["ui_fbtb_dzj_%02d.png" % _chapter] = (220, 280)
+    CAMPAIGN_ART["ui_fbtb_dzj_%02d.png" % _chapter] = ("chapter_picture", (220, 280), "", {"chapter": _chapter})
+for _look in range(1, 6):
+    CAMPAIGN_ART["ui_fb_xgk_tx_%02d.png" % _look] = ("stage_head", (96, 80), "", {"look": _look})
 for _face in ("daodiaoren", "emo", "jiaohuan", "moshusi", "nvjisi", "sishen", "yuzhe"):
     SIZES["ui_xinhen_paimian_%s.png" % _face] = (130, 180)
 WORDS = {  # short words of the main scene's function buttons and plates
@@ -360,8 +369,8 @@ def guess(name, size=None, words=None):
     base = os.path.basename(name)
     stem = base.rsplit(".", 1)[0]
     low = stem.lower()
-    if base in BATTLE_ART:
-        kind, own, w, extra = BATTLE_ART[base]
+    if base in BATTLE_ART or base in CAMPAIGN_ART:
+        kind, own, w, extra = BATTLE_ART.get(base) or CAMPAIGN_ART[base]
         return Want(kind, size or own, w, stable(stem), dict(extra))
     if size is None:
         size = SIZES.get(name) or SIZES.get(base)
@@ -1137,6 +1146,45 @@ def draw(want):
         else:
             d.rounded_rectangle((2, h * 0.2, w - 3, h * 0.8), 4, fill=colour + (255,), outline=(255, 255, 255, 255), width=2)
             d.rounded_rectangle((w * 0.2, h * 0.32, w * 0.8, h * 0.68), 2, outline=(255, 255, 255, 200), width=1)
+    elif kind == "chapter_picture":
+        # An opaque card: the chapter's sky over its skyline, in a gold frame.
+        n = int(e.get("chapter", 1))
+        top = hue(n * 37, 0.5, 0.5)
+        scene = Image.new("RGBA", (w, h))
+        gradient(scene, top, hue(n * 37 + 11, 0.55, 0.16))
+        sd = ImageDraw.Draw(scene)
+        sd.ellipse((w * 0.6, h * 0.1, w * 0.82, h * 0.1 + w * 0.22), fill=(250, 236, 200, 255))
+        motif(sd, w, h, n * 7919, top)
+        mask = Image.new("L", (w, h), 0)
+        ImageDraw.Draw(mask).rounded_rectangle((0, 0, w - 1, h - 1), r, fill=255)
+        img.paste(scene, (0, 0), mask)
+        d.rounded_rectangle((1, 1, w - 2, h - 2), r, outline=GOLD, width=max(3, w // 40))
+    elif kind == "stage_head":
+        # A monster's head on a round plate; each look its own colour and horns.
+        look = int(e.get("look", 1))
+        colour = hue(look * 53, 0.55, 0.75)[:3]
+        d.ellipse((w * 0.12, h * 0.06, w * 0.88, h * 0.94), fill=(30, 26, 40, 255), outline=GOLD, width=3)
+        d.ellipse((w * 0.3, h * 0.24, w * 0.7, h * 0.86), fill=colour + (255,), outline=OUTLINE, width=2)
+        for sx in (-1, 1):
+            cx = w / 2 + sx * w * 0.16
+            d.polygon([(cx - w * 0.05, h * 0.34), (cx + sx * w * 0.1, h * (0.1 + 0.03 * look)),
+                       (cx + w * 0.05, h * 0.32)], fill=shade(colour + (255,), 0.6))
+            d.ellipse((cx - w * 0.045 - sx * w * 0.03, h * 0.46, cx + w * 0.045 - sx * w * 0.03, h * 0.58),
+                      fill=(255, 236, 120, 255))
+        d.rectangle((w * 0.4, h * 0.68, w * 0.6, h * 0.72), fill=OUTLINE)
+    elif kind == "chest":
+        wood, band = (150, 92, 44, 255), GOLD
+        if e.get("open"):
+            d.rectangle((w * 0.16, h * 0.12, w * 0.84, h * 0.4), fill=shade(wood, 0.7), outline=OUTLINE, width=2)
+            d.rectangle((w * 0.12, h * 0.42, w * 0.88, h * 0.9), fill=wood, outline=OUTLINE, width=2)
+            d.rectangle((w * 0.18, h * 0.44, w * 0.82, h * 0.52), fill=(40, 26, 16, 255))
+        else:
+            d.rounded_rectangle((w * 0.12, h * 0.16, w * 0.88, h * 0.5), 10, fill=shade(wood, 1.1), outline=OUTLINE,
+                                width=2)
+            d.rectangle((w * 0.12, h * 0.46, w * 0.88, h * 0.9), fill=wood, outline=OUTLINE, width=2)
+        for x in (0.26, 0.74):
+            d.rectangle((w * (x - 0.04), h * (0.42 if e.get("open") else 0.16), w * (x + 0.04), h * 0.9), fill=band)
+        d.rounded_rectangle((w * 0.43, h * 0.42, w * 0.57, h * 0.62), 3, fill=band, outline=OUTLINE, width=2)
     elif kind == "background":
         top = hue(want.seed, 0.45, 0.42)
         gradient(img, top, hue(want.seed + 7, 0.5, 0.2))
