@@ -4,6 +4,7 @@
 #include "desktop_sdl/sdl_fixture.h"
 #include "game/define/GlobalDefine.h"
 #include "game/mgr/guideManager.h"
+#include "game/mgr/resourceManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/Dialog/CommonDialog.h"
 #include "game/ui/UIPopBar.h"
@@ -22,6 +23,8 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         smgr::reset();
         guideMgr::reload();
+        // The overlays' frames, as the logo screen loads them at start.
+        rmgr::loadSpriteFramesWithFile("Image/Common/OutputCommon_01.plist");
         scene_ = host::Scene::create();
         host::Director::getInstance().runWithScene(scene_);
     }
@@ -82,12 +85,15 @@ TEST_F(OverlayShot, ToastSpinnerAndReconnectDialogDrawWhereTheyStand) {
     auto spinner = add(std::make_shared<UIWaitingLayer>(), g_common_waiting);
     shot = shoot(2);
     SDL_Point c = toWindow({kDesignW / 2, kDesignH / 2});
-    EXPECT_GT(shot.countDiffering({c.x - 20, c.y - 20, 40, 40}, clearPx()), 400);
+    // The ring around the centre (its middle is hollow).
+    EXPECT_GT(shot.countDiffering({c.x - 48, c.y - 48, 96, 96}, clearPx()), 400);
     spinner->removeFromParent();
 
     auto reconnect = add(std::make_shared<UIReconnectLayer>(g_Reconnect_OffLine), g_common_reconnect);
     shot = shoot(2);
-    SDL_Rect box = windowRect(*reconnect->getChildren().front());  // the 320 x 180 frame
+    auto dialogFrame = host::ui::seekWidgetByName(reconnect, "frame");
+    ASSERT_TRUE(dialogFrame);
+    SDL_Rect box = windowRect(*dialogFrame);  // the 320 x 180 frame
     EXPECT_NEAR(box.w, 320 * host::Director::getInstance().getFrameScale(), 2);
     EXPECT_NEAR(box.x + box.w / 2, c.x, 2) << "centred";
     EXPECT_NEAR(box.y + box.h / 2, c.y, 2) << "centred";

@@ -111,13 +111,16 @@ TEST(Layering, TheModelAndTheBattleCallNoSceneManager) {
     EXPECT_TRUE(found.empty()) << joined(found);
 }
 
-// Two pairs that used to include each other: a fighter asks its battle through base/roleBattle.h, and
-// a fighter state asks its machine through state/stateTransitions.h.
-TEST(Layering, FightersAndTheirStatesDoNotIncludeWhatOwnsThem) {
+// Pairs that used to include each other: a fighter asks its battle through base/roleBattle.h, a
+// fighter state asks its machine through state/stateTransitions.h, and the battle's report is handed
+// the fallen and opens the result through fight/fightScreens.h.
+TEST(Layering, FightersTheirStatesAndTheReportDoNotIncludeWhatOwnsThem) {
     expectHeld({
         {"game/base/role.h", {"game/fight/fightManager.h"}, {}},
         {"game/base/role.cpp", {"game/fight/fightManager.h"}, {}},
         {"game/state/FellowState", {"game/state/roleStateMachine.h"}, {}},
+        {"game/fight/fightReport.h", {"game/fight/fightManager.h"}, {}},
+        {"game/fight/fightReport.cpp", {"game/fight/fightManager.h"}, {}},
     });
 }
 

@@ -39,7 +39,8 @@ TEST_F(OverlayReconnect, EachKindShowsItsMessageAboveOneButton) {
         EXPECT_EQ(message->getString(), c.message);
         EXPECT_FLOAT_EQ(message->getFontSize(), 20);
         EXPECT_EQ(message->getWorldCenter(), host::Vec2(vs.width / 2, vs.height / 2 + 55));
-        auto frame = d->getChildren().front();
+        auto frame = host::ui::seekWidgetByName(d, "frame");
+        ASSERT_TRUE(frame);
         host::Rect box = frame->getBoundingBox();
         EXPECT_EQ(box, host::Rect(vs.width / 2 - 160, vs.height / 2 - 90, 320, 180));
         auto b = host::ui::seekWidgetByTag<Button>(d, UIReconnectLayer::kButtonTag);

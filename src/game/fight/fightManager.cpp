@@ -76,7 +76,6 @@ struct State {
     std::uint64_t digest = 0;
     int records = 0;
     std::shared_ptr<FightPresenter> presenter = std::make_shared<NullFightPresenter>();
-    std::shared_ptr<FightScreens> screens = std::make_shared<NullFightScreens>();
     int built = 0;
     std::vector<LedgerEntry> ledger;  // one entry per target of the current record
     std::vector<char> applied;        // every sub-hit flag of the current record
@@ -727,7 +726,7 @@ void recount() {
 // --- Opening battle script ---
 
 void dramaStep() {
-    auto* screen = g.screens->dramaScript();
+    auto* screen = FightScreens::current().dramaScript();
     if (!screen) return;
     ++g.dramaIndex;
     auto row = DB_story::getDataById(g.dramaIndex);
@@ -1015,7 +1014,7 @@ void SetFightResult(bool won) {
     g.autoFight = false;
     setTimeScale(1.0f);
     int endTalk = dungeonMgr::CheckHasBeginDrama(false);
-    if (endTalk > 0 && won && g.screens->showClosingTalk(endTalk)) return;
+    if (endTalk > 0 && won && FightScreens::current().showClosingTalk(endTalk)) return;
     openResultMenu();
 }
 
@@ -1023,7 +1022,7 @@ void openResultMenu() {
     int built = GetLeftOrRightRoleCount(true);
     int standing = int(std::count_if(g.leftTeam.begin(), g.leftTeam.end(), [](const RolePtr& r) { return r->isStanding(); }));
     g.stars = standing >= built ? 3 : standing == 1 ? 1 : 2;
-    fightReport::report(g.fightKind, g.isWin, g.stars);
+    fightReport::report(g.fightKind, g.isWin, g.stars, {getDeadRoleIdList(true), getDeadRoleIdList(false)});
 }
 
 int GetFightStar() { return g.stars; }
@@ -1054,11 +1053,9 @@ void setPresenter(std::shared_ptr<FightPresenter> presenter) {
     g.presenter = presenter ? std::move(presenter) : std::make_shared<NullFightPresenter>();
 }
 
-void setScreens(std::shared_ptr<FightScreens> screens) {
-    g.screens = screens ? std::move(screens) : std::make_shared<NullFightScreens>();
-}
+void setScreens(std::shared_ptr<FightScreens> screens) { FightScreens::install(std::move(screens)); }
 
-FightScreens& screens() { return *g.screens; }
+FightScreens& screens() { return FightScreens::current(); }
 
 int battlesBuilt() { return g.built; }
 

@@ -5,7 +5,6 @@
 #include "game/base/player.h"
 #include "game/common/log.h"
 #include "game/common/toolText.h"
-#include "game/fight/fightManager.h"
 #include "game/fight/fightScreens.h"
 #include "game/mgr/DetentionHouseManager.h"
 #include "game/mgr/arenaManager.h"
@@ -21,7 +20,7 @@ namespace {
 constexpr const char* kStoryBattleList = "bgojiyouqmaqcmuwruzkosjtntyjoivi";
 constexpr const char* kSpecialBattleList = "abcdefghijklmnopqrstuvwxyz";
 
-void openResultScreen(bool won) { fightMgr::screens().showResult(won); }
+void openResultScreen(bool won) { FightScreens::current().showResult(won); }
 
 // A refused report: the process function has shown the error; the battle must still be left.
 void reportRefused() { eventmgr::dispatchEvent(g_Event_Fight_Result_Refused, 0); }
@@ -31,8 +30,11 @@ void refreshSpecialDungeon() {
     eventmgr::dispatchEvent(g_Event_Refresh_SpecialDungeon, 0);
 }
 
+// The fallen of the battle being reported.
+Fallen g_fallen;
+
 std::string fallenList(bool left) {
-    auto ids = fightMgr::getDeadRoleIdList(left);
+    const auto& ids = left ? g_fallen.own : g_fallen.enemy;
     return tool::idList2Str(std::vector<long long>(ids.begin(), ids.end()));
 }
 
@@ -102,7 +104,7 @@ void reportArena(bool won, const std::string& heroes) {
 
 void reportDetention(bool won, const std::string& heroes) {
     auto [floor, room] = detentionHouseMgr::getCurRoomInfo();
-    auto ownFallen = fightMgr::getDeadRoleIdList(true), enemyFallen = fightMgr::getDeadRoleIdList(false);
+    auto ownFallen = g_fallen.own, enemyFallen = g_fallen.enemy;
     detentionHouseMgr::requestDetentionFightResultInfo(
         [=](const std::string& reply) {
             if (!detentionHouseMgr::processDetentionFightResultInfo(reply)) return reportRefused();
@@ -116,7 +118,8 @@ void reportDetention(bool won, const std::string& heroes) {
 
 }  // namespace
 
-void report(int fightKind, bool won, int stars) {
+void report(int fightKind, bool won, int stars, const Fallen& fallen) {
+    g_fallen = fallen;
     int step = guideMgr::getCurGuideId();
     if (std::find(std::begin(kGuideJumpSteps), std::end(kGuideJumpSteps), step) != std::end(kGuideJumpSteps))
         guideMgr::doGuideIdJump(step);

@@ -1,8 +1,10 @@
 // The screens the battle asks for besides the fighters' play (fightPresenter.h): the story dialogue of
 // the opening battle, a won stage's closing dialogue and the result screens. The screens of ui/
-// install the real side at start-up (registry row of ui/Fight); the null side opens nothing, so a
-// headless battle reports and ends without them.
+// install the real side at start-up (registry row of ui/Fight, through fightMgr::setScreens); the null
+// side opens nothing, so a headless battle reports and ends without them.
 #pragma once
+
+#include <memory>
 
 #include "game/data/ConfigTableRow.h"
 
@@ -26,6 +28,11 @@ public:
     virtual bool showClosingTalk(int storyId) = 0;
     // The battle's report has been accepted: the result screen of a won or lost battle.
     virtual void showResult(bool won) = 0;
+
+    // The screens the battle and its report open now: the null side until one is installed.
+    static FightScreens& current();
+    // Null installs the null side.
+    static void install(std::shared_ptr<FightScreens> screens);
 };
 
 class NullFightScreens : public FightScreens {

@@ -1,33 +1,30 @@
 #include "game/ui/UIPopBar.h"
 
-#include "game/ui/kit/Screen.h"
+#include "game/common/log.h"
+#include "game/ui/kit/Panel.h"
 #include "host/actions/Actions.h"
-#include "host/ui/ImageView.h"
+#include "host/ui/LayoutReader.h"
 #include "host/ui/Text.h"
 
 UIPopBar::UIPopBar(std::string text) : stringValue(std::move(text)) {
     setName("UIPopBar");
-    const auto [origin, vs] = kit::visibleArea();
-
-    // Plain widgets outside a touch group: nothing here registers for touches.
-    frame_ = host::ui::ImageView::create("Image/ui_tskuang.png");
-    frame_->setScale9Enabled(true);
-    frame_->setSize({kFrameWidth, kFrameHeight});
-    frame_->setTag(kFrameTag);
-    frame_->setPosition(origin.x + vs.width / 2, origin.y + vs.height / 2 + kAboveCentre);
+    // The layout's widgets stand outside a touch group: nothing here registers for touches.
+    frame_ = host::ui::LayoutReader::load(kLayoutFile);
+    kit::placeCentred(*frame_, {0, kAboveCentre});
     addChild(frame_);
-
-    label_ = host::ui::Text::create("", "", kFontSize);
-    label_->setTag(kLabelTag);
-    frame_->addChild(label_);
+    label_ = std::dynamic_pointer_cast<host::ui::Text>(host::ui::seekWidgetByTag(frame_, kLabelTag));
+    if (!label_) Log::warn("UIPopBar: no label in", kLayoutFile);
     PopWithString();
 }
 
 void UIPopBar::PopWithString() {
-    label_->setString(stringValue);
-    if (label_->getContentSize().width + kTextMargin > kFrameWidth) frame_->setSize({kWideFrameWidth, kFrameHeight});
-    host::Size fs = frame_->getContentSize();
-    label_->setPosition(fs.width / 2, fs.height / 2);
+    if (label_) {
+        label_->setString(stringValue);
+        host::Size fs = frame_->getContentSize();
+        if (label_->getContentSize().width + kTextMargin > fs.width) frame_->setSize({kWideFrameWidth, fs.height});
+        fs = frame_->getContentSize();
+        label_->setPosition(fs.width / 2, fs.height / 2);
+    }
 
     frame_->stopAllActions();
     frame_->setScale(kStartScale);

@@ -1,5 +1,5 @@
-// UIPopBar: the toast (layer 5000), a short text that pops in and goes by itself. It takes no
-// touches, so touches pass through to whatever stands below it.
+// UIPopBar: the toast (layer 5000), a short text that pops in and goes by itself. Its frame and label
+// come from its layout; it takes no touches, so touches pass through to whatever stands below it.
 #pragma once
 
 #include <memory>
@@ -8,20 +8,19 @@
 #include "host/Node.h"
 
 namespace host::ui {
-class ImageView;
 class Text;
+class Widget;
 }  // namespace host::ui
 
 class UIPopBar : public host::Layer {
 public:
+    static constexpr const char* kLayoutFile = "Image/Game/Common/PopBarUI.ExportJson";
     static constexpr int kFrameTag = 100;
     static constexpr int kLabelTag = 101;
-    static constexpr float kFrameWidth = 530;
+    // A text too long for the layout's frame widens it to this.
     static constexpr float kWideFrameWidth = 630;
-    static constexpr float kFrameHeight = 51;
     // Room the label leaves to the frame's edges before the frame widens.
     static constexpr float kTextMargin = 80;
-    static constexpr float kFontSize = 30;
     static constexpr float kAboveCentre = 50;
     static constexpr float kStartScale = 0.7f;
     static constexpr float kStepTime = 0.09f;
@@ -36,6 +35,6 @@ public:
 
 private:
     std::string stringValue;
-    std::shared_ptr<host::ui::ImageView> frame_;
+    std::shared_ptr<host::ui::Widget> frame_;
     std::shared_ptr<host::ui::Text> label_;
 };

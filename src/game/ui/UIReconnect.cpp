@@ -4,10 +4,9 @@
 #include "game/define/UILayerDefine.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/sceneManager.h"
-#include "game/ui/kit/Screen.h"
-#include "host/Scale9Sprite.h"
+#include "game/common/log.h"
+#include "game/ui/kit/Panel.h"
 #include "host/ui/Button.h"
-#include "host/ui/ImageView.h"
 #include "host/ui/Text.h"
 #include "host/ui/TouchGroup.h"
 
@@ -28,35 +27,25 @@ std::string UIReconnectLayer::messageOf(int kind) {
 
 UIReconnectLayer::UIReconnectLayer(int kind) : nType(kind) {
     setName("UIReconnectLayer");
-    const auto [origin, vs] = kit::visibleArea();
-    host::Vec2 centre(origin.x + vs.width / 2, origin.y + vs.height / 2);
-
-    auto frame = host::Scale9Sprite::createWithSpriteFrameName("ui_tanchukuang.png");
-    frame->setContentSize({kFrameWidth, kFrameHeight});
-    frame->setAnchorPoint({0.5f, 0.5f});
-    frame->setPosition(centre);
-    addChild(frame);
-
     auto group = host::ui::TouchGroup::create(LayerPriority::WAIT_LAYER_PRIORITY);
     group->setSwallowTouches(true);
     addChild(group);
-
-    auto message = host::ui::Text::create(messageOf(kind), "", kFontSize);
-    message->setName("message");
-    message->setColor(host::Color3B::white());
-    message->setPosition(centre.x, centre.y + kMessageAbove);
-    group->addWidget(message);
-
-    using host::ui::TextureResType;
-    button_ = host::ui::Button::create("ui_botton_01_a.png", "ui_botton_01_b.png", "ui_botton_01_b.png",
-                                       TextureResType::PLIST);
-    button_->setTag(kButtonTag);
-    button_->setPosition(centre.x, centre.y - kButtonBelow);
-    group->addWidget(button_);
-    auto caption = host::ui::ImageView::create("ui_cmbtwz_qr.png", TextureResType::PLIST);
-    host::Size bs = button_->getContentSize();
-    caption->setPosition(bs.width / 2, bs.height / 2);
-    button_->addChild(caption);
+    auto frame = kit::addCentredLayout(*group, kLayoutFile);
+    if (auto message = std::dynamic_pointer_cast<host::ui::Text>(host::ui::seekWidgetByName(frame, "message")))
+        message->setString(messageOf(kind));
+    button_ = std::dynamic_pointer_cast<host::ui::Button>(host::ui::seekWidgetByTag(frame, kButtonTag));
+    if (!button_) {
+        // A layout without the button still lets the player on: a tap anywhere does what it would.
+        Log::warn("UIReconnectLayer: no button in", kLayoutFile);
+        registerScriptTouchHandler(
+            [this](host::TouchPhase phase, host::Vec2) {
+                if (phase == host::TouchPhase::Ended) onButton();
+                return true;
+            },
+            LayerPriority::WAIT_LAYER_PRIORITY, true);
+        setTouchEnabled(true);
+        return;
+    }
 
     // The button lives inside this layer, so while its listener runs the layer is owned and alive.
     button_->addTouchEventListener([this](host::ui::Widget* b, host::ui::TouchEventType type) {

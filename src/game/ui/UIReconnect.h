@@ -1,6 +1,7 @@
 // UIReconnectLayer: the reconnect dialog (layer 5006) in its four kinds. Kind 1 (connection failed)
 // retries through its button; the button of kinds 2 to 4 (session lost) switches the account back to
-// the login scene. It takes every touch ahead of everything else.
+// the login scene. Its frame, message and button come from its layout; it takes every touch ahead of
+// everything else.
 #pragma once
 
 #include <memory>
@@ -14,12 +15,8 @@ class Button;
 
 class UIReconnectLayer : public host::Layer {
 public:
+    static constexpr const char* kLayoutFile = "Image/Game/Common/ReconnectUI.ExportJson";
     static constexpr int kButtonTag = 1000;
-    static constexpr float kFrameWidth = 320;
-    static constexpr float kFrameHeight = 180;
-    static constexpr float kMessageAbove = 55;
-    static constexpr float kButtonBelow = 35;
-    static constexpr float kFontSize = 20;
     static constexpr float kPressedScale = 0.95f;
 
     explicit UIReconnectLayer(int kind);

@@ -19,12 +19,16 @@ host::ui::TouchGroupPtr addDimmedGroup(host::Node& layer, int priority, std::uin
     return group;
 }
 
+void placeCentred(host::ui::Widget& root, host::Vec2 offset) {
+    host::Vec2 centre = visibleArea().centre() + offset;
+    host::Size rs = root.getContentSize();
+    host::Vec2 ra = root.getAnchorPoint();
+    root.setPosition(centre.x + (ra.x - 0.5f) * rs.width, centre.y + (ra.y - 0.5f) * rs.height);
+}
+
 host::ui::WidgetPtr addCentredLayout(host::ui::TouchGroup& group, const std::string& path) {
-    host::Vec2 centre = visibleArea().centre();
     auto root = host::ui::LayoutReader::load(path);
-    host::Size rs = root->getContentSize();
-    host::Vec2 ra = root->getAnchorPoint();
-    root->setPosition(centre.x + (ra.x - 0.5f) * rs.width, centre.y + (ra.y - 0.5f) * rs.height);
+    placeCentred(*root);
     group.addWidget(root);
     return root;
 }

@@ -17,6 +17,8 @@ inline constexpr std::uint8_t kDimOpacity = 194;
 // A black layer of the given alpha over the visible area and a swallowing touch group at the priority
 // above it, both added to the layer; the group is returned.
 host::ui::TouchGroupPtr addDimmedGroup(host::Node& layer, int priority, std::uint8_t opacity = kDimOpacity);
+// Places a layout's root so that its middle stands at the visible area's centre, moved by offset.
+void placeCentred(host::ui::Widget& root, host::Vec2 offset = {});
 // Loads the layout into the group, centred on the visible area, and returns its root.
 host::ui::WidgetPtr addCentredLayout(host::ui::TouchGroup& group, const std::string& path);
 // A tap that starts and ends outside the panel runs onClose; the layer takes every touch at the
