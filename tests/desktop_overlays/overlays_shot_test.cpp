@@ -95,8 +95,8 @@ TEST_F(OverlayShot, ToastSpinnerAndReconnectDialogDrawWhereTheyStand) {
     ASSERT_TRUE(dialogFrame);
     SDL_Rect box = windowRect(*dialogFrame);  // the 320 x 180 frame
     EXPECT_NEAR(box.w, 320 * host::Director::getInstance().getFrameScale(), 2);
-    EXPECT_NEAR(box.x + box.w / 2, c.x, 2) << "centred";
-    EXPECT_NEAR(box.y + box.h / 2, c.y, 2) << "centred";
+    EXPECT_NEAR(box.x + box.w / 2.0, c.x, 2) << "centred";
+    EXPECT_NEAR(box.y + box.h / 2.0, c.y, 2) << "centred";
     EXPECT_GT(shot.countDiffering(inset(box, 4), clearPx()), box.w * box.h / 2);
     auto message = host::ui::seekWidgetByName(reconnect, "message");
     ASSERT_TRUE(message);

@@ -1,10 +1,10 @@
 #include "game/ui/UIReconnect.h"
 
+#include "game/common/log.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/UILayerDefine.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/sceneManager.h"
-#include "game/common/log.h"
 #include "game/ui/kit/Panel.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
