@@ -4,6 +4,7 @@
 
 #include "game/ui/UIReconnect.h"
 #include "game/ui/UIWaiting.h"
+#include "host/ui/Widget.h"
 #include "overlay_fixture.h"
 
 namespace overlays {
@@ -72,12 +73,14 @@ TEST_F(OverlayWaiting, TimeOutOverALostSessionLeavesThatDialog) {
 TEST_F(OverlayWaiting, ThreeCentredSpritesTurnAndPulse) {
     smgr::openScreen(g_common_waiting);
     firstFrame();
-    auto& sprites = spinner()->getChildren();
+    ASSERT_EQ(spinner()->getChildren().size(), 1u) << "the layout's root";
+    auto& sprites = spinner()->getChildren().front()->getChildren();
     ASSERT_EQ(sprites.size(), 3u);
     host::Size vs = host::Director::getInstance().getVisibleSize();
     for (auto& p : sprites) {
-        host::Rect box = p->getBoundingBox();
-        EXPECT_EQ(host::Vec2(box.getMidX(), box.getMidY()), host::Vec2(vs.width / 2, vs.height / 2));
+        auto w = std::dynamic_pointer_cast<host::ui::Widget>(p);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->getWorldCenter(), host::Vec2(vs.width / 2, vs.height / 2));
     }
     auto ring = sprites[0], glow = sprites[2];
     EXPECT_FLOAT_EQ(ring->getScale(), 0.7f);
