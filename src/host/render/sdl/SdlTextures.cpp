@@ -141,6 +141,9 @@ void TextureStore::destroy(SDL_Texture* texture) {
 }
 
 void TextureStore::pruneDerived() {
+    // Looked over now and then: the idle limit is long and the list can be long.
+    constexpr std::uint64_t kEvery = 16;
+    if (frame_ % kEvery != 0 && derivedBytes_ <= derivedBudget_) return;
     for (auto it = derived_.begin(); it != derived_.end();) {
         const Derived& d = it->second;
         bool idle = frame_ - d.lastUsed > kDerivedIdleFrames;
@@ -194,6 +197,9 @@ ImageTexture TextureStore::derived(const ImageTexture& image, const SDL_Rect& sr
     std::uint64_t before = d.lastUsed;
     d.lastUsed = frame_;
     if (fresh || d.image.texture || d.failed || before == frame_) return d.image;
+    // A turn is kept only when it is held (asked for in the frame before too): a passing turn, as a
+    // lunge's, seldom comes again before it would be let go.
+    if (angle != 0 && before + 1 != frame_) return d.image;
     // Asked for again in a later frame: made now, by the renderer's own stretching, mirroring and
     // turning. One that cannot be made is not tried again until it has been idle.
     d.failed = true;

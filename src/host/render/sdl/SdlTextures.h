@@ -77,8 +77,9 @@ public:
     // mirrored as flip says and turned clockwise by angle degrees about its centre, made by the
     // renderer itself, so that drawing it as it is shows what drawing the region so would. A turned
     // one lies at the centre of a larger square-on image that holds all of it. Made the second frame
-    // it is asked for (a form asked for once costs nothing extra); empty until then, for other images
-    // and renderers, and when it cannot be made. Kept while drawn, within their own budget of bytes.
+    // it is asked for, a turn the second frame running (a form asked for once costs nothing extra);
+    // empty until then, for other images and renderers, and when it cannot be made. Kept while drawn, within their own
+    // budget of bytes.
     ImageTexture derived(const ImageTexture& image, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip,
                          double angle = 0);
     std::size_t derivedCount() const { return derived_.size(); }
