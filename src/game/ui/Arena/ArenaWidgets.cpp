@@ -3,7 +3,6 @@
 #include "game/base/player.h"
 #include "game/data/DBModules.h"
 #include "game/mgr/resourceManager.h"
-#include "game/ui/Dungeon/CampaignTiles.h"
 #include "host/ui/ImageView.h"
 #include "host/ui/Text.h"
 #include "host/ui/TextAtlas.h"
@@ -15,13 +14,17 @@ using host::ui::TextureResType;
 
 namespace {
 constexpr int kMarkTag = 77;
+constexpr const char* kTileSheets[] = {
+    "Image/Icon/Icon/OutputIconHead_02.plist",  "Image/Icon/Icon/OutputIconItem_01.plist",
+    "Image/Game/Fellow/OutputJueseUI_01.plist", "Image/Game/Bag/OutputBeibaoUI.plist",
+    "Image/Icon/Icon/OutputIconItem_02.plist",  "Image/Icon/Icon/OutputIconEquip_01.plist"};
 constexpr const char* kTopThree[] = {"ui_mingciwz_1.png", "ui_mingciwz_2.png", "ui_mingciwz_3.png"};
 }  // namespace
 
 void loadSheet() {
     rmgr::loadSpriteFramesWithFile(kSheet, false);
     // Heads, item icons and the hero tiles' parts.
-    campaignTiles::loadSheets();
+    for (const char* sheet : kTileSheets) rmgr::loadSpriteFramesWithFile(sheet, false);
 }
 
 void setText(const host::ui::WidgetPtr& root, int tag, const std::string& text) {
