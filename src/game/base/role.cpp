@@ -80,6 +80,9 @@ Role::Role(tables::RowPtr resouse, bool left, int pos)
     float cx = tool::visibleSize().width / 2, cy = tool::visibleSize().height / 2;
     fightData.beginPos = {cx - d * kPlaces[place].dx, cy + kPlaces[place].dy};
     fightData.enterPos = {fightData.beginPos.x - d * tool::visibleSize().width / 2, fightData.beginPos.y};
+    // Room for a whole side of targets and their sub-hits, so that the first attacks grow nothing.
+    fightData.enemyIdList.reserve(6);
+    fightData.reduceHpList.reserve(12);
 }
 
 // A fighter dropped with its battle takes its drawing off the screen.
