@@ -225,6 +225,7 @@ TEST_F(StandinArena, TheTipsAndTheRankingFollowTheLadder) {
     ASSERT_EQ(ranking["data_list"].size(), 10u);
     EXPECT_EQ(ranking["data_list"][0][7], 1) << "the first places are robots";
     EXPECT_EQ(ranking["data_list"][0][6], json::parse("[50001,50001,50001,50001,50001,50001]"));
+    EXPECT_GT(ranking["data_list"][0][4].get<int>(), ranking["data_list"][9][4].get<int>()) << "the first is stronger";
     EXPECT_EQ(ranking["my_rank"], 2000);
 }
 

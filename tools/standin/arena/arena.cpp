@@ -63,6 +63,20 @@ std::vector<std::int64_t> robotMonsters(std::int64_t place) {
     return ids.value_or(std::vector<std::int64_t>{});
 }
 
+// A robot team's fight value, by the client's own rule for monsters.
+std::int64_t robotFightValue(const std::vector<std::int64_t>& monsters) {
+    std::int64_t total = 0;
+    for (auto id : monsters) {
+        const json* r = table("DB_monster_battle").row(id);
+        if (!r) continue;
+        total += std::int64_t(0.1 * double(num(r, "life")) + double(num(r, "attr_attack")) +
+                              1.5 * double(num(r, "attr_defence")) + 0.5 * double(num(r, "attr_speed")) +
+                              1.2 * double(num(r, "attr_accurate")) + 1.2 * double(num(r, "attr_miss")) +
+                              2.5 * double(num(r, "attr_crit")));
+    }
+    return total;
+}
+
 struct Ladder {
     std::int64_t rank = 0, best = 0, fights = 0, lastFight = 0;
 };
@@ -290,13 +304,15 @@ private:
         return json{{"result", 0}};
     }
 
-    // 170006: the first places of the ladder; a character's fight value is not kept here (0).
+    // 170006: the first places of the ladder; a robot's fight value is worked out, a character's is not
+    // kept here (0).
     json ranking() {
         Ladder l = me();
         json rows = json::array();
         for (std::int64_t p = 1; p <= kRankingRows; ++p) {
             json r = placeRow(p);
-            rows.push_back(json::array({r[2], r[3], r[4], r[5], 0, r[6], r[7], r[1]}));
+            std::int64_t value = r[1] == 1 ? robotFightValue(r[7].get<std::vector<std::int64_t>>()) : 0;
+            rows.push_back(json::array({r[2], r[3], r[4], r[5], value, r[6], r[7], r[1]}));
         }
         return json{{"result", 0}, {"data_list", rows}, {"my_rank", l.rank}, {"my_fight_values", 0}};
     }
