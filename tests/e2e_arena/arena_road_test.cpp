@@ -34,7 +34,8 @@ protected:
         ASSERT_TRUE(arena());
         ASSERT_TRUE(runUntil([] {
             return arenaMgr::isEnemyListFresh() && arenaMgr::getMyRank() > 0 &&
-                   player::getBattleListCountByType(g_Formation_Type_Arena) > 0 && !smgr::checkLayerExist(g_common_waiting);
+                   player::getBattleListCountByType(g_Formation_Type_Arena) > 0 &&
+                   !smgr::checkLayerExist(g_common_waiting);
         }));
     }
     void leaveArena() {
