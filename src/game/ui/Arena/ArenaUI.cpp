@@ -268,6 +268,8 @@ void arenaLayer::clearCooldown() {
 }
 
 void arenaLayer::challenge(int index) {
+    // The arena formation is the one fought with, whatever a screen opened over the arena left current.
+    player::setFormationType(g_Formation_Type_Arena);
     switch (arenaView::challenge(index, seconds_)) {
         case arenaView::Challenge::NoTeam: return;
         case arenaView::Challenge::Waiting:
@@ -307,6 +309,7 @@ void arenaLayer::startBattle() {
 }
 
 void arenaLayer::saveArenaTeam() {
+    player::setFormationType(g_Formation_Type_Arena);
     std::string ids = player::getFellowIdString();
     bool automatic = false;
     if (ids.empty()) {
