@@ -13,6 +13,7 @@
 #include "game/mgr/sceneManager.h"
 #include "game/ui/Bag/BagLayer.h"
 #include "game/ui/Bag/SellItemLayer.h"
+#include "game/ui/Equip/EquipLayer.h"
 #include "host/SpriteFrameCache.h"
 #include "host/TextureCache.h"
 #include "support/FakeNet.h"
@@ -91,6 +92,45 @@ TEST_F(BagShot, TheBagDrawsItsGridPanelAndSellPopUp) {
     for (int tag : {sellItemLayer::kIconHolder, sellItemLayer::kName, sellItemLayer::kCountHolder, sellItemLayer::kPlus,
                     sellItemLayer::kMinus, sellItemLayer::kAll, sellItemLayer::kSell, sellItemLayer::kClose})
         expectDrawn(shot, host::ui::seekWidgetByTag(pop, tag), "pop-up widget");
+    expectNothingMissing();
+}
+
+TEST_F(BagShot, TheEquipmentScreenDrawsItsThreeViews) {
+    tool::writeCookie("10001", equipLayer::kGuideCookie, 1);
+    bagMgr::createNewBag(serverRows::itemRows(
+        nlohmann::json::array({{1, 2001, 3}, {2, 2002, 1}, {3, 2003, 2}, {4, 2004, 1}, {5, 2005, 1}}), "shot"));
+    for (auto [id, level, inBattle] : {std::tuple{101, 26, true}, {105, 12, true}, {108, 20, false}}) {
+        auto h = fellow::make(id);
+        h->setLevel(level);
+        h->setStarLevel(2);
+        h->setEvoLevel(2, false);
+        for (int slot = 1; slot <= 6; ++slot) h->addEquipmentWithPos(slot, slot * 3, slot == 1 ? 1 : 2);
+        player::addFellow(id, h);
+        if (inBattle) {
+            player::removeFellowIdFromRestFellowIdList(id);
+            player::getBattleIdListByType(g_Formation_Type_Normal)->push_back(id);
+        }
+    }
+    smgr::openScreen(g_common_ui_equip);
+    auto screen = std::dynamic_pointer_cast<equipLayer>(smgr::getUILayerByLayerId(g_common_ui_equip));
+    ASSERT_TRUE(screen);
+    const std::pair<int, std::vector<int>> views[] = {
+        {equipLayer::kAttrTab, {301, 310, 311, 312}},
+        {equipLayer::kEnhanceTab, {400, 410, equipLayer::kEnhanceButton}},
+        {equipLayer::kEvolutionTab, {500, 560, 561, 562, 563, equipLayer::kEvolveButton}},
+    };
+    for (const auto& [tab, tags] : views) {
+        SCOPED_TRACE(tab);
+        screen->ResetViewByViewTag(tab);
+        Shot shot = shoot(3);
+        ASSERT_TRUE(shot.ok());
+        keep("EquipScreen" + std::to_string(tab));
+        for (int tag : {equipLayer::kHeroList, equipLayer::kSlots, equipLayer::kAutoEnhance, equipLayer::kHeroButton,
+                        equipLayer::kEnhanceTab, equipLayer::kEvolutionTab, equipLayer::kAttrTab, 11, 16})
+            expectDrawn(shot, host::ui::seekWidgetByTag(screen, tag), "frame");
+        auto panel = host::ui::seekWidgetByTag(screen, tab - 40 + 200);
+        for (int tag : tags) expectDrawn(shot, host::ui::seekWidgetByTag(panel, tag), "view widget");
+    }
     expectNothingMissing();
 }
 

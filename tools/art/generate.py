@@ -654,6 +654,10 @@ def collect_tables(cat):
     for q in range(5):
         cat.frame("ui_bagk_%d.png" % q, Want("quality_frame", (104, 104), "", 0, {"colour": QUALITY[q]}))
     cat.frame("ui_bagk_5.png", Want("quality_frame", (104, 104), "", 0, {"colour": GOLD[:3], "glow": True}))
+    # The attribute badges that the equipment screen composes from an attribute code.
+    for code, words in enumerate(ATTRIBUTE_NAMES, start=1):
+        cat.frame("ui_bq_%d.png" % code, Want("badge", (64, 30), words, 0, {"colour": (88, 110, 150)}),
+                  "Image/Game/Equip/OutputZhuangbeiUI.plist")
     # The evolution grade badges that the hero screen composes from a grade number.
     for r in records("DB_evolution"):
         words = "%d阶" % r["id"]

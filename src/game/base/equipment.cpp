@@ -55,12 +55,18 @@ bool equipment::canEvolution() const {
     return next && materialsInBag((*next)[DB_equip_evolution::col::material]);
 }
 
+int equipment::enhanceStepsGain(double grow, int from, int to, double m) {
+    // Steps from + 1 .. to add grow x (from + 1 + to) x (to - from) / 2 thousandths.
+    double steps = double(to - from) * double(from + 1 + to) / 2.0;
+    return int(std::ceil(grow * steps / 1000.0 * m));
+}
+
 std::optional<AttrGainList> equipment::enhanceAttrImprove(const fellow& hero) {
     auto row = DB_equip_strengthen::getDataById(pos);
     if (!row) return std::nullopt;
     int c = code(*row, DB_equip_strengthen::col::attr_1);
     double grow = (*row)[DB_equip_strengthen::col::attr_1_grow].number();
-    int value = int(std::ceil(grow * enhanceLevel / 1000.0 * hero.ratio(c)));
+    int value = enhanceStepsGain(grow, enhanceLevel - 1, enhanceLevel, hero.ratio(c));
     g_gainList = AttrGainList{{c, value}};
     return g_gainList;
 }

@@ -29,6 +29,9 @@ public:
     void ResetEnhanceData() {}
 
     bool canEvolution() const;
+    // The gain of the enhance steps from + 1 .. to of a slot whose step k adds grow x k / 1000, times the
+    // hero's multiplier m, rounded up: the views, the single step and the automatic one share this rule.
+    static int enhanceStepsGain(double grow, int from, int to, double m);
     // The gain of the enhancement step that just reached enhanceLevel; none without a strengthen row.
     std::optional<AttrGainList> enhanceAttrImprove(const fellow& hero);
     // The gains of the next evolution step; none at the last level.

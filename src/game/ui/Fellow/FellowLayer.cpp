@@ -231,6 +231,7 @@ void fellowLayer::addSelectView() {
         auto ring = host::Sprite::createWithSpriteFrameName("ui_js_rwxzk.png");
         if (!ring) ring = host::Sprite::create();
         ring->setOpacity(100);
+        ring->setAnchorPoint({0.5f, 0.5f});  // centred on the tile it marks
         ring->setTag(kTileBase);
         using namespace host;
         ring->runAction(
