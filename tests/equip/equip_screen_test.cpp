@@ -57,7 +57,8 @@ protected:
         h.tapAt(w->getWorldCenter());
     }
     static std::string toastOf(const std::variant<std::string, equipView::EnhanceAsk>& v) {
-        return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : "cost " + std::to_string(std::get<1>(v).cost);
+        return std::holds_alternative<std::string>(v) ? std::get<std::string>(v)
+                                                      : "cost " + std::to_string(std::get<1>(v).cost);
     }
 };
 
@@ -132,8 +133,9 @@ TEST_F(EquipScreenTest, TheEnhanceViewShowsTheLevelsTotalsAndCostAndAStepChanges
     EXPECT_EQ(slotLevel(1), "+9");
 
     tapIn(200, equipLayer::kEnhanceButton);
-    EXPECT_EQ(lastBody("120007"), json({{"session", "sess"}, {"character_id", 10001}, {"career_id", 101},
-                                        {"equip_type", 1}, {"money", 70}}));
+    EXPECT_EQ(
+        lastBody("120007"),
+        json({{"session", "sess"}, {"character_id", 10001}, {"career_id", 101}, {"equip_type", 1}, {"money", 70}}));
     EXPECT_TRUE(spinner());
     EXPECT_EQ(hero->getEquipmentByPos(1)->enhanceLevel, 9) << "nothing changes before the reply";
     ASSERT_TRUE(answer("120007", {{"result", 181}}));
@@ -182,7 +184,8 @@ TEST_F(EquipScreenTest, AutoEnhanceOnTheScreenRedrawsEveryRaisedSlot) {
     openEquip();
     tapEquip(equipLayer::kAutoEnhance);
     EXPECT_EQ(lastBody("120008")["career_id"], 101);
-    ASSERT_TRUE(answer("120008", {{"result", 0}, {"data", {{"money_left", 4321}, {"equip_list", {{1, 10}, {2, 10}}}}}}));
+    ASSERT_TRUE(
+        answer("120008", {{"result", 0}, {"data", {{"money_left", 4321}, {"equip_list", {{1, 10}, {2, 10}}}}}}));
     EXPECT_EQ(slotLevel(1), "+10");
     EXPECT_EQ(slotLevel(2), "+10");
     EXPECT_EQ(player::getCoin(), 4321);
@@ -319,7 +322,7 @@ TEST_F(EquipScreenTest, ALateReplyChangesTheModelOnly) {
 TEST_F(EquipScreenTest, TheIntroductionStartsOnceAndTheTutorialStepsAct) {
     armed(101, {0, 0, 0, 0, 0, 0}, kGrade1);
     netmgr::getCurUserInfo().character_ID = 20002;  // a character that has not seen the screen
-    guideMgr::setCurGuideId(180);  // another tutorial under way
+    guideMgr::setCurGuideId(180);                   // another tutorial under way
     auto screen = openEquip();
     EXPECT_EQ(guideMgr::getCurGuideId(), 180);
     EXPECT_FALSE(tool::readCookie("20002", equipLayer::kGuideCookie)) << "left for a later visit";

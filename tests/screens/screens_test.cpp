@@ -18,14 +18,17 @@
 
 #include "game/base/fellow.h"
 #include "game/base/player.h"
+#include "game/common/cookie.h"
 #include "game/conf.h"
 #include "game/data/ConfigTableRow.h"
 #include "game/data/DBModules.h"
 #include "game/mgr/audioManager.h"
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/guideManager.h"
+#include "game/mgr/netManager.h"
 #include "game/mgr/sceneRegistry.h"
 #include "game/ui/Dialog/CommonDialog.h"
+#include "game/ui/Equip/EquipLayer.h"
 #include "game/ui/GameMain/MainMenu.h"
 #include "game/ui/GameMain/TopMenu.h"
 #include "game/ui/Home/HomeLayer.h"
@@ -318,6 +321,8 @@ TEST_F(ScreensTest, TopBarButtonsStandAtTheTopCorners) {
 
 TEST_F(ScreensTest, BackClosesTheTopScreenAndCloseClosesThemAll) {
     openTopBar();
+    // The equipment screen's first-visit introduction would stand over the bar.
+    tool::writeCookie(std::to_string(netmgr::getCurUserInfo().character_ID), equipLayer::kGuideCookie, 1);
     smgr::openScreen(g_common_ui_bag);
     smgr::openScreen(g_common_ui_equip);
     smgr::openScreen(g_common_ui_task);

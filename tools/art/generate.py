@@ -657,7 +657,7 @@ def collect_tables(cat):
     # The attribute badges that the equipment screen composes from an attribute code.
     for code, words in enumerate(ATTRIBUTE_NAMES, start=1):
         cat.frame("ui_bq_%d.png" % code, Want("badge", (64, 30), words, 0, {"colour": (88, 110, 150)}),
-                  "Image/Game/Equip/OutputZhuangbeiUI.plist")
+                  "Image/Game/Equip/OutputZhuangbeiUI_01.plist")
     # The evolution grade badges that the hero screen composes from a grade number.
     for r in records("DB_evolution"):
         words = "%d阶" % r["id"]

@@ -136,9 +136,8 @@ void equipLayer::initView() {
     root_ = kit::readableCaptions(kit::addCentredLayout(*uiLayer_, kLayoutFile));
     for (int tag = kEnhanceTab; tag <= kHeroButton; ++tag) listen(w(tag));
     for (int k = 0; k < 4; ++k)
-        if (auto m = inPanel(kEvolutionView, kMaterialBase + k)) m->addTouchEventListener([this](Widget* s, TouchEventType t) {
-                btnCallback(s, t);
-            });
+        if (auto m = inPanel(kEvolutionView, kMaterialBase + k))
+            m->addTouchEventListener([this](Widget* s, TouchEventType t) { btnCallback(s, t); });
     list_ = std::dynamic_pointer_cast<host::ui::ScrollView>(w(kHeroList));
     if (!list_) Log::error("equipLayer: layout %s lacks the hero list", kLayoutFile);
     SetRoleView();
@@ -189,8 +188,9 @@ void equipLayer::ResetFellowAni() {
         const auto& look = *hero->resouseData;
         holder->removeAllChildren();
         host::Size s = holder->getContentSize();
-        auto skeleton = host::SkeletonAnimation::createWithFile(look[DB_career_resouse::col::res_json_path].toText(),
-                                                                look[DB_career_resouse::col::res_atlas_path].toText(), 1);
+        auto skeleton =
+            host::SkeletonAnimation::createWithFile(look[DB_career_resouse::col::res_json_path].toText(),
+                                                    look[DB_career_resouse::col::res_atlas_path].toText(), 1);
         if (skeleton) {
             skeleton->setAnimation(0, g_Role_Action_AtkIdle, true);
             skeleton->setPosition(s.width / 2, s.height * 0.15f);
@@ -215,7 +215,8 @@ void equipLayer::ResetStarView() {
     host::Size s = holder->getContentSize();
     for (int k = 1; k <= g_Max_Fellow_Star; ++k) {
         holder->removeChildByTag(k);
-        auto star = host::Sprite::createWithSpriteFrameName(k <= hero->starLevel ? "ui_txk_xxx.png" : "ui_txk_xxx2.png");
+        auto star =
+            host::Sprite::createWithSpriteFrameName(k <= hero->starLevel ? "ui_txk_xxx.png" : "ui_txk_xxx2.png");
         if (!star) continue;
         star->setPosition(s.width / 2 + float(k - 3) * kStarStep, s.height - 14);
         holder->addChild(star, 0, k);
@@ -277,8 +278,8 @@ void equipLayer::SetEquipView() {
         tile->setTag(kSlotTileBase + slot);
         tile->setScale(kSlotScale);
         int column = (slot - 1) % 2, row = (slot - 1) / 2;
-        tile->setPosition({s.width / 2 + (float(column) - 0.5f) * kSlotColumnPitch,
-                           s.height / 2 + float(1 - row) * kSlotRowPitch});
+        tile->setPosition(
+            {s.width / 2 + (float(column) - 0.5f) * kSlotColumnPitch, s.height / 2 + float(1 - row) * kSlotRowPitch});
         listen(tile);
         holder->addChild(tile, kSlotTileBase + slot, kSlotTileBase + slot);
     }

@@ -103,7 +103,8 @@ std::optional<EvolutionView> evolutionView(const equipment& piece) {
         Material m;
         m.itemId = e.itemId;
         m.need = e.count;
-        if (auto held = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, e.itemId)) m.held = held->getItemBaseInfo().itemCount;
+        if (auto held = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, e.itemId))
+            m.held = held->getItemBaseInfo().itemCount;
         m.icon = (*item)[DB_item::col::icon].toText();
         m.quality = int((*item)[DB_item::col::quality].integer());
         v.materials.push_back(m);

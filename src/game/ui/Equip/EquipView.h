@@ -63,7 +63,7 @@ struct Material {
 struct EvolutionView {
     int grade = 0, next = 0;
     bool hasNext = false;
-    std::vector<Material> materials;  // only those with a DB_item row, at most four
+    std::vector<Material> materials;      // only those with a DB_item row, at most four
     std::vector<std::int64_t> cellItems;  // the item ids of the next grade's cell, in its order
 };
 std::optional<EvolutionView> evolutionView(const equipment& piece);
@@ -100,7 +100,8 @@ Done applyAutoEnhance(const FellowPtr& hero, const nlohmann::json& data);
 Done applyEvolution(const FellowPtr& hero, int slot);
 
 using OnDone = std::function<void(const Done&)>;
-void sendEnhance(const FellowPtr& hero, int slot, const EnhanceAsk& ask, std::weak_ptr<const void> owner, OnDone onDone);
+void sendEnhance(const FellowPtr& hero, int slot, const EnhanceAsk& ask, std::weak_ptr<const void> owner,
+                 OnDone onDone);
 void sendAutoEnhance(const FellowPtr& hero, std::weak_ptr<const void> owner, OnDone onDone);
 void sendEvolution(const FellowPtr& hero, int slot, const EvolutionAsk& ask, std::weak_ptr<const void> owner,
                    OnDone onDone);
