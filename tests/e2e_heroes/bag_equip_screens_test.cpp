@@ -100,7 +100,9 @@ protected:
         auto l = parent ? std::dynamic_pointer_cast<host::LabelBMFont>(parent->getChildByTag(tag)) : nullptr;
         return l ? l->getString() : "<none>";
     }
-    std::string bagPanelCount() const { return node(widget(g_common_ui_bag, bagLayer::kCountHolder), bagLayer::kCountLabel); }
+    std::string bagPanelCount() const {
+        return node(widget(g_common_ui_bag, bagLayer::kCountHolder), bagLayer::kCountLabel);
+    }
     std::string slotLevel(int slot) const {
         return node(widget(g_common_ui_equip, equipLayer::kSlotTileBase + slot), g_equipGrid_itemCount_tag);
     }
@@ -120,6 +122,7 @@ TEST_F(BagEquipRoad, SellUseEvolveAndEnhanceShowWhatTheStandInHolds) {
     ASSERT_EQ(player::getCoin(), serverCoin());
 
     // Sell three of the ten evolution stones.
+    ASSERT_TRUE(settled()) << "a background request's spinner would take the touches";
     smgr::openScreen(g_common_ui_bag);
     runUntil([] { return false; }, 2);
     tapOn(g_common_ui_bag, g_bagGrid_touch_base_tag + 1010);
@@ -152,6 +155,7 @@ TEST_F(BagEquipRoad, SellUseEvolveAndEnhanceShowWhatTheStandInHolds) {
 
     // The equipment screen: pick the weapon of the first hero and evolve it with 2001..2004.
     smgr::closeAllUILayer();
+    ASSERT_TRUE(settled());
     smgr::openScreen(g_common_ui_equip);
     runUntil([] { return false; }, 2);
     auto screen = std::dynamic_pointer_cast<equipLayer>(smgr::getUILayerByLayerId(g_common_ui_equip));
