@@ -6,7 +6,6 @@
 #include "game/base/playerState.h"
 #include "game/base/playerView.h"
 #include "game/common/log.h"
-#include "game/common/replyDecoder.h"
 #include "game/conf.h"
 #include "game/data/DBModules.h"
 #include "game/data/cellEncodings.h"
@@ -146,8 +145,8 @@ void detail::needHeroes() {
 
 void processFellowList(const std::string& reply) {
     st().heroesAsking = false;
-    int result = decodeReply(reply)["result"].get<int>();
-    auto j = request::accepted(kFellowList, reply);
+    int result = 0;
+    auto j = request::accepted(kFellowList, reply, result);
     // A 103 sends the request again by itself; any other failure is asked again by the next reader.
     if (!j) st().heroesAskAgain = result != 103;
     if (!j || !j->contains("career_list")) return;

@@ -24,10 +24,16 @@ void post(const Pair& pair, HttpCallback callback, const nlohmann::json& body) {
     gameRequest::post(std::move(callback), pair.code, body);
 }
 
-std::optional<nlohmann::json> accepted(const Pair& pair, const std::string& reply) {
+std::optional<nlohmann::json> accepted(const Pair& pair, const std::string& reply, int& result) {
     nlohmann::json j = settle(pair, reply);
-    if (j["result"].get<int>() != 0) return std::nullopt;
+    result = j["result"].get<int>();
+    if (result != 0) return std::nullopt;
     return j;
+}
+
+std::optional<nlohmann::json> accepted(const Pair& pair, const std::string& reply) {
+    int result = 0;
+    return accepted(pair, reply, result);
 }
 
 const nlohmann::json& dataOf(const nlohmann::json& reply) {

@@ -55,6 +55,8 @@ void send(const Pair& pair, const nlohmann::json& body, Handler onData, const Ow
 // whole reply when its result is 0, or routes the refusal and gives none.
 void post(const Pair& pair, HttpCallback callback, const nlohmann::json& body = nlohmann::json::object());
 std::optional<nlohmann::json> accepted(const Pair& pair, const std::string& reply);
+// The same, telling the reply's result code as well (the caller branches on a refusal's code).
+std::optional<nlohmann::json> accepted(const Pair& pair, const std::string& reply, int& result);
 // The `data` of an accepted reply; an empty object when absent or no object.
 const nlohmann::json& dataOf(const nlohmann::json& reply);
 

@@ -1,12 +1,11 @@
 #include "game/ui/CharacterInfo/CDKeyLayer.h"
 
 #include "game/base/player.h"
-#include "game/common/log.h"
 #include "game/define/UILayerDefine.h"
-#include "game/mgr/audioManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/CharacterInfo/SysSettingView.h"
-#include "game/ui/kit/Panel.h"
+#include "game/ui/kit/PopUp.h"
+#include "game/ui/kit/Press.h"
 
 namespace {
 // Larger than the pop-up's first design (10), so the typed code is legible at 1136 x 640.
@@ -14,39 +13,17 @@ constexpr float kInputFontSize = 22;
 constexpr std::size_t kInputMaxLength = 32;
 constexpr const char* kPlaceholder = "请输入兑换码";
 
-void pressable(const host::ui::WidgetPtr& w, std::function<void()> onRelease) {
-    if (!w) return;
-    w->setTouchEnabled(true);
-    w->addTouchEventListener([onRelease = std::move(onRelease)](host::ui::Widget* b, host::ui::TouchEventType type) {
-        if (type == host::ui::TouchEventType::BEGAN) b->setScale(0.9f);
-        if (type == host::ui::TouchEventType::CANCELED) b->setScale(1);
-        if (type != host::ui::TouchEventType::ENDED) return;
-        b->setScale(1);
-        amgr::playEffect("ui_click.mp3");
-        onRelease();
-    });
-}
 }  // namespace
 
 CDKeyLayer::CDKeyLayer() {
     setName("CDKeyLayer");
-    group_ = kit::addDimmedGroup(*this, LayerPriority::NOMAL_POPUI_PRIORITY);
-    root_ = kit::addCentredLayout(*group_, kLayoutFile);
-    if (auto panel = host::ui::seekWidgetByTag(root_, cdKeyView::kPanelTag)) panel->setTouchEnabled(true);
-    if (auto holder = host::ui::seekWidgetByTag(root_, cdKeyView::kInputHolderTag)) {
-        host::Size s = holder->getContentSize();
-        input_ = host::ui::TextField::create(kPlaceholder, "", kInputFontSize);
-        input_->setMaxLengthEnabled(true);
-        input_->setMaxLength(kInputMaxLength);
-        input_->setContentSize({s.width, s.height - 15});
-        input_->setPosition(s.width / 2, s.height / 2);
-        input_->setTag(kInputTag);
-        holder->addChild(input_);
-    } else {
-        Log::error("CDKeyLayer: layout lacks the code holder", kLayoutFile);
-    }
-    pressable(host::ui::seekWidgetByTag(root_, cdKeyView::kSubmitTag), [this] { submit(); });
-    pressable(host::ui::seekWidgetByTag(root_, cdKeyView::kCloseTag), [this] {
+    auto popUp = kit::addPopUp(*this, kLayoutFile, LayerPriority::NOMAL_POPUI_PRIORITY, cdKeyView::kPanelTag);
+    group_ = popUp.group;
+    root_ = popUp.root;
+    input_ = kit::addTextInput(host::ui::seekWidgetByTag(root_, cdKeyView::kInputHolderTag),
+                               {kPlaceholder, "", kInputFontSize, kInputMaxLength, kInputTag}, kLayoutFile);
+    kit::pressable(host::ui::seekWidgetByTag(root_, cdKeyView::kSubmitTag), [this] { submit(); });
+    kit::pressable(host::ui::seekWidgetByTag(root_, cdKeyView::kCloseTag), [this] {
         close();
         smgr::openScreen(g_common_ui_sys_setting);
     });

@@ -1,15 +1,15 @@
 #include "game/ui/CharacterInfo/ResetNameLayer.h"
 
 #include "game/base/player.h"
-#include "game/common/log.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/UILayerDefine.h"
-#include "game/mgr/audioManager.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/CharacterInfo/ResetNameView.h"
 #include "game/ui/kit/Panel.h"
+#include "game/ui/kit/PopUp.h"
+#include "game/ui/kit/Press.h"
 #include "host/ui/Text.h"
 
 namespace {
@@ -20,36 +20,19 @@ constexpr std::size_t kInputMaxLength = 32;
 
 resetNameLayer::resetNameLayer() : price_(resetNameView::priceFor(player::getResetNameTime())) {
     setName("resetNameLayer");
-    group_ = kit::addDimmedGroup(*this, LayerPriority::NOMAL_POPUI_PRIORITY);
-    root_ = kit::addCentredLayout(*group_, kLayoutFile);
+    auto popUp = kit::addPopUp(*this, kLayoutFile, LayerPriority::NOMAL_POPUI_PRIORITY);
+    group_ = popUp.group;
+    root_ = popUp.root;
     if (auto plate = host::ui::seekWidgetByTag(root_, kPricePlateTag)) {
         if (auto label = host::ui::seekWidgetByTag<host::ui::Text>(plate, kPriceLabelTag))
             label->setString(std::to_string(price_));
         plate->setVisible(price_ != 0);
     }
-    if (auto holder = host::ui::seekWidgetByTag(root_, kHolderTag)) {
-        host::Size s = holder->getContentSize();
-        input_ = host::ui::TextField::create(resetNameView::placeholderFor(price_), kInputFont, kInputFontSize);
-        input_->setMaxLengthEnabled(true);
-        input_->setMaxLength(kInputMaxLength);
-        input_->setContentSize({s.width, s.height - 15});
-        input_->setPosition(s.width / 2, s.height / 2);
-        input_->setTag(kInputTag);
-        holder->addChild(input_);
-    } else {
-        Log::error("resetNameLayer: layout lacks the name holder", kLayoutFile);
-    }
-    if (auto ok = host::ui::seekWidgetByTag(root_, kConfirmTag)) {
-        ok->setTouchEnabled(true);
-        ok->addTouchEventListener([this](host::ui::Widget* w, host::ui::TouchEventType type) {
-            if (type == host::ui::TouchEventType::BEGAN) w->setScale(0.95f);
-            if (type == host::ui::TouchEventType::CANCELED) w->setScale(1);
-            if (type != host::ui::TouchEventType::ENDED) return;
-            w->setScale(1);
-            amgr::playEffect("ui_click.mp3");
-            confirm();
-        });
-    }
+    input_ = kit::addTextInput(host::ui::seekWidgetByTag(root_, kHolderTag),
+                               {resetNameView::placeholderFor(price_), kInputFont, kInputFontSize, kInputMaxLength,
+                                kInputTag},
+                               kLayoutFile);
+    kit::pressable(host::ui::seekWidgetByTag(root_, kConfirmTag), [this] { confirm(); });
     auto panel = host::ui::seekWidgetByTag(root_, kPanelTag);
     kit::closeOnTapOutside(*this, panel ? panel : root_, LayerPriority::NOMAL_POPUI_PRIORITY, [this] { close(); });
 }

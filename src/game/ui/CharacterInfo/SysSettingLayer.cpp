@@ -4,38 +4,25 @@
 #include "game/mgr/audioManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/CharacterInfo/SysSettingView.h"
-#include "game/ui/kit/Panel.h"
+#include "game/ui/kit/PopUp.h"
+#include "game/ui/kit/Press.h"
 #include "host/ui/ImageView.h"
 
-namespace {
-void pressable(const host::ui::WidgetPtr& w, std::function<void()> onRelease) {
-    if (!w) return;
-    w->setTouchEnabled(true);
-    w->addTouchEventListener([onRelease = std::move(onRelease)](host::ui::Widget* b, host::ui::TouchEventType type) {
-        if (type == host::ui::TouchEventType::BEGAN) b->setScale(0.9f);
-        if (type == host::ui::TouchEventType::CANCELED) b->setScale(1);
-        if (type != host::ui::TouchEventType::ENDED) return;
-        b->setScale(1);
-        onRelease();
-    });
-}
-}  // namespace
 
 sysSettingLayer::sysSettingLayer() {
     setName("sysSettingLayer");
-    group_ = kit::addDimmedGroup(*this, LayerPriority::NOMAL_POPUI_PRIORITY);
-    root_ = kit::addCentredLayout(*group_, kLayoutFile);
-    if (auto panel = host::ui::seekWidgetByTag(root_, sysSettingView::kPanelTag)) panel->setTouchEnabled(true);
+    auto popUp = kit::addPopUp(*this, kLayoutFile, LayerPriority::NOMAL_POPUI_PRIORITY, sysSettingView::kPanelTag);
+    group_ = popUp.group;
+    root_ = popUp.root;
     showSoundState();
-    pressable(host::ui::seekWidgetByTag(root_, sysSettingView::kSoundTag), [this] {
-        amgr::playEffect("ui_click.mp3");
-        toggleSound();
-    });
-    pressable(host::ui::seekWidgetByTag(root_, sysSettingView::kGiftCodeTag), [this] {
-        amgr::playEffect("ui_open.mp3");
-        close();
-        smgr::openScreen(g_common_ui_cd_key);
-    });
+    kit::pressable(host::ui::seekWidgetByTag(root_, sysSettingView::kSoundTag), [this] { toggleSound(); });
+    kit::pressable(
+        host::ui::seekWidgetByTag(root_, sysSettingView::kGiftCodeTag),
+        [this] {
+            close();
+            smgr::openScreen(g_common_ui_cd_key);
+        },
+        "ui_open.mp3");
     // What the widgets did not take closes the pop-up.
     registerScriptTouchHandler(
         [this](host::TouchPhase phase, host::Vec2) {
