@@ -28,10 +28,9 @@ resetNameLayer::resetNameLayer() : price_(resetNameView::priceFor(player::getRes
             label->setString(std::to_string(price_));
         plate->setVisible(price_ != 0);
     }
-    input_ = kit::addTextInput(host::ui::seekWidgetByTag(root_, kHolderTag),
-                               {resetNameView::placeholderFor(price_), kInputFont, kInputFontSize, kInputMaxLength,
-                                kInputTag},
-                               kLayoutFile);
+    input_ = kit::addTextInput(
+        host::ui::seekWidgetByTag(root_, kHolderTag),
+        {resetNameView::placeholderFor(price_), kInputFont, kInputFontSize, kInputMaxLength, kInputTag}, kLayoutFile);
     kit::pressable(host::ui::seekWidgetByTag(root_, kConfirmTag), [this] { confirm(); });
     auto panel = host::ui::seekWidgetByTag(root_, kPanelTag);
     kit::closeOnTapOutside(*this, panel ? panel : root_, LayerPriority::NOMAL_POPUI_PRIORITY, [this] { close(); });

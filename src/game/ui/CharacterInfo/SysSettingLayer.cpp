@@ -8,7 +8,6 @@
 #include "game/ui/kit/Press.h"
 #include "host/ui/ImageView.h"
 
-
 sysSettingLayer::sysSettingLayer() {
     setName("sysSettingLayer");
     auto popUp = kit::addPopUp(*this, kLayoutFile, LayerPriority::NOMAL_POPUI_PRIORITY, sysSettingView::kPanelTag);
