@@ -263,13 +263,29 @@ void bagLayer::btnCallback(Widget* sender, TouchEventType type) {
     }
 }
 
+void bagLayer::cullTiles() {
+    if (!list_) return;
+    // Only the rows within the view (and one beyond each edge) are drawn; a long bag scrolls at the
+    // cost of the tiles in sight.
+    const auto& inner = list_->getInnerContainer();
+    float low = -inner->getPositionY() - bagView::kRowPitch;
+    float high = low + list_->getContentSize().height + 2 * bagView::kRowPitch;
+    for (const auto& tile : inner->getChildren()) {
+        if (tile->getTag() < g_bagGrid_touch_base_tag) continue;
+        float y = tile->getPositionY();
+        tile->setVisible(y >= low && y <= high);
+    }
+}
+
 void bagLayer::onEnter() {
     host::Layer::onEnter();
+    scheduleUpdate([this](float) { cullTiles(); });
     eventmgr::registerEvent(g_Event_Refresh_Bag_View, this, [this](const EventArgs&) { refreshBagCallBack(); });
     doGuide();
 }
 
 void bagLayer::onExit() {
+    unscheduleUpdate();
     eventmgr::unregisterEvent(g_Event_Refresh_Bag_View, this);
     if (guideMgr::rowText(guideMgr::getGuideInfoById(guideMgr::getCurGuideId()), DB_guide::col::bg_class) == "bagLayer")
         smgr::removeGuideLayer();

@@ -51,6 +51,7 @@ private:
     void btnCallback(host::ui::Widget* w, host::ui::TouchEventType type);
     void listen(const host::ui::WidgetPtr& w);
     void hidePanel();
+    void cullTiles();
     void writeNumber(int holderTag, int labelTag, const std::string& font, std::int64_t value, bool centred);
     host::ui::WidgetPtr w(int tag) const;
 

@@ -1,0 +1,145 @@
+// One frame of the bag screen with 500 different items in the desktop window (software renderer,
+// private X server) while its list scrolls: each frame moves the grid a step and draws the screen.
+// Goal: 60 frames a second, under 16.7 ms a frame.
+#include <benchmark/benchmark.h>
+
+#ifdef CLIENT_HAVE_SDL
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "../tests/desktop_sdl/Xvfb.h"
+#include "game/common/http.h"
+#include "game/common/log.h"
+#include "game/data/DBModules.h"
+#include "game/define/layerIds.h"
+#include "game/mgr/bagManager.h"
+#include "game/mgr/game.h"
+#include "game/mgr/netManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/ui/Bag/BagLayer.h"
+#include "host/Director.h"
+#include "host/FileUtils.h"
+#include "host/SpriteFrameCache.h"
+#include "host/render/sdl/SdlBackend.h"
+#include "host/ui/ScrollView.h"
+
+namespace {
+
+testsupport::Xvfb& server() {
+    static testsupport::Xvfb x;
+    return x;
+}
+
+class SilentNet : public HttpTransport {
+public:
+    void send(HttpCallback, const std::string&, const std::string&, const std::string&, bool) override {}
+    bool inFlight() const override { return flag; }
+    void setInFlight(bool f) override { flag = f; }
+    bool flag = false;
+};
+
+void widenItemTable(const std::filesystem::path& writable, int items) {
+    auto data = writable / "qmCache/Scripts/data";
+    std::filesystem::create_directories(data);
+    auto res = host::FileUtils::getInstance().getResourceRoot() + "/Scripts/data/";
+    nlohmann::json table = nlohmann::json::parse(std::ifstream(res + "DB_item.json"));
+    nlohmann::json held = nlohmann::json::array();
+    for (const auto& row : table["rows"])
+        if (row[1].get<int>() >= 11) held.push_back(row);
+    for (int i = 0; i < items; ++i) {
+        auto row = held[std::size_t(i) % held.size()];
+        row[0] = 900000 + i;
+        table["rows"].push_back(row);
+    }
+    std::ofstream(data / "DB_item.json") << table.dump();
+    DB_item::module().reload();
+}
+
+void BM_SdlBagScroll500(benchmark::State& state) {
+    std::string why;
+    if (!server().running() && !server().start(&why)) {
+        state.SkipWithError(("skipped: " + why).c_str());
+        return;
+    }
+    testsupport::useDisplayForSdl(server());
+    std::string dir = (std::filesystem::temp_directory_path() / "benchsdlbag-XXXXXX").string();
+    if (!::mkdtemp(dir.data())) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    Log::setLevel(Log::OFF);
+    SilentNet net;
+    setHttpTransport(&net);
+    auto& d = host::Director::getInstance();
+    d.reset();
+    host::FileUtils::getInstance().reset();
+    host::FileUtils::getInstance().setWritablePath(dir + "/writable/");
+    host::sdl::SdlOptions o;
+    o.vsync = false;
+    auto created = host::sdl::SdlBackend::create(o, &why);
+    if (!created) {
+        state.SkipWithError(("skipped: " + why).c_str());
+        return;
+    }
+    auto* b = created.get();
+    d.setBackend(std::move(created));
+    gmgr::resetAllManagers();
+    d.runWithScene(host::Scene::create());
+    smgr::enterGame();
+    if (auto row = DB_ResInfo::getResInfoWithId(2))
+        for (const auto& sheet : row->ResPath) host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+    widenItemTable(dir + "/writable", 500);
+    netmgr::getCurUserInfo().character_ID = 10001;
+    nlohmann::json rows = nlohmann::json::array();
+    for (int i = 0; i < 500; ++i) rows.push_back({i + 1, 900000 + i, 1 + i % 50});
+    bagMgr::createNewBag(serverRows::itemRows(rows, "bench"));
+    smgr::openScreen(g_common_ui_bag);
+    auto bag = smgr::getUILayerByLayerId(g_common_ui_bag);
+    auto list = bag ? std::dynamic_pointer_cast<host::ui::ScrollView>(host::ui::seekWidgetByTag(bag, bagLayer::kList))
+                    : nullptr;
+    if (!list) {
+        state.SkipWithError("the bag screen did not open");
+        return;
+    }
+    auto frame = [&] {
+        b->pollEvents();
+        d.mainLoop(1.0f / 60);
+    };
+    for (int i = 0; i < 30; ++i) frame();
+    // The grid moves 12 units a frame, from the top to the bottom and back.
+    float span = list->getInnerContainerSize().height - list->getContentSize().height, offset = 0, step = 12;
+    for (auto _ : state) {
+        offset += step;
+        if (offset > span || offset < 0) {
+            step = -step;
+            offset += 2 * step;
+        }
+        list->jumpToPercentVertical(span > 0 ? offset / span * 100 : 0);
+        frame();
+    }
+    state.counters["tiles"] = double(std::dynamic_pointer_cast<bagLayer>(bag)->tilesMade());
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    smgr::reset();
+    setHttpTransport(nullptr);
+    d.reset();
+    DB_item::module().reload();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_SdlBagScroll500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+#else
+namespace {
+void BM_SdlBagScroll500(benchmark::State& state) {
+    state.SkipWithError("skipped: SDL2 was not found, no desktop backend");
+}
+BENCHMARK(BM_SdlBagScroll500);
+}  // namespace
+#endif
