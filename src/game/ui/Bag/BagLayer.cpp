@@ -73,6 +73,7 @@ void bagLayer::initBagItemView() {
     itemId_ = 0;
     const auto area = kit::visibleArea();
     if (auto background = host::Sprite::create(kBackground)) {
+        background->setAnchorPoint({0.5f, 0.5f});  // centred on the screen, whatever its size
         background->setPosition(area.centre());
         background->setScale(1.2f);
         addChild(background, -1);

@@ -127,6 +127,7 @@ void equipLayer::initView() {
     leftViewIndex_ = kAttrView;
     const auto area = kit::visibleArea();
     if (auto background = host::Sprite::create(kBackground)) {
+        background->setAnchorPoint({0.5f, 0.5f});  // centred on the screen, whatever its size
         background->setPosition(area.centre());
         background->setScale(1.2f);
         addChild(background, -1);

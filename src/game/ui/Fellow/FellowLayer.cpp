@@ -160,6 +160,7 @@ void fellowLayer::initView() {
     const auto area = kit::visibleArea();
     auto background = host::Sprite::create(kBackground);
     if (background) {
+        background->setAnchorPoint({0.5f, 0.5f});  // centred on the screen, whatever its size
         background->setPosition(area.centre());
         background->setScale(1.2f);
         addChild(background, -1);
