@@ -4,27 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #ifdef CLIENT_HAVE_SDL
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 
-#include "../tests/desktop_sdl/Xvfb.h"
 #include "game/common/http.h"
 #include "game/define/layerIds.h"
 #include "game/define/sceneTypes.h"
 #include "game/mgr/sceneManager.h"
-#include "game/start.h"
-#include "host/Director.h"
-#include "host/FileUtils.h"
-#include "host/render/sdl/SdlBackend.h"
+#include "sdl_boot.h"
 
 namespace {
-
-testsupport::Xvfb& server() {
-    static testsupport::Xvfb x;
-    return x;
-}
 
 class SilentNet : public HttpTransport {
 public:
@@ -35,57 +23,30 @@ public:
 };
 
 void BM_SdlMainSceneIdleFrame(benchmark::State& state) {
-    std::string why;
-    if (!server().running() && !server().start(&why)) {
-        state.SkipWithError(("skipped: " + why).c_str());
-        return;
-    }
-    testsupport::useDisplayForSdl(server());
-    std::string dir = (std::filesystem::temp_directory_path() / "benchsdlmain-XXXXXX").string();
-    if (!::mkdtemp(dir.data())) {
-        state.SkipWithError("no temporary directory");
-        return;
-    }
     SilentNet net;
-    auto& d = host::Director::getInstance();
-    d.reset();
-    host::FileUtils::getInstance().reset();
-    host::FileUtils::getInstance().setWritablePath(dir + "/writable");
-    host::sdl::SdlOptions o;
-    o.vsync = false;
-    auto created = host::sdl::SdlBackend::create(o, &why);
-    if (!created) {
-        state.SkipWithError(("skipped: " + why).c_str());
-        return;
-    }
-    auto* b = created.get();
-    d.setBackend(std::move(created));
-    start::setConsoleSink([](const std::string&) {});
-    if (!start::run()) {
-        state.SkipWithError("the client did not start");
+    benchboot::Window w;
+    if (!w.openClient("benchsdlmain")) {
+        state.SkipWithError(w.why.c_str());
+        w.close();
         return;
     }
     setHttpTransport(&net);
-    auto frame = [&] {
-        b->pollEvents();
-        d.mainLoop(1.0f / 60);
-    };
-    for (int i = 0; i < 120; ++i) frame();
+    w.frames(120);
     smgr::setNextSceneId(g_scene_type_main);
     smgr::addLoadingLayer();
     for (int i = 0;
          i < 900 && !(smgr::checkLayerExist(g_main_ui_homeLayer) && !smgr::checkLayerExist(g_common_ui_loading)); ++i)
-        frame();
+        w.frame();
     if (!smgr::checkLayerExist(g_main_ui_homeLayer) || !smgr::checkLayerExist(g_main_ui_menu)) {
         state.SkipWithError("the main scene did not come");
+        setHttpTransport(nullptr);
+        w.close();
         return;
     }
-    for (int i = 0; i < 30; ++i) frame();
-    for (auto _ : state) frame();
+    w.frames(30);
+    for (auto _ : state) w.frame();
     setHttpTransport(nullptr);
-    d.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    w.close();
 }
 BENCHMARK(BM_SdlMainSceneIdleFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

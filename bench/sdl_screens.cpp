@@ -6,28 +6,17 @@
 #include <benchmark/benchmark.h>
 
 #ifdef CLIENT_HAVE_SDL
-#include <stdlib.h>
-
-#include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "../tests/desktop_sdl/Xvfb.h"
 #include "game/define/layerIds.h"
 #include "game/define/sceneTypes.h"
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/sceneRegistry.h"
-#include "game/start.h"
 #include "host/Director.h"
-#include "host/FileUtils.h"
-#include "host/render/sdl/SdlBackend.h"
+#include "sdl_boot.h"
 
 namespace {
-
-testsupport::Xvfb& server() {
-    static testsupport::Xvfb x;
-    return x;
-}
 
 // A line of /proc/self/status ("VmRSS", "VmHWM") in MB; 0 when it cannot be read.
 double statusMb(const std::string& key) {
@@ -61,51 +50,27 @@ int visitScreens(host::sdl::SdlBackend& b) {
 }
 
 void BM_SdlEveryScreenResidentMemory(benchmark::State& state) {
-    std::string why;
-    if (!server().running() && !server().start(&why)) {
-        state.SkipWithError(("skipped: " + why).c_str());
-        return;
-    }
-    testsupport::useDisplayForSdl(server());
-    std::string dir = (std::filesystem::temp_directory_path() / "benchscreens-XXXXXX").string();
-    if (!::mkdtemp(dir.data())) {
-        state.SkipWithError("no temporary directory");
-        return;
-    }
     for (auto _ : state) {
-        auto& d = host::Director::getInstance();
-        d.reset();
-        host::FileUtils::getInstance().reset();
-        host::FileUtils::getInstance().setWritablePath(dir + "/writable");
-        host::sdl::SdlOptions o;
-        o.vsync = false;
-        auto created = host::sdl::SdlBackend::create(o, &why);
-        if (!created) {
-            state.SkipWithError(("skipped: " + why).c_str());
+        benchboot::Window w;
+        if (!w.openClient("benchscreens")) {
+            state.SkipWithError(w.why.c_str());
+            w.close();
             break;
         }
-        auto* b = created.get();
-        d.setBackend(std::move(created));
-        start::setConsoleSink([](const std::string&) {});
-        if (!start::run()) {
-            state.SkipWithError("the client did not start");
-            break;
-        }
-        frames(*b, 120);  // logo, then the login scene
-        int visited = visitScreens(*b);
+        auto& b = *w.backend;
+        frames(b, 120);  // logo, then the login scene
+        int visited = visitScreens(b);
         smgr::setNextSceneId(g_scene_type_main);
         smgr::addLoadingLayer();
-        frames(*b, 600);  // the loading screen loads the main scene's sheets and builds it
-        visited += visitScreens(*b);
-        frames(*b, 10);
+        frames(b, 600);  // the loading screen loads the main scene's sheets and builds it
+        visited += visitScreens(b);
+        frames(b, 10);
         state.counters["rss_mb"] = statusMb("VmRSS");
         state.counters["peak_rss_mb"] = statusMb("VmHWM");
-        state.counters["texel_mb"] = static_cast<double>(b->textures().bytes()) / (1024.0 * 1024.0);
+        state.counters["texel_mb"] = static_cast<double>(b.textures().bytes()) / (1024.0 * 1024.0);
         state.counters["screens"] = visited;
-        d.reset();
+        w.close();
     }
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_SdlEveryScreenResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
