@@ -25,9 +25,9 @@ inline testsupport::Xvfb& server() {
 }
 
 struct Window {
-    std::string dir;                          // the temporary directory, removed by close()
+    std::string dir;                           // the temporary directory, removed by close()
     host::sdl::SdlBackend* backend = nullptr;  // owned by the director
-    std::string why;                          // why the window is not there; empty when it is
+    std::string why;                           // why the window is not there; empty when it is
 
     // The X server, the directory (named after prefix) and the window; writable is the director's
     // writable path under dir ("" for dir itself).
