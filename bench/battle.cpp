@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle_setup.h"
 #include "game/common/log.h"
 #include "game/common/toolText.h"
 #include "game/data/DBModules.h"
@@ -22,29 +23,10 @@
 
 namespace {
 
-FighterDesc hero(int career) {
-    auto row = DB_career::getDataById(career);
-    FighterDesc d;
-    d.careerId = career;
-    d.careerType = int((*row)[DB_career::col::careertype].integer());
-    d.starLevel = 2;
-    d.evoLevel = 6;
-    d.attrs = {40000, 7000, 3500, 20 + career % 7, 70, 60, 80};
-    auto ids = tool::split((*row)[DB_career::col::skill_positon].toText(), "|");
-    for (std::size_t i = 0; i < ids.size(); ++i) d.skills.push_back({int(i) + 1, std::stoll(ids[i]), 30});
-    d.resouseData = DB_career_resouse::getDataById((*row)[DB_career::col::resouse_id]);
-    return d;
-}
+constexpr std::int64_t kHeroHp = 40000;
 
-BattleSetup storyStage() {
-    BattleSetup s;
-    s.fightKind = 1;
-    for (int career : {101, 102, 103, 104, 105, 106}) s.left.push_back(hero(career));
-    // Stage 701: three waves of four monsters.
-    auto rows = DB_dungeon::getArrDataByField(DB_dungeon::col::smallraid_id, 701);
-    s.monsterWaves = fightSetup::parseMonsterWaves((*rows.at(0))[DB_dungeon::col::monster_dungeon].toText());
-    return s;
-}
+FighterDesc hero(int career) { return benchbattle::hero(career, kHeroHp); }
+BattleSetup storyStage() { return benchbattle::storyStage(kHeroHp); }
 
 void BM_StoryBattleThreeWaves(benchmark::State& state) {
     Log::setLevel(Log::OFF);

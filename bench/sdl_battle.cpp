@@ -13,6 +13,7 @@
 #include <string>
 
 #include "../tests/desktop_sdl/Xvfb.h"
+#include "battle_setup.h"
 #include "game/common/log.h"
 #include "game/common/toolNode.h"
 #include "game/common/toolText.h"
@@ -43,19 +44,8 @@ testsupport::Xvfb& server() {
     return x;
 }
 
-FighterDesc hero(int career) {
-    auto row = DB_career::getDataById(career);
-    FighterDesc d;
-    d.careerId = career;
-    d.careerType = int((*row)[DB_career::col::careertype].integer());
-    d.starLevel = 2;
-    d.evoLevel = 6;
-    d.attrs = {400000, 7000, 3500, 20 + career % 7, 70, 60, 80};
-    auto ids = tool::split((*row)[DB_career::col::skill_positon].toText(), "|");
-    for (std::size_t i = 0; i < ids.size(); ++i) d.skills.push_back({int(i) + 1, std::stoll(ids[i]), 30});
-    d.resouseData = DB_career_resouse::getDataById((*row)[DB_career::col::resouse_id]);
-    return d;
-}
+// Enough hit points that a battle outlasts many frames.
+FighterDesc hero(int career) { return benchbattle::hero(career, 400000); }
 
 // The window in the private X server with the game's battle managers made afresh; backend null (and
 // the benchmark skipped) when a step fails.
