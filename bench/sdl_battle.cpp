@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "../tests/desktop_sdl/Xvfb.h"
 #include "battle_setup.h"
+#include "sdl_boot.h"
 #include "game/common/log.h"
 #include "game/common/toolNode.h"
 #include "game/common/toolText.h"
@@ -39,18 +39,13 @@ namespace {
 
 constexpr float kDt = 1.0f / 60;
 
-testsupport::Xvfb& server() {
-    static testsupport::Xvfb x;
-    return x;
-}
-
 // Enough hit points that a battle outlasts many frames.
 FighterDesc hero(int career) { return benchbattle::hero(career, 400000); }
 
 // The window in the private X server with the game's battle managers made afresh; backend null (and
 // the benchmark skipped) when a step fails.
 struct BattleWindow {
-    std::string dir;
+    benchboot::Window window;
     host::sdl::SdlBackend* backend = nullptr;
     host::clock::ManualClock clock;
     std::shared_ptr<RoleStatePresenter> states = std::make_shared<RoleStatePresenter>();
@@ -59,24 +54,10 @@ struct BattleWindow {
         if (std::string why = open(); !why.empty()) state.SkipWithError(why.c_str());
     }
     std::string open() {
-        std::string why;
-        if (!server().running() && !server().start(&why)) return "skipped: " + why;
-        testsupport::useDisplayForSdl(server());
-        std::string made = (std::filesystem::temp_directory_path() / "benchbattle-XXXXXX").string();
-        if (!::mkdtemp(made.data())) return "no temporary directory";
-        dir = made;
         Log::setLevel(Log::OFF);
-        auto& d = host::Director::getInstance();
-        d.reset();
-        host::FileUtils::getInstance().reset();
-        host::FileUtils::getInstance().setWritablePath(dir);
-        d.setDesignResolutionSize(1136, 640);
-        host::sdl::SdlOptions o;
-        o.vsync = false;
-        auto created = host::sdl::SdlBackend::create(o, &why);
-        if (!created) return "skipped: " + why;
-        backend = created.get();
-        d.setBackend(std::move(created));
+        if (!window.open("benchbattle")) return window.why;
+        backend = window.backend;
+        host::Director::getInstance().setDesignResolutionSize(1136, 640);
         smgr::reset();
         guideMgr::reload();
         eventmgr::reload();
@@ -99,9 +80,7 @@ struct BattleWindow {
         fightMgr::setPresenter(nullptr);
         fightMgr::setScreens(nullptr);
         fightMgr::ReleaseFightInfo();
-        host::Director::getInstance().reset();
-        std::error_code ec;
-        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+        window.close();
     }
     void frame() {
         clock.advance(kDt);
