@@ -13,7 +13,6 @@
 #include <string>
 
 #include "battle_setup.h"
-#include "sdl_boot.h"
 #include "game/common/log.h"
 #include "game/common/toolNode.h"
 #include "game/common/toolText.h"
@@ -34,6 +33,7 @@
 #include "host/FileUtils.h"
 #include "host/SpriteFrameCache.h"
 #include "host/render/sdl/SdlBackend.h"
+#include "sdl_boot.h"
 
 namespace {
 
