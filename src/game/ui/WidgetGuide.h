@@ -5,8 +5,11 @@
 #include <functional>
 #include <memory>
 
+#include "game/data/DBModules.h"
 #include "game/mgr/guideManager.h"
+#include "game/ui/kit/Screen.h"
 #include "host/Node.h"
+#include "host/ui/Widget.h"
 
 namespace widgetGuide {
 
@@ -24,6 +27,20 @@ void showForScreen(Screen& screen, int step, const host::Rect& rect, void (Scree
     guideMgr::showMaskLayer(step, rect, [weak, onTap] {
         if (auto self = std::dynamic_pointer_cast<Screen>(weak.lock())) ((*self).*onTap)();
     });
+}
+
+// The current step's overlay over the widget its row names, found under root (the whole screen when
+// there is no root or no such widget, or, with visibleOnly, when it is hidden); its tap runs the screen's onTap as above.
+// Nothing when the step has no row.
+template <class Screen>
+void showForCurrentStep(Screen& screen, const host::Node* root, void (Screen::*onTap)(), bool visibleOnly = false) {
+    int step = guideMgr::getCurGuideId();
+    auto row = guideMgr::getGuideInfoById(step);
+    if (!row) return;
+    host::Rect rect = kit::visibleArea().rect();
+    auto target = root ? host::ui::seekWidgetByTag(root, guideMgr::rowInt(row, DB_guide::col::widget_tag)) : nullptr;
+    if (target && (!visibleOnly || target->isVisible())) rect = guideMgr::widgetRect(target.get(), row);
+    showForScreen(screen, step, rect, onTap);
 }
 
 }  // namespace widgetGuide

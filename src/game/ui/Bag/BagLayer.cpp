@@ -294,13 +294,7 @@ void bagLayer::onExit() {
 }
 
 void bagLayer::doGuide() {
-    int step = guideMgr::getCurGuideId();
-    auto row = guideMgr::getGuideInfoById(step);
-    if (!row) return;
-    host::Rect rect = kit::visibleArea().rect();
-    if (auto target = w(guideMgr::rowInt(row, DB_guide::col::widget_tag)); target && target->isVisible())
-        rect = guideMgr::widgetRect(target.get(), row);
-    widgetGuide::showForScreen(*this, step, rect, &bagLayer::guideCallback);
+    widgetGuide::showForCurrentStep(*this, root_.get(), &bagLayer::guideCallback, true);
 }
 
 void bagLayer::guideCallback() {

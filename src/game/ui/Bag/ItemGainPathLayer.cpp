@@ -283,13 +283,7 @@ void itemGainPathLayer::onEnter() {
 }
 
 void itemGainPathLayer::doGuide() {
-    int step = guideMgr::getCurGuideId();
-    auto row = guideMgr::getGuideInfoById(step);
-    if (!row) return;
-    host::Rect target = kit::visibleArea().rect();
-    if (auto widget = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, DB_guide::col::widget_tag)))
-        target = guideMgr::widgetRect(widget.get(), row);
-    widgetGuide::showForScreen(*this, step, target, &itemGainPathLayer::guideCallback);
+    widgetGuide::showForCurrentStep(*this, root_.get(), &itemGainPathLayer::guideCallback);
 }
 
 void itemGainPathLayer::guideCallback() {

@@ -151,13 +151,7 @@ void confirmItemDialog::playExitAni() {
 }
 
 void confirmItemDialog::doGuide() {
-    int step = guideMgr::getCurGuideId();
-    auto row = guideMgr::getGuideInfoById(step);
-    if (!row) return;
-    host::Rect target = kit::visibleArea().rect();
-    if (auto widget = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, DB_guide::col::widget_tag)))
-        target = guideMgr::widgetRect(widget.get(), row);
-    widgetGuide::showForScreen(*this, step, target, &confirmItemDialog::guideCallback);
+    widgetGuide::showForCurrentStep(*this, root_.get(), &confirmItemDialog::guideCallback);
 }
 
 void confirmItemDialog::guideCallback() {

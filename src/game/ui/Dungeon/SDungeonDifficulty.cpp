@@ -270,12 +270,7 @@ void SDungenDifficultyLayer::onExit() {
 }
 
 void SDungenDifficultyLayer::doGuide() {
-    int step = guideMgr::getCurGuideId();
-    auto row = guideMgr::getGuideInfoById(step);
-    if (!row || !root_) return;
-    auto widget = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, DB_guide::col::widget_tag));
-    host::Rect rect = widget ? guideMgr::widgetRect(widget.get(), row) : kit::visibleArea().rect();
-    widgetGuide::showForScreen(*this, step, rect, &SDungenDifficultyLayer::guideCallback);
+    widgetGuide::showForCurrentStep(*this, root_.get(), &SDungenDifficultyLayer::guideCallback);
 }
 
 void SDungenDifficultyLayer::guideCallback() {

@@ -57,7 +57,7 @@ constexpr const char* kHeroLevelFont = "fonts/fellowLvNum.fnt";
 constexpr const char* kFightFont = "fonts/arenaFightCapacityNum.fnt";
 constexpr float kSlotScale = 0.8f, kSlotPressed = 0.7f, kMaterialScale = 0.7f, kMaterialPressed = 0.65f,
                 kPressed = 0.95f;
-constexpr float kSlotColumnPitch = 97, kSlotRowPitch = 92, kStarStep = 30, kHeroTileGap = 20;
+constexpr float kSlotColumnPitch = 97, kSlotRowPitch = 92, kStarStep = 30;
 constexpr int kLargeTile = 400, kAttrLargeTile = 300;
 
 bool isSlotTile(int tag) {
@@ -151,29 +151,9 @@ void equipLayer::initView() {
 
 void equipLayer::SetRoleView() {
     if (!list_) return;
-    int count = player::getFellowCount();
-    host::Size tileSize = fellowTiles::heroTileSize();
-    host::Size view = list_->getContentSize();
-    float width = 127.0f * float(count);
-    list_->setBounceEnabled(width > view.width);
-    list_->setInnerContainerSize({std::max(width, view.width), view.height});
-    int battle = player::getFellowBattleListCount();
-    bool first = false;
-    for (int i = 1; i <= count; ++i) {
-        auto hero = player::getFellowByIndex(i);
-        if (!hero) continue;
-        auto t = fellowTiles::heroTile(hero->fellowId, fellowTiles::kKindFellow, false);
-        t->setTag(kHeroTileBase + i);
-        t->setPosition(
-            {float(i - 1) * (tileSize.width + kHeroTileGap) + tileSize.width / 2 + 10, tileSize.height / 2 + 8});
-        listen(t);
-        list_->addChild(t, 0);
-        if (i <= battle) {
-            fellowTiles::setFormationFlag(*t, true);
-            if (equipView::heroReadyToEvolve(i)) fellowTiles::setTipDot(*t, true);
-        }
-        first = first || i == 1;
-    }
+    bool first = fellowTiles::fillHeroStrip(
+        *list_, kHeroTileBase, 10, [this](const WidgetPtr& t) { listen(t); },
+        [](int i) { return equipView::heroReadyToEvolve(i); });
     if (first) {
         SetEquipView();
         ResetBtnStatus();
@@ -703,13 +683,7 @@ void equipLayer::onExit() {
 // ---- tutorial ----
 
 void equipLayer::doGuide() {
-    int step = guideMgr::getCurGuideId();
-    auto row = guideMgr::getGuideInfoById(step);
-    if (!row) return;
-    host::Rect rect = kit::visibleArea().rect();
-    if (auto target = w(guideMgr::rowInt(row, DB_guide::col::widget_tag)); target && target->isVisible())
-        rect = guideMgr::widgetRect(target.get(), row);
-    widgetGuide::showForScreen(*this, step, rect, &equipLayer::guideCallback);
+    widgetGuide::showForCurrentStep(*this, root_.get(), &equipLayer::guideCallback, true);
 }
 
 void equipLayer::guideCallback() {

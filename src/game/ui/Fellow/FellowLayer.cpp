@@ -183,26 +183,8 @@ void fellowLayer::initView() {
 
 void fellowLayer::buildHeroList() {
     if (!list_) return;
-    int count = player::getFellowCount();
-    host::Size tileSize = fellowTiles::heroTileSize();
-    host::Size view = list_->getContentSize();
-    float width = 127.0f * float(count);
-    list_->setBounceEnabled(width > view.width);
-    list_->setInnerContainerSize({std::max(width, view.width), view.height});
-    int battle = player::getFellowBattleListCount();
-    for (int i = 1; i <= count; ++i) {
-        auto hero = player::getFellowByIndex(i);
-        if (!hero) continue;
-        auto t = fellowTiles::heroTile(hero->fellowId, fellowTiles::kKindFellow, false);
-        t->setTag(kTileBase + i);
-        t->setPosition({float(i - 1) * (tileSize.width + kTileGap) + tileSize.width / 2, tileSize.height / 2 + 8});
-        listen(t);
-        list_->addChild(t, 0);
-        if (i <= battle) {
-            fellowTiles::setFormationFlag(*t, true);
-            fellowTiles::setTipDot(*t, redDot(i));
-        }
-    }
+    fellowTiles::fillHeroStrip(*list_, kTileBase, 0, [this](const WidgetPtr& t) { listen(t); },
+                               [this](int i) { return redDot(i); });
     if (tile(fellowIndex_)) {
         ResetFellowAni();
         resetBtnStatus();
@@ -1031,13 +1013,7 @@ void fellowLayer::onExit() {
 // ---- tutorial ----
 
 void fellowLayer::doGuide() {
-    int step = guideMgr::getCurGuideId();
-    auto row = guideMgr::getGuideInfoById(step);
-    if (!row) return;
-    host::Rect rect = kit::visibleArea().rect();
-    if (auto target = w(guideMgr::rowInt(row, DB_guide::col::widget_tag)); target && target->isVisible())
-        rect = guideMgr::widgetRect(target.get(), row);
-    widgetGuide::showForScreen(*this, step, rect, &fellowLayer::guideCallback);
+    widgetGuide::showForCurrentStep(*this, root_.get(), &fellowLayer::guideCallback, true);
 }
 
 bool fellowLayer::guideSkillLevelUp(int pos) {

@@ -31,7 +31,6 @@ public:
                          kSkillRowBase = 410;
     static constexpr int kEvolveButton = 109, kStarUpButton = 303, kStoneSlot = 300;
     static constexpr int kSkillList = 400, kFateList = 702;
-    static constexpr float kTileGap = 20;
     static constexpr float kSkillRowWidth = 520, kSkillRowHeight = 124;
 
     // index: the hero's place in the list (0 gives 1); tab: a view tag (0 gives the detail tab).

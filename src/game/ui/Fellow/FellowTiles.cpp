@@ -1,5 +1,8 @@
 #include "game/ui/Fellow/FellowTiles.h"
 
+#include <algorithm>
+
+#include "game/base/player.h"
 #include "game/ui/Fellow/FellowGridLayer.h"
 #include "game/ui/Fellow/SkillGridLayer.h"
 
@@ -34,6 +37,34 @@ void setTipDot(host::ui::Widget& tile, bool shown) {
 }
 void gray(host::ui::Widget& tile) {
     if (auto* g = grid(tile)) g->grayGrid();
+}
+
+bool fillHeroStrip(host::ui::ScrollView& list, int tagBase, float inset, const std::function<void(const host::ui::WidgetPtr&)>& listen,
+                   const std::function<bool(int index)>& dot) {
+    constexpr float kGap = 20, kPitch = 127;
+    int count = player::getFellowCount();
+    host::Size tileSize = heroTileSize();
+    host::Size view = list.getContentSize();
+    float width = kPitch * float(count);
+    list.setBounceEnabled(width > view.width);
+    list.setInnerContainerSize({std::max(width, view.width), view.height});
+    int battle = player::getFellowBattleListCount();
+    bool first = false;
+    for (int i = 1; i <= count; ++i) {
+        auto hero = player::getFellowByIndex(i);
+        if (!hero) continue;
+        auto t = heroTile(hero->fellowId, kKindFellow, false);
+        t->setTag(tagBase + i);
+        t->setPosition({float(i - 1) * (tileSize.width + kGap) + tileSize.width / 2 + inset, tileSize.height / 2 + 8});
+        if (listen) listen(t);
+        list.addChild(t, 0);
+        if (i <= battle) {
+            setFormationFlag(*t, true);
+            setTipDot(*t, dot && dot(i));
+        }
+        first = first || i == 1;
+    }
+    return first;
 }
 
 host::ui::WidgetPtr skillTile(const tables::Cell& skillId, const FellowPtr& hero) {
