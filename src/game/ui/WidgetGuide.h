@@ -30,8 +30,8 @@ void showForScreen(Screen& screen, int step, const host::Rect& rect, void (Scree
 }
 
 // The current step's overlay over the widget its row names, found under root (the whole screen when
-// there is no root or no such widget, or, with visibleOnly, when it is hidden); its tap runs the screen's onTap as above.
-// Nothing when the step has no row.
+// there is no root or no such widget, or, with visibleOnly, when it is hidden); its tap runs the screen's onTap as
+// above. Nothing when the step has no row.
 template <class Screen>
 void showForCurrentStep(Screen& screen, const host::Node* root, void (Screen::*onTap)(), bool visibleOnly = false) {
     int step = guideMgr::getCurGuideId();

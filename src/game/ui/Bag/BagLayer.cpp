@@ -293,9 +293,7 @@ void bagLayer::onExit() {
     host::Layer::onExit();
 }
 
-void bagLayer::doGuide() {
-    widgetGuide::showForCurrentStep(*this, root_.get(), &bagLayer::guideCallback, true);
-}
+void bagLayer::doGuide() { widgetGuide::showForCurrentStep(*this, root_.get(), &bagLayer::guideCallback, true); }
 
 void bagLayer::guideCallback() {
     switch (guideMgr::getCurGuideId()) {

@@ -682,9 +682,7 @@ void equipLayer::onExit() {
 
 // ---- tutorial ----
 
-void equipLayer::doGuide() {
-    widgetGuide::showForCurrentStep(*this, root_.get(), &equipLayer::guideCallback, true);
-}
+void equipLayer::doGuide() { widgetGuide::showForCurrentStep(*this, root_.get(), &equipLayer::guideCallback, true); }
 
 void equipLayer::guideCallback() {
     int step = guideMgr::getCurGuideId();

@@ -183,8 +183,8 @@ void fellowLayer::initView() {
 
 void fellowLayer::buildHeroList() {
     if (!list_) return;
-    fellowTiles::fillHeroStrip(*list_, kTileBase, 0, [this](const WidgetPtr& t) { listen(t); },
-                               [this](int i) { return redDot(i); });
+    fellowTiles::fillHeroStrip(
+        *list_, kTileBase, 0, [this](const WidgetPtr& t) { listen(t); }, [this](int i) { return redDot(i); });
     if (tile(fellowIndex_)) {
         ResetFellowAni();
         resetBtnStatus();
@@ -1012,9 +1012,7 @@ void fellowLayer::onExit() {
 
 // ---- tutorial ----
 
-void fellowLayer::doGuide() {
-    widgetGuide::showForCurrentStep(*this, root_.get(), &fellowLayer::guideCallback, true);
-}
+void fellowLayer::doGuide() { widgetGuide::showForCurrentStep(*this, root_.get(), &fellowLayer::guideCallback, true); }
 
 bool fellowLayer::guideSkillLevelUp(int pos) {
     auto& taps = fellowView::guideTaps();

@@ -39,7 +39,8 @@ void gray(host::ui::Widget& tile) {
     if (auto* g = grid(tile)) g->grayGrid();
 }
 
-bool fillHeroStrip(host::ui::ScrollView& list, int tagBase, float inset, const std::function<void(const host::ui::WidgetPtr&)>& listen,
+bool fillHeroStrip(host::ui::ScrollView& list, int tagBase, float inset,
+                   const std::function<void(const host::ui::WidgetPtr&)>& listen,
                    const std::function<bool(int index)>& dot) {
     constexpr float kGap = 20, kPitch = 127;
     int count = player::getFellowCount();

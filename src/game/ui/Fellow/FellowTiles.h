@@ -29,7 +29,8 @@ void gray(host::ui::Widget& tile);
 // hero i's tile tagged tagBase + i, `inset` from the list's left edge, `listen` given each tile, and the
 // heroes in battle marked with the formation flag and, where `dot` says so, the tip dot. True when the
 // first hero has a tile.
-bool fillHeroStrip(host::ui::ScrollView& list, int tagBase, float inset, const std::function<void(const host::ui::WidgetPtr&)>& listen,
+bool fillHeroStrip(host::ui::ScrollView& list, int tagBase, float inset,
+                   const std::function<void(const host::ui::WidgetPtr&)>& listen,
                    const std::function<bool(int index)>& dot);
 
 host::ui::WidgetPtr skillTile(const tables::Cell& skillId, const FellowPtr& hero);
