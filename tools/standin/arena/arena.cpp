@@ -353,17 +353,8 @@ const std::vector<int>& codes() {
 }
 
 json handle(int code, Store& store, heroes::Character& character, int serverId, const json& body, std::int64_t now) {
-    heroes::Character before = character;
-    try {
-        Store::Transaction t(store);
-        Arena arena(store, character, serverId, now);
-        json reply = arena.dispatch(code, body);
-        t.commit();
-        return reply;
-    } catch (const Refusal& r) {
-        character = before;  // a refused request changes nothing
-        return fail(r.code);
-    }
+    return heroes::refusable(store, character,
+                             [&] { return Arena(store, character, serverId, now).dispatch(code, body); });
 }
 
 json tipsValue(Store& store, const std::string& characterId, std::int64_t now) {

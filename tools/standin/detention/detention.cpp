@@ -306,17 +306,7 @@ const std::vector<int>& codes() {
 }
 
 json handle(int code, Store& store, heroes::Character& character, const json& body, std::int64_t now) {
-    heroes::Character before = character;
-    try {
-        Store::Transaction t(store);
-        House house(store, character, now);
-        json reply = house.dispatch(code, body);
-        t.commit();
-        return reply;
-    } catch (const Refusal& r) {
-        character = before;  // a refused request changes nothing
-        return fail(r.code);
-    }
+    return heroes::refusable(store, character, [&] { return House(store, character, now).dispatch(code, body); });
 }
 
 }  // namespace standin::detention

@@ -505,17 +505,7 @@ json progressSummary(Store& store, const std::string& characterId) {
 }
 
 json handle(int code, Store& store, heroes::Character& character, const json& body, std::int64_t now) {
-    heroes::Character before = character;
-    try {
-        Store::Transaction t(store);
-        Campaign campaign(store, character, now);
-        json reply = campaign.dispatch(code, body);
-        t.commit();
-        return reply;
-    } catch (const Refusal& r) {
-        character = before;  // a refused request changes nothing
-        return fail(r.code);
-    }
+    return heroes::refusable(store, character, [&] { return Campaign(store, character, now).dispatch(code, body); });
 }
 
 }  // namespace standin::dungeon

@@ -802,19 +802,26 @@ TeamView arenaTeam(Store& store, const std::string& characterId) {
     return v;
 }
 
-json handle(int code, Store& store, Character& character, const json& body, std::int64_t now) {
+json refusable(Store& store, Character& character, const std::function<json()>& work) {
     Character before = character;
     try {
         Store::Transaction t(store);
-        Session session(store, character, now);
-        json reply = session.handle(code, body);
-        session.save();
+        json reply = work();
         t.commit();
         return reply;
     } catch (const Refusal& r) {
         character = before;  // a refused request changes nothing
         return fail(r.code);
     }
+}
+
+json handle(int code, Store& store, Character& character, const json& body, std::int64_t now) {
+    return refusable(store, character, [&] {
+        Session session(store, character, now);
+        json reply = session.handle(code, body);
+        session.save();
+        return reply;
+    });
 }
 
 Granted applyGrant(Store& store, Character& character, const Grant& grant, std::int64_t now) {

@@ -117,6 +117,9 @@ bool setCoin(Store& store, const std::string& characterId, std::int64_t coin);
 // Answers one request of the character (the caller holds the store's lock and saves the Character's
 // level, energy and name afterwards).
 nlohmann::json handle(int code, Store& store, Character& character, const nlohmann::json& body, std::int64_t now);
+// Runs one request's work in its own transaction. A refusal thrown by the work rolls the store back,
+// puts the character back as it was and answers the refusal's code.
+nlohmann::json refusable(Store& store, Character& character, const std::function<nlohmann::json()>& work);
 // Adds banknotes earned elsewhere (the caller holds the store's lock); false when the sum would not fit.
 bool addCoin(Store& store, Character& character, std::int64_t delta, std::int64_t now);
 
