@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "bench_support.h"
 #include "game/common/http.h"
 #include "game/common/toolJson.h"
 #include "game/mgr/eventManager.h"
@@ -12,14 +13,7 @@
 
 namespace {
 
-// A net manager that never answers: the queued request stays in flight after it leaves.
-class SilentNet : public HttpTransport {
-public:
-    void send(HttpCallback, const std::string&, const std::string&, const std::string&, bool) override {}
-    bool inFlight() const override { return flag; }
-    void setInFlight(bool f) override { flag = f; }
-    bool flag = false;
-};
+using benchsupport::SilentNet;
 
 // 500 listeners, 100 delayed events that are not yet due and one request waiting in the queue.
 void BM_TickLoaded(benchmark::State& state) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench_support.h"
 #include "game/base/player.h"
 #include "game/common/cookie.h"
 #include "game/common/http.h"
@@ -23,13 +24,7 @@
 
 namespace {
 
-class SilentNet : public HttpTransport {
-public:
-    void send(HttpCallback, const std::string&, const std::string&, const std::string&, bool) override {}
-    bool inFlight() const override { return flag; }
-    void setInFlight(bool f) override { flag = f; }
-    bool flag = false;
-};
+using benchsupport::SilentNet;
 
 // The shipped hero tables with copies of their rows under new ids, so that 40 heroes can be owned;
 // written to the package folder of a temporary writable directory, which is read first.

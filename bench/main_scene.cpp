@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_support.h"
 #include "game/common/http.h"
 #include "game/define/layerIds.h"
 #include "game/define/sceneTypes.h"
@@ -19,14 +20,7 @@
 
 namespace {
 
-// A game server that never answers: the top bar's request chain stays at its first step.
-class SilentNet : public HttpTransport {
-public:
-    void send(HttpCallback, const std::string&, const std::string&, const std::string&, bool) override {}
-    bool inFlight() const override { return flag; }
-    void setInFlight(bool f) override { flag = f; }
-    bool flag = false;
-};
+using benchsupport::SilentNet;
 
 void BM_MainSceneIdleFrameHeadless(benchmark::State& state) {
     std::string dir = (std::filesystem::temp_directory_path() / "benchmain-XXXXXX").string();

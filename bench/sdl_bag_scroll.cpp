@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../tests/desktop_sdl/Xvfb.h"
+#include "bench_support.h"
 #include "game/common/http.h"
 #include "game/common/log.h"
 #include "game/data/DBModules.h"
@@ -31,34 +32,12 @@
 
 namespace {
 
+using benchsupport::SilentNet;
+using benchsupport::widenItemTable;
+
 testsupport::Xvfb& server() {
     static testsupport::Xvfb x;
     return x;
-}
-
-class SilentNet : public HttpTransport {
-public:
-    void send(HttpCallback, const std::string&, const std::string&, const std::string&, bool) override {}
-    bool inFlight() const override { return flag; }
-    void setInFlight(bool f) override { flag = f; }
-    bool flag = false;
-};
-
-void widenItemTable(const std::filesystem::path& writable, int items) {
-    auto data = writable / "qmCache/Scripts/data";
-    std::filesystem::create_directories(data);
-    auto res = host::FileUtils::getInstance().getResourceRoot() + "/Scripts/data/";
-    nlohmann::json table = nlohmann::json::parse(std::ifstream(res + "DB_item.json"));
-    nlohmann::json held = nlohmann::json::array();
-    for (const auto& row : table["rows"])
-        if (row[1].get<int>() >= 11) held.push_back(row);
-    for (int i = 0; i < items; ++i) {
-        auto row = held[std::size_t(i) % held.size()];
-        row[0] = 900000 + i;
-        table["rows"].push_back(row);
-    }
-    std::ofstream(data / "DB_item.json") << table.dump();
-    DB_item::module().reload();
 }
 
 void BM_SdlBagScroll500(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #ifdef CLIENT_HAVE_SDL
 #include <string>
 
+#include "bench_support.h"
 #include "game/common/http.h"
 #include "game/define/layerIds.h"
 #include "game/define/sceneTypes.h"
@@ -14,13 +15,7 @@
 
 namespace {
 
-class SilentNet : public HttpTransport {
-public:
-    void send(HttpCallback, const std::string&, const std::string&, const std::string&, bool) override {}
-    bool inFlight() const override { return flag; }
-    void setInFlight(bool f) override { flag = f; }
-    bool flag = false;
-};
+using benchsupport::SilentNet;
 
 void BM_SdlMainSceneIdleFrame(benchmark::State& state) {
     SilentNet net;
