@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "desktop_sdl/sdl_fixture.h"
+#include "desktop_sdl/game_screen_fixture.h"
 #include "game/base/player.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/layerIds.h"
@@ -30,29 +30,18 @@ using nlohmann::json;
 
 constexpr double kNow = 1'800'000'000;
 
-class ArenaShot : public SdlTest {
+class ArenaShot : public GameScreenShot {
 protected:
-    void SetUp() override {
-        SdlTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        setHttpTransport(&net);
+    void beforeEntering() override {
         eventmgr::reload();  // the request queue the screens' requests go through
-        smgr::reset();
-        guideMgr::reload();
-        guideMgr::setCurGuideId(0);
-        player::release();
-        bagMgr::reload();
         dungeonMgr::reload();
         arenaMgr::reload();
         arenaMgr::init();
-        netmgr::getSelectServerInfo().select_ServerIp = "127.0.0.1";
-        netmgr::getSelectServerInfo().select_ServerPort = "1";
         netmgr::setSystemTime(kNow);
-        host::Director::getInstance().runWithScene(host::Scene::create());
-        host::Director::getInstance().mainLoop(0);
-        smgr::enterGame();
-        host::Director::getInstance().mainLoop(0);
-        rmgr::loadSpriteFramesWithFile("Image/Common/OutputCommon_01.plist");
+    }
+    void SetUp() override {
+        GameScreenShot::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         player::setLevel(30);
         for (std::int64_t id : {101, 102, 103, 105, 108}) {
             auto h = fellow::make(id);
@@ -61,11 +50,6 @@ protected:
             h->setEvoLevel(2, false);
             player::addFellow(id, h);
         }
-    }
-    void TearDown() override {
-        smgr::reset();
-        setHttpTransport(nullptr);
-        SdlTest::TearDown();
     }
     // Answers every request the queue hands over with the reply of its code.
     void answerAll(const std::map<std::string, json>& replies) {
@@ -97,11 +81,6 @@ protected:
         return {{"170001", json{{"result", 0}, {"data", info}}},
                 {"170003", json{{"result", 0}, {"data_list", enemies}}}};
     }
-    static int standsOut(const Shot& shot, const host::Node& w) {
-        SDL_Rect r = windowRect(w);
-        return shot.countDiffering(r, shot.at(std::max(0, r.x - 3), r.y + r.h / 2), 16);
-    }
-    FakeNet net;
     std::set<std::size_t> answered;
 };
 

@@ -4,7 +4,7 @@
 #ifdef CLIENT_HAVE_SDL
 #include <nlohmann/json.hpp>
 
-#include "desktop_sdl/sdl_fixture.h"
+#include "desktop_sdl/game_screen_fixture.h"
 #include "game/base/player.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/layerIds.h"
@@ -27,26 +27,12 @@ namespace {
 
 using nlohmann::json;
 
-class CampaignShot : public SdlTest {
+class CampaignShot : public GameScreenShot {
 protected:
+    void beforeEntering() override { dungeonMgr::reload(); }
     void SetUp() override {
-        SdlTest::SetUp();
+        GameScreenShot::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        setHttpTransport(&net);
-        smgr::reset();
-        guideMgr::reload();
-        guideMgr::setCurGuideId(0);
-        player::release();
-        bagMgr::reload();
-        dungeonMgr::reload();
-        netmgr::getSelectServerInfo().select_ServerIp = "127.0.0.1";
-        netmgr::getSelectServerInfo().select_ServerPort = "1";
-        // A scene of the test's own: the scene manager takes the running one, so no logo road starts.
-        host::Director::getInstance().runWithScene(host::Scene::create());
-        host::Director::getInstance().mainLoop(0);
-        smgr::enterGame();
-        host::Director::getInstance().mainLoop(0);
-        rmgr::loadSpriteFramesWithFile("Image/Common/OutputCommon_01.plist");  // as the logo screen loads it
         // Chapters 1 and 2 cleared with three stars, chapter 3 begun.
         json stages = json::array();
         for (int c = 1; c <= 3; ++c)
@@ -66,17 +52,6 @@ protected:
         }
         player::insertToEncourageIdList(105);
     }
-    void TearDown() override {
-        smgr::reset();
-        setHttpTransport(nullptr);
-        SdlTest::TearDown();
-    }
-    // Pixels of a widget's rectangle that differ from the pixel just left of it, in the same shot.
-    static int standsOut(const Shot& shot, const host::Node& w) {
-        SDL_Rect r = windowRect(w);
-        return shot.countDiffering(r, shot.at(std::max(0, r.x - 3), r.y + r.h / 2), 16);
-    }
-    FakeNet net;
 };
 
 TEST_F(CampaignShot, ChapterMapDrawsItsCardsTabsAndStory) {

@@ -4,7 +4,7 @@
 #ifdef CLIENT_HAVE_SDL
 #include <nlohmann/json.hpp>
 
-#include "desktop_sdl/sdl_fixture.h"
+#include "desktop_sdl/game_screen_fixture.h"
 #include "game/base/player.h"
 #include "game/data/DBModules.h"
 #include "game/define/layerIds.h"
@@ -24,26 +24,15 @@ namespace {
 
 using nlohmann::json;
 
-class DetentionShot : public SdlTest {
+class DetentionShot : public GameScreenShot {
 protected:
-    void SetUp() override {
-        SdlTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        setHttpTransport(&net);
-        smgr::reset();
-        guideMgr::reload();
-        guideMgr::setCurGuideId(0);
-        player::release();
-        bagMgr::reload();
+    void beforeEntering() override {
         detentionHouseMgr::reload();
         netmgr::getCurUserInfo().game_session = "s";
-        netmgr::getSelectServerInfo().select_ServerIp = "127.0.0.1";
-        netmgr::getSelectServerInfo().select_ServerPort = "1";
-        host::Director::getInstance().runWithScene(host::Scene::create());
-        host::Director::getInstance().mainLoop(0);
-        smgr::enterGame();
-        host::Director::getInstance().mainLoop(0);
-        rmgr::loadSpriteFramesWithFile("Image/Common/OutputCommon_01.plist");  // as the logo screen loads it
+    }
+    void SetUp() override {
+        GameScreenShot::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         // The main scene's sheets, as its loading screen loads them.
         if (auto row = DB_ResInfo::getResInfoWithId(2))
             for (const auto& sheet : row->ResPath) rmgr::loadSpriteFramesWithFile(sheet);
@@ -52,17 +41,6 @@ protected:
         ASSERT_TRUE(detentionHouseMgr::processDetentionInfo(
             R"({"result":0,"data":{"times":0,"dead_list":[],"floor_list":[[1,2,1,[101]],[2,1,1,[102]]]}})"));
     }
-    void TearDown() override {
-        smgr::reset();
-        setHttpTransport(nullptr);
-        SdlTest::TearDown();
-    }
-    // Pixels of a node's rectangle that differ from the pixel just left of it, in the same shot.
-    static int standsOut(const Shot& shot, const host::Node& w) {
-        SDL_Rect r = windowRect(w);
-        return shot.countDiffering(r, shot.at(std::max(0, r.x - 3), r.y + r.h / 2), 16);
-    }
-    FakeNet net;
 };
 
 TEST_F(DetentionShot, TheMapDrawsBothFloorsRoomsTheChestAndTheButtons) {

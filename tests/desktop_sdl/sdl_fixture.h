@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -153,6 +154,11 @@ protected:
         host::Size cs = n.getContentSize();
         SDL_Point a = toWindow(n, {0, cs.height}), b = toWindow(n, {cs.width, 0});
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+    // Pixels of a node's rectangle that differ from the pixel just left of it, in the same shot.
+    static int standsOut(const Shot& shot, const host::Node& w) {
+        SDL_Rect r = windowRect(w);
+        return shot.countDiffering(r, shot.at(std::max(0, r.x - 3), r.y + r.h / 2), 16);
     }
 
     void pushMouse(Uint32 type, SDL_Point p) {

@@ -62,11 +62,6 @@ protected:
     static void frames(int n) {
         for (int i = 0; i < n; ++i) host::Director::getInstance().mainLoop(1.0f / 60);
     }
-    // Pixels of a widget's rectangle that differ from the pixel just left of it, in the same shot.
-    static int standsOut(const Shot& shot, const host::Node& w) {
-        SDL_Rect r = windowRect(w);
-        return shot.countDiffering(r, shot.at(std::max(0, r.x - 3), r.y + r.h / 2), 16);
-    }
     void answerInfo(int weekDay, const json& wins) {
         for (int i = 0; i < 20; ++i) eventmgr::update(0);
         ASSERT_FALSE(net.sent.empty());
