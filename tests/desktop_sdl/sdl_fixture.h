@@ -103,16 +103,20 @@ protected:
     void TearDown() override {
         host::Director::getInstance().reset();
         backend_ = nullptr;
+        keep(::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::error_code ec;
-        // SDL_TEST_SHOTS=DIR keeps each test's last screenshot there, for looking at by eye.
-        if (const char* keep = std::getenv("SDL_TEST_SHOTS"); keep && !dir_.empty()) {
-            std::filesystem::create_directories(keep, ec);
-            std::filesystem::copy_file(dir_ / "shot.png",
-                                       std::filesystem::path(keep) /
-                                           (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing, ec);
-        }
         if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    }
+
+    // SDL_TEST_SHOTS=DIR keeps the last screenshot there under that name, for looking at by eye (each
+    // test's last one under the test's name).
+    void keep(const std::string& name) const {
+        const char* keepDir = std::getenv("SDL_TEST_SHOTS");
+        if (!keepDir || dir_.empty()) return;
+        std::error_code ec;
+        std::filesystem::create_directories(keepDir, ec);
+        std::filesystem::copy_file(dir_ / "shot.png", std::filesystem::path(keepDir) / (name + ".png"),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
     }
 
     void openWindow(int w, int h) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,10 @@
 #include "game/mgr/dungeonManager.h"
 #include "game/ui/Drama/DungeonDramaLayer.h"
 #include "host/Director.h"
-#include "host/LayerColor.h"
+#include "host/ui/ImageView.h"
+#include "host/ui/Layout.h"
+#include "host/ui/LoadingBar.h"
+#include "host/ui/Text.h"
 #include "loading/fixture.h"
 
 namespace {
@@ -355,6 +357,14 @@ TEST_F(LoadingTest, EachVariantStandsItsArtAtItsHeights) {
     auto endsWith = [](const std::string& s, const std::string& tail) {
         return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
     };
+    // Where a node stands on the screen, and its rectangle there.
+    auto worldAt = [](const host::Node& n) { return n.getParent()->convertToWorldSpace(n.getPosition()); };
+    auto worldBox = [](const host::Node& n) {
+        host::Rect box = n.getBoundingBox();
+        host::Vec2 lo = n.getParent()->convertToWorldSpace(box.origin);
+        host::Vec2 hi = n.getParent()->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+        return host::Rect{lo, {hi.x - lo.x, hi.y - lo.y}};
+    };
     for (const Case& c : cases) {
         putPng(c.frame, 400, 20);
         putPng(c.fill, 400, 20);
@@ -364,44 +374,65 @@ TEST_F(LoadingTest, EachVariantStandsItsArtAtItsHeights) {
         smgr::removeLayerByTag(g_common_ui_loading);
         auto layer = open(c.sceneType);
         ASSERT_TRUE(layer);
-        // Sprites by the image they show; the fill stands from the bar's left end.
-        std::map<std::string, host::Sprite*> art;
-        host::LayerColor* shade = nullptr;
-        host::Label* text = nullptr;
-        for (auto& child : layer->getChildren()) {
-            if (auto s = dynamic_cast<host::Sprite*>(child.get())) {
-                for (const char* name : {c.frame, c.fill, "Image/Game/Loading/ui_zdks_bjwzt.png",
-                                         "Image/Scene_tiantingzhizhong.jpg"})
-                    if (endsWith(s->getResourceName(), name)) art[name] = s;
-            }
-            if (auto l = dynamic_cast<host::LayerColor*>(child.get())) shade = l;
-            if (auto l = dynamic_cast<host::Label*>(child.get())) text = l;
-        }
-        ASSERT_TRUE(art.count(c.frame) && art.count(c.fill) && art.count("Image/Game/Loading/ui_zdks_bjwzt.png"));
-        host::Sprite* frame = art[c.frame];
-        host::Sprite* plate = art["Image/Game/Loading/ui_zdks_bjwzt.png"];
-        EXPECT_EQ(frame->getPosition(), host::Vec2(cx, origin.y + c.barY));
+        auto widget = [&](int tag) { return host::ui::seekWidgetByTag(layer, tag); };
+        auto frame = std::dynamic_pointer_cast<host::ui::ImageView>(widget(loadingLayer::kBarFrameTag));
+        auto bar = std::dynamic_pointer_cast<host::ui::LoadingBar>(widget(loadingLayer::kBarTag));
+        auto plate = widget(loadingLayer::kPlateTag);
+        auto text = std::dynamic_pointer_cast<host::ui::Text>(widget(loadingLayer::kTextTag));
+        ASSERT_TRUE(frame && bar && plate && text);
+        EXPECT_TRUE(endsWith(frame->getTextureFile(), c.frame)) << frame->getTextureFile();
+        EXPECT_TRUE(endsWith(bar->getTextureFile(), c.fill)) << bar->getTextureFile();
+        EXPECT_EQ(worldAt(*frame), host::Vec2(cx, origin.y + c.barY));
         // The fill shows its left share from the bar's left end: 16 % of 400 for the first login sheet.
-        host::Rect fill = art[c.fill]->getBoundingBox();
+        ASSERT_TRUE(bar->getRenderer());
+        host::Rect fill = worldBox(*bar->getRenderer());
         EXPECT_FLOAT_EQ(fill.origin.x, cx - 200);
         EXPECT_FLOAT_EQ(fill.size.width, c.sceneType == g_scene_type_fight ? 0 : 64);
         EXPECT_FLOAT_EQ(fill.getMidY(), origin.y + c.barY);
-        EXPECT_EQ(plate->getPosition(), host::Vec2(cx, origin.y + c.barY + 70));
-        ASSERT_TRUE(text);
-        EXPECT_EQ(text->getPosition(), plate->getPosition());
+        EXPECT_EQ(worldAt(*plate), host::Vec2(cx, origin.y + c.barY + 70));
+        EXPECT_EQ(worldAt(*text), worldAt(*plate));
+        EXPECT_EQ(text->getString(), layer->getText());
         EXPECT_EQ(text->getFontName(), "arial");
         EXPECT_FLOAT_EQ(text->getFontSize(), 26);
+        auto backdrop = widget(loadingLayer::kBackdropTag);
+        ASSERT_TRUE(backdrop);
         if (c.sceneType == g_scene_type_fight) {
+            auto shade = std::dynamic_pointer_cast<host::ui::Layout>(backdrop);
             ASSERT_TRUE(shade);
-            EXPECT_EQ(shade->getColor4B(), (host::Color4B{0, 0, 0, 194}));
-            EXPECT_EQ(shade->getContentSize(), vs);
-            EXPECT_FALSE(art.count("Image/Scene_tiantingzhizhong.jpg"));
+            EXPECT_EQ(shade->getBackGroundColor(), (host::Color3B{0, 0, 0}));
+            EXPECT_EQ(shade->getBackGroundColorOpacity(), 194);
+            EXPECT_EQ(worldBox(*shade), (host::Rect{origin, vs}));
         } else {
-            EXPECT_FALSE(shade);
-            ASSERT_TRUE(art.count("Image/Scene_tiantingzhizhong.jpg"));
-            EXPECT_EQ(art["Image/Scene_tiantingzhizhong.jpg"]->getPosition(),
-                      host::Vec2(cx, origin.y + vs.height / 2));
+            auto picture = std::dynamic_pointer_cast<host::ui::ImageView>(backdrop);
+            ASSERT_TRUE(picture);
+            EXPECT_TRUE(endsWith(picture->getTextureFile(), "Image/Scene_tiantingzhizhong.jpg"));
+            EXPECT_EQ(worldAt(*picture), host::Vec2(cx, origin.y + vs.height / 2));
         }
+    }
+}
+
+TEST_F(LoadingTest, DamagedLayoutsLeaveBothVariantsLoadingAndHandingOver) {
+    // The reader gives a missing file the same empty panel as one that is not JSON.
+    for (const char* text : {kLayoutWithoutWidgets, "{ not a layout"}) {
+        SCOPED_TRACE(text);
+        for (const char* file : {loadingLayer::kSceneLayoutFile, loadingLayer::kFightLayoutFile})
+            replaceLayout(file, text);
+        lines.clear();
+        host::Scene* before = scene();
+        auto layer = open(g_scene_type_login);
+        ASSERT_TRUE(layer);
+        EXPECT_TRUE(logged("layout lacks its bar or its text"));
+        EXPECT_EQ(layer->getText(), "正在加载资源.....16%");
+        EXPECT_EQ(runToHold(layer), (std::vector<int>{16, 33, 50, 66, 83, 100}));
+        step(31);
+        EXPECT_NE(scene(), before) << "the next scene is built after the hold";
+
+        smgr::removeLayerByTag(g_common_ui_loading);
+        entrances = 0;
+        ASSERT_TRUE(open(g_scene_type_fight));
+        step(40);
+        EXPECT_FALSE(shown());
+        EXPECT_EQ(entrances, 1) << "the fighters still enter";
     }
 }
 

@@ -2,39 +2,19 @@
 // standing, and the dialog still lets the player on.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "game/ui/UIPopBar.h"
 #include "game/ui/UIReconnect.h"
 #include "game/ui/UIWaiting.h"
-#include "host/ui/LayoutReader.h"
 #include "overlay_fixture.h"
 
 namespace overlays {
 namespace {
 
-class OverlayLayouts : public OverlayTest {
-protected:
-    // The layout at path replaced by a tree without any of its widgets.
-    void damage(const std::string& path) {
-        auto file = std::filesystem::path(h.writableDir()) / "qmCache" / path;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << R"({"version": 1, "root": {"type": "Panel", "children": [{"type": "Text", "tag": 7}]}})";
-        damaged.push_back(file);
-        host::ui::LayoutReader::clearCache();
-    }
-    void TearDown() override {
-        for (const auto& f : damaged) std::filesystem::remove(f);
-        host::ui::LayoutReader::clearCache();
-        OverlayTest::TearDown();
-    }
-    std::vector<std::filesystem::path> damaged;
-};
+using OverlayLayouts = OverlayTest;
 
 TEST_F(OverlayLayouts, DamagedLayoutsLeaveTheOverlaysStandingAndTheDialogStillLetsThePlayerOn) {
     for (const char* path : {UIPopBar::kLayoutFile, UIWaitingLayer::kLayoutFile, UIReconnectLayer::kLayoutFile})
-        damage(path);
+        replaceLayout(path);
     show(std::make_shared<UIPopBar>("背包已满"), g_common_ui_popbar);
     firstFrame();
     advance(UIPopBar::kLifeTime + 0.1f, 0.05f);

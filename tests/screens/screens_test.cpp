@@ -563,18 +563,14 @@ TEST_F(ScreensTest, ServerListPartsComeFromItsLayoutAndADamagedLayoutBreaksNothi
     EXPECT_FALSE(version->getString().empty());
     smgr::removeLayerByTag(g_menu_ui_Server_List);
 
-    auto path = h.writableDir() + "qmCache/" + ServerListLayer::kLayoutFile;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path) << R"({"version": 1, "root": {"type": "Panel", "children": [{"type": "Button", "tag": 1}]}})";
-    host::ui::LayoutReader::clearCache();
+    replaceLayout(ServerListLayer::kLayoutFile,
+                  R"({"version": 1, "root": {"type": "Panel", "children": [{"type": "Button", "tag": 1}]}})");
     smgr::openScreen(g_menu_ui_Server_List);
     auto damaged = std::dynamic_pointer_cast<ServerListLayer>(smgr::getUILayerByLayerId(g_menu_ui_Server_List));
     ASSERT_TRUE(damaged);
     damaged->switchLayer(2);
     damaged->SetServerView();
     EXPECT_TRUE(logged("layout lacks"));
-    std::filesystem::remove(path);
-    host::ui::LayoutReader::clearCache();
 }
 
 }  // namespace

@@ -31,6 +31,8 @@
 #include "game/ui/UIPopBar.h"
 #include "host/Clock.h"
 #include "host/Director.h"
+#include "host/FileUtils.h"
+#include "host/ui/LayoutReader.h"
 #include "support/FakeNet.h"
 #include "support/harness.h"
 
@@ -62,6 +64,19 @@ protected:
         setHttpTransport(nullptr);
         gmgr::stopScheduler();
         host::Director::getInstance().reset();
+    }
+
+    // A tree without any of a screen's widgets, as a damaged or foreign layout file may hold.
+    static constexpr const char* kLayoutWithoutWidgets =
+        R"({"version": 1, "root": {"type": "Panel", "children": [{"type": "Text", "tag": 7}]}})";
+    // The layout file at path replaced for this test: the text written under the writable directory's
+    // "qmCache/", which the search finds before the shipped file, and the reader's cache cleared (the
+    // harness clears it again when it goes).
+    void replaceLayout(const std::string& path, const std::string& text = kLayoutWithoutWidgets) {
+        auto file = dir / "qmCache" / path;
+        std::filesystem::create_directories(file.parent_path());
+        ASSERT_TRUE(host::FileUtils::writeStringToFile(text, file.string()));
+        host::ui::LayoutReader::clearCache();
     }
 
     // A current scene for the layers the frame opens.

@@ -12,35 +12,16 @@
 #include "game/mgr/eventManager.h"
 #include "game/mgr/resourceManager.h"
 #include "game/mgr/sceneManager.h"
-#include "game/ui/kit/Screen.h"
+#include "game/ui/kit/Panel.h"
 #include "host/Director.h"
-#include "host/LayerColor.h"
 #include "host/TextureCache.h"
+#include "host/ui/LayoutReader.h"
 
 namespace {
 
 constexpr float kHoldSeconds = 0.5f;
 constexpr const char* kHoldKey = "loadingLayer.hold";
 constexpr const char* kTextPrefix = "正在加载资源.....";
-
-constexpr const char* kSceneBackground = "Image/Scene_tiantingzhizhong.jpg";
-constexpr const char* kSceneBarFrame = "Image/Game/Loading/ui_dl_loading_01.png";
-constexpr const char* kSceneBarFill = "Image/Game/Loading/ui_dl_loading_02.png";
-constexpr const char* kFightBarFrame = "Image/Game/Loading/ui_zdks_loading_01.png";
-constexpr const char* kFightBarFill = "Image/Game/Loading/ui_zdks_loading_02.png";
-constexpr const char* kTextPlate = "Image/Game/Loading/ui_zdks_bjwzt.png";
-constexpr float kSceneBarHeight = 50;
-constexpr float kFightBarHeight = 70;
-constexpr float kPlateAboveBar = 70;
-constexpr std::uint8_t kFightShade = 194;
-constexpr const char* kFont = "arial";
-constexpr float kFontSize = 26;
-
-// A sprite of the image; a named placeholder when the art is missing, so the screen still shows.
-host::SpritePtr makeSprite(const std::string& path) {
-    if (auto sprite = rmgr::createSprite(path)) return sprite;
-    return host::Sprite::create(path);
-}
 
 // The sheets of a scene type in loading order; none (logged) when the type has no entry.
 std::vector<std::string> sheetsOf(int sceneType) {
@@ -90,55 +71,26 @@ loadingLayer::loadingLayer(bool hidden) {
     if (hidden) setVisible(false);
 }
 
-const std::string& loadingLayer::getText() const { return loadingTxt->getString(); }
-
 void loadingLayer::buildLook() {
-    const auto [origin, vs] = kit::visibleArea();
-    float cx = origin.x + vs.width / 2;
-    float barY = origin.y + (fight_ ? kFightBarHeight : kSceneBarHeight);
-
-    if (fight_) {
-        auto shade = host::LayerColor::create({0, 0, 0, kFightShade}, vs.width, vs.height);
-        shade->setPosition(origin);
-        bgSp = shade;
-    } else {
-        bgSp = makeSprite(kSceneBackground);
-        bgSp->setPosition(cx, origin.y + vs.height / 2);
-    }
-    addChild(bgSp, 0);
-
-    barBg = makeSprite(fight_ ? kFightBarFrame : kSceneBarFrame);
-    barBg->setPosition(cx, barY);
-    addChild(barBg, 1);
-
-    // The fill grows from the bar's left end: it shows the left share of its image.
-    loadingBar = makeSprite(fight_ ? kFightBarFill : kSceneBarFill);
-    barSize_ = loadingBar->getContentSize();
-    loadingBar->setAnchorPoint({0, 0.5f});
-    loadingBar->setPosition(cx - barSize_.width / 2, barY);
-    addChild(loadingBar, 2);
-
-    auto plate = makeSprite(kTextPlate);
-    plate->setPosition(cx, barY + kPlateAboveBar);
-    addChild(plate, 3);
-
-    loadingTxt = host::Label::createWithSystemFont("", kFont, kFontSize);
-    loadingTxt->setHorizontalAlignment(host::TextHAlignment::Center);
-    loadingTxt->setAnchorPoint({0.5f, 0.5f});
-    loadingTxt->setPosition(plate->getPosition());
-    addChild(loadingTxt, 4);
-
+    const char* file = fight_ ? kFightLayoutFile : kSceneLayoutFile;
+    root_ = host::ui::LayoutReader::load(file);
+    kit::placeCentred(*root_);
+    addChild(root_);
+    bar_ = std::dynamic_pointer_cast<host::ui::LoadingBar>(host::ui::seekWidgetByTag(root_, kBarTag));
+    label_ = std::dynamic_pointer_cast<host::ui::Text>(host::ui::seekWidgetByTag(root_, kTextTag));
+    if (!bar_ || !label_) Log::warn("loading screen: layout lacks its bar or its text, loading without", file);
     showBar(0);
 }
 
 void loadingLayer::showBar(float percent) {
     percent_ = percent;
-    loadingBar->setTextureRect({0, 0, barSize_.width * percent / 100, barSize_.height});
+    if (bar_) bar_->setPercent(percent);
 }
 
 void loadingLayer::showPercent(int percent) {
     showBar(static_cast<float>(percent));
-    loadingTxt->setString(kTextPrefix + std::to_string(percent) + "%");
+    text_ = kTextPrefix + std::to_string(percent) + "%";
+    if (label_) label_->setString(text_);
 }
 
 void loadingLayer::loadImage(const std::string& path, std::function<void(const host::TexturePtr&)> done) {

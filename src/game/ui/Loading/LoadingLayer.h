@@ -4,7 +4,8 @@
 // the battle's animations and fighters one after another, skipping those already cached; for any other
 // type it loads that type's sprite sheets (DB_ResInfo) one after another. Both hold the last percentage
 // for half a second before they hand over. It swallows every touch while it shows; hidden (the opening
-// story loads behind the cut-scene) it takes none.
+// story loads behind the cut-scene) it takes none. Its widgets come from the variant's layout; a layout
+// without the bar or the text leaves the screen loading and handing over all the same.
 #pragma once
 
 #include <functional>
@@ -12,12 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "host/Label.h"
 #include "host/Node.h"
-#include "host/Sprite.h"
+#include "host/Texture2D.h"
+#include "host/ui/LoadingBar.h"
+#include "host/ui/Text.h"
 
 class loadingLayer : public host::Layer {
 public:
+    static constexpr const char* kSceneLayoutFile = "Image/Game/Loading/LoadingUI.ExportJson";
+    static constexpr const char* kFightLayoutFile = "Image/Game/Loading/FightLoadingUI.ExportJson";
+    // The backdrop (the scene's picture, or the battle's shade), the bar's frame, the fill, the plate
+    // under the text, the text.
+    static constexpr int kBackdropTag = 1, kBarFrameTag = 2, kBarTag = 3, kPlateTag = 4, kTextTag = 5;
+
     // Hidden, it loads behind the opening story's cut-scene.
     explicit loadingLayer(bool hidden = false);
 
@@ -31,7 +39,7 @@ public:
     // What the screen stands at (diagnostics and tests).
     bool isFightVariant() const { return fight_; }
     float getPercent() const { return percent_; }
-    const std::string& getText() const;
+    const std::string& getText() const { return text_; }
     const std::vector<std::string>& getResTab() const { return resTab; }
     bool isHolding() const { return holding_; }
 
@@ -57,11 +65,10 @@ private:
     std::vector<std::string> resTab;
     int resFightIndex = 1;
 
-    host::NodePtr bgSp;
-    host::SpritePtr barBg;
-    host::SpritePtr loadingBar;
-    host::Size barSize_;
-    std::shared_ptr<host::Label> loadingTxt;
+    std::string text_;
+    host::ui::WidgetPtr root_;
+    host::ui::LoadingBarPtr bar_;
+    host::ui::TextPtr label_;
 
     // Lives as long as the screen: image callbacks that arrive after it has gone do nothing.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
