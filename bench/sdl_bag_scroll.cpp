@@ -4,16 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #ifdef CLIENT_HAVE_SDL
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "../tests/desktop_sdl/Xvfb.h"
+#include "../tests/desktop_sdl/sdl_boot.h"
 #include "bench_support.h"
 #include "game/common/http.h"
 #include "game/common/log.h"
@@ -25,7 +20,6 @@
 #include "game/mgr/sceneManager.h"
 #include "game/ui/Bag/BagLayer.h"
 #include "host/Director.h"
-#include "host/FileUtils.h"
 #include "host/SpriteFrameCache.h"
 #include "host/render/sdl/SdlBackend.h"
 #include "host/ui/ScrollView.h"
@@ -35,45 +29,23 @@ namespace {
 using benchsupport::SilentNet;
 using benchsupport::widenItemTable;
 
-testsupport::Xvfb& server() {
-    static testsupport::Xvfb x;
-    return x;
-}
-
 void BM_SdlBagScroll500(benchmark::State& state) {
-    std::string why;
-    if (!server().running() && !server().start(&why)) {
-        state.SkipWithError(("skipped: " + why).c_str());
-        return;
-    }
-    testsupport::useDisplayForSdl(server());
-    std::string dir = (std::filesystem::temp_directory_path() / "benchsdlbag-XXXXXX").string();
-    if (!::mkdtemp(dir.data())) {
-        state.SkipWithError("no temporary directory");
+    sdlboot::Window window;
+    if (!window.open("benchsdlbag", "writable")) {
+        state.SkipWithError(window.why.c_str());
         return;
     }
     Log::setLevel(Log::OFF);
     SilentNet net;
     setHttpTransport(&net);
     auto& d = host::Director::getInstance();
-    d.reset();
-    host::FileUtils::getInstance().reset();
-    host::FileUtils::getInstance().setWritablePath(dir + "/writable/");
-    host::sdl::SdlOptions o;
-    o.vsync = false;
-    auto created = host::sdl::SdlBackend::create(o, &why);
-    if (!created) {
-        state.SkipWithError(("skipped: " + why).c_str());
-        return;
-    }
-    auto* b = created.get();
-    d.setBackend(std::move(created));
+    auto* b = window.backend;
     gmgr::resetAllManagers();
     d.runWithScene(host::Scene::create());
     smgr::enterGame();
     if (auto row = DB_ResInfo::getResInfoWithId(2))
         for (const auto& sheet : row->ResPath) host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
-    widenItemTable(dir + "/writable", 500);
+    widenItemTable(window.dir + "/writable", 500);
     netmgr::getCurUserInfo().character_ID = 10001;
     nlohmann::json rows = nlohmann::json::array();
     for (int i = 0; i < 500; ++i) rows.push_back({i + 1, 900000 + i, 1 + i % 50});
@@ -84,6 +56,8 @@ void BM_SdlBagScroll500(benchmark::State& state) {
                     : nullptr;
     if (!list) {
         state.SkipWithError("the bag screen did not open");
+        setHttpTransport(nullptr);
+        window.close();
         return;
     }
     auto frame = [&] {
@@ -106,10 +80,8 @@ void BM_SdlBagScroll500(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     smgr::reset();
     setHttpTransport(nullptr);
-    d.reset();
+    window.close();
     DB_item::module().reload();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_SdlBagScroll500)->Unit(benchmark::kMillisecond)->UseRealTime();
 

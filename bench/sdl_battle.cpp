@@ -6,38 +6,22 @@
 #include <benchmark/benchmark.h>
 
 #ifdef CLIENT_HAVE_SDL
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "../tests/desktop_sdl/battle_boot.h"
+#include "../tests/desktop_sdl/sdl_boot.h"
 #include "battle_setup.h"
 #include "game/common/log.h"
-#include "game/common/toolNode.h"
-#include "game/common/toolText.h"
-#include "game/data/DBModules.h"
 #include "game/define/layerIds.h"
 #include "game/define/sceneTypes.h"
 #include "game/fight/fightManager.h"
-#include "game/fight/roleStatePresenter.h"
 #include "game/mgr/dungeonManager.h"
-#include "game/mgr/eventManager.h"
-#include "game/mgr/guideManager.h"
-#include "game/mgr/resourceManager.h"
 #include "game/mgr/sceneManager.h"
-#include "game/mgr/sceneRegistry.h"
-#include "game/state/messageDispatcher.h"
-#include "host/Clock.h"
 #include "host/Director.h"
-#include "host/FileUtils.h"
-#include "host/SpriteFrameCache.h"
 #include "host/render/sdl/SdlBackend.h"
-#include "sdl_boot.h"
 
 namespace {
-
-constexpr float kDt = 1.0f / 60;
 
 // Enough hit points that a battle outlasts many frames.
 FighterDesc hero(int career) { return benchbattle::hero(career, 400000); }
@@ -45,50 +29,26 @@ FighterDesc hero(int career) { return benchbattle::hero(career, 400000); }
 // The window in the private X server with the game's battle managers made afresh; backend null (and
 // the benchmark skipped) when a step fails.
 struct BattleWindow {
-    benchboot::Window window;
+    sdlboot::Window window;
+    sdlboot::Battle battle;
     host::sdl::SdlBackend* backend = nullptr;
-    host::clock::ManualClock clock;
-    std::shared_ptr<RoleStatePresenter> states = std::make_shared<RoleStatePresenter>();
 
     explicit BattleWindow(benchmark::State& state) {
-        if (std::string why = open(); !why.empty()) state.SkipWithError(why.c_str());
-    }
-    std::string open() {
         Log::setLevel(Log::OFF);
-        if (!window.open("benchbattle")) return window.why;
+        if (!window.open("benchbattle")) {
+            state.SkipWithError(window.why.c_str());
+            return;
+        }
         backend = window.backend;
         host::Director::getInstance().setDesignResolutionSize(1136, 640);
-        smgr::reset();
-        guideMgr::reload();
-        eventmgr::reload();
-        msgDispatcher::init();
-        fightMgr::init();
-        fightMgr::setGlobalAutoFight(true);
-        fightMgr::setPresenter(states);
-        fightMgr::setScreens(smgr::registry::fightScreens());
-        for (const auto& sheet : DB_ResInfo::getResInfoWithId(1)->ResPath) rmgr::loadSpriteFramesWithFile(sheet);
-        for (const char* sheet : {"Image/Fight/FightMenuUI/zdks.plist", "Image/Game/Fellow/OutputJueseUI_01.plist",
-                                  "Image/Icon/Icon/OutputIconHead_02.plist"})
-            host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
-        smgr::enterGame();
-        smgr::getCurScene()->removeAllChildren();  // no logo: its road would replace the scene
-        tool::load();
-        return "";
+        battle.start({"Image/Fight/FightMenuUI/zdks.plist", "Image/Game/Fellow/OutputJueseUI_01.plist",
+                      "Image/Icon/Icon/OutputIconHead_02.plist"});
     }
     ~BattleWindow() {
-        smgr::reset();
-        fightMgr::setPresenter(nullptr);
-        fightMgr::setScreens(nullptr);
-        fightMgr::ReleaseFightInfo();
+        battle.stop();
         window.close();
     }
-    void frame() {
-        clock.advance(kDt);
-        eventmgr::update(kDt);
-        msgDispatcher::updateMsg();
-        fightMgr::update(kDt);
-        host::Director::getInstance().mainLoop(kDt);
-    }
+    void frame() { battle.frame(); }
     // A friend battle of twelve heroes, through the loading screen and the entrance to its fighting.
     void enterBattle(std::uint64_t seed) {
         smgr::removeFightLayer();

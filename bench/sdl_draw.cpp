@@ -9,14 +9,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
-#include "../tests/desktop_sdl/Xvfb.h"
+#include "../tests/desktop_sdl/sdl_boot.h"
 #include "host/Director.h"
-#include "host/FileUtils.h"
 #include "host/Label.h"
 #include "host/LayerColor.h"
 #include "host/Sprite.h"
@@ -25,11 +22,6 @@
 namespace {
 
 constexpr int kNodes = 2000;
-
-testsupport::Xvfb& server() {
-    static testsupport::Xvfb x;
-    return x;
-}
 
 // A 32x32 image in four colours.
 bool writeImage(const std::string& path) {
@@ -78,7 +70,7 @@ host::ScenePtr buildScene(const std::string& image) {
 // the temporary directory go when it does. backend is null, and the benchmark skipped, when any step
 // fails.
 struct SceneWindow {
-    std::string dir;
+    sdlboot::Window window;
     host::sdl::SdlBackend* backend = nullptr;
 
     explicit SceneWindow(benchmark::State& state) {
@@ -86,35 +78,18 @@ struct SceneWindow {
     }
     // The reason it could not be opened; empty once it stands.
     std::string open() {
-        std::string why;
-        if (!server().running() && !server().start(&why)) return "skipped: " + why;
-        testsupport::useDisplayForSdl(server());
-        std::string made = (std::filesystem::temp_directory_path() / "benchsdl-XXXXXX").string();
-        if (!::mkdtemp(made.data())) return "no temporary directory";
-        dir = made;
+        if (!window.open("benchsdl")) return window.why;
         auto& d = host::Director::getInstance();
-        d.reset();
-        host::FileUtils::getInstance().setWritablePath(dir);
         d.setDesignResolutionSize(1136, 640);
-        host::sdl::SdlOptions o;
-        o.vsync = false;
-        auto created = host::sdl::SdlBackend::create(o, &why);
-        if (!created) return "skipped: " + why;
-        auto* b = created.get();
-        d.setBackend(std::move(created));
-        std::string image = dir + "/tile.png";
+        std::string image = window.dir + "/tile.png";
         if (!writeImage(image)) return "cannot write the test image";
         d.runWithScene(buildScene(image));
         // Warm-up: textures, text and the first layout.
         for (int i = 0; i < 3; ++i) d.mainLoop(1.0f / 60);
-        backend = b;
+        backend = window.backend;
         return "";
     }
-    ~SceneWindow() {
-        host::Director::getInstance().reset();
-        std::error_code ec;
-        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-    }
+    ~SceneWindow() { window.close(); }
 };
 
 void BM_SdlDraw2000Nodes(benchmark::State& state) {

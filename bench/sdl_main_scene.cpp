@@ -6,12 +6,12 @@
 #ifdef CLIENT_HAVE_SDL
 #include <string>
 
+#include "../tests/desktop_sdl/sdl_boot.h"
 #include "bench_support.h"
 #include "game/common/http.h"
 #include "game/define/layerIds.h"
 #include "game/define/sceneTypes.h"
 #include "game/mgr/sceneManager.h"
-#include "sdl_boot.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using benchsupport::SilentNet;
 
 void BM_SdlMainSceneIdleFrame(benchmark::State& state) {
     SilentNet net;
-    benchboot::Window w;
+    sdlboot::Window w;
     if (!w.openClient("benchsdlmain")) {
         state.SkipWithError(w.why.c_str());
         w.close();

@@ -9,12 +9,12 @@
 #include <fstream>
 #include <string>
 
+#include "../tests/desktop_sdl/sdl_boot.h"
 #include "game/define/layerIds.h"
 #include "game/define/sceneTypes.h"
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/sceneRegistry.h"
 #include "host/Director.h"
-#include "sdl_boot.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ int visitScreens(host::sdl::SdlBackend& b) {
 
 void BM_SdlEveryScreenResidentMemory(benchmark::State& state) {
     for (auto _ : state) {
-        benchboot::Window w;
+        sdlboot::Window w;
         if (!w.openClient("benchscreens")) {
             state.SkipWithError(w.why.c_str());
             w.close();

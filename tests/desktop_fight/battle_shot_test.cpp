@@ -2,58 +2,35 @@
 // fighters on their slots under the controls, the start banner, a transformation's close-up, and the
 // victory and defeat screens over the battle.
 #ifdef CLIENT_HAVE_SDL
+#include "desktop_sdl/battle_boot.h"
 #include "desktop_sdl/sdl_fixture.h"
 #include "fight/fixture.h"
 #include "game/common/toolNode.h"
-#include "game/data/DBModules.h"
 #include "game/define/layerIds.h"
-#include "game/fight/roleStatePresenter.h"
 #include "game/mgr/dungeonManager.h"
-#include "game/mgr/guideManager.h"
-#include "game/mgr/resourceManager.h"
 #include "game/mgr/sceneManager.h"
-#include "game/mgr/sceneRegistry.h"
-#include "game/state/messageDispatcher.h"
 #include "game/ui/Fight/UIFightLayer.h"
 #include "game/ui/Fight/UIFightMenuLayer.h"
-#include "host/Clock.h"
-#include "host/SpriteFrameCache.h"
 
 namespace sdltest {
 namespace {
 
 class BattleShot : public SdlTest {
 protected:
-    static constexpr float kDt = 1.0f / 60;
+    static constexpr float kDt = sdlboot::Battle::kDt;
 
     void SetUp() override {
         SdlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        smgr::reset();
-        guideMgr::reload();
-        eventmgr::reload();
-        msgDispatcher::init();
-        fightMgr::init();
-        fightMgr::setGlobalAutoFight(true);
-        fightMgr::setPresenter(states_);
-        fightMgr::setScreens(smgr::registry::fightScreens());
-        for (const auto& sheet : DB_ResInfo::getResInfoWithId(1)->ResPath) rmgr::loadSpriteFramesWithFile(sheet);
-        for (const char* sheet : {"Image/Fight/FightMenuUI/zdks.plist", "Image/Fight/FightMenuUI/dhdt_bx.plist",
-                                  "Image/Fight/FightMenuUI/dhdtccg.plist", "Image/Game/Fellow/OutputJueseUI_01.plist",
-                                  "Image/Icon/Icon/OutputIconHead_02.plist", "Image/Fight/Result/OutputShengliUI.plist",
-                                  "Image/Fight/Result/OutputShibaiUI.plist"})
-            host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
-        smgr::enterGame();
-        smgr::getCurScene()->removeAllChildren();  // the logo's road would replace the scene
-        tool::load();
+        battle_.start({"Image/Fight/FightMenuUI/zdks.plist", "Image/Fight/FightMenuUI/dhdt_bx.plist",
+                       "Image/Fight/FightMenuUI/dhdtccg.plist", "Image/Game/Fellow/OutputJueseUI_01.plist",
+                       "Image/Icon/Icon/OutputIconHead_02.plist", "Image/Fight/Result/OutputShengliUI.plist",
+                       "Image/Fight/Result/OutputShibaiUI.plist"});
         watch(g_Event_Play_Fight_Start_Ani, starts_);
         watch(g_Event_Change_Role_Ani, struggles_);
     }
     void TearDown() override {
-        smgr::reset();
-        fightMgr::setPresenter(nullptr);
-        fightMgr::setScreens(nullptr);
-        fightMgr::ReleaseFightInfo();
+        battle_.stop();
         SdlTest::TearDown();
     }
     void watch(int id, int& counter) {
@@ -70,14 +47,7 @@ protected:
         field_ = std::dynamic_pointer_cast<UIFight>(smgr::getUILayerByLayerId(g_fight_bg_layer));
         ASSERT_TRUE(field_);
     }
-    // The game's tick and one drawn frame.
-    void frame() {
-        clock_.advance(kDt);
-        eventmgr::update(kDt);
-        msgDispatcher::updateMsg();
-        fightMgr::update(kDt);
-        host::Director::getInstance().mainLoop(kDt);
-    }
+    void frame() { battle_.frame(); }
     template <class P>
     bool until(P done, float limit = 60) {
         for (float t = 0; t < limit; t += kDt) {
@@ -106,8 +76,7 @@ protected:
         return duel(left, right);
     }
 
-    host::clock::ManualClock clock_;
-    std::shared_ptr<RoleStatePresenter> states_ = std::make_shared<RoleStatePresenter>();
+    sdlboot::Battle battle_;
     std::shared_ptr<UIFight> field_;
     int starts_ = 0, struggles_ = 0;
 };

@@ -1,5 +1,5 @@
-// Fixture of the desktop-backend tests: one private X server for the program, a fresh director with
-// the real SDL backend (software renderer) per test, screenshots read back as pixels.
+// Fixture of the desktop-backend tests: the window boot (one private X server for the program, a fresh
+// director with the real SDL backend per test), screenshots read back as pixels.
 #pragma once
 
 #include <SDL.h>
@@ -11,28 +11,14 @@
 #include <memory>
 #include <string>
 
-#include "Xvfb.h"
 #include "host/Director.h"
-#include "host/FileUtils.h"
 #include "host/render/sdl/SdlBackend.h"
+#include "sdl_boot.h"
 
 namespace sdltest {
 
-inline testsupport::Xvfb& server() {
-    static testsupport::Xvfb x;
-    return x;
-}
-
-// Starts the server once; the reason it cannot when it cannot.
-inline const std::string& serverProblem() {
-    static std::string problem = [] {
-        std::string why;
-        if (!server().start(&why)) return why.empty() ? std::string("Xvfb did not start") : why;
-        testsupport::useDisplayForSdl(server());
-        return std::string();
-    }();
-    return problem;
-}
+using sdlboot::server;
+using sdlboot::serverProblem;
 
 // The RGBA of a pixel of a surface in RGBA32.
 struct Px {
@@ -89,23 +75,17 @@ protected:
 
     void SetUp() override {
         if (!serverProblem().empty()) GTEST_SKIP() << serverProblem();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("sdl_test_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-        host::Director::getInstance().reset();
-        host::FileUtils::getInstance().reset();
-        host::FileUtils::getInstance().setWritablePath(dir_.string());
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        ASSERT_TRUE(window_.open("sdl_test_" + name, "", 1136, 640)) << window_.why;
+        dir_ = window_.dir;
+        backend_ = window_.backend;
         host::Director::getInstance().setDesignResolutionSize(kDesignW, kDesignH);
-        openWindow(1136, 640);
     }
 
     void TearDown() override {
-        host::Director::getInstance().reset();
-        backend_ = nullptr;
         keep(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::error_code ec;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+        window_.close();
+        backend_ = nullptr;
     }
 
     // SDL_TEST_SHOTS=DIR keeps the last screenshot there under that name, for looking at by eye (each
@@ -117,18 +97,6 @@ protected:
         std::filesystem::create_directories(keepDir, ec);
         std::filesystem::copy_file(dir_ / "shot.png", std::filesystem::path(keepDir) / (name + ".png"),
                                    std::filesystem::copy_options::overwrite_existing, ec);
-    }
-
-    void openWindow(int w, int h) {
-        host::sdl::SdlOptions o;
-        o.width = w;
-        o.height = h;
-        o.vsync = false;
-        std::string why;
-        auto b = host::sdl::SdlBackend::create(o, &why);
-        ASSERT_TRUE(b) << why;
-        backend_ = b.get();
-        host::Director::getInstance().setBackend(std::move(b));
     }
 
     // Runs frames (the last one also written as a PNG) and reads the PNG back.
@@ -211,6 +179,7 @@ protected:
 
     std::string file(const std::string& name) const { return (dir_ / name).string(); }
 
+    sdlboot::Window window_;
     std::filesystem::path dir_;
     host::sdl::SdlBackend* backend_ = nullptr;
 };

@@ -1,7 +1,8 @@
-// The desktop benchmarks' start: a private X server shared by the program, a fresh temporary
-// directory, and the director on a new window (software renderer, no vsync), optionally with the
-// client started on it through its entry sequence. Each step that fails says why, and the benchmark
-// skips with that.
+// The start of everything that draws in a real window, the desktop tests and the desktop benchmarks
+// alike: one private X server for the program (started once; the reason it cannot be, when it cannot),
+// a fresh temporary directory, and the director on a new window of the SDL backend (software renderer,
+// no vsync), optionally with the client started on it through its entry sequence. Each step that fails
+// says why.
 #pragma once
 
 #ifdef CLIENT_HAVE_SDL
@@ -11,17 +12,28 @@
 #include <string>
 #include <system_error>
 
-#include "../tests/desktop_sdl/Xvfb.h"
+#include "Xvfb.h"
 #include "game/start.h"
 #include "host/Director.h"
 #include "host/FileUtils.h"
 #include "host/render/sdl/SdlBackend.h"
 
-namespace benchboot {
+namespace sdlboot {
 
 inline testsupport::Xvfb& server() {
     static testsupport::Xvfb x;
     return x;
+}
+
+// Starts the server once and points SDL at it; empty when it runs, else why it does not.
+inline const std::string& serverProblem() {
+    static std::string problem = [] {
+        std::string why;
+        if (!server().start(&why)) return why.empty() ? std::string("Xvfb did not start") : why;
+        testsupport::useDisplayForSdl(server());
+        return std::string();
+    }();
+    return problem;
 }
 
 struct Window {
@@ -29,11 +41,11 @@ struct Window {
     host::sdl::SdlBackend* backend = nullptr;  // owned by the director
     std::string why;                           // why the window is not there; empty when it is
 
-    // The X server, the directory (named after prefix) and the window; writable is the director's
-    // writable path under dir ("" for dir itself).
-    bool open(const std::string& prefix, const std::string& writable = "") {
-        if (!server().running() && !server().start(&why)) return fail("skipped: " + why);
-        testsupport::useDisplayForSdl(server());
+    // The X server, the directory (named after prefix), the director and files afresh and the window;
+    // writable is the director's writable path under dir ("" for dir itself).
+    bool open(const std::string& prefix, const std::string& writable = "", int width = host::sdl::kDefaultFrameWidth,
+              int height = host::sdl::kDefaultFrameHeight) {
+        if (!serverProblem().empty()) return fail("skipped: " + serverProblem());
         std::string made = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (!::mkdtemp(made.data())) return fail("no temporary directory");
         dir = made;
@@ -42,6 +54,8 @@ struct Window {
         host::FileUtils::getInstance().reset();
         host::FileUtils::getInstance().setWritablePath(writable.empty() ? dir : dir + "/" + writable);
         host::sdl::SdlOptions o;
+        o.width = width;
+        o.height = height;
         o.vsync = false;
         auto created = host::sdl::SdlBackend::create(o, &why);
         if (!created) return fail("skipped: " + why);
@@ -64,6 +78,7 @@ struct Window {
     void frames(int n) const {
         for (int i = 0; i < n; ++i) frame();
     }
+    // The director reset (the window goes with its backend) and the directory removed.
     void close() {
         host::Director::getInstance().reset();
         backend = nullptr;
@@ -79,5 +94,5 @@ private:
     }
 };
 
-}  // namespace benchboot
+}  // namespace sdlboot
 #endif  // CLIENT_HAVE_SDL
