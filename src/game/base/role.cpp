@@ -137,20 +137,6 @@ RoleState* Role::getRoleStateMachine() const {
     return stateMachine.get();
 }
 
-bool Role::isStanding() const { return curRoleState < g_State_Death; }
-
-const FighterSkill* Role::getRoleSkillByPos(int slot) const {
-    for (const auto& s : fightData.skillList)
-        if (s.pos == slot) return &s;
-    return nullptr;
-}
-
-const FighterSkill* Role::getRoleSkillBySkillId(std::int64_t skillId) const {
-    for (const auto& s : fightData.skillList)
-        if (s.id == skillId) return &s;
-    return nullptr;
-}
-
 void Role::countTargetPos(int kind, double offsetX, double /*offsetY*/) {
     auto& f = fightData;
     float w = tool::visibleSize().width, h = tool::visibleSize().height;
@@ -183,12 +169,16 @@ const hpInfo* Role::getHpInfoByBeAttackerPos(int pos, int n) const {
 
 void Role::modifyHp(const hpInfo& hit) {
     auto& f = fightData;
-    auto* battle = RoleBattle::current();
-    bool wasDown = curRoleState >= g_State_Death || (battle && battle->fallPending(entityID));
     f.nHp = std::clamp<std::int64_t>(f.nHp + hit.nHp, 0, std::max<std::int64_t>(f.nMaxHp, 0));
-    hpHurtEffect(hit);
-    updateHpBar();
-    if (f.nHp > 0 || wasDown || !battle) return;
+    if (curRoleArmature) {
+        hpHurtEffect(hit);
+        updateHpBar();
+    }
+    if (f.nHp > 0) return;
+    // Only the first fall counts: a fighter already fallen, or whose fall waits for the record's end,
+    // does not fall again.
+    auto* battle = RoleBattle::current();
+    if (!battle || curRoleState >= g_State_Death || battle->fallPending(entityID)) return;
     battle->fell(*this);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/data/ConfigTableRow.h"
+#include "game/define/fighterDefine.h"  // g_State_Death
 #include "game/fight/fightDefine.h"
 #include "game/fight/fighterDesc.h"
 #include "host/Geometry.h"
@@ -83,10 +84,19 @@ public:
     bool getCurFightActionEnd() const { return fightData.curFightActionEnd; }
     void setCurFightActionEnd(bool done) { fightData.curFightActionEnd = done; }
     // Below g_State_Death.
-    bool isStanding() const;
+    bool isStanding() const { return curRoleState < g_State_Death; }
 
-    const FighterSkill* getRoleSkillByPos(int slot) const;
-    const FighterSkill* getRoleSkillBySkillId(std::int64_t skillId) const;
+    // Asked many times a record, so kept inline.
+    const FighterSkill* getRoleSkillByPos(int slot) const {
+        for (const auto& s : fightData.skillList)
+            if (s.pos == slot) return &s;
+        return nullptr;
+    }
+    const FighterSkill* getRoleSkillBySkillId(std::int64_t skillId) const {
+        for (const auto& s : fightData.skillList)
+            if (s.id == skillId) return &s;
+        return nullptr;
+    }
     void addEnemyId(int entityId) { fightData.enemyIdList.push_back(entityId); }
 
     // Sets targetPos (and skillPos for g_Attack_Pos_MidAttacter) from a position kind and an x offset.

@@ -57,7 +57,13 @@ struct State {
     int fightKind = 0;
     BattleSetup setup;
     std::vector<RolePtr> leftTeam, rightTeam;
+    // The fighters of the wave by position 1..12 (index 0 unused), as indexPositions lays them out:
+    // owned, as the targeting reads them, by entity id, and their attributes before buffs as the hit
+    // calculation reads them (fixed for the battle).
     std::array<RolePtr, 13> byPos{};
+    fightTarget::Field field{};
+    std::array<int, 13> idAt{};
+    std::array<fightHit::Attrs, 13> baseAttrs{}, flooredAttrs{};
     std::vector<int> waveList, turnOrder, transformQueue;
     std::vector<OrderEntry> sortBuffer;  // kept between sorts to spare allocations
     int turnPointer = 0;
@@ -126,24 +132,49 @@ Role* at(int pos) { return pos >= 1 && pos <= 12 ? g.byPos[std::size_t(pos)].get
 
 // Every fighter of the battle stands on its position, so the twelve places hold them all.
 Role* byId(int entityId) {
-    for (int p = 1; p <= 12; ++p)
-        if (Role* r = g.byPos[std::size_t(p)].get(); r && r->getID() == entityId) return r;
+    for (std::size_t p = 1; p <= 12; ++p)
+        if (g.idAt[p] == entityId) return g.byPos[p].get();
     return nullptr;
 }
 
 // A skill's rows, through the pointer the fighter keeps to them.
 const fightTables::SkillInfo& infoOf(const FighterSkill& s) { return s.info ? *s.info : fightTables::skill(s.id); }
 
-void indexPositions() {
+void clearPositions() {
     g.byPos.fill(nullptr);
-    for (auto* team : {&g.rightTeam, &g.leftTeam})
-        for (auto it = team->rbegin(); it != team->rend(); ++it) g.byPos[std::size_t((*it)->getCurPos())] = *it;
+    g.field.fill(nullptr);
+    g.idAt.fill(0);
 }
 
-fightTarget::Field field() {
-    fightTarget::Field f{};
-    for (int p = 1; p <= 12; ++p) f[std::size_t(p)] = at(p);
-    return f;
+// The attributes of a fighter for the hit calculation, before its buffs.
+fightHit::Attrs ownAttrs(const RoleFightData& d) {
+    return {0,
+            double(d.nMaxHp),
+            double(d.nAttack),
+            double(d.nDefense),
+            double(d.nSpeed),
+            double(d.nAccurate),
+            double(d.nMiss),
+            double(d.nCrit)};
+}
+
+// Entries below 0 (or not a number) count as 0.
+void floorAttrs(fightHit::Attrs& a) {
+    for (double& v : a) v = v >= 0 ? v : 0.0;
+}
+
+void indexPositions() {
+    clearPositions();
+    for (auto* team : {&g.rightTeam, &g.leftTeam})
+        for (auto it = team->rbegin(); it != team->rend(); ++it) g.byPos[std::size_t((*it)->getCurPos())] = *it;
+    for (std::size_t p = 1; p <= 12; ++p) {
+        const Role* r = g.byPos[p].get();
+        if (!r) continue;
+        g.field[p] = r;
+        g.idAt[p] = r->getID();
+        g.baseAttrs[p] = g.flooredAttrs[p] = ownAttrs(r->fightData);
+        floorAttrs(g.flooredAttrs[p]);
+    }
 }
 
 template <class Fn>
@@ -276,7 +307,7 @@ void resetBattle(int kind) {
     g.fightKind = kind;
     g.leftTeam.clear();
     g.rightTeam.clear();
-    g.byPos.fill(nullptr);
+    clearPositions();
     g.seed = g.nextSeed ? *g.nextSeed : BattleRandom::randomSeed();
     g.nextSeed.reset();
     g.rng.reseed(g.seed);
@@ -303,18 +334,15 @@ double buffEffect(const fightTables::BuffInfo& row, int code, int level) {
     return v;
 }
 
-// The attributes of a fighter for the hit calculation, floored at 0: its own plus its buffs at the
-// casters' levels. Filled in place, the hit calculation's arrays being read many times a battle.
-void hitAttrs(const Role& r, fightHit::Attrs& a) {
-    const auto& d = r.fightData;
-    a = {0,
-         double(d.nMaxHp),
-         double(d.nAttack),
-         double(d.nDefense),
-         double(d.nSpeed),
-         double(d.nAccurate),
-         double(d.nMiss),
-         double(d.nCrit)};
+// The attributes of the fighter on pos for the hit calculation, floored at 0: its own plus its buffs
+// at the casters' levels. Filled in place, the hit calculation's arrays being read many times a battle.
+void hitAttrs(int pos, fightHit::Attrs& a) {
+    const Role& r = *g.byPos[std::size_t(pos)];
+    if (r.fightData.buffList.empty()) {
+        a = g.flooredAttrs[std::size_t(pos)];
+        return;
+    }
+    a = g.baseAttrs[std::size_t(pos)];
     for (const auto& rec : r.fightData.buffList) {
         Role* caster = at(rec.attackerPos);
         const auto* row = fightTables::buff(rec.buffId);
@@ -322,8 +350,7 @@ void hitAttrs(const Role& r, fightHit::Attrs& a) {
         if (!row || !s) continue;
         for (int c = 1; c <= 7; ++c) a[std::size_t(c)] += buffEffect(*row, c, s->level);
     }
-    for (double& v : a)
-        if (!(v >= 0)) v = 0;
+    floorAttrs(a);
 }
 
 // Speed for the turn order: the speed effects count at the level of the fighter's own skill.
@@ -429,13 +456,12 @@ void hurtList(AttackInfo& rec, Role& attacker) {
         }
     }
     fightHit::Attrs A, T;
-    hitAttrs(attacker, A);
+    hitAttrs(attacker.getCurPos(), A);
     // The lists of the record this one replaces keep their room.
     std::size_t n = 0;
     for (int pos : rec.beAttackRolePosList) {
-        Role* target = at(pos);
-        if (!target) continue;
-        hitAttrs(*target, T);
+        if (!at(pos)) continue;
+        hitAttrs(pos, T);
         if (n == rec.hurtInfoList.size()) rec.hurtInfoList.emplace_back();
         auto& list = rec.hurtInfoList[n++];
         list.clear();
@@ -467,7 +493,7 @@ bool produceAttack(Role& r, AttackInfo& rec) {
     rec.attackType = kind;
     r.fightData.skillID = skill->id;
     int range = isSkillKind(kind) ? info.skillRange : info.attackRange;
-    fightTarget::choose(field(), r.getCurPos(), range, g.rng, rec.beAttackRolePosList);
+    fightTarget::choose(g.field, r.getCurPos(), range, g.rng, rec.beAttackRolePosList);
     if (isSkillKind(kind) && r.getRoleSkillByPos(g_Skill_BuffSkillPos)) {
         if (info.buff > 0) applyBuff(info.buff, skill->id, r, rec.beAttackRolePosList);
         if (info.relationId > 0) {
@@ -519,11 +545,13 @@ bool play(AttackInfo& rec) {
     Role* a = at(g.cur.attackRolePos);
     if (!a) return false;
     g.ledgerAttacker = a->getID();
+    std::size_t flags = 0;
     for (std::size_t i = 0; i < g.cur.hurtInfoList.size(); ++i)
         if (const auto& list = g.cur.hurtInfoList[i]; !list.empty()) {
-            g.ledger.push_back({list.front().nPos, i, g.applied.size(), list.size(), 0});
-            g.applied.resize(g.applied.size() + list.size(), 0);
+            g.ledger.push_back({list.front().nPos, i, flags, list.size(), 0});
+            flags += list.size();
         }
+    g.applied.assign(flags, 0);
     auto& f = a->fightData;
     for (const auto& list : g.cur.hurtInfoList) f.reduceHpList.insert(f.reduceHpList.end(), list.begin(), list.end());
     for (int p : g.cur.beAttackRolePosList)
@@ -816,7 +844,7 @@ void ReleaseFightInfo() {
     g.hasCur = false;
     g.leftTeam.clear();
     g.rightTeam.clear();
-    g.byPos.fill(nullptr);
+    clearPositions();
     g.resList.clear();
     g.roleResList.clear();
     g.held = false;
