@@ -72,8 +72,37 @@ double RoleFightData::attr(int code) const {
     }
 }
 
-Role::Role(tables::RowPtr resouse, bool left, int pos)
-    : entityID(rolemgr::getEntityID()), resouseData(std::move(resouse)), curPos(pos), curRoleState(g_State_Init) {
+Role::Role(tables::RowPtr resouse, bool left, int pos) { rebuild(std::move(resouse), left, pos); }
+
+// A fighter dropped with its battle takes its drawing off the screen.
+Role::~Role() { removeRoleRes(); }
+
+void Role::retire() {
+    removeRoleRes();
+    life_.reset();
+    stateMachine.reset();
+}
+
+void Role::rebuild(tables::RowPtr resouse, bool left, int pos) {
+    retire();
+    entityID = rolemgr::getEntityID();
+    resouseData = std::move(resouse);
+    curPos = pos;
+    curSequenceType = 0;
+    curRoleState = g_State_Init;
+    transformedForm = false;
+    playedSeconds = 0;
+    // Every number afresh; the lists are handed over emptied.
+    RoleFightData fresh;
+    auto reuse = [](auto& kept, auto& into) {
+        kept.clear();
+        into.swap(kept);
+    };
+    reuse(fightData.skillList, fresh.skillList);
+    reuse(fightData.enemyIdList, fresh.enemyIdList);
+    reuse(fightData.reduceHpList, fresh.reduceHpList);
+    reuse(fightData.buffList, fresh.buffList);
+    fightData = std::move(fresh);
     fightData.bLeft = left;
     int place = std::clamp(sidePos(pos), 1, 6) - 1;
     float d = left ? 1.0f : -1.0f;
@@ -84,9 +113,6 @@ Role::Role(tables::RowPtr resouse, bool left, int pos)
     fightData.enemyIdList.reserve(6);
     fightData.reduceHpList.reserve(12);
 }
-
-// A fighter dropped with its battle takes its drawing off the screen.
-Role::~Role() { removeRoleRes(); }
 
 void Role::setFellowFightData(const FighterDesc& hero) {
     auto& f = fightData;

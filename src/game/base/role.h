@@ -66,6 +66,13 @@ public:
     Role(const Role&) = delete;
     Role& operator=(const Role&) = delete;
 
+    // Makes this a new fighter in place, with a new entity id, as the constructor would; its lists
+    // keep their room, so a battle built from the fighters of the last one allocates little.
+    void rebuild(tables::RowPtr resouseData, bool left, int pos);
+    // Leaves the battle as a dropped fighter does: its drawing goes off the screen, its state machine
+    // goes and its life token expires.
+    void retire();
+
     // Fills the fight data from a hero descriptor or a DB_monster_battle row.
     void setFellowFightData(const FighterDesc& hero);
     void setMonsterFightData(const tables::ConfigTableRow& monster);
@@ -138,7 +145,10 @@ public:
     // Hides the skeleton and plays the death icon's animation.
     void createDeathIconAni();
     // Expires with the fighter: callbacks of actions on its nodes check it before calling back.
-    std::weak_ptr<void> lifeToken() const { return life_; }
+    std::weak_ptr<void> lifeToken() const {
+        if (!life_) life_ = std::make_shared<char>(0);
+        return life_;
+    }
 
     int entityID = 0;
     tables::RowPtr resouseData;
@@ -156,6 +166,6 @@ public:
 
 private:
     void updateHpBar();
-    std::shared_ptr<char> life_ = std::make_shared<char>(0);
+    mutable std::shared_ptr<char> life_;  // made when a token is first asked for
 };
 using RolePtr = std::shared_ptr<Role>;

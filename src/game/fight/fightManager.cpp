@@ -48,7 +48,7 @@ struct MonsterEntry {
 
 // A fighter of the wave as the turn order sorts it.
 struct OrderEntry {
-    int id, pos;
+    int pos;
     double speed;
 };
 
@@ -64,7 +64,9 @@ struct State {
     fightTarget::Field field{};
     std::array<int, 13> idAt{};
     std::array<fightHit::Attrs, 13> baseAttrs{}, flooredAttrs{};
-    std::vector<int> waveList, turnOrder, transformQueue;
+    // turnOrder: the positions of the wave's standing fighters in the order they act this round (a
+    // position holds the same fighter for the whole wave). transformQueue: entity ids.
+    std::vector<int> turnOrder, transformQueue;
     std::vector<OrderEntry> sortBuffer;  // kept between sorts to spare allocations
     int turnPointer = 0;
     AttackInfo cur;
@@ -91,6 +93,8 @@ struct State {
     std::vector<int> pendingFalls;    // fallen during the record, handled when it ends
     std::vector<Role*> tickList;      // kept between frames to spare allocations
     std::vector<int> marked, fallsHandled, fallOrder;  // working lists kept for their room
+    // Fighters dropped that nothing else held, rebuilt in place as the next ones.
+    std::vector<RolePtr> spare;
 };
 State g;
 
@@ -225,10 +229,30 @@ void checkMonsters() {
     if (stale) g.monsters.clear();
 }
 
+// A new fighter, made from a spare one where there is one.
+RolePtr newFighter(const tables::RowPtr& resouseData, bool left, int pos) {
+    if (g.spare.empty()) return std::make_shared<Role>(resouseData, left, pos);
+    RolePtr r = std::move(g.spare.back());
+    g.spare.pop_back();
+    r->rebuild(resouseData, left, pos);
+    return r;
+}
+
+// Drops a team (its positions already cleared): a fighter held nowhere else leaves the battle and is
+// kept as a spare, any other goes with its last holder.
+void dropTeam(std::vector<RolePtr>& team) {
+    for (auto& r : team)
+        if (r.use_count() == 1) {
+            r->retire();
+            g.spare.push_back(std::move(r));
+        }
+    team.clear();
+}
+
 RolePtr buildMonster(std::int64_t monsterId, bool left, int pos) {
     const MonsterEntry& m = monster(monsterId);
     if (!m.desc.resouseData) return nullptr;
-    auto r = std::make_shared<Role>(m.desc.resouseData, left, pos);
+    auto r = newFighter(m.desc.resouseData, left, pos);
     r->setFellowFightData(m.desc);
     if (g.presenter->drawsFighters()) r->loadRoleRes(false);
     checkRows(*r);
@@ -237,7 +261,7 @@ RolePtr buildMonster(std::int64_t monsterId, bool left, int pos) {
 
 RolePtr buildHero(const FighterDesc& d, bool left, int pos) {
     if (!d.resouseData) return nullptr;
-    auto r = std::make_shared<Role>(d.resouseData, left, pos);
+    auto r = newFighter(d.resouseData, left, pos);
     r->setFellowFightData(d);
     if (g.presenter->drawsFighters()) r->loadRoleRes(false);
     checkRows(*r);
@@ -245,13 +269,12 @@ RolePtr buildHero(const FighterDesc& d, bool left, int pos) {
 }
 
 void addFighter(std::vector<RolePtr>& team, RolePtr r) {
-    if (!r) return;
-    g.waveList.push_back(r->getID());
-    team.push_back(std::move(r));
+    if (r) team.push_back(std::move(r));
 }
 
 void buildRightTeam() {
-    g.rightTeam.clear();
+    clearPositions();
+    dropTeam(g.rightTeam);
     if (g.setup.remote) {
         for (std::size_t i = 0; i < g.setup.remoteHeroes.size() && i < 6; ++i)
             if (const auto& d = g.setup.remoteHeroes[i]) addFighter(g.rightTeam, buildHero(*d, false, int(i) + 7));
@@ -296,7 +319,6 @@ bool refused(const BattleSetup& s) {
 
 void resetBattle(int kind) {
     g.transformQueue.clear();
-    g.waveList.clear();
     g.turnOrder.clear();
     g.cur = AttackInfo{};
     g.hasCur = false;
@@ -305,9 +327,9 @@ void resetBattle(int kind) {
     g.turnPointer = 0;
     g.totalWaves = 0;
     g.fightKind = kind;
-    g.leftTeam.clear();
-    g.rightTeam.clear();
     clearPositions();
+    dropTeam(g.leftTeam);
+    dropTeam(g.rightTeam);
     g.seed = g.nextSeed ? *g.nextSeed : BattleRandom::randomSeed();
     g.nextSeed.reset();
     g.rng.reseed(g.seed);
@@ -391,8 +413,8 @@ void applyBuff(std::int64_t buffId, std::int64_t skillId, Role& attacker, const 
 void sortTurnOrder() {
     auto& list = g.sortBuffer;
     list.clear();
-    for (int id : g.waveList)
-        if (Role* r = byId(id)) list.push_back({id, r->getCurPos(), orderSpeed(*r)});
+    for (int p = 1; p <= 12; ++p)
+        if (Role* r = at(p)) list.push_back({p, orderSpeed(*r)});
     std::sort(list.begin(), list.end(), [](const OrderEntry& a, const OrderEntry& b) {
         if (a.speed != b.speed) return a.speed > b.speed;
         if (sidePos(a.pos) != sidePos(b.pos)) return sidePos(a.pos) < sidePos(b.pos);
@@ -400,7 +422,7 @@ void sortTurnOrder() {
     });
     g.turnOrder.clear();
     for (const auto& e : list)
-        if (at(e.pos)->getCurRoleState() < g_State_Death) g.turnOrder.push_back(e.id);
+        if (at(e.pos)->getCurRoleState() < g_State_Death) g.turnOrder.push_back(e.pos);
 }
 
 // --- Producing attacks ---
@@ -707,7 +729,7 @@ void produceNext() {
             raise(g_Event_Modify_Next_RoundUI, g.round);
             if (g.turnOrder.empty()) continue;
         }
-        Role* r = byId(g.turnOrder[std::size_t(g.turnPointer) - 1]);
+        Role* r = at(g.turnOrder[std::size_t(g.turnPointer) - 1]);
         if (!r || r->getCurRoleState() >= g_State_Dizzy) continue;
         if (!produceAttack(*r, g.next)) continue;
         play(g.next);
@@ -733,9 +755,11 @@ void recount() {
         return n;
     };
     // Nothing here changes the turn order.
-    for (int id : g.turnOrder) {
-        Role* r = byId(id);
-        if (!r || queued(id) || r->getCurRoleState() > g_State_Can_Transform ||
+    for (int pos : g.turnOrder) {
+        Role* r = at(pos);
+        if (!r) continue;
+        int id = r->getID();
+        if (queued(id) || r->getCurRoleState() > g_State_Can_Transform ||
             !r->getRoleSkillByPos(g_Skill_TransformSkillPos))
             continue;
         bool left = r->getIsLeft();
@@ -812,15 +836,11 @@ bool InitFightInfo(const BattleSetup& setup) {
 void initNextFightInfo() {
     if (!g.held) return;
     g.transformQueue.clear();
-    g.waveList.clear();
     g.turnOrder.clear();
     ++g.waveIndex;
     g.round = 1;
     g.turnPointer = 0;
-    for (auto& r : g.leftTeam) {
-        r->resetFightInfo(false);
-        g.waveList.push_back(r->getID());
-    }
+    for (auto& r : g.leftTeam) r->resetFightInfo(false);
     buildRightTeam();
 }
 
@@ -842,9 +862,9 @@ void ReleaseFightInfo() {
     g.waveIndex = g.round = g.turnPointer = 0;
     g.cur = AttackInfo{};
     g.hasCur = false;
-    g.leftTeam.clear();
-    g.rightTeam.clear();
     clearPositions();
+    dropTeam(g.leftTeam);
+    dropTeam(g.rightTeam);
     g.resList.clear();
     g.roleResList.clear();
     g.held = false;
