@@ -1,68 +1,34 @@
 // The bag screen, its sell pop-up and the equipment screen's three views in the desktop window: the
 // grid, the panel and the pop-up draw their parts with their numbers, and not one image is missing.
 #ifdef CLIENT_HAVE_SDL
-#include "desktop_sdl/sdl_fixture.h"
+#include "desktop_sdl/game_screen_fixture.h"
 #include "game/base/player.h"
 #include "game/common/cookie.h"
-#include "game/data/DBModules.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/layerIds.h"
 #include "game/mgr/bagManager.h"
-#include "game/mgr/game.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/Bag/BagLayer.h"
 #include "game/ui/Bag/SellItemLayer.h"
 #include "game/ui/Equip/EquipLayer.h"
-#include "host/SpriteFrameCache.h"
 #include "host/TextureCache.h"
-#include "support/FakeNet.h"
 
 namespace sdltest {
 namespace {
 
-class BagShot : public SdlTest {
+class BagShot : public GameScreenShot {
 protected:
+    BagShot() : GameScreenShot(Reset::EveryManager) {}
     void SetUp() override {
-        SdlTest::SetUp();
+        GameScreenShot::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        setHttpTransport(&net_);
-        gmgr::resetAllManagers();
-        host::Director::getInstance().runWithScene(host::Scene::create());
-        smgr::enterGame();
-        // The main scene's sheets, as its loading screen loads them.
-        if (auto row = DB_ResInfo::getResInfoWithId(2))
-            for (const auto& sheet : row->ResPath) host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        loadMainSceneSheets();
         netmgr::getCurUserInfo().character_ID = 10001;
         player::setLevel(30);
         player::getPlayerData().virtual_coin = 50000;
         host::TextureCache::getInstance().reset();
     }
-    void TearDown() override {
-        smgr::reset();
-        setHttpTransport(nullptr);
-        SdlTest::TearDown();
-    }
-    void expectDrawn(const Shot& shot, const host::ui::WidgetPtr& w, const char* what) {
-        ASSERT_TRUE(w) << what;
-        SDL_Rect r = windowRect(*w);
-        ASSERT_GT(r.w * r.h, 0) << what;
-        Px bg = shot.at(r.x - 3 > 0 ? r.x - 3 : 0, r.y - 3 > 0 ? r.y - 3 : 0);
-        EXPECT_GT(shot.countDiffering(r, bg, 30), r.w * r.h / 20) << what;
-    }
-    void keep(const std::string& name) {
-        if (const char* dir = std::getenv("SDL_TEST_SHOTS")) {
-            std::error_code ec;
-            std::filesystem::create_directories(dir, ec);
-            std::filesystem::copy_file(file("shot.png"), std::filesystem::path(dir) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing, ec);
-        }
-    }
-    void expectNothingMissing() {
-        for (const auto& name : host::TextureCache::getInstance().getMissingImages())
-            ADD_FAILURE() << "missing " << name;
-    }
-    FakeNet net_;
 };
 
 TEST_F(BagShot, TheBagDrawsItsGridPanelAndSellPopUp) {

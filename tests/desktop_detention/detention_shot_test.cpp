@@ -6,13 +6,11 @@
 
 #include "desktop_sdl/game_screen_fixture.h"
 #include "game/base/player.h"
-#include "game/data/DBModules.h"
 #include "game/define/layerIds.h"
 #include "game/mgr/DetentionHouseManager.h"
 #include "game/mgr/bagManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/netManager.h"
-#include "game/mgr/resourceManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/DetentionHouse/DetentionEnemy.h"
 #include "game/ui/DetentionHouse/DetentionHouse.h"
@@ -33,9 +31,7 @@ protected:
     void SetUp() override {
         GameScreenShot::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        // The main scene's sheets, as its loading screen loads them.
-        if (auto row = DB_ResInfo::getResInfoWithId(2))
-            for (const auto& sheet : row->ResPath) rmgr::loadSpriteFramesWithFile(sheet);
+        loadMainSceneSheets();
         player::setLevel(30);
         // Floor 1: two rooms won, the second's chest waiting; floor 2: one room won and opened.
         ASSERT_TRUE(detentionHouseMgr::processDetentionInfo(

@@ -2,37 +2,29 @@
 // numbers and buttons, the list of heroes runs along the bottom, the atlas draws its cards, and not one
 // image is missing on the way.
 #ifdef CLIENT_HAVE_SDL
-#include "desktop_sdl/sdl_fixture.h"
+#include "desktop_sdl/game_screen_fixture.h"
 #include "game/base/player.h"
 #include "game/common/cookie.h"
 #include "game/data/DBModules.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/layerIds.h"
 #include "game/mgr/bagManager.h"
-#include "game/mgr/game.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/Fellow/FellowAtlasLayer.h"
 #include "game/ui/Fellow/FellowLayer.h"
-#include "host/SpriteFrameCache.h"
 #include "host/TextureCache.h"
-#include "support/FakeNet.h"
 
 namespace sdltest {
 namespace {
 
-class HeroScreensShot : public SdlTest {
+class HeroScreensShot : public GameScreenShot {
 protected:
+    HeroScreensShot() : GameScreenShot(Reset::EveryManager) {}
     void SetUp() override {
-        SdlTest::SetUp();
+        GameScreenShot::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        setHttpTransport(&net_);
-        gmgr::resetAllManagers();
-        host::Director::getInstance().runWithScene(host::Scene::create());
-        smgr::enterGame();
-        // The main scene's sheets, as its loading screen loads them.
-        if (auto row = DB_ResInfo::getResInfoWithId(2))
-            for (const auto& sheet : row->ResPath) host::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        loadMainSceneSheets();
         netmgr::getCurUserInfo().character_ID = 10001;
         tool::writeCookie("10001", fellowLayer::kGuideCookie, 1);
         player::setLevel(30);
@@ -58,29 +50,6 @@ protected:
         }
         host::TextureCache::getInstance().reset();
     }
-    void TearDown() override {
-        smgr::reset();
-        setHttpTransport(nullptr);
-        SdlTest::TearDown();
-    }
-    // The widget's rectangle is drawn: it differs from the plain background in a fair share of pixels.
-    void expectDrawn(const Shot& shot, const host::ui::WidgetPtr& w, const char* what) {
-        ASSERT_TRUE(w) << what;
-        SDL_Rect r = windowRect(*w);
-        ASSERT_GT(r.w * r.h, 0) << what;
-        Px bg = shot.at(r.x - 3 > 0 ? r.x - 3 : 0, r.y - 3 > 0 ? r.y - 3 : 0);
-        EXPECT_GT(shot.countDiffering(r, bg, 30), r.w * r.h / 20) << what;
-    }
-    // With SDL_TEST_SHOTS set, the last picture is also kept under its own name, to be looked at.
-    void keep(const std::string& name) {
-        if (const char* dir = std::getenv("SDL_TEST_SHOTS")) {
-            std::error_code ec;
-            std::filesystem::create_directories(dir, ec);
-            std::filesystem::copy_file(file("shot.png"), std::filesystem::path(dir) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing, ec);
-        }
-    }
-    FakeNet net_;
 };
 
 TEST_F(HeroScreensShot, EveryTabDrawsItsPanel) {
@@ -105,8 +74,7 @@ TEST_F(HeroScreensShot, EveryTabDrawsItsPanel) {
             expectDrawn(shot, host::ui::seekWidgetByTag(screen, tag), "frame");
         for (int tag : tags) expectDrawn(shot, host::ui::seekWidgetByTag(screen, tag), "tab widget");
     }
-    EXPECT_TRUE(host::TextureCache::getInstance().getMissingImages().empty());
-    for (const auto& name : host::TextureCache::getInstance().getMissingImages()) ADD_FAILURE() << "missing " << name;
+    expectNothingMissing();
 }
 
 TEST_F(HeroScreensShot, TheAtlasDrawsItsCards) {
@@ -118,7 +86,7 @@ TEST_F(HeroScreensShot, TheAtlasDrawsItsCards) {
     ASSERT_FALSE(atlas->plan().cards.empty());
     for (std::size_t i = 0; i < 4 && i < atlas->plan().cards.size(); ++i)
         expectDrawn(shot, host::ui::seekWidgetByTag(atlas, 10000 + int(atlas->plan().cards[i].careerId)), "card");
-    for (const auto& name : host::TextureCache::getInstance().getMissingImages()) ADD_FAILURE() << "missing " << name;
+    expectNothingMissing();
 }
 
 }  // namespace

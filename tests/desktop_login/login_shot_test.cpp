@@ -143,12 +143,7 @@ protected:
     // Shoots the window; SDL_TEST_SHOTS=DIR keeps the picture there under the name, for looking at by eye.
     Shot shootAs(const std::string& name) {
         Shot shot = shoot(2);
-        if (const char* keep = std::getenv("SDL_TEST_SHOTS")) {
-            std::error_code ec;
-            std::filesystem::create_directories(keep, ec);
-            std::filesystem::copy_file(dir_ / "shot.png", std::filesystem::path(keep) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing, ec);
-        }
+        keep(name);
         return shot;
     }
     standin::Launcher standin_;

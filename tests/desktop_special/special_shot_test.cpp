@@ -4,60 +4,39 @@
 #ifdef CLIENT_HAVE_SDL
 #include <nlohmann/json.hpp>
 
-#include "desktop_sdl/sdl_fixture.h"
+#include "desktop_sdl/game_screen_fixture.h"
 #include "game/base/player.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/layerIds.h"
-#include "game/mgr/bagManager.h"
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/eventManager.h"
-#include "game/mgr/game.h"
-#include "game/mgr/guideManager.h"
 #include "game/mgr/mainLayerManager.h"
 #include "game/mgr/netManager.h"
-#include "game/mgr/resourceManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/Dungeon/SDungeonDifficulty.h"
 #include "game/ui/Dungeon/SDungeonSelect.h"
 #include "game/ui/Dungeon/SpecialDungeonEntry.h"
-#include "support/FakeNet.h"
 
 namespace sdltest {
 namespace {
 
 using nlohmann::json;
 
-class SpecialShot : public SdlTest {
+class SpecialShot : public GameScreenShot {
 protected:
-    void SetUp() override {
-        SdlTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        gmgr::resetAllManagers();
-        setHttpTransport(&net);
-        smgr::reset();
-        guideMgr::reload();
-        guideMgr::setCurGuideId(0);
-        player::release();
-        bagMgr::reload();
+    SpecialShot() : GameScreenShot(Reset::EveryManager) {}
+    void beforeEntering() override {
         dungeonMgr::reload();
-        netmgr::getSelectServerInfo().select_ServerIp = "127.0.0.1";
-        netmgr::getSelectServerInfo().select_ServerPort = "1";
         auto& user = netmgr::getCurUserInfo();
         user.game_session = "sess";
         user.character_ID = 10001;
         user.gameUserID = 77;
-        host::Director::getInstance().runWithScene(host::Scene::create());
-        host::Director::getInstance().mainLoop(0);
-        smgr::enterGame();
-        host::Director::getInstance().mainLoop(0);
-        rmgr::loadSpriteFramesWithFile("Image/Common/OutputCommon_01.plist");
+    }
+    void SetUp() override {
+        GameScreenShot::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         player::setLevel(32);
         player::setStrength(60);
-    }
-    void TearDown() override {
-        smgr::reset();
-        setHttpTransport(nullptr);
-        SdlTest::TearDown();
     }
     static void frames(int n) {
         for (int i = 0; i < n; ++i) host::Director::getInstance().mainLoop(1.0f / 60);
@@ -68,7 +47,6 @@ protected:
         net.reply(net.sent.size() - 1, json{{"result", 0}, {"week_day", weekDay}, {"dungeon_list", wins}}.dump());
         for (int i = 0; i < 20; ++i) eventmgr::update(0);
     }
-    FakeNet net;
 };
 
 TEST_F(SpecialShot, ModeHubDrawsItsThreeEntrancesAndADot) {
