@@ -4,10 +4,9 @@
 // stand-in refuses for want of banknotes changes nothing on either side.
 #include <gtest/gtest.h>
 
-#include "support/ClientE2E.h"
+#include "support/ScreensE2E.h"
 
 #include "game/base/player.h"
-#include "game/common/cookie.h"
 #include "game/define/layerIds.h"
 #include "game/mgr/bagManager.h"
 #include "game/mgr/eventManager.h"
@@ -28,74 +27,8 @@ namespace {
 
 using nlohmann::json;
 
-class BagEquipRoad : public ClientE2E {
+class BagEquipRoad : public ScreensE2E {
 protected:
-    void enterNewCharacter() {
-        using namespace netmgr;
-        ASSERT_TRUE(processRegisterHttpData(
-            await([&](Callback cb) { requestRegisterWithHttp("bagequip01", "pw1234", std::move(cb)); })));
-        logInAndEnter("bagequip01", "pw1234");
-        ASSERT_TRUE(processCreateCharacter(
-            await([&](Callback cb) { requestCreateCharacter(makeDefaultName(1700000000), std::move(cb)); })));
-        guideMgr::setIsNewRole(false);
-        character = std::to_string(getCurUserInfo().character_ID);
-    }
-    void loadCharacter() {
-        player::load();
-        ASSERT_TRUE(runUntil(
-            [] {
-                return bagMgr::hasBag() && !player::getOwnedFellowIds().empty() && smgr::getCurScene() &&
-                       !smgr::checkLayerExist(g_common_ui_loading) && !smgr::checkLayerExist(g_common_waiting);
-            },
-            60 * 40));
-        // The screens' first-visit introductions are not under test here.
-        for (const char* cookie : {fellowLayer::kGuideCookie, equipLayer::kGuideCookie})
-            tool::writeCookie(character, cookie, 1);
-        guideMgr::setCurGuideId(0);
-        smgr::removeGuideLayer();
-    }
-    json serverHero(std::int64_t careerId) {
-        json list =
-            json::parse(await([](netmgr::Callback cb) { player::requestGetFellowInfo(std::move(cb)); }))["career_list"];
-        for (const auto& r : list)
-            if (r[0] == careerId) return r;
-        return nullptr;
-    }
-    std::int64_t serverCount(std::int64_t itemId) {
-        json list = json::parse(await([](netmgr::Callback cb) { bagMgr::requestBagInfo(std::move(cb)); }))["item_list"];
-        for (const auto& r : list)
-            if (r[1] == itemId) return r[2];
-        return 0;
-    }
-    std::int64_t serverCoin() {
-        return json::parse(
-            await([](netmgr::Callback cb) { player::requestCharacterBaseInfo(std::move(cb)); }))["data"]["money"];
-    }
-    bool settled() {
-        return runUntil([] { return !smgr::checkLayerExist(g_common_waiting) && eventmgr::queueSize() == 0; });
-    }
-    host::NodePtr holder(int layerId) const {
-        if (layerId == g_common_ui_sellItem) return smgr::getCurScene()->getChildByTag(g_common_ui_sellItem);
-        return smgr::getUILayerByLayerId(layerId);
-    }
-    host::ui::WidgetPtr widget(int layerId, int tag) const {
-        auto l = holder(layerId);
-        return l ? host::ui::seekWidgetByTag(l, tag) : nullptr;
-    }
-    void touch(int layerId, int tag, bool began) {
-        auto w = widget(layerId, tag);
-        ASSERT_TRUE(w) << layerId << "/" << tag;
-        auto& d = host::Director::getInstance().getTouchDispatcher();
-        if (began)
-            d.touchBegan(w->getWorldCenter());
-        else
-            d.touchEnded(w->getWorldCenter());
-    }
-    void tapOn(int layerId, int tag) {
-        touch(layerId, tag, true);
-        touch(layerId, tag, false);
-        runUntil([] { return false; }, 1);
-    }
     static std::string node(const host::NodePtr& parent, int tag) {
         auto l = parent ? std::dynamic_pointer_cast<host::LabelBMFont>(parent->getChildByTag(tag)) : nullptr;
         return l ? l->getString() : "<none>";
@@ -106,15 +39,15 @@ protected:
     std::string slotLevel(int slot) const {
         return node(widget(g_common_ui_equip, equipLayer::kSlotTileBase + slot), g_equipGrid_itemCount_tag);
     }
-    std::string character;
 };
 
 TEST_F(BagEquipRoad, SellUseEvolveAndEnhanceShowWhatTheStandInHolds) {
-    enterNewCharacter();
-    loadCharacter();
+    createCharacter("bagequip01");
+    guideMgr::setIsNewRole(false);
+    loadIntoTheHomeScene();
     ASSERT_EQ(control("grant", {{"character_id", character}, {"char_exp", 900}}).value("ok", false), true);
     gmgr::restartAccountManagers();
-    loadCharacter();
+    loadIntoTheHomeScene();
     ASSERT_GE(player::getLevel(), 14) << "equipment evolution opens at 14";
     // The level-up celebration and any unlock pop-up are not under test here.
     runUntil([] { return false; }, 10);
@@ -132,7 +65,7 @@ TEST_F(BagEquipRoad, SellUseEvolveAndEnhanceShowWhatTheStandInHolds) {
     tapOn(g_common_ui_sellItem, sellItemLayer::kPlus);
     tapOn(g_common_ui_sellItem, sellItemLayer::kPlus);
     tapOn(g_common_ui_sellItem, sellItemLayer::kSell);
-    ASSERT_TRUE(runUntil([this] { return !holder(g_common_ui_sellItem); }));
+    ASSERT_TRUE(runUntil([] { return !holder(g_common_ui_sellItem); }));
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverCount(1010), 7);
     EXPECT_EQ(bagPanelCount(), std::to_string(serverCount(1010)));

@@ -4,10 +4,9 @@
 // numbers show again.
 #include <gtest/gtest.h>
 
-#include "support/ClientE2E.h"
+#include "support/ScreensE2E.h"
 
 #include "game/base/player.h"
-#include "game/common/cookie.h"
 #include "game/define/layerIds.h"
 #include "game/mgr/attrManager.h"
 #include "game/mgr/bagManager.h"
@@ -27,40 +26,8 @@ namespace {
 
 using nlohmann::json;
 
-class HeroScreensRoad : public ClientE2E {
+class HeroScreensRoad : public ScreensE2E {
 protected:
-    // Loads the character and runs until the home scene shows with nothing waiting.
-    void loadIntoTheHomeScene() {
-        player::load();
-        ASSERT_TRUE(runUntil(
-            [] {
-                return bagMgr::hasBag() && !player::getOwnedFellowIds().empty() && smgr::getCurScene() &&
-                       !smgr::checkLayerExist(g_common_ui_loading) && !smgr::checkLayerExist(g_common_waiting);
-            },
-            60 * 40));
-        // The screens' first-visit introductions are not under test here.
-        tool::writeCookie(std::to_string(netmgr::getCurUserInfo().character_ID), fellowLayer::kGuideCookie, 1);
-        guideMgr::setCurGuideId(0);
-        smgr::removeGuideLayer();
-    }
-    // The stand-in's own view of the character: the hero row and the bag count.
-    json serverHero(std::int64_t careerId) {
-        json list =
-            json::parse(await([](netmgr::Callback cb) { player::requestGetFellowInfo(std::move(cb)); }))["career_list"];
-        for (const auto& r : list)
-            if (r[0] == careerId) return r;
-        return nullptr;
-    }
-    std::int64_t serverCount(std::int64_t itemId) {
-        json list = json::parse(await([](netmgr::Callback cb) { bagMgr::requestBagInfo(std::move(cb)); }))["item_list"];
-        for (const auto& r : list)
-            if (r[1] == itemId) return r[2];
-        return 0;
-    }
-    std::int64_t serverCoin() {
-        return json::parse(
-            await([](netmgr::Callback cb) { player::requestCharacterBaseInfo(std::move(cb)); }))["data"]["money"];
-    }
     std::shared_ptr<fellowLayer> openHero(std::int64_t careerId, int tab) {
         EXPECT_TRUE(settled());
         smgr::closeAllUILayer();
@@ -70,30 +37,10 @@ protected:
         EXPECT_TRUE(settled()) << "a background request's spinner would take the touches";
         return std::dynamic_pointer_cast<fellowLayer>(smgr::getUILayerByLayerId(g_common_ui_fellow));
     }
-    host::ui::WidgetPtr widget(int layerId, int tag) const {
-        auto l = smgr::getUILayerByLayerId(layerId);
-        return l ? host::ui::seekWidgetByTag(l, tag) : nullptr;
-    }
     std::string label(int tag) const { return testsupport::Harness::textOf(widget(g_common_ui_fellow, tag).get()); }
     std::string countOn(int tag) const {
         auto slot = widget(g_common_ui_fellow, tag);
         return slot ? testsupport::Harness::textOf(host::ui::seekWidgetByName(slot, "count").get()) : "<none>";
-    }
-    void touch(int layerId, int tag, bool began) {
-        auto w = widget(layerId, tag);
-        ASSERT_TRUE(w) << layerId << "/" << tag;
-        auto& d = host::Director::getInstance().getTouchDispatcher();
-        if (began)
-            d.touchBegan(w->getWorldCenter());
-        else
-            d.touchEnded(w->getWorldCenter());
-    }
-    void tapOn(int layerId, int tag) {
-        touch(layerId, tag, true);
-        touch(layerId, tag, false);
-    }
-    bool settled() {
-        return runUntil([] { return !smgr::checkLayerExist(g_common_waiting) && eventmgr::queueSize() == 0; });
     }
     // What the hero screen shows of hero 102 on its header and detail tab.
     json shown() {
