@@ -17,25 +17,16 @@
 #include "game/ui/Bag/SellItemLayer.h"
 #include "game/ui/Dungeon/StackedTouch.h"
 #include "game/ui/WidgetGuide.h"
-#include "game/ui/kit/Caption.h"
+#include "game/ui/kit/FullScreen.h"
 #include "game/ui/kit/Panel.h"
-#include "game/ui/kit/Screen.h"
 #include "host/LabelBMFont.h"
-#include "host/Sprite.h"
-#include "host/ui/Button.h"
 #include "host/ui/ImageView.h"
 #include "host/ui/Text.h"
 
 namespace {
 
-using host::ui::TextureResType;
-using host::ui::TouchEventType;
-using host::ui::Widget;
-using host::ui::WidgetPtr;
+using namespace kit::widgets;
 
-constexpr const char* kBackground = "Image/ui_mohubeij.jpg";
-constexpr const char* kTabOn = "ui_fyl_02.png";
-constexpr const char* kTabOff = "ui_fyl_01.png";
 constexpr const char* kCountFont = "fonts/bagBlueNum.fnt";
 constexpr const char* kPriceFont = "fonts/bagWhiteNum.fnt";
 constexpr float kPressed = 0.9f;
@@ -71,16 +62,9 @@ void bagLayer::listen(const WidgetPtr& widget) {
 void bagLayer::initBagItemView() {
     pageIndex_ = 0;
     itemId_ = 0;
-    const auto area = kit::visibleArea();
-    if (auto background = host::Sprite::create(kBackground)) {
-        background->setAnchorPoint({0.5f, 0.5f});  // centred on the screen, whatever its size
-        background->setPosition(area.centre());
-        background->setScale(1.2f);
-        addChild(background, -1);
-    }
-    uiLayer_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
-    addChild(uiLayer_);
-    root_ = kit::readableCaptions(kit::addCentredLayout(*uiLayer_, kLayoutFile));
+    auto parts = kit::addFullScreen(*this, kLayoutFile);
+    uiLayer_ = parts.group;
+    root_ = parts.root;
     for (int tag = kFirstTab; tag < kFirstTab + bagView::kPageCount; ++tag) listen(w(tag));
     list_ = std::dynamic_pointer_cast<host::ui::ScrollView>(w(kList));
     if (!list_) Log::error("bagLayer: layout %s lacks the item list", kLayoutFile);
@@ -132,13 +116,8 @@ void bagLayer::resetViewByPageIndex() {
 }
 
 void bagLayer::ResetPageBtnStatus() {
-    for (int page = 0; page < bagView::kPageCount; ++page) {
-        bool on = page == pageIndex_;
-        if (auto b = std::dynamic_pointer_cast<host::ui::Button>(w(kFirstTab + page)))
-            b->loadTextureNormal(on ? kTabOn : kTabOff, TextureResType::PLIST);
-        if (auto first = w(20 + page * 2)) first->setVisible(!on);
-        if (auto second = w(21 + page * 2)) second->setVisible(on);
-    }
+    for (int page = 0; page < bagView::kPageCount; ++page)
+        kit::showTab(root_, kFirstTab + page, page == pageIndex_, 20 + page * 2);
     if (auto title = std::dynamic_pointer_cast<host::ui::ImageView>(w(kTitle)))
         title->loadTexture(bagView::pageTitle(pageIndex_), TextureResType::PLIST);
 }

@@ -28,27 +28,18 @@
 #include "game/ui/Equip/EquipView.h"
 #include "game/ui/Fellow/FellowTiles.h"
 #include "game/ui/WidgetGuide.h"
-#include "game/ui/kit/Caption.h"
-#include "game/ui/kit/Panel.h"
-#include "game/ui/kit/Screen.h"
+#include "game/ui/kit/FullScreen.h"
 #include "host/LabelBMFont.h"
 #include "host/SkeletonAnimation.h"
 #include "host/Sprite.h"
 #include "host/actions/Actions.h"
-#include "host/ui/Button.h"
 #include "host/ui/ImageView.h"
 #include "host/ui/Text.h"
 
 namespace {
 
-using host::ui::TextureResType;
-using host::ui::TouchEventType;
-using host::ui::Widget;
-using host::ui::WidgetPtr;
+using namespace kit::widgets;
 
-constexpr const char* kBackground = "Image/ui_mohubeij.jpg";
-constexpr const char* kTabOn = "ui_fyl_02.png";
-constexpr const char* kTabOff = "ui_fyl_01.png";
 constexpr const char* kLevelFont = "fonts/equipLevelNum.fnt";
 constexpr const char* kGreyFont = "fonts/fellowGreyNum.fnt";
 constexpr const char* kGreenFont = "fonts/fellowGreenNum.fnt";
@@ -125,16 +116,9 @@ void equipLayer::initView() {
     selectEquipIndex_ = 1;
     selectFellowIndex_ = 1;
     leftViewIndex_ = kAttrView;
-    const auto area = kit::visibleArea();
-    if (auto background = host::Sprite::create(kBackground)) {
-        background->setAnchorPoint({0.5f, 0.5f});  // centred on the screen, whatever its size
-        background->setPosition(area.centre());
-        background->setScale(1.2f);
-        addChild(background, -1);
-    }
-    uiLayer_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
-    addChild(uiLayer_);
-    root_ = kit::readableCaptions(kit::addCentredLayout(*uiLayer_, kLayoutFile));
+    auto parts = kit::addFullScreen(*this, kLayoutFile);
+    uiLayer_ = parts.group;
+    root_ = parts.root;
     for (int tag = kEnhanceTab; tag <= kHeroButton; ++tag) listen(w(tag));
     for (int k = 0; k < 4; ++k)
         if (auto m = inPanel(kEvolutionView, kMaterialBase + k))
@@ -352,13 +336,7 @@ void equipLayer::ResetViewByViewTag(int tabTag) {
 
 void equipLayer::ResetBtnStatus() {
     const int views[] = {kEnhanceView, kEvolutionView, kAttrView};
-    for (int k = 0; k < 3; ++k) {
-        bool current = views[k] == leftViewIndex_;
-        if (auto first = w(50 + 2 * k)) first->setVisible(!current);
-        if (auto second = w(51 + 2 * k)) second->setVisible(current);
-        if (auto tab = std::dynamic_pointer_cast<host::ui::Button>(w(kEnhanceTab + k)))
-            tab->loadTextureNormal(current ? kTabOn : kTabOff, TextureResType::PLIST);
-    }
+    for (int k = 0; k < 3; ++k) kit::showTab(root_, kEnhanceTab + k, views[k] == leftViewIndex_, 50 + 2 * k);
     if (auto b = inPanel(kEnhanceView, kEnhanceButton)) b->setTouchEnabled(leftViewIndex_ == kEnhanceView);
     if (auto b = inPanel(kEvolutionView, kEvolveButton)) b->setTouchEnabled(leftViewIndex_ == kEvolutionView);
 }

@@ -11,14 +11,12 @@
 #include "game/ui/Fellow/FellowAtlasGrid.h"
 #include "game/ui/WidgetGuide.h"
 #include "game/ui/kit/Caption.h"
-#include "game/ui/kit/Panel.h"
+#include "game/ui/kit/FullScreen.h"
 #include "game/ui/kit/Screen.h"
-#include "host/Sprite.h"
-#include "host/ui/Button.h"
 #include "host/ui/ImageView.h"
 
 namespace {
-using host::ui::TextureResType;
+using namespace kit::widgets;
 constexpr int kDividerTag = 1, kDividerCaptionTag = 2;
 }  // namespace
 
@@ -29,15 +27,9 @@ fellowAtlasLayer::fellowAtlasLayer() {
 }
 
 void fellowAtlasLayer::initLayer() {
-    auto area = kit::visibleArea();
-    if (auto background = host::Sprite::create("Image/ui_mohubeij.jpg")) {
-        background->setPosition(area.centre());
-        background->setScale(1.2f);
-        addChild(background, -1);
-    }
-    uiLayer_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
-    addChild(uiLayer_);
-    root_ = kit::readableCaptions(kit::addCentredLayout(*uiLayer_, kLayoutFile));
+    auto parts = kit::addFullScreen(*this, kLayoutFile);
+    uiLayer_ = parts.group;
+    root_ = parts.root;
     view_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(root_, kCards);
     if (!view_) Log::error("fellowAtlasLayer: layout lacks the card view", kLayoutFile);
     for (int tag = kFirstPage; tag <= kLastPage; ++tag) {
@@ -69,8 +61,7 @@ void fellowAtlasLayer::resetBtnStatus() {
             first->setVisible(shownTab && !selected);
         if (auto second = host::ui::seekWidgetByTag(root_, kCaptionBase + 2 * j + 1))
             second->setVisible(shownTab && selected);
-        if (auto tab = host::ui::seekWidgetByTag<host::ui::Button>(root_, kFirstPage + j))
-            tab->loadTextureNormal(selected ? "ui_fyl_02.png" : "ui_fyl_01.png", TextureResType::PLIST);
+        kit::showTab(root_, kFirstPage + j, selected);
     }
 }
 

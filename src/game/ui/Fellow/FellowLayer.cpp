@@ -29,8 +29,7 @@
 #include "game/ui/Fellow/FellowTiles.h"
 #include "game/ui/WidgetGuide.h"
 #include "game/ui/kit/Caption.h"
-#include "game/ui/kit/Panel.h"
-#include "game/ui/kit/Screen.h"
+#include "game/ui/kit/FullScreen.h"
 #include "host/SkeletonAnimation.h"
 #include "host/Sprite.h"
 #include "host/actions/Actions.h"
@@ -43,14 +42,8 @@
 
 namespace {
 
-using host::ui::TextureResType;
-using host::ui::TouchEventType;
-using host::ui::Widget;
-using host::ui::WidgetPtr;
+using namespace kit::widgets;
 
-constexpr const char* kBackground = "Image/ui_mohubeij.jpg";
-constexpr const char* kTabOn = "ui_fyl_02.png";
-constexpr const char* kTabOff = "ui_fyl_01.png";
 constexpr const char* kGreenFont = "fonts/fellowGreenNum.fnt";
 constexpr const char* kRedFont = "fonts/fellowRedNum.fnt";
 constexpr const char* kGreyFont = "fonts/fellowGreyNum.fnt";
@@ -157,17 +150,9 @@ void fellowLayer::listen(const WidgetPtr& widget) {
 }
 
 void fellowLayer::initView() {
-    const auto area = kit::visibleArea();
-    auto background = host::Sprite::create(kBackground);
-    if (background) {
-        background->setAnchorPoint({0.5f, 0.5f});  // centred on the screen, whatever its size
-        background->setPosition(area.centre());
-        background->setScale(1.2f);
-        addChild(background, -1);
-    }
-    group_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
-    addChild(group_);
-    root_ = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
+    auto parts = kit::addFullScreen(*this, kLayoutFile);
+    group_ = parts.group;
+    root_ = parts.root;
     for (int tag = kDetailTab; tag <= kEquipButton; ++tag) listen(w(tag));
     for (int tag : {kEvolveButton, kStarUpButton}) listen(w(tag));
     for (int panel = 71; panel <= 76; ++panel)
@@ -250,16 +235,9 @@ void fellowLayer::resetViewByViewTag(int tag) {
 }
 
 void fellowLayer::resetBtnStatus() {
-    for (int t = kDetailTab; t <= kFateTab; ++t) {
-        bool current = t == tab_;
-        if (t < kFateTab) {
-            int normal = 40 + 2 * (t - kDetailTab);
-            if (auto c = w(normal)) c->setVisible(!current);
-            if (auto c = w(normal + 1)) c->setVisible(current);
-        }
-        if (auto b = as<host::ui::Button>(w(t)))
-            b->loadTextureNormal(current ? kTabOn : kTabOff, TextureResType::PLIST);
-    }
+    // The fate tab has no captions of its own.
+    for (int t = kDetailTab; t <= kFateTab; ++t)
+        kit::showTab(root_, t, t == tab_, t < kFateTab ? 40 + 2 * (t - kDetailTab) : -1);
     setEvoBtnStatus(tab_ == kEvolutionTab);
     setStarUpBtnStatus(tab_ == kStarUpTab);
     setSkillUpBtnStatus(tab_ == kSkillTab);
