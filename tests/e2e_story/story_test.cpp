@@ -68,6 +68,9 @@ protected:
             },
             60 * 60, kStoryDt);
         ASSERT_TRUE(arrived) << "story row " << fightMgr::GetDramaIndex();
+        // Its scripted transformations were staged to their end, each fighter in its transformed form.
+        EXPECT_FALSE(logged("presentation did not end"));
+        EXPECT_FALSE(logged("has no animation"));
     }
     // Taps through a stage dialogue while one stands.
     void talkThrough() {

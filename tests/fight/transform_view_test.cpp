@@ -1,6 +1,9 @@
 // The staging of a transformation on the battlefield: the five hand-offs in order, the darkening at
-// each stage, the camera's timings by row, the streaks, the change of skeleton, and a stage that
-// cannot be staged.
+// each stage, the camera's timings by row, the streaks, the change of skeleton, a transformation
+// without a fallen enemy, missing effect animations, and a stage that cannot be staged.
+#include <filesystem>
+#include <fstream>
+
 #include "fight/field_fixture.h"
 
 namespace {
@@ -24,12 +27,31 @@ protected:
         build(duel(left, {fighter(2, 1, 0, 1), fighter(2, 1000000, 0, 1)}));
         for (int p : {pos, 7, 8}) at(p)->curRoleArmature->setPosition(at(p)->fightData.beginPos);
     }
-    // The fallen enemy, and the transformation chosen by hand: the wave's first record is the
-    // transformation.
-    void transform(int pos) {
-        at(7)->setCurRoleState(g_State_Death);
+    // The fallen enemy (unless none falls, as in the opening battle's scripted transformations), and
+    // the transformation chosen by hand: the wave's first record is the transformation.
+    void transform(int pos, bool enemyFallen = true) {
+        if (enemyFallen) at(7)->setCurRoleState(g_State_Death);
         fightMgr::ActiveRoleTransformState(at(pos));
         fightMgr::startWave();
+    }
+    // The frame animation of that table id can no longer be made: its description names no frames.
+    void breakAnimation(int aniId) {
+        auto dir = std::filesystem::path(h.writableDir()) / "qmCache" / "Ani" / "effect";
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / ("effect" + std::to_string(aniId) + "_config.plist")) << "{}";
+    }
+    // The transformation from the cut-in to the transformed fighter's first attack, each step once
+    // and nothing left waiting for the presentation's watchdog.
+    void expectTransformedAndGoingOn(int pos) {
+        ASSERT_TRUE(until([&] { return count(g_Event_Reset_BlackScreen) >= 1; }, 15));
+        EXPECT_EQ(count(g_Event_PlayTransform_Ani), 1);
+        EXPECT_EQ(count(g_Event_Add_Transform_Avater_UI), 1);
+        EXPECT_TRUE(at(pos)->transformedForm);
+        EXPECT_EQ(field->leftArmatures().at(pos), at(pos)->curRoleArmature);
+        for (int tag : {UIFight::kBackdropTag, UIFight::kLightBandTag, UIFight::kFlashTag, UIFight::kBurstTag, 53})
+            EXPECT_EQ(node(tag), nullptr) << tag;
+        EXPECT_EQ(field->blackScreen()->getOpacity(), 0);
+        EXPECT_EQ(states->watchdogFaults(), 0);
     }
 };
 
@@ -178,13 +200,51 @@ TEST_F(TransformViewTest, StreaksRunRightAndComeBackAtTheirRestartPoints) {
     EXPECT_EQ(streaks, 1);
 }
 
-TEST_F(TransformViewTest, AStageThatCannotBeStagedShowsNothingFurther) {
+// The opening battle's scripted transformations have no fallen enemy to absorb: the transformer
+// transforms all the same, without the absorption.
+TEST_F(TransformViewTest, WithoutAFallenEnemyTheTransformerTransformsWithoutTheAbsorption) {
+    buildWithTransformer(2);
+    watch({g_Event_PlayTransform_Ani, g_Event_Add_Transform_Avater_UI, g_Event_Reset_BlackScreen});
+    Log::setLevel(Log::INFO);
+    transform(2, false);
+    EXPECT_TRUE(logged("showBlackScreenFunc ...can not find role"));
+    EXPECT_EQ(fightMgr::getCurAttackInfo()->attackType, g_Fight_AttackType_Transform);
+    EXPECT_TRUE(fightMgr::getCurAttackInfo()->beAttackRolePosList.empty());
+    ASSERT_TRUE(until([&] { return count(g_Event_PlayTransform_Ani) == 1; }, 0.2f)) << "the cut-in follows at once";
+    EXPECT_FALSE(at(2)->getCurFightActionEnd()) << "no body holds the record: the transformer does until it is back";
+    expectTransformedAndGoingOn(2);
+}
+
+// An effect animation that cannot be made shows nothing and its step goes on.
+TEST_F(TransformViewTest, AMissingEffectAnimationHoldsNoStepUp) {
+    struct Case {
+        const char* name;
+        std::vector<int> missing;
+    } cases[] = {
+        {"absorption", {1016}}, {"camera flash", {1014}}, {"burst", {1001}}, {"all three", {1016, 1014, 1001}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        raised.clear();
+        for (int id : c.missing) breakAnimation(id);
+        buildWithTransformer(1);
+        watch({g_Event_PlayTransform_Ani, g_Event_Add_Transform_Avater_UI, g_Event_Reset_BlackScreen});
+        transform(1);
+        expectTransformedAndGoingOn(1);
+        field->removeFromParent();
+        field.reset();
+        for (int id : {g_Event_PlayTransform_Ani, g_Event_Add_Transform_Avater_UI, g_Event_Reset_BlackScreen})
+            eventmgr::unregisterEvent(id, this);
+        std::filesystem::remove_all(std::filesystem::path(h.writableDir()) / "qmCache");
+    }
+}
+
+TEST_F(TransformViewTest, AStageWithoutItsFighterShowsNothingFurther) {
     buildWithTransformer(1);
     watch({g_Event_PlayTransform_Ani});
     Log::setLevel(Log::INFO);
-    // No fallen enemy in the list: logged, the field darkened, nothing more.
+    // No transformer at the position: logged, the field darkened, nothing more.
     std::size_t nodes = field->roleLayer()->getChildrenCount();
-    eventmgr::dispatchEvent(g_Event_Transform_BlackScreen, 0, 1, std::vector<int>{});
+    eventmgr::dispatchEvent(g_Event_Transform_BlackScreen, 0, 5, std::vector<int>{7});
     EXPECT_TRUE(logged("showBlackScreenFunc ...can not find role"));
     EXPECT_EQ(field->blackScreen()->getOpacity(), 230);
     seconds(2);

@@ -11,7 +11,11 @@ constexpr int kDustAnimation = 1015;
 constexpr int kDustTag = 7;
 }  // namespace
 
-void FellowStruggleState::enterState() { roleEntity->setActionType(g_Role_Action_Struggle, false); }
+void FellowStruggleState::enterState() {
+    // A skeleton that cannot struggle brings no struggle event: the change of form follows at once.
+    if (!roleEntity->setActionType(g_Role_Action_Struggle, false))
+        eventmgr::dispatchEvent(g_Event_Change_Role_Ani, 0, roleEntity->getCurPos());
+}
 
 void FellowStruggleState::exitState() {
     if (auto* sk = roleEntity->curRoleArmature.get(); sk && sk->getChildByTag(kDustTag)) sk->removeChildByTag(kDustTag);

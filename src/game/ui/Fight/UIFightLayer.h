@@ -98,7 +98,9 @@ private:
     void groupMove(int from, int to, float seconds, const std::function<bool(Role&)>& keep,
                    const std::function<host::Vec2(Role&)>& destination, std::function<void()> done, int fixedCount = 0);
     void continueDrama();
-    // The transformation's hand-off and its parts.
+    // The transformation's parts: the end of the absorption (ball: light ball 2, removed as the cut-in
+    // starts; bodyClaimed: a fallen enemy was absorbed), the hand-off.
+    void lightArrived(const RolePtr& transformer, std::weak_ptr<host::Node> ball, bool bodyClaimed);
     void handOff();
     void cameraInMoved(int which);
     void startStreaks();

@@ -37,14 +37,27 @@ int cameraFrames(int pos) { return rowOf(pos) == 0 ? 2 : 3; }
 
 host::Vec2 centre() { return {tool::visibleSize().width / 2, tool::visibleSize().height / 2}; }
 
-// A frame animation played once on its sprite, then done; null when it cannot be made.
+// A frame animation played once on its sprite, then done. An animation that cannot be made shows
+// nothing and is done on the next frame, so the staging never waits for it.
 host::SpritePtr playOnce(int aniId, std::function<void()> done) {
     auto sprite = animgr::getAnimationById(aniId, false);
     auto frames = sprite ? animgr::getCurAni() : nullptr;
-    if (!sprite || !frames) return nullptr;
+    if (!sprite || !frames) {
+        Log::warn("transformation: an effect animation is missing, its step goes on without it", aniId);
+        sprite = host::Sprite::create();
+        sprite->runAction(host::Sequence::create(host::DelayTime::create(0), host::CallFunc::create(std::move(done))));
+        return sprite;
+    }
     sprite->setAnchorPoint({0.5f, 0.5f});
     sprite->runAction(host::Sequence::create(host::Animate::create(frames), host::CallFunc::create(std::move(done))));
     return sprite;
+}
+
+// An image of the staging; an empty sprite when the image is missing, so the step still runs.
+host::SpritePtr imageOrNothing(const char* path) {
+    if (auto sprite = rmgr::createSprite(path)) return sprite;
+    Log::warn("transformation: an image is missing, its step goes on without it", path);
+    return host::Sprite::create();
 }
 
 }  // namespace
@@ -58,6 +71,11 @@ void UIFight::showBlackScreenFunc(int rolePos, const std::vector<int>& beEatPos)
     auto eaten = fightMgr::GetFightRoleByRolePos(eatenPos);
     if (!transformer || !eaten) {
         Log::info("showBlackScreenFunc ...can not find role", rolePos, eatenPos);
+        // Without a fallen enemy to absorb (the opening battle's scripted transformations have none)
+        // the transformer still transforms: the field clears and the cut-in follows as after an
+        // absorption. No body holds the record open meanwhile, so the transformer's action stays
+        // under way until it is back in its place.
+        if (transformer) lightArrived(transformer, {}, false);
         return;
     }
     bool left = transformer->getIsLeft();
@@ -68,14 +86,12 @@ void UIFight::showBlackScreenFunc(int rolePos, const std::vector<int>& beEatPos)
         other->second->setLocalZOrder(kRaisedZorder);
     }
     std::weak_ptr<char> alive = alive_;
-    auto ball1 = rmgr::createSprite(kBall1);
-    auto ball2 = rmgr::createSprite(kBall2);
-    host::SpritePtr absorption;
+    auto ball1 = imageOrNothing(kBall1);
+    auto ball2 = imageOrNothing(kBall2);
     auto absorbed = std::make_shared<std::function<void()>>();
-    absorption = playOnce(kAbsorptionAni, [absorbed] {
+    auto absorption = playOnce(kAbsorptionAni, [absorbed] {
         if (*absorbed) (*absorbed)();
     });
-    if (!absorption || !ball1 || !ball2) return;
     ball1->setAnchorPoint({0.5f, 0.5f});
     ball2->setAnchorPoint({0.5f, 0.5f});
     ball1->setVisible(false);
@@ -89,7 +105,7 @@ void UIFight::showBlackScreenFunc(int rolePos, const std::vector<int>& beEatPos)
     ball2->setPosition(to.x, to.y + ball2->getContentSize().height / 4);
     std::weak_ptr<Role> who = transformer, body = eaten;
     std::weak_ptr<host::Node> wAbs = absorption, wBall1 = ball1, wBall2 = ball2;
-    *absorbed = [this, alive, who, body, wAbs, wBall1, wBall2, rolePos] {
+    *absorbed = [this, alive, who, body, wAbs, wBall1, wBall2] {
         if (alive.expired()) return;
         if (auto a = wAbs.lock()) a->removeFromParent();
         auto b1 = wBall1.lock();
@@ -97,25 +113,34 @@ void UIFight::showBlackScreenFunc(int rolePos, const std::vector<int>& beEatPos)
         if (!b1 || !t) return;
         b1->setVisible(true);
         host::Vec2 dest{t->fightData.beginPos.x, t->fightData.beginPos.y + b1->getContentSize().height / 4};
-        b1->runAction(host::Sequence::create(
-            host::MoveTo::create(0.3f, dest), host::CallFunc::create([this, alive, who, body, wBall1, wBall2, rolePos] {
-                if (alive.expired()) return;
-                if (auto b2 = wBall2.lock()) b2->setVisible(true);
-                if (auto b = wBall1.lock()) b->removeFromParent();
-                if (auto* dark = blackScreen()) dark->setOpacity(0);
-                if (auto e = body.lock()) {
-                    if (e->curRoleArmature) e->curRoleArmature->setVisible(false);
-                    if (e->deathAni) e->deathAni->setVisible(false);
-                }
-                runAction(host::Sequence::create(host::DelayTime::create(1.0f / 30),
-                                                 host::CallFunc::create([alive, who, wBall2, rolePos] {
-                                                     if (alive.expired()) return;
-                                                     if (auto r = who.lock()) r->setCurFightActionEnd(true);
-                                                     eventmgr::dispatchEvent(g_Event_PlayTransform_Ani, 0, rolePos);
-                                                     if (auto b2 = wBall2.lock()) b2->removeFromParent();
-                                                 })));
-            })));
+        b1->runAction(host::Sequence::create(host::MoveTo::create(0.3f, dest),
+                                             host::CallFunc::create([this, alive, who, body, wBall1, wBall2] {
+                                                 if (alive.expired()) return;
+                                                 if (auto b2 = wBall2.lock()) b2->setVisible(true);
+                                                 if (auto b = wBall1.lock()) b->removeFromParent();
+                                                 if (auto e = body.lock()) {
+                                                     if (e->curRoleArmature) e->curRoleArmature->setVisible(false);
+                                                     if (e->deathAni) e->deathAni->setVisible(false);
+                                                 }
+                                                 if (auto t = who.lock()) lightArrived(t, wBall2, true);
+                                             })));
     };
+}
+
+// The light has reached the transformer: the field clears and, 1/30 s later, the controls play the
+// cut-in; the transformer's action is over when a claimed body keeps the record under way.
+void UIFight::lightArrived(const RolePtr& transformer, std::weak_ptr<host::Node> ball, bool bodyClaimed) {
+    if (auto* dark = blackScreen()) dark->setOpacity(0);
+    std::weak_ptr<char> alive = alive_;
+    std::weak_ptr<Role> who = transformer;
+    int rolePos = transformer->getCurPos();
+    runAction(host::Sequence::create(host::DelayTime::create(1.0f / 30),
+                                     host::CallFunc::create([alive, who, ball = std::move(ball), rolePos, bodyClaimed] {
+                                         if (alive.expired()) return;
+                                         if (auto r = who.lock(); r && bodyClaimed) r->setCurFightActionEnd(true);
+                                         eventmgr::dispatchEvent(g_Event_PlayTransform_Ani, 0, rolePos);
+                                         if (auto b2 = ball.lock()) b2->removeFromParent();
+                                     })));
 }
 
 // 2. Camera in (in): the field goes dark, a flash and a widening band of light, the transformer is
@@ -159,9 +184,9 @@ void UIFight::roomInCamera(bool in, int pos) {
     auto flash = playOnce(kFlashAni, [this, alive, who, pos] {
         if (alive.expired()) return;
         auto role = who.lock();
-        auto band = rmgr::createSprite(kLightBand);
-        auto backdrop = rmgr::createSprite(kBackdrop);
-        if (!role || !band || !backdrop) return;
+        auto band = imageOrNothing(kLightBand);
+        auto backdrop = imageOrNothing(kBackdrop);
+        if (!role) return;
         band->setAnchorPoint({0.5f, 0.5f});
         backdrop->setAnchorPoint({0.5f, 0.5f});
         host::Vec2 at = role->fightData.beginPos;
@@ -189,7 +214,6 @@ void UIFight::roomInCamera(bool in, int pos) {
             sk->runAction(move);
         }
     });
-    if (!flash) return;
     flash->setScale(2.67f);
     flash->setPosition(r->fightData.beginPos.x, r->fightData.beginPos.y + 50);
     roleLayer_->addChild(flash, kFlashTag, kFlashTag);
@@ -257,7 +281,6 @@ void UIFight::playAni(int pos) {
         burstEnded_ = true;
         burstStep();
     });
-    if (!burst) return;
     burst->setScale(2);
     host::Vec2 at = r->curRoleArmature ? r->curRoleArmature->getPosition() : centre();
     burst->setPosition(at.x, at.y + 150);
