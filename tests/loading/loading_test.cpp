@@ -12,6 +12,7 @@
 #include "game/mgr/dungeonManager.h"
 #include "game/ui/Drama/DungeonDramaLayer.h"
 #include "host/Director.h"
+#include "host/SpriteFrameCache.h"
 #include "host/ui/ImageView.h"
 #include "host/ui/Layout.h"
 #include "host/ui/LoadingBar.h"
@@ -130,23 +131,36 @@ TEST_F(LoadingTest, BattleTexturesAreListedAnimationsFirstThenEachFightersTwoShe
     EXPECT_EQ(textures.front(), "Ani/effect/effect1001/effect1001_01.png");
     EXPECT_EQ(layer->getResTab(), textures);
 
-    // The sheets among them are no images: their loads fail, are logged, and the battle still starts.
+    // The sheets among them (an animation's frames) load as sheets: their image, then their frames.
+    std::vector<std::string> sheets;
+    for (const auto& t : textures)
+        if (t.ends_with(".plist")) sheets.push_back(t);
+    ASSERT_FALSE(sheets.empty());
     EXPECT_EQ(layer->getPercent(), int(100 / textures.size()));  // 1 of them
     runToHold(layer);
     step(31);
     EXPECT_FALSE(shown());
     EXPECT_EQ(entrances, 1);
-    EXPECT_TRUE(logged("battle texture failed"));
+    EXPECT_FALSE(logged("battle texture failed"));
+    for (const auto& sheet : sheets) {
+        // "Ani/effect/effect1082.plist" holds "Ani/effect/effect1082/effect1082_01.png" onward.
+        std::string stem = sheet.substr(0, sheet.size() - 6);
+        std::string first = stem + "/" + stem.substr(stem.rfind('/') + 1) + "_01.png";
+        EXPECT_TRUE(host::SpriteFrameCache::getInstance().getSpriteFrameByName(first)) << first;
+    }
     EXPECT_TRUE(fightMgr::GetFightResList().empty() && fightMgr::getRoleResList().empty());
 }
 
 TEST_F(LoadingTest, CachedBattleShowsAHundredAtOnceAndStartsHalfASecondLater) {
     fightMgr::initDramInfo();
     fightMgr::LoadFightNeedRes();
-    // Every texture of the battle already cached.
+    // Every texture of the battle already cached (a sheet's under its image's name).
     auto texture = host::TextureCache::getInstance().addImage(putPng("cached.png"));
     ASSERT_TRUE(texture);
-    for (auto& path : openingBattleTextures()) host::TextureCache::getInstance().addTexture(path, texture);
+    for (auto path : openingBattleTextures()) {
+        if (path.ends_with(".plist")) path.replace(path.size() - 6, 6, ".png");
+        host::TextureCache::getInstance().addTexture(path, texture);
+    }
 
     auto layer = open(g_scene_type_fight);
     ASSERT_TRUE(layer);

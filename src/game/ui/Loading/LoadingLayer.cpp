@@ -34,10 +34,10 @@ std::vector<std::string> sheetsOf(int sceneType) {
     return rec->ResPath;
 }
 
+bool isSheet(const std::string& path) { return tool::checkStrEndsWith(path, ".plist"); }
+
 std::string imageOfSheet(const std::string& plist) {
-    static const std::string ext = ".plist";
-    if (plist.size() >= ext.size() && plist.compare(plist.size() - ext.size(), ext.size(), ext) == 0)
-        return plist.substr(0, plist.size() - ext.size()) + ".png";
+    if (isSheet(plist)) return plist.substr(0, plist.size() - 6) + ".png";
     return plist;
 }
 
@@ -179,10 +179,12 @@ void loadingLayer::countRes() {
 void loadingLayer::loadFightRes() {
     if (holding_) return;
     int count = static_cast<int>(resTab.size());
-    // Cached textures are passed over at once, without waiting for a frame.
+    // Cached textures are passed over at once, without waiting for a frame; a sheet (an animation's
+    // frames) is its image with its frames, which are added from the cached image.
     bool stepped = false;
     auto& cache = host::TextureCache::getInstance();
-    while (resFightIndex <= count && cache.getTextureForKey(resTab[resFightIndex - 1])) {
+    while (resFightIndex <= count && cache.getTextureForKey(imageOfSheet(resTab[resFightIndex - 1]))) {
+        if (const auto& entry = resTab[resFightIndex - 1]; isSheet(entry)) rmgr::loadSpriteFramesWithFile(entry);
         ++resFightIndex;
         stepped = true;
     }
@@ -192,8 +194,13 @@ void loadingLayer::loadFightRes() {
         return;
     }
     showPercent(std::min(100, shareOf(resFightIndex, count)));
-    loadImage(resTab[resFightIndex - 1], [this](const host::TexturePtr& texture) {
-        if (!texture) Log::warn("loading screen: battle texture failed, going on", resTab[resFightIndex - 1]);
+    const std::string& entry = resTab[resFightIndex - 1];
+    loadImage(imageOfSheet(entry), [this](const host::TexturePtr& texture) {
+        const std::string& loaded = resTab[resFightIndex - 1];
+        if (!texture)
+            Log::warn("loading screen: battle texture failed, going on", loaded);
+        else if (isSheet(loaded))
+            rmgr::loadSpriteFramesWithFile(loaded);
         ++resFightIndex;
         loadFightRes();
     });
