@@ -116,6 +116,65 @@ TEST_F(SdlTest, OtherAspectRatioShowsBlackBordersAndNothingDrawsIntoThem) {
     EXPECT_TRUE(near(shot.at(400, 350), {200, 30, 30, 255})) << shot.at(400, 350);
 }
 
+// A frame whose first drawing is opaque and fills the design area is not cleared first; one that
+// fills less must still show the clear colour beside it, never what the frame before left there.
+TEST_F(SdlTest, AnOpaqueCoverLeavesNothingOfTheFrameBeforeBesideIt) {
+    // An image without alpha the size of the design area.
+    const Px green{40, 160, 60, 255};
+    std::string cover = file("cover.png");
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1136, 640, 24, SDL_PIXELFORMAT_RGB24);
+        ASSERT_TRUE(s);
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, Uint8(green.r), Uint8(green.g), Uint8(green.b)));
+        ASSERT_EQ(IMG_SavePNG(s, cover.c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    struct Case {
+        const char* what;
+        int w, h;  // the window
+        bool image;
+    };
+    const Px black{0, 0, 0, 255};
+    for (const Case& c : {Case{"colour", 1136, 640, false}, Case{"image", 1136, 640, true},
+                          Case{"colour, letterboxed", 800, 700, false}, Case{"image, letterboxed", 800, 700, true}}) {
+        SCOPED_TRACE(c.what);
+        backend_->setWindowSize(c.w, c.h);
+        auto& d = host::Director::getInstance();
+        auto scene = host::Scene::create();
+        host::NodePtr node;
+        if (c.image) {
+            auto sp = host::Sprite::create(cover);
+            ASSERT_FALSE(sp->isArtMissing());
+            sp->setAnchorPoint({0, 0});
+            node = sp;
+        } else {
+            node = box({40, 160, 60, 255}, kDesignW, kDesignH, {0, 0});
+        }
+        scene->addChild(node);
+        d.runWithScene(scene);
+        host::Rect vp = d.getViewport();
+        int top = static_cast<int>(vp.origin.y), bottom = static_cast<int>(std::ceil(vp.getMaxY())) + 1;
+        auto bordersBlack = [&](const Shot& shot) {
+            if (top <= 1) return;
+            EXPECT_EQ(shot.countDiffering({0, 0, c.w, top - 1}, black, 0), 0);
+            EXPECT_EQ(shot.countDiffering({0, bottom, c.w, c.h - bottom}, black, 0), 0);
+        };
+        Shot full = shoot();
+        ASSERT_TRUE(full.ok());
+        SDL_Point left = toWindow({200, 320}), right = toWindow({900, 320});
+        EXPECT_TRUE(near(full.at(left.x, left.y), green)) << full.at(left.x, left.y);
+        bordersBlack(full);
+        // Moved half off the design area: its left half is the clear colour again.
+        node->setPositionX(kDesignW / 2);
+        Shot half = shoot();
+        ASSERT_TRUE(half.ok());
+        SDL_Point a = toWindow({0, kDesignH}), b = toWindow({kDesignW / 2 - 1, 0});
+        EXPECT_EQ(half.countDiffering({a.x + 1, a.y + 1, b.x - a.x - 2, b.y - a.y - 2}, clearPx(), 0), 0);
+        EXPECT_TRUE(near(half.at(right.x, right.y), green)) << half.at(right.x, right.y);
+        bordersBlack(half);
+    }
+}
+
 TEST_F(SdlTest, TreeIsDrawnWithItsTransformsOpacityVisibilityOrderAndClipping) {
     auto scene = host::Scene::create();
     const Px red{255, 0, 0, 255}, blue{0, 0, 255, 255}, yellow{255, 255, 0, 255}, green{0, 255, 0, 255};

@@ -376,13 +376,7 @@ SDL_Surface* SdlBackend::readPixels() {
 
 void SdlBackend::render(Scene* scene) {
     Director& d = Director::getInstance();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     Rect vp = d.getViewport();
-    SDL_FRect area{vp.origin.x, vp.origin.y, vp.size.width, vp.size.height};
-    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, 255);
-    SDL_RenderFillRectF(renderer_, &area);
 
     if (scene && scene != lastScene_) {
         // Labels made before the real fonts were installed are laid out again once.
@@ -395,7 +389,9 @@ void SdlBackend::render(Scene* scene) {
         releasePending_ = false;
         textures_.releaseUnusedSince(sceneSwitchFrame_);
     }
-    painter_->beginFrame(vp, d.getFrameScale(), d.getWinSize().height);
+    // Black borders and the clear colour behind the scene, painted by the painter before the first
+    // drawing (and left out where that drawing covers them).
+    painter_->beginFrame(vp, d.getFrameScale(), d.getWinSize().height, clearColor_);
     if (scene) painter_->drawTree(scene);
     if (textActive_ && !composition_.empty()) {
         // The text being composed, in a box over the field, until the IME commits it.
@@ -406,6 +402,7 @@ void SdlBackend::render(Scene* scene) {
         painter_->drawText(ds, Rect(box.origin.x + 4, box.origin.y, box.size.width - 8, box.size.height), composition_,
                            18, {20, 20, 20}, TextAlign::Left, VAlign::Center);
     }
+    painter_->endFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
 
     if (!screenshotPath_.empty()) {

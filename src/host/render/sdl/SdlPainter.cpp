@@ -170,8 +170,11 @@ SDL_FRect Painter::pixelBounds(const AffineTransform& t, Rect local) {
     return {r.origin.x, r.origin.y, r.size.width, r.size.height};
 }
 
-void Painter::beginFrame(Rect viewport, float scale, float designHeight) {
+void Painter::beginFrame(Rect viewport, float scale, float designHeight, Color3B backdrop) {
     scale_ = scale > 0 ? scale : 1;
+    viewport_ = {viewport.origin.x, viewport.origin.y, viewport.size.width, viewport.size.height};
+    backdrop_ = backdrop;
+    backdropPending_ = true;
     designToPixel_ = {scale_, 0, 0, -scale_, viewport.origin.x, viewport.origin.y + designHeight * scale_};
     clips_.clear();
     clips_.push_back(toRect({viewport.origin.x, viewport.origin.y, viewport.size.width, viewport.size.height}));
@@ -193,6 +196,55 @@ bool Painter::culled(const SDL_FRect& r) const {
     if (clips_.empty()) return false;
     const SDL_Rect& c = clips_.back();
     return r.x + r.w < c.x || r.y + r.h < c.y || r.x > c.x + c.w || r.y > c.y + c.h;
+}
+
+// The viewport as the renderer fills it: corner and size cut to whole pixels.
+SDL_Rect Painter::viewportPixels() const {
+    return {static_cast<int>(viewport_.x), static_cast<int>(viewport_.y), static_cast<int>(viewport_.w),
+            static_cast<int>(viewport_.h)};
+}
+
+bool Painter::coversViewport(const SDL_FRect& r) const {
+    // Both as given (a renderer that draws between pixels) and as the software renderer places it.
+    if (!(r.x <= viewport_.x && r.y <= viewport_.y && r.x + r.w >= viewport_.x + viewport_.w &&
+          r.y + r.h >= viewport_.y + viewport_.h))
+        return false;
+    SDL_Rect placed{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+    SDL_Rect clip = currentClip(), shown{}, vp = viewportPixels();
+    if (!SDL_IntersectRect(&placed, &clip, &shown)) return false;
+    return shown.x <= vp.x && shown.y <= vp.y && shown.x + shown.w >= vp.x + vp.w && shown.y + shown.h >= vp.y + vp.h;
+}
+
+void Painter::paintBackdrop(bool covered) {
+    if (!backdropPending_) return;
+    backdropPending_ = false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Opaque colours replace what is there: nothing to blend.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_Rect vp = viewportPixels();
+    if (vp.x > 0 || vp.y > 0 || vp.x + vp.w < w || vp.y + vp.h < h) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        if (covered) {
+            // Only the letterbox borders: the drawing fills the rest.
+            int right = vp.x + vp.w, bottom = vp.y + vp.h;
+            SDL_Rect bands[4] = {{0, 0, w, vp.y},
+                                 {0, bottom, w, h - bottom},
+                                 {0, vp.y, vp.x, vp.h},
+                                 {right, vp.y, w - right, vp.h}};
+            for (const SDL_Rect& band : bands)
+                if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer_, &band);
+        } else {
+            SDL_RenderClear(renderer_);
+        }
+    }
+    if (!covered) {
+        SDL_SetRenderDrawColor(renderer_, backdrop_.r, backdrop_.g, backdrop_.b, 255);
+        SDL_RenderFillRectF(renderer_, &viewport_);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    applyClip();
 }
 
 bool Painter::pushClip(const DrawState& s, Rect local) {
@@ -219,6 +271,8 @@ void Painter::drawTree(Node* root) {
 }
 
 void Painter::drawSubtree(Node& node, const AffineTransform& base, SDL_Rect clip) {
+    // Drawn into another target: the window's backdrop waits for the window's own drawing.
+    bool backdrop = std::exchange(backdropPending_, false);
     std::vector<SDL_Rect> saved;
     saved.swap(clips_);
     clips_.push_back(clip);
@@ -228,6 +282,7 @@ void Painter::drawSubtree(Node& node, const AffineTransform& base, SDL_Rect clip
     visit(node, s);
     clips_.swap(saved);
     applyClip();
+    backdropPending_ = backdrop;
 }
 
 void Painter::visit(Node& node, const DrawState& parent) {
@@ -300,6 +355,7 @@ SDL_Rect Painter::currentClip() const {
 }
 
 void Painter::drawQuad(SDL_Texture* tex, const SDL_Vertex (&quad)[4], bool nudge) {
+    paintBackdrop(false);
     SDL_Rect clip = currentClip();
     SDL_FRect g = guardRect(clip);
     bool within = true;
@@ -340,11 +396,16 @@ void Painter::fillRect(const DrawState& s, Rect local, Color4B c) {
     if (culled(b)) return;
     ++drawCalls_;
     if (axisAligned(s.toPixel)) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
         // Only the part near the clip is filled: the rest would not show, and far coordinates break SDL.
         SDL_FRect g = guardRect(currentClip()), shown{};
-        if (SDL_IntersectFRect(&b, &g, &shown)) SDL_RenderFillRectF(renderer_, &shown);
+        if (!SDL_IntersectFRect(&b, &g, &shown)) return;
+        // An opaque colour is written, not blended: the same pixels at a fraction of the cost.
+        bool opaque = col.a == 255;
+        paintBackdrop(opaque && coversViewport(shown));
+        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        SDL_RenderFillRectF(renderer_, &shown);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
     Vec2 p[4] = {s.toPixel.apply({local.getMinX(), local.getMaxY()}), s.toPixel.apply({local.getMaxX(), local.getMaxY()}),
@@ -360,6 +421,7 @@ void Painter::outlineRect(const DrawState& s, Rect local, Color4B c) {
     SDL_FRect b = pixelBounds(s.toPixel, local);
     if (culled(b)) return;
     ++drawCalls_;
+    paintBackdrop(false);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
     if (axisAligned(s.toPixel)) {
@@ -417,6 +479,7 @@ void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int 
         if (image && (flip != SDL_FLIP_NONE || whole.w != src.w || whole.h != src.h)) {
             if (ImageTexture d =
                     textures_.derived(*image, src, whole.w, whole.h, static_cast<SDL_RendererFlip>(flip))) {
+                paintBackdrop(false);
                 SDL_SetTextureColorMod(d.texture, col.r, col.g, col.b);
                 SDL_SetTextureAlphaMod(d.texture, col.a);
                 SDL_RenderCopy(renderer_, d.texture, nullptr, &whole);
@@ -430,12 +493,14 @@ void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int 
         Uint32 format = 0;
         SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr);
         bool opaque = col.a == 255 && !SDL_ISPIXELFORMAT_ALPHA(format);
+        paintBackdrop(opaque && flip == SDL_FLIP_NONE && coversViewport(b));
         SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyExF(renderer_, tex, &src, &b, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     Vec2 p[4] = {t.apply({local.getMinX(), local.getMaxY()}), t.apply({local.getMaxX(), local.getMaxY()}),
                  t.apply({local.getMaxX(), local.getMinY()}), t.apply({local.getMinX(), local.getMinY()})};
+    paintBackdrop(false);
     if (axisAlignedSource && nearClip && turnedCopy(tex, uv, p, col, image)) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {SDL_FPoint{p[i].x, p[i].y}, col, SDL_FPoint{uv[i].x / texW, uv[i].y / texH}};

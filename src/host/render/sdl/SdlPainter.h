@@ -57,7 +57,13 @@ public:
 
     // Sets the design-to-window mapping for the frame: design point (x, y) with origin bottom-left
     // lands on window pixel (viewport.x + x * scale, viewport.y + (designHeight - y) * scale).
-    void beginFrame(Rect viewport, float scale, float designHeight);
+    // The backdrop (black outside the viewport, backdrop colour inside) is painted just before the
+    // frame's first drawing, or by endFrame() when nothing draws. When that first drawing is opaque
+    // and covers the whole viewport, only the borders are painted: a full-screen background then
+    // writes each pixel once.
+    void beginFrame(Rect viewport, float scale, float designHeight, Color3B backdrop = {0, 0, 0});
+    // Paints the backdrop if nothing has drawn since beginFrame().
+    void endFrame() { paintBackdrop(false); }
     // Draws the tree, clipped to the viewport.
     void drawTree(Node* root);
     // Draws a node and its subtree with a base transform (its parent's space to pixels of the current
@@ -115,6 +121,12 @@ private:
     // corners are not a turned rectangle or SDL refuses.
     bool turnedCopy(SDL_Texture* tex, const QuadUV& uv, const Vec2 (&p)[4], SDL_Color col, const ImageTexture* image);
     bool culled(const SDL_FRect& r) const;
+    // Paints the pending backdrop before a drawing; covered tells that the drawing fills the whole
+    // viewport opaquely, which is then left to it.
+    void paintBackdrop(bool covered);
+    SDL_Rect viewportPixels() const;
+    // Whether an opaque rectangle of window pixels, drawn now, fills every viewport pixel.
+    bool coversViewport(const SDL_FRect& r) const;
     SDL_Rect currentClip() const;
     void applyClip();
 
@@ -129,6 +141,9 @@ private:
     AffineTransform designToPixel_;
     float scale_ = 1;
     std::vector<SDL_Rect> clips_;
+    SDL_FRect viewport_{};
+    Color3B backdrop_;
+    bool backdropPending_ = false;
     std::size_t drawCalls_ = 0;
     std::size_t visited_ = 0;
 };
