@@ -226,6 +226,45 @@ TEST_F(PresentationTest, TheBarFollowsTheHitPointsAndAFallenFighterStaysHidden) 
     EXPECT_EQ(hero->getCurRoleState(), g_State_beEat);
 }
 
+// The bar's fill lies inside its frame, both centred over the figure, and the floor sprite is centred
+// on the figure's feet, on either side of the field.
+TEST_F(PresentationTest, TheBarSitsInItsFrameOverTheFigureAndTheFloorSpriteUnderItsFeet) {
+    for (auto [name, w, h] : {std::tuple{"xuetiao_zhong.png", 100, 10}, std::tuple{"xuetiao_xia.png", 104, 14},
+                              std::tuple{"xuetiao_shang.png", 104, 14}, std::tuple{"zd_yz_small.png", 120, 40}})
+        host::SpriteFrameCache::getInstance().addSpriteFrame(
+            host::SpriteFrame::create(name, nullptr, host::Rect(0, 0, float(w), float(h))), name);
+    build(5);
+    auto box = [](const host::Node& n) {
+        host::Size cs = n.getContentSize();
+        return n.getNodeToWorldTransform().applyToRect(host::Rect(0, 0, cs.width, cs.height));
+    };
+    for (int pos : {1, 7}) {
+        SCOPED_TRACE(pos);
+        auto r = at(pos);
+        auto& sk = *r->curRoleArmature;
+        host::Vec2 feet = sk.getParent()->convertToWorldSpace(sk.getPosition());
+        host::Rect back = box(*sk.getChildByTag(1)), frame = box(*sk.getChildByTag(3));
+        EXPECT_NEAR(back.getMidX(), feet.x, 0.5f);
+        EXPECT_NEAR(frame.getMidX(), feet.x, 0.5f);
+        for (float percent : {100.0f, 40.0f}) {
+            r->hpBar->setPercent(percent);
+            host::Rect fill = box(*r->hpBar->getRenderer());
+            EXPECT_NEAR(fill.size.width, percent, 0.5f) << percent;
+            EXPECT_GE(fill.getMinX(), back.getMinX()) << percent;
+            EXPECT_LE(fill.getMaxX(), back.getMaxX()) << percent;
+            EXPECT_GE(fill.getMinY(), back.getMinY()) << percent;
+            EXPECT_LE(fill.getMaxY(), back.getMaxY()) << percent;
+        }
+        host::Node* floor = nullptr;
+        for (auto& c : sk.getChildren())
+            if (c->getLocalZOrder() == -100) floor = c.get();
+        ASSERT_NE(floor, nullptr);
+        host::Rect under = box(*floor);
+        EXPECT_NEAR(under.getMidX(), feet.x, 0.5f);
+        EXPECT_NEAR(under.getMidY(), feet.y, 0.5f);
+    }
+}
+
 TEST_F(PresentationTest, AMonsterFactionFighterShowsItsDeathIconAndAnInvestigatorKeepsItsBody) {
     // The death icon's frame comes with the battle's sheets; here a frame of its own.
     host::SpriteFrameCache::getInstance().addSpriteFrame(

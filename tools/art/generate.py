@@ -402,7 +402,12 @@ def guess(name, size=None, words=None):
     if "loading" in low and name.startswith("Image/Game/Loading/"):
         return Want("bar_fill" if low.endswith("02") else "bar_frame", size or (640, 28), "", seed)
     if low.startswith("xuetiao"):
-        return Want("bar_fill" if "zhong" in low else "bar_frame", size or (100, 12), "", seed)
+        # The fighter's bar: its dark bed (xia), the fill (zhong) and the frame drawn over the fill (shang).
+        if "zhong" in low:
+            return Want("bar_fill", size or (100, 12), "", seed)
+        return Want("bar_frame", size or (100, 12), "", seed, {"hollow": True} if "shang" in low else None)
+    if low.startswith("zd_yz"):  # the shadow under a fighter's feet
+        return Want("shadow", size or (120, 40))
     frame = re.match(r"ui_(bagk|txk)_(\d)$", low)
     if frame:
         # The tiles' frames, wherever their name is found first: a quality colour, 5 the selection.
@@ -1007,6 +1012,18 @@ def draw(want):
         rounded(d, (0, 0, w - 1, h - 1), e.get("radius", r), tuple(e.get("fill", PLATE)), tuple(e.get("border", PLATE_BORDER)), 2)
     elif kind == "clear":
         pass
+    elif kind == "shadow":
+        # A soft dark ellipse: darkest under the middle, fading out to nothing at the rim.
+        alpha = []
+        for y in range(h):
+            for x in range(w):
+                dx, dy = (x + 0.5 - w / 2) / (w / 2), (y + 0.5 - h / 2) / (h / 2)
+                t = max(0.0, 1.0 - (dx * dx + dy * dy) ** 0.5)
+                alpha.append(int(round(150 * min(1.0, t * 1.6) ** 1.5)))
+        mask = Image.new("L", (w, h))
+        mask.putdata(alpha)
+        img = Image.new("RGBA", (w, h), (10, 8, 14, 0))
+        img.putalpha(mask)
     elif kind == "quality_frame":
         colour = tuple(e["colour"]) + (255,)
         t = max(4, w // 16)
@@ -1199,7 +1216,7 @@ def draw(want):
     elif kind == "scenery":
         scenery(d, w, h, e.get("prop", "crates"), want.seed)
     elif kind == "bar_frame":
-        rounded(d, (0, 0, w - 1, h - 1), h // 2, (20, 22, 30, 230), PLATE_BORDER, 2)
+        rounded(d, (0, 0, w - 1, h - 1), h // 2, None if e.get("hollow") else (20, 22, 30, 230), PLATE_BORDER, 2)
     elif kind == "bar_fill":
         colour = (210, 50, 50) if "xuetiao" in want.key() or h <= 14 else (240, 180, 60)
         rounded(d, (0, 0, w - 1, h - 1), h // 2, colour + (255,))

@@ -344,27 +344,32 @@ void Role::loadRoleRes(bool transformed) {
     }
     if (!curRoleArmature) return;
     bool grell = fightData.nCareerType == g_Career_Grell_Type;
-    host::Vec2 at{float(numberOf(
-                      r, transformed ? DB_career_resouse::col::translifeOffsetX : DB_career_resouse::col::lifeOffsetX)),
-                  float(numberOf(r, transformed ? DB_career_resouse::col::translifeOffsetY
-                                                : DB_career_resouse::col::lifeOffsetY))};
+    // The offsets are from the figure's root (its feet, the skeleton's anchor point); the bar, its
+    // decorations and the floor sprite are centred on their places, as the bar widget is.
+    host::Vec2 root = curRoleArmature->getAnchorPointInPoints();
+    host::Vec2 at{root.x + float(numberOf(r, transformed ? DB_career_resouse::col::translifeOffsetX
+                                                          : DB_career_resouse::col::lifeOffsetX)),
+                  root.y + float(numberOf(r, transformed ? DB_career_resouse::col::translifeOffsetY
+                                                          : DB_career_resouse::col::lifeOffsetY))};
+    auto centred = [](const char* frameName, host::Vec2 p) {
+        auto s = host::Sprite::createWithSpriteFrameName(frameName);
+        s->setAnchorPoint({0.5f, 0.5f});
+        s->setPosition(p);
+        return s;
+    };
     hpBar = host::ui::LoadingBar::create();
     hpBar->loadTexture("xuetiao_zhong.png", host::ui::TextureResType::PLIST);
     hpBar->setPosition(at);
     hpBar->setScaleX(-1);
     curRoleArmature->addChild(hpBar, 2, kBarTag);
-    auto back = host::Sprite::createWithSpriteFrameName("xuetiao_xia.png");
-    back->setPosition(at);
+    auto back = centred("xuetiao_xia.png", at);
     curRoleArmature->addChild(back, 1, kBarBackTag);
-    auto frame = host::Sprite::createWithSpriteFrameName("xuetiao_shang.png");
-    frame->setPosition(at);
-    curRoleArmature->addChild(frame, 3, kBarFrameTag);
-    auto badge = host::Sprite::createWithSpriteFrameName(grell ? "bj_grell.png" : "bj_kaltor.png");
-    badge->setPosition(at.x + back->getContentSize().width / 2 + (grell ? 10 : 12), at.y);
+    curRoleArmature->addChild(centred("xuetiao_shang.png", at), 3, kBarFrameTag);
+    auto badge = centred(grell ? "bj_grell.png" : "bj_kaltor.png",
+                         {at.x + back->getContentSize().width / 2 + (grell ? 10 : 12), at.y});
     badge->setScaleX(-1);
     curRoleArmature->addChild(badge, 4, kBadgeTag);
-    auto floor = host::Sprite::createWithSpriteFrameName(transformed ? "zd_yz_big.png" : "zd_yz_small.png");
-    curRoleArmature->addChild(floor, kFloorZ);
+    curRoleArmature->addChild(centred(transformed ? "zd_yz_big.png" : "zd_yz_small.png", root), kFloorZ);
     updateHpBar();
 }
 
