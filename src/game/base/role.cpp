@@ -348,9 +348,9 @@ void Role::loadRoleRes(bool transformed) {
     // decorations and the floor sprite are centred on their places, as the bar widget is.
     host::Vec2 root = curRoleArmature->getAnchorPointInPoints();
     host::Vec2 at{root.x + float(numberOf(r, transformed ? DB_career_resouse::col::translifeOffsetX
-                                                          : DB_career_resouse::col::lifeOffsetX)),
+                                                         : DB_career_resouse::col::lifeOffsetX)),
                   root.y + float(numberOf(r, transformed ? DB_career_resouse::col::translifeOffsetY
-                                                          : DB_career_resouse::col::lifeOffsetY))};
+                                                         : DB_career_resouse::col::lifeOffsetY))};
     auto centred = [](const char* frameName, host::Vec2 p) {
         auto s = host::Sprite::createWithSpriteFrameName(frameName);
         s->setAnchorPoint({0.5f, 0.5f});

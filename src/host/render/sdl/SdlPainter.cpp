@@ -229,10 +229,8 @@ void Painter::paintBackdrop(bool covered) {
         if (covered) {
             // Only the letterbox borders: the drawing fills the rest.
             int right = vp.x + vp.w, bottom = vp.y + vp.h;
-            SDL_Rect bands[4] = {{0, 0, w, vp.y},
-                                 {0, bottom, w, h - bottom},
-                                 {0, vp.y, vp.x, vp.h},
-                                 {right, vp.y, w - right, vp.h}};
+            SDL_Rect bands[4] = {
+                {0, 0, w, vp.y}, {0, bottom, w, h - bottom}, {0, vp.y, vp.x, vp.h}, {right, vp.y, w - right, vp.h}};
             for (const SDL_Rect& band : bands)
                 if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer_, &band);
         } else {
