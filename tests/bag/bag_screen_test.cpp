@@ -296,6 +296,40 @@ TEST_F(BagScreenTest, TheSellPopUpSendsOneSaleAtATimeAndTakesWhatItSent) {
     EXPECT_EQ(tileIds().size(), 4u) << "part of a stack: only its counts change";
 }
 
+TEST_F(BagScreenTest, CountsStandCentredInTheirBoxesAndPricesFromTheLeft) {
+    bagOf(kBag);
+    openBag();
+    tap(widget(g_bagGrid_touch_base_tag + 1001));
+    tap(widget(bagLayer::kSellButton));
+    ASSERT_TRUE(pop());
+    struct Case {
+        const char* what;
+        host::ui::WidgetPtr holder;
+        int label;
+        float left;  // < 0: centred
+    };
+    const Case cases[] = {
+        {"bag count", widget(bagLayer::kCountHolder), bagLayer::kCountLabel, -1},
+        {"bag price", widget(bagLayer::kPriceHolder), bagLayer::kPriceLabel, 20},
+        {"held", popWidget(sellItemLayer::kHeldHolder), sellItemLayer::kHeldLabel, -1},
+        {"selling", popWidget(sellItemLayer::kCountHolder), sellItemLayer::kCountLabel, -1},
+        {"unit price", popWidget(sellItemLayer::kUnitHolder), sellItemLayer::kUnitLabel, 25},
+        {"total", popWidget(sellItemLayer::kTotalHolder), sellItemLayer::kTotalLabel, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.holder);
+        auto label = c.holder->getChildByTag(c.label);
+        ASSERT_TRUE(label);
+        host::Rect box = label->getBoundingBox();
+        ASSERT_GT(box.size.width, 0);
+        if (c.left < 0)
+            EXPECT_FLOAT_EQ(box.getMidX(), c.holder->getContentSize().width / 2);
+        else
+            EXPECT_FLOAT_EQ(box.getMinX(), c.left);
+    }
+}
+
 TEST_F(BagScreenTest, SellingAWholeStackRebuildsThePageAndALateSaleStillCounts) {
     bagOf(kBag);
     auto bag = openBag();

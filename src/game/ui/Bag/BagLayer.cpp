@@ -18,6 +18,7 @@
 #include "game/ui/Dungeon/StackedTouch.h"
 #include "game/ui/WidgetGuide.h"
 #include "game/ui/kit/FullScreen.h"
+#include "game/ui/kit/NumberLabel.h"
 #include "game/ui/kit/Panel.h"
 #include "host/LabelBMFont.h"
 #include "host/ui/ImageView.h"
@@ -125,18 +126,9 @@ void bagLayer::ResetPageBtnStatus() {
 void bagLayer::writeNumber(int holderTag, int labelTag, const std::string& font, std::int64_t value, bool centred) {
     auto holder = w(holderTag);
     if (!holder) return;
-    auto label = std::dynamic_pointer_cast<host::LabelBMFont>(holder->getChildByTag(labelTag));
-    if (!label) {
-        label = host::LabelBMFont::create("", font);
-        host::Size s = holder->getContentSize();
-        if (centred) {
-            label->setPosition(s.width / 2, s.height / 2 - 5);
-        } else {
-            label->setAnchorPoint({0, 0.5f});
-            label->setPosition(20, s.height / 2 - 5);
-        }
-        holder->addChild(label, 0, labelTag);
-    }
+    host::Size s = holder->getContentSize();
+    auto label = centred ? kit::numberLabel(*holder, labelTag, font, {s.width / 2, s.height / 2 - 5})
+                         : kit::numberLabel(*holder, labelTag, font, {20, s.height / 2 - 5}, {0, 0.5f});
     label->setString(std::to_string(value));
 }
 

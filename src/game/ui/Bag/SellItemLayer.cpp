@@ -7,6 +7,7 @@
 #include "game/mgr/bagManager.h"
 #include "game/ui/Bag/BagView.h"
 #include "game/ui/kit/Caption.h"
+#include "game/ui/kit/NumberLabel.h"
 #include "game/ui/kit/Panel.h"
 #include "host/LabelBMFont.h"
 #include "host/ui/Button.h"
@@ -34,18 +35,9 @@ WidgetPtr sellItemLayer::w(int tag) const { return root_ ? host::ui::seekWidgetB
 void sellItemLayer::writeNumber(int holderTag, int labelTag, const char* font, const std::string& text, bool centred) {
     auto holder = w(holderTag);
     if (!holder) return;
-    auto label = std::dynamic_pointer_cast<host::LabelBMFont>(holder->getChildByTag(labelTag));
-    if (!label) {
-        label = host::LabelBMFont::create("", font);
-        host::Size s = holder->getContentSize();
-        if (centred) {
-            label->setPosition(s.width / 2, s.height / 2 - 5);
-        } else {
-            label->setAnchorPoint({0, 0.5f});
-            label->setPosition(25, s.height / 2 - 5);
-        }
-        holder->addChild(label, 0, labelTag);
-    }
+    host::Size s = holder->getContentSize();
+    auto label = centred ? kit::numberLabel(*holder, labelTag, font, {s.width / 2, s.height / 2 - 5})
+                         : kit::numberLabel(*holder, labelTag, font, {25, s.height / 2 - 5}, {0, 0.5f});
     label->setString(text);
 }
 

@@ -29,6 +29,7 @@
 #include "game/ui/Fellow/FellowTiles.h"
 #include "game/ui/WidgetGuide.h"
 #include "game/ui/kit/FullScreen.h"
+#include "game/ui/kit/NumberLabel.h"
 #include "host/LabelBMFont.h"
 #include "host/SkeletonAnimation.h"
 #include "host/Sprite.h"
@@ -57,17 +58,10 @@ bool isSlotTile(int tag) {
 bool isMaterial(int tag) { return tag >= equipLayer::kMaterialBase && tag < equipLayer::kMaterialBase + 4; }
 bool isTab(int tag) { return tag >= equipLayer::kEnhanceTab && tag <= equipLayer::kAttrTab; }
 
-// The bitmap-font label with the tag under parent, made the first time.
+// The bitmap-font label with the tag under parent, made the first time; above the parent's art.
 std::shared_ptr<host::LabelBMFont> bmLabel(host::Node& parent, int tag, const char* font, host::Vec2 at,
                                            host::Vec2 anchor = {0.5f, 0.5f}) {
-    auto label = std::dynamic_pointer_cast<host::LabelBMFont>(parent.getChildByTag(tag));
-    if (!label) {
-        label = host::LabelBMFont::create("", font);
-        label->setAnchorPoint(anchor);
-        label->setPosition(at);
-        parent.addChild(label, 1, tag);
-    }
-    return label;
+    return kit::numberLabel(parent, tag, font, at, anchor, 1);
 }
 
 // Replaces the child with that tag by the icon of an attribute code.
