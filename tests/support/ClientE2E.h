@@ -140,10 +140,14 @@ protected:
         netmgr::reset();
         enterListedCharacter(account);
     }
-    // Loads the player model and runs until the bag and the heroes are in.
+    // Loads the player model and runs until the bag and the heroes are in and the loading screen has
+    // built the next scene: a screen opened before that would go with the scene it replaces.
     void loadCharacter() {
         player::load();
-        ASSERT_TRUE(runUntil([] { return bagMgr::hasBag() && !player::getOwnedFellowIds().empty(); }));
+        ASSERT_TRUE(runUntil([] {
+            return bagMgr::hasBag() && !player::getOwnedFellowIds().empty() &&
+                   !smgr::checkLayerExist(g_common_ui_loading);
+        }));
     }
     // The item's count in the model's bag; 0 when it holds none.
     static std::int64_t bagCount(std::int64_t itemId) {
