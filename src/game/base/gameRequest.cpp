@@ -5,16 +5,18 @@
 
 namespace gameRequest {
 
-nlohmann::json body(const nlohmann::json& extra) {
+nlohmann::json body(nlohmann::json extra) {
     auto& user = netmgr::getCurUserInfo();
-    nlohmann::json b = {{"session", user.game_session}, {"character_id", user.character_ID}};
-    if (extra.is_object())
-        for (auto it = extra.begin(); it != extra.end(); ++it) b[it.key()] = it.value();
-    return b;
+    if (!extra.is_object()) extra = nlohmann::json::object();
+    // Added to the request's own keys rather than copied after them: emplace leaves a key it has.
+    extra.emplace("session", user.game_session);
+    extra.emplace("character_id", user.character_ID);
+    return extra;
 }
 
-void post(HttpCallback callback, const char* code, const nlohmann::json& extra) {
-    requesHttp(std::move(callback), netmgr::getHttpRequestUrl() + code, "post", tool::tableToJson(body(extra)));
+void post(HttpCallback callback, const char* code, nlohmann::json extra) {
+    requesHttp(std::move(callback), netmgr::getHttpRequestUrl() + code, "post",
+               tool::tableToJson(body(std::move(extra))));
 }
 
 }  // namespace gameRequest

@@ -11,9 +11,9 @@
 
 namespace gameRequest {
 
-// {session, character_id} of the session record, with the keys of extra added.
-nlohmann::json body(const nlohmann::json& extra = nlohmann::json::object());
+// {session, character_id} of the session record, with the keys of extra added (a key of extra wins).
+nlohmann::json body(nlohmann::json extra = nlohmann::json::object());
 // Queues the request; the callback later receives the reply text.
-void post(HttpCallback callback, const char* code, const nlohmann::json& extra = nlohmann::json::object());
+void post(HttpCallback callback, const char* code, nlohmann::json extra = nlohmann::json::object());
 
 }  // namespace gameRequest

@@ -167,11 +167,14 @@ void Role::countTargetPos(int kind, double offsetX, double /*offsetY*/) {
     auto& f = fightData;
     float w = tool::visibleSize().width, h = tool::visibleSize().height;
     float d = f.bLeft ? 1.0f : -1.0f;
-    auto* battle = RoleBattle::current();
-    const Role* first = f.enemyIdList.empty() || !battle ? nullptr : battle->fighterById(f.enemyIdList.front());
+    auto firstEnemy = [&f]() -> const Role* {
+        auto* battle = RoleBattle::current();
+        return f.enemyIdList.empty() || !battle ? nullptr : battle->fighterById(f.enemyIdList.front());
+    };
     switch (kind) {
         case g_Attack_Pos_Normal:
-            if (first) f.targetPos = {first->fightData.beginPos.x - d * float(offsetX), first->fightData.beginPos.y};
+            if (const Role* first = firstEnemy())
+                f.targetPos = {first->fightData.beginPos.x - d * float(offsetX), first->fightData.beginPos.y};
             break;
         case g_Attack_Pos_MidAttacter:
             f.targetPos = f.skillPos = {w / 2 - d * 324, h / 2 - 105};
@@ -179,7 +182,7 @@ void Role::countTargetPos(int kind, double offsetX, double /*offsetY*/) {
         case g_Attack_Pos_SelfPos: f.targetPos = f.beginPos; break;
         case g_Attack_Pos_FrontBeAttacker: f.targetPos = {w / 2 + d * 48, h / 2 - 60}; break;
         case g_Attack_Pos_MidFrontBeAttacker:
-            if (first) f.targetPos = {w / 2, first->fightData.beginPos.y};
+            if (const Role* first = firstEnemy()) f.targetPos = {w / 2, first->fightData.beginPos.y};
             break;
         case g_Attack_Pos_SecAttacker: f.targetPos = {w / 2 + d * 115, h / 2 + 5}; break;
         default: break;

@@ -149,12 +149,24 @@ const StarInfo* risingStar(int starLevel) {
     return it->second.first ? &it->second.second : nullptr;
 }
 
+// Whether a table has been read again since its rows were converted. A read replaces every row of
+// the table, so the first converted entry that has a row tells (entries of ids without a row before
+// it are asked too, as a read may have given them one).
+template <class Map, class RowOf>
+bool readAgain(const Map& converted, RowOf rowOf) {
+    for (const auto& [id, e] : converted) {
+        if (rowOf(id) != e.first) return true;
+        if (e.first) return false;
+    }
+    return false;
+}
+
 void refresh() {
     bool stale = DB_attackShowEffect::module().document() != g.attackShowDoc ||
-                 DB_skillShowEffect::module().document() != g.skillShowDoc;
-    for (auto& [id, e] : g.skills) stale = stale || DB_skill::getDataById(id) != e.first;
-    for (auto& [id, e] : g.buffs) stale = stale || DB_buff::getDataById(id) != e.first;
-    for (auto& [id, e] : g.stars) stale = stale || DB_rising_star::getDataById(id) != e.first;
+                 DB_skillShowEffect::module().document() != g.skillShowDoc ||
+                 readAgain(g.skills, [](std::int64_t id) { return DB_skill::getDataById(id); }) ||
+                 readAgain(g.buffs, [](std::int64_t id) { return DB_buff::getDataById(id); }) ||
+                 readAgain(g.stars, [](int id) { return DB_rising_star::getDataById(id); });
     if (!stale) return;
     g = State{};
     g.attackShowDoc = DB_attackShowEffect::module().document();

@@ -19,9 +19,9 @@ nlohmann::json settle(const Pair& pair, const std::string& reply) {
 
 }  // namespace
 
-void post(const Pair& pair, HttpCallback callback, const nlohmann::json& body) {
+void post(const Pair& pair, HttpCallback callback, nlohmann::json body) {
     if (pair.spinner) smgr::openScreen(g_common_waiting);
-    gameRequest::post(std::move(callback), pair.code, body);
+    gameRequest::post(std::move(callback), pair.code, std::move(body));
 }
 
 std::optional<nlohmann::json> accepted(const Pair& pair, const std::string& reply, int& result) {

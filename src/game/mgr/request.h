@@ -53,7 +53,7 @@ void send(const Pair& pair, const nlohmann::json& body, Handler onData, const Ow
 // The same road for the request and process functions that hand the reply text on: post opens the
 // pair's spinner and queues the request; accepted removes the spinner, decodes the reply and gives the
 // whole reply when its result is 0, or routes the refusal and gives none.
-void post(const Pair& pair, HttpCallback callback, const nlohmann::json& body = nlohmann::json::object());
+void post(const Pair& pair, HttpCallback callback, nlohmann::json body = nlohmann::json::object());
 std::optional<nlohmann::json> accepted(const Pair& pair, const std::string& reply);
 // The same, telling the reply's result code as well (the caller branches on a refusal's code).
 std::optional<nlohmann::json> accepted(const Pair& pair, const std::string& reply, int& result);
