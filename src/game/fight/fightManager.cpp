@@ -443,8 +443,9 @@ const FighterSkill* usableSkill(const Role& r, int kind) {
 }
 
 // The kind actually made: a skill without its rows falls back to the plain attack of its form, then
-// to the untransformed plain attack; 0 when nothing can be made (the fighter passes its turn).
-int usableKind(const Role& r, int kind) {
+// to the untransformed plain attack; 0 when nothing can be made (the fighter passes its turn). skill
+// is set to the slot skill of the kind made.
+int usableKind(const Role& r, int kind, const FighterSkill*& skill) {
     static constexpr int kFallback[6][3] = {{0},
                                             {g_Fight_AttackType_NormalAtk},
                                             {g_Fight_AttackType_SkillAtk, g_Fight_AttackType_NormalAtk},
@@ -453,8 +454,10 @@ int usableKind(const Role& r, int kind) {
                                              g_Fight_AttackType_NormalAtk},
                                             {0}};
     if (kind < 1 || kind > 4) return 0;
-    for (int k : kFallback[kind])
-        if (k && usableSkill(r, k)) return k;
+    for (int k : kFallback[kind]) {
+        skill = k ? usableSkill(r, k) : nullptr;
+        if (skill) return k;
+    }
     return 0;
 }
 
@@ -506,9 +509,9 @@ bool produceAttack(Role& r, AttackInfo& rec) {
         kind = r.fightData.transformAttack > 0 ? g_Fight_AttackType_TransNormalAtk : g_Fight_AttackType_TransSkillAtk;
     else
         kind = g.round % 2 == 1 ? g_Fight_AttackType_NormalAtk : g_Fight_AttackType_SkillAtk;
-    kind = usableKind(r, kind);
+    const FighterSkill* skill = nullptr;
+    kind = usableKind(r, kind, skill);
     if (!kind) return false;
-    const FighterSkill* skill = usableSkill(r, kind);
     const auto& info = infoOf(*skill);
     clearRecord(rec);
     rec.attackRolePos = r.getCurPos();
