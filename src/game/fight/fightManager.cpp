@@ -50,6 +50,7 @@ struct MonsterEntry {
 struct OrderEntry {
     int pos;
     double speed;
+    int tie;  // on equal speed the lower place of a side first, the left side's before the right's
 };
 
 struct State {
@@ -92,6 +93,7 @@ struct State {
     int ledgerAttacker = 0;           // entity id of the current record's attacker
     std::vector<int> pendingFalls;    // fallen during the record, handled when it ends
     std::vector<Role*> tickList;      // kept between frames to spare allocations
+    std::vector<std::vector<hpInfo>> spareHitLists;  // hit lists of earlier records, kept for their room
     std::vector<int> marked, fallsHandled, fallOrder;  // working lists kept for their room
     // Fighters dropped that nothing else held, rebuilt in place as the next ones.
     std::vector<RolePtr> spare;
@@ -414,11 +416,9 @@ void sortTurnOrder() {
     auto& list = g.sortBuffer;
     list.clear();
     for (int p = 1; p <= 12; ++p)
-        if (Role* r = at(p)) list.push_back({p, orderSpeed(*r)});
+        if (Role* r = at(p)) list.push_back({p, orderSpeed(*r), sidePos(p) * 16 + p});
     std::sort(list.begin(), list.end(), [](const OrderEntry& a, const OrderEntry& b) {
-        if (a.speed != b.speed) return a.speed > b.speed;
-        if (sidePos(a.pos) != sidePos(b.pos)) return sidePos(a.pos) < sidePos(b.pos);
-        return a.pos < b.pos;
+        return a.speed != b.speed ? a.speed > b.speed : a.tie < b.tie;
     });
     g.turnOrder.clear();
     for (const auto& e : list)
@@ -461,6 +461,21 @@ int usableKind(const Role& r, int kind, const FighterSkill*& skill) {
     return 0;
 }
 
+std::vector<hpInfo> spareHitList() {
+    if (g.spareHitLists.empty()) return {};
+    std::vector<hpInfo> list = std::move(g.spareHitLists.back());
+    g.spareHitLists.pop_back();
+    return list;
+}
+
+// Cuts the record's hit lists to its first n, keeping the others' room for later records.
+void keepHitLists(AttackInfo& rec, std::size_t n) {
+    while (rec.hurtInfoList.size() > n) {
+        g.spareHitLists.push_back(std::move(rec.hurtInfoList.back()));
+        rec.hurtInfoList.pop_back();
+    }
+}
+
 void hurtList(AttackInfo& rec, Role& attacker) {
     const fightTables::SkillInfo* skill = nullptr;
     static const std::vector<double> kWhole{1.0};
@@ -487,12 +502,12 @@ void hurtList(AttackInfo& rec, Role& attacker) {
     for (int pos : rec.beAttackRolePosList) {
         if (!at(pos)) continue;
         hitAttrs(pos, T);
-        if (n == rec.hurtInfoList.size()) rec.hurtInfoList.emplace_back();
+        if (n == rec.hurtInfoList.size()) rec.hurtInfoList.push_back(spareHitList());
         auto& list = rec.hurtInfoList[n++];
         list.clear();
         for (double share : *shares) list.push_back(fightHit::subHitOf(pos, A, T, f, share, g.rng.draw100()));
     }
-    rec.hurtInfoList.resize(n);
+    keepHitLists(rec, n);
 }
 
 // Empties a record for the next one, keeping its room (its hit lists are made again by hurtList).
@@ -534,7 +549,7 @@ bool produceAttack(Role& r, AttackInfo& rec) {
 // the other side.
 void produceTransform(Role& r, AttackInfo& rec) {
     clearRecord(rec);
-    rec.hurtInfoList.clear();
+    keepHitLists(rec, 0);
     rec.attackRolePos = r.getCurPos();
     rec.attackType = g_Fight_AttackType_Transform;
     int base = r.getIsLeft() ? 7 : 1;
