@@ -93,7 +93,7 @@ struct State {
     int ledgerAttacker = 0;           // entity id of the current record's attacker
     std::vector<int> pendingFalls;    // fallen during the record, handled when it ends
     std::vector<Role*> tickList;      // kept between frames to spare allocations
-    std::vector<std::vector<hpInfo>> spareHitLists;  // hit lists of earlier records, kept for their room
+    std::vector<std::vector<hpInfo>> spareHitLists;    // hit lists of earlier records, kept for their room
     std::vector<int> marked, fallsHandled, fallOrder;  // working lists kept for their room
     // Fighters dropped that nothing else held, rebuilt in place as the next ones.
     std::vector<RolePtr> spare;
