@@ -710,7 +710,9 @@ def collect_tables(cat):
             n = layer.get("ResPath")
             if is_image(n):
                 if layer.get("IsBg") or n.endswith(".jpg"):
-                    cat.files[n] = Want("background", SCREEN, row.get("Name", ""), stable(n))
+                    # No words: the field's name is not shown, and the top of the field is the
+                    # controls' (the wave bar and the round).
+                    cat.files[n] = Want("background", SCREEN, "", stable(n))
                 else:
                     prop = scenery_prop(n)
                     cat.files[n] = Want("scenery", PROP_SIZES[prop], "", stable(n), {"prop": prop})
@@ -826,6 +828,11 @@ def collect_animations(cat):
                     cat.frame(image, Want("effect", (64, 64), "", aid, {"k": k, "count": len(frames)}), sheet)
 
 
+# A fighter's name over its hp bar: the strip's height and the gap between the bar's centre and the
+# strip, the font and the caption's width.
+CAPTION_STRIP, CAPTION_ABOVE_BAR, CAPTION_FONT, CAPTION_WIDTH = 18, 16, 15, 120
+
+
 def collect_skeletons(cat):
     keys, rows = table("DB_career_resouse")
     col = {k: i for i, k in enumerate(keys)}
@@ -839,11 +846,16 @@ def collect_skeletons(cat):
                 if os.path.exists(dpath):
                     size = tuple(load_json(dpath).get("size", size))
                 # The name goes on a caption of its own, which the figure's drawing keeps upright
-                # when the figure is mirrored to face the other side.
+                # when the figure is mirrored to face the other side. The caption is centred on the
+                # figure, so its words stand in a strip at its top, just above the hp bar, where the
+                # fighters in the slots in front of this one do not reach.
                 cat.file(n, Want("fighter", size, "", stable(n), {"colour": colour, "alt": alt}))
                 if n.endswith(".png"):
-                    cat.file(n[:-4] + "_caption.png", Want("name_tag", (size[0] - 4, max(12, size[1] * 0.17)),
-                                                           r[col["name"]], 0, {"font": size[0] * 0.16}))
+                    bar = r[col["translifeOffsetY" if alt else "lifeOffsetY"]]
+                    words_at = bar + CAPTION_ABOVE_BAR + CAPTION_STRIP / 2
+                    height = round(2 * (words_at - size[1] / 2) + CAPTION_STRIP)
+                    cat.file(n[:-4] + "_caption.png", Want("name_tag", (CAPTION_WIDTH, height), r[col["name"]], 0,
+                                                           {"font": CAPTION_FONT, "strip": CAPTION_STRIP}))
     for path in sorted(glob.glob(os.path.join(RES, "Image", "Fight", "FightBg", "**", "*.*json"), recursive=True)):
         doc = load_json(path)
         if isinstance(doc, dict) and "size" in doc:
@@ -1229,12 +1241,21 @@ def draw(want):
         colour = e.get("colour", (150, 150, 160))
         quality_frame = QUALITY[(want.seed % 5)] if kind == "head" else (220, 200, 150)
         rounded(d, (0, 0, w - 1, h - 1), r, shade(colour + (255,), 0.45), quality_frame + (255,), max(2, w // 24))
+        edge = max(2, w // 24)
+        if kind == "card" and want.words:
+            # A card's name on a dark band over the figure: the tiles and the battle's portraits put
+            # their stars along the bottom.
+            band = 0.22
+            silhouette(d, (w * 0.18, h * (band + 0.04), w * 0.82, h * 0.95),
+                       shade(colour, 1.3 if not e.get("alt") else 0.9)[:3])
+            d.rectangle((edge, edge, w - 1 - edge, h * band), fill=(0, 0, 0, 150))
+            centre_text(d, want.words, (4, edge, w - 4, h * band), h * 0.15)
+            return img
         band = 0.8 if kind != "head" else 0.74
         figure_box = (w * 0.18, h * 0.1, w * 0.82, h * (band if want.words else 0.95))
         silhouette(d, figure_box, shade(colour, 1.3 if not e.get("alt") else 0.9)[:3])
         if want.words:
             # The name on a dark band under the figure.
-            edge = max(2, w // 24)
             d.rectangle((edge, h * band, w - 1 - edge, h - 1 - edge), fill=(0, 0, 0, 150))
             words = want.words if kind != "head" else want.words[-3:]
             centre_text(d, words, (4, h * band, w - 4, h - 2 - edge), h * (0.1 if kind != "head" else 0.2))
@@ -1277,7 +1298,7 @@ def draw(want):
             rr = h * (0.12 + 0.03 * i)
             d.ellipse((w * cx - rr, h * cy - rr, w * cx + rr, h * cy + rr), fill=(150, 150, 150, 150))
     elif kind == "name_tag":
-        centre_text(d, want.words, (0, 0, w, h), e.get("font", h * 0.8))
+        centre_text(d, want.words, (0, 0, w, e.get("strip", h)), e.get("font", h * 0.8))
     elif kind == "tomb":
         d.rounded_rectangle((w * 0.22, h * 0.15, w * 0.78, h * 0.9), w // 4, fill=(120, 120, 130, 255),
                             outline=(220, 220, 230, 255), width=2)
