@@ -1,13 +1,17 @@
 // The battlefield: its background pieces, the police car's siren and the flicker of background 120,
 // the slots' drawing order and its changes, the scene shake, the entrance, run off and change of
 // wave, the opening battle's scripted moves, touches, and leaving it.
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "fight/field_fixture.h"
 #include "game/fight/fightScreens.h"
 #include "game/mgr/audioManager.h"
 #include "host/ParticleSystem.h"
 #include "host/SkeletonAnimation.h"
+#include "host/SkeletonPose.h"
+#include "host/TextureCache.h"
 #include "support/harness.h"
 
 namespace {
@@ -64,6 +68,64 @@ TEST_F(FieldTest, EverySlotHasItsDrawingOrderAndTheOrderOperationsMoveOnlySkelet
     EXPECT_EQ(field->blackScreen()->getOpacity(), 0);
     EXPECT_EQ(skeletonOrders(*field, false), (V{42, 44, 45, 40, 41, 43}));
     EXPECT_EQ(attacker->curRoleArmature->getLocalZOrder(), 34);
+}
+
+// Twelve fighters in their slots can be told apart: each shows most of its figure past the fighters
+// drawn over it, and its name over its bar lies clear of every figure and name drawn over it; in the
+// normal form and in the transformed form.
+TEST_F(FieldTest, EveryFighterInItsSlotShowsItsFigureAndItsName) {
+    build(twelveHeroes());
+    struct Look {
+        host::Rect figure, name;
+        int z;
+    };
+    // Cells of 2 units covered by the rectangles.
+    auto cells = [](const host::Rect& r, const std::vector<host::Rect>& over) {
+        int all = 0, covered = 0;
+        for (float x = r.getMinX() + 1; x < r.getMaxX(); x += 2)
+            for (float y = r.getMinY() + 1; y < r.getMaxY(); y += 2) {
+                ++all;
+                covered += std::any_of(over.begin(), over.end(), [&](const host::Rect& o) {
+                    return o.containsPoint({x, y});
+                });
+            }
+        return std::pair{all, covered};
+    };
+    for (bool transformed : {false, true}) {
+        SCOPED_TRACE(transformed ? "transformed" : "normal");
+        std::map<int, Look> looks;
+        for (int pos = 1; pos <= 12; ++pos) {
+            auto r = at(pos);
+            if (transformed) r->loadRoleRes(true);
+            ASSERT_TRUE(r->curRoleArmature) << pos;
+            host::Size size = r->curRoleArmature->getContentSize();
+            host::Vec2 feet = r->fightData.beginPos;
+            host::Rect figure(feet.x - size.width / 2, feet.y, size.width, size.height);
+            auto caption = host::TextureCache::getInstance().addImage(host::captionOf(*r->curRoleArmature));
+            ASSERT_TRUE(caption) << pos;
+            host::Size cs = caption->getContentSize();
+            constexpr float kStrip = 18;
+            host::Rect name(figure.getMidX() - cs.width / 2, figure.getMidY() + cs.height / 2 - kStrip, cs.width,
+                            kStrip);
+            looks[pos] = {figure, name, UIFight::roleZorder(pos)};
+        }
+        for (auto& [pos, look] : looks) {
+            SCOPED_TRACE(pos);
+            std::vector<host::Rect> figuresOver, namesAndFiguresOver;
+            for (auto& [other, o] : looks)
+                if (o.z > look.z) {
+                    figuresOver.push_back(o.figure);
+                    namesAndFiguresOver.push_back(o.figure);
+                    namesAndFiguresOver.push_back(o.name);
+                }
+            auto [all, covered] = cells(look.figure, figuresOver);
+            EXPECT_LT(covered * 10, all * 3) << "more than 30% of the figure is covered: " << covered << " of " << all;
+            EXPECT_EQ(cells(look.name, namesAndFiguresOver).second, 0) << "the name is covered";
+            EXPECT_LE(look.name.getMaxY(), tool::visibleSize().height - 40) << "under the wave bar";
+            EXPECT_GE(look.figure.getMinX(), 0);
+            EXPECT_LE(look.figure.getMaxX(), tool::visibleSize().width);
+        }
+    }
 }
 
 TEST_F(FieldTest, TheStreetIsBuiltFromItsRowWithMusicAndItsPiecesInPlace) {

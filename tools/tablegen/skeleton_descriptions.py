@@ -42,7 +42,12 @@ COMMON = {
 }
 ATTACK_DURATION = 0.8
 CHAIN_DURATION = {"xiaojineng": 0.7, "dajineng": 0.9, "jineng_buff": 0.8}
-NORMAL_SIZE, TRANSFORMED_SIZE = [140, 220], [200, 280]
+# A figure stands under its hp bar (the row's `lifeOffsetY`, `translifeOffsetY`: the bar's centre above
+# the feet, the bar 14 high), its head this far below the bar's centre. The slots of a side stand about
+# 100 apart, so a figure of 150 leaves most of the one behind it in view; the transformed form stands
+# under a higher bar (200 against 172), so it is taller.
+BELOW_BAR = 22
+NORMAL_WIDTH, TRANSFORMED_WIDTH = 0.64, 0.6
 
 
 def generated(name):
@@ -92,13 +97,20 @@ def put(animations, name, anim, file):
     animations[name] = anim
 
 
+def figure_size(look, transformed):
+    """The figure's width and height: as tall as fits under its bar."""
+    bar = look["translifeOffsetY" if transformed else "lifeOffsetY"]
+    h = bar - BELOW_BAR
+    return [round(h * (TRANSFORMED_WIDTH if transformed else NORMAL_WIDTH)), h]
+
+
 def fighter_skeletons():
     looks = {r["id"]: r for r in generated("DB_career_resouse")}
     skills = {r["skillId"]: r for r in listed("DB_skillShowEffect", "skillShowEffect")}
     attacks = {r["attackId"]: r for r in listed("DB_attackShowEffect", "attackShowEffect")}
     files = {}  # path -> (size, animations)
 
-    def skeleton(path, size):
+    def skeleton(path, size=None):
         if path not in files:
             files[path] = (size, {n: (d, list(ev)) for n, (d, ev) in COMMON.items()})
         return files[path][1]
@@ -108,7 +120,7 @@ def fighter_skeletons():
             path = look["res_tjson_path" if transformed else "res_json_path"]
             if not path or path == "nil":
                 continue
-            anims = skeleton(path, TRANSFORMED_SIZE if transformed and path != look["res_json_path"] else NORMAL_SIZE)
+            anims = skeleton(path, figure_size(look, transformed and path != look["res_json_path"]))
             attack = attacks.get(str(look["transAttackId" if transformed else "attackId"]))
             if attack:
                 put(anims, "gongji", attack_animation(attack), path)
@@ -121,7 +133,7 @@ def fighter_skeletons():
         path = look["res_tjson_path"] if slot == 2 else look["res_json_path"]
         if not path or path == "nil":
             return
-        anims = skeleton(path, NORMAL_SIZE)
+        anims = skeleton(path)
         for name, anim in chain_animations(row).items():
             put(anims, name, anim, path)
 
