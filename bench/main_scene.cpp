@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <string>
 
+#include "../tests/support/ClientStart.h"
 #include "bench_support.h"
 #include "game/common/http.h"
 #include "game/define/layerIds.h"
 #include "game/define/sceneTypes.h"
 #include "game/mgr/sceneManager.h"
-#include "game/start.h"
 #include "host/Director.h"
 #include "host/FileUtils.h"
 #include "host/render/null/NullBackend.h"
@@ -34,8 +34,7 @@ void BM_MainSceneIdleFrameHeadless(benchmark::State& state) {
     host::FileUtils::getInstance().reset();
     host::FileUtils::getInstance().setWritablePath(dir + "/writable");
     d.setBackend(std::make_unique<host::NullBackend>());
-    start::setConsoleSink([](const std::string&) {});
-    if (!start::run()) {
+    if (!testsupport::startClient()) {
         state.SkipWithError("the client did not start");
         return;
     }

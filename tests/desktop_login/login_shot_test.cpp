@@ -13,10 +13,9 @@
 #include "game/mgr/game.h"
 #include "game/mgr/netFileManager.h"
 #include "game/mgr/netManager.h"
-#include "game/start.h"
-#include "game/ui/Login/LogoUI.h"
 #include "host/ui/TextField.h"
 #include "native/CNetDataManager.h"
+#include "support/ClientStart.h"
 
 namespace sdltest {
 namespace {
@@ -111,15 +110,12 @@ protected:
         gmgr::restartAccountManagers();
         netmgr::reset();
         netFileMgr::reset();
-        LogoUI::release();
-        start::setConsoleSink([](const std::string&) {});
-        ASSERT_TRUE(start::run());
+        ASSERT_TRUE(testsupport::startClient());
     }
     void TearDown() override {
         gmgr::stopScheduler();
-        LogoUI::release();
+        testsupport::stopClient();
         smgr::reset();
-        start::setConsoleSink({});
         CNetDataManager::getInstance().reset();
         standin_.stop();
         SdlTest::TearDown();

@@ -12,8 +12,8 @@
 #include <string>
 #include <system_error>
 
+#include "../support/ClientStart.h"
 #include "Xvfb.h"
-#include "game/start.h"
 #include "host/Director.h"
 #include "host/FileUtils.h"
 #include "host/render/sdl/SdlBackend.h"
@@ -66,8 +66,7 @@ struct Window {
     // open(), then the client started on the window as the program starts it.
     bool openClient(const std::string& prefix) {
         if (!open(prefix, "writable")) return false;
-        start::setConsoleSink([](const std::string&) {});
-        if (!start::run()) return fail("the client did not start");
+        if (!testsupport::startClient()) return fail("the client did not start");
         return true;
     }
     // One frame of the window at 60 frames a second.

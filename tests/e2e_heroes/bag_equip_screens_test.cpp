@@ -42,12 +42,7 @@ protected:
 };
 
 TEST_F(BagEquipRoad, SellUseEvolveAndEnhanceShowWhatTheStandInHolds) {
-    createCharacter("bagequip01");
-    guideMgr::setIsNewRole(false);
-    loadIntoTheHomeScene();
-    ASSERT_EQ(control("grant", {{"character_id", character}, {"char_exp", 900}}).value("ok", false), true);
-    gmgr::restartAccountManagers();
-    loadIntoTheHomeScene();
+    ASSERT_NO_FATAL_FAILURE(enterLevelled("bagequip01", 900));
     ASSERT_GE(player::getLevel(), 14) << "equipment evolution opens at 14";
     // The level-up celebration and any unlock pop-up are not under test here.
     runUntil([] { return false; }, 10);

@@ -52,12 +52,7 @@ protected:
 };
 
 TEST_F(HeroScreensRoad, DevelopOnTheScreensAndFindTheSameNumbersAfterARestart) {
-    createCharacter("screens01");
-    guideMgr::setIsNewRole(false);
-    loadIntoTheHomeScene();
-    ASSERT_EQ(control("grant", {{"character_id", character}, {"char_exp", 200}}).value("ok", false), true);
-    gmgr::restartAccountManagers();
-    loadIntoTheHomeScene();
+    ASSERT_NO_FATAL_FAILURE(enterLevelled("screens01", 200));
     ASSERT_EQ(player::getLevel(), 11);
     auto hero = player::getFellowByFellowId(102);
     ASSERT_TRUE(hero);

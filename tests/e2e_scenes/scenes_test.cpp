@@ -26,6 +26,7 @@
 #include "host/Director.h"
 #include "host/FileUtils.h"
 #include "native/CNetDataManager.h"
+#include "support/ClientStart.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -39,14 +40,10 @@ protected:
     ClientScenes() : GameTest(Net::Native) {}
     void SetUp() override {
         GameTest::SetUp();
-        // A logo layer left by an earlier test has played its logos and would never move on.
-        LogoUI::release();
-        start::setConsoleSink([](const std::string&) {});
-        ASSERT_TRUE(start::run());
+        ASSERT_TRUE(testsupport::startClient());
     }
     void TearDown() override {
-        LogoUI::release();
-        start::setConsoleSink({});
+        testsupport::stopClient();
         GameTest::TearDown();
     }
     host::Scene* running() const { return host::Director::getInstance().getRunningScene(); }

@@ -25,12 +25,11 @@
 #include "game/mgr/game.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
-#include "game/start.h"
-#include "game/ui/Login/LogoUI.h"
 #include "host/Director.h"
 #include "host/FileUtils.h"
 #include "native/CNetDataManager.h"
 #include "native/net_support.h"
+#include "support/ClientStart.h"
 #include "support/GameHarness.h"
 
 class ClientE2E : public testsupport::GameTest {
@@ -52,13 +51,10 @@ protected:
         setHttpTransport(nullptr);
         gmgr::stopScheduler();
         gmgr::resetAllManagers();
-        LogoUI::release();
-        start::setConsoleSink([](const std::string&) {});
-        ASSERT_TRUE(start::run());
+        ASSERT_TRUE(testsupport::startClient());
     }
     void TearDown() override {
-        LogoUI::release();
-        start::setConsoleSink({});
+        testsupport::stopClient();
         CNetDataManager::getInstance().reset();
         GameTest::TearDown();
     }

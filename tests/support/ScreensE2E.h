@@ -15,6 +15,7 @@
 #include "game/define/layerIds.h"
 #include "game/mgr/bagManager.h"
 #include "game/mgr/eventManager.h"
+#include "game/mgr/game.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
@@ -39,6 +40,17 @@ protected:
             tool::writeCookie(std::to_string(netmgr::getCurUserInfo().character_ID), cookie, 1);
         guideMgr::setCurGuideId(0);
         smgr::removeGuideLayer();
+    }
+
+    // A new character past the opening story, granted that much experience by the stand-in and loaded
+    // again into the home scene.
+    void enterLevelled(const std::string& account, int charExp) {
+        createCharacter(account);
+        guideMgr::setIsNewRole(false);
+        loadIntoTheHomeScene();
+        ASSERT_EQ(control("grant", {{"character_id", character}, {"char_exp", charExp}}).value("ok", false), true);
+        gmgr::restartAccountManagers();
+        loadIntoTheHomeScene();
     }
 
     // The stand-in's row of the hero (null when it has none), its count of the item, its banknotes.
