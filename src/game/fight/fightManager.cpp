@@ -88,6 +88,7 @@ struct State {
     int built = 0;
     std::vector<LedgerEntry> ledger;  // one entry per target of the current record
     std::vector<char> applied;        // every sub-hit flag of the current record
+    std::size_t unapplied = 0;        // flags of applied still clear
     AttackInfo next;                  // the record being produced; it trades places with cur, so both keep their room
     std::unordered_map<std::int64_t, MonsterEntry> monsters;
     int ledgerAttacker = 0;           // entity id of the current record's attacker
@@ -105,11 +106,13 @@ const int kListenerKey = 0;
 // --- Record digest: every field folded in as a 64-bit word ---
 
 constexpr std::uint64_t kDigestBasis = 0xcbf29ce484222325ULL;
-void fold(std::int64_t v) {
-    std::uint64_t h = (g.digest ^ static_cast<std::uint64_t>(v)) * 0x9e3779b97f4a7c15ULL;
-    g.digest = h ^ (h >> 29);
-}
 void foldRecord(const AttackInfo& r) {
+    // Folded on a local copy: a record has a few dozen words.
+    std::uint64_t d = g.digest;
+    auto fold = [&d](std::int64_t v) {
+        std::uint64_t h = (d ^ static_cast<std::uint64_t>(v)) * 0x9e3779b97f4a7c15ULL;
+        d = h ^ (h >> 29);
+    };
     fold(r.attackRolePos);
     fold(r.attackType);
     fold(std::int64_t(r.beAttackRolePosList.size()));
@@ -122,6 +125,7 @@ void foldRecord(const AttackInfo& r) {
             fold(h.type);
         }
     }
+    g.digest = d;
     ++g.records;
 }
 
@@ -581,6 +585,7 @@ bool play(AttackInfo& rec) {
     foldRecord(g.cur);
     g.ledger.clear();
     g.applied.clear();
+    g.unapplied = 0;
     g.ledgerAttacker = 0;
     Role* a = at(g.cur.attackRolePos);
     if (!a) return false;
@@ -592,6 +597,7 @@ bool play(AttackInfo& rec) {
             flags += list.size();
         }
     g.applied.assign(flags, 0);
+    g.unapplied = flags;
     auto& f = a->fightData;
     for (const auto& list : g.cur.hurtInfoList) f.reduceHpList.insert(f.reduceHpList.end(), list.begin(), list.end());
     for (int p : g.cur.beAttackRolePosList)
@@ -643,6 +649,7 @@ LedgerEntry* ledgerOf(int attackerId, int targetPos) {
 bool applyEntryHit(LedgerEntry& e, std::size_t k) {
     if (k >= e.count || g.applied[e.first + k]) return false;
     g.applied[e.first + k] = 1;
+    --g.unapplied;
     if (Role* t = at(e.pos)) t->modifyHp(g.cur.hurtInfoList[e.list][k]);
     return true;
 }
@@ -667,7 +674,8 @@ void processFall(Role& r) {
 // same whatever order the animations applied the hits in.
 void finishRecord() {
     int late = 0;
-    for (auto& e : g.ledger) late += applyEntryRest(e);
+    if (g.unapplied > 0)
+        for (auto& e : g.ledger) late += applyEntryRest(e);
     if (late > 0) Log::warn("battle: sub-hits left unapplied by the presentation were applied at the record's end", late);
     g.ledger.clear();
     g.ledgerAttacker = 0;
