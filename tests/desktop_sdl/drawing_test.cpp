@@ -6,20 +6,22 @@
 #include <SDL_ttf.h>
 
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include "host/ClippingNode.h"
 #include "host/Label.h"
+#include "host/LabelAtlas.h"
 #include "host/LayerColor.h"
 #include "host/RenderTexture.h"
 #include "host/Scale9Sprite.h"
 #include "host/SkeletonAnimation.h"
 #include "host/Sprite.h"
-#include "host/LabelAtlas.h"
 #include "host/SpriteFrame.h"
 #include "host/TextureCache.h"
-#include "host/ui/Layout.h"
+#include "host/actions/Actions.h"
 #include "host/render/sdl/SdlText.h"
+#include "host/ui/Layout.h"
 #include "sdl_fixture.h"
 
 namespace sdltest {
@@ -172,6 +174,88 @@ TEST_F(SdlTest, AnOpaqueCoverLeavesNothingOfTheFrameBeforeBesideIt) {
         EXPECT_EQ(half.countDiffering({a.x + 1, a.y + 1, b.x - a.x - 2, b.y - a.y - 2}, clearPx(), 0), 0);
         EXPECT_TRUE(near(half.at(right.x, right.y), green)) << half.at(right.x, right.y);
         bordersBlack(half);
+    }
+}
+
+// The settled start of a frame (a background and the pieces on it) is kept as one picture; it shows
+// what drawing them would, a piece that keeps moving stays under what it was under, and any change to
+// a piece shows in the very next frame.
+TEST_F(SdlTest, AKeptFrameStartShowsEveryChangeToItsPiecesAtOnce) {
+    std::string halves = file("halves.png");
+    writePng(halves, 40, 20, [](int x, int) { return x < 20 ? Px{255, 0, 0, 255} : Px{0, 0, 255, 255}; });
+    const Px ground{90, 70, 50, 255}, red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    auto scene = host::Scene::create();
+    scene->addChild(box({90, 70, 50, 255}, kDesignW, kDesignH, {0, 0}));
+    auto a = host::Sprite::create(halves), b = host::Sprite::create(halves);
+    // Drifting under b's red half: its blue half never shows through b.
+    auto drifting = host::Sprite::create(halves);
+    drifting->setPosition(590, 310);
+    drifting->runAction(host::MoveBy::create(100, {1000, 0}));
+    for (auto& [sp, x] : {std::pair{a, 300.0f}, std::pair{drifting, 0.0f}, std::pair{b, 600.0f}}) {
+        if (sp != drifting) sp->setScale(2), sp->setPosition(x, 300);
+        scene->addChild(sp);
+    }
+    // Text ends what can be kept.
+    auto label = host::Label::createWithTTF("12", "", 30);
+    label->setPosition(900, 500);
+    scene->addChild(label);
+    host::Director::getInstance().runWithScene(scene);
+    auto& painter = backend_->painter();
+    auto settle = [&] {
+        shoot(host::sdl::Painter::kKeptSettleFrames + 4);
+        EXPECT_TRUE(painter.keptStartUsed());
+    };
+    auto colourAt = [&](const Shot& shot, const host::Node& n, Vec2 local) {
+        SDL_Point p = toWindow(n, local);
+        return shot.at(p.x, p.y);
+    };
+    settle();
+    EXPECT_EQ(painter.keptStartDrawings(), 3u) << "the backdrop, the ground and a; b is over what moves";
+    {
+        Shot shot = shoot(1);
+        SDL_Point over = toWindow({625, 320});
+        EXPECT_TRUE(near(shot.at(over.x, over.y), red)) << shot.at(over.x, over.y);
+        EXPECT_TRUE(near(colourAt(shot, *a, {30, 10}), blue));
+    }
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<void(const Shot&)> expect;
+    };
+    const Case cases[] = {
+        {"moved", [&] { a->setPosition(300, 200); },
+         [&](const Shot& shot) {
+             EXPECT_TRUE(near(colourAt(shot, *a, {10, 10}), red));
+             SDL_Point was = toWindow({290, 300});
+             EXPECT_TRUE(near(shot.at(was.x, was.y), ground)) << shot.at(was.x, was.y);
+         }},
+        {"tinted",
+         [&] {
+             a->setColor({0, 255, 255});
+         },
+         [&](const Shot& shot) {
+             EXPECT_TRUE(near(colourAt(shot, *a, {30, 10}), blue));
+             EXPECT_TRUE(near(colourAt(shot, *a, {10, 10}), {0, 0, 0, 255}));
+         }},
+        // b's blue half, clear of the drifting sprite.
+        {"hidden", [&] { b->setVisible(false); },
+         [&](const Shot& shot) {
+             EXPECT_TRUE(near(colourAt(shot, *b, {35, 17}), ground));
+         }},
+        {"faded", [&] { b->setVisible(true), b->setOpacity(128); },
+         [&](const Shot& shot) {
+             EXPECT_TRUE(near(colourAt(shot, *b, {35, 17}), {45, 35, 153, 255}, 4));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Shot shot = shoot(1);
+        ASSERT_TRUE(shot.ok());
+        c.expect(shot);
+        settle();
+        Shot again = shoot(1);
+        c.expect(again);
     }
 }
 

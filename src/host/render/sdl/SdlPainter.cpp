@@ -163,7 +163,18 @@ QuadUV uvOfRect(const SDL_Rect& r, bool rotated) {
 }
 
 Painter::Painter(SDL_Renderer* renderer, TextRenderer& text, TextureStore& textures)
-    : renderer_(renderer), text_(text), textures_(textures) {}
+    : renderer_(renderer), text_(text), textures_(textures) {
+    // A kept picture drawn from a texture that goes is no longer what drawing it would show.
+    textures_.setReleaseListener([this](SDL_Texture* t) {
+        for (std::size_t i = 0; i < kept_.ops.size(); ++i)
+            if (!kept_.live[i] && kept_.ops[i].texture == t) return dropKept();
+    });
+}
+
+Painter::~Painter() {
+    textures_.setReleaseListener(nullptr);
+    dropKept();
+}
 
 SDL_FRect Painter::pixelBounds(const AffineTransform& t, Rect local) {
     Rect r = t.applyToRect(local);
@@ -175,6 +186,17 @@ void Painter::beginFrame(Rect viewport, float scale, float designHeight, Color3B
     viewport_ = {viewport.origin.x, viewport.origin.y, viewport.size.width, viewport.size.height};
     backdrop_ = backdrop;
     backdropPending_ = true;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (kept_.texture && (kept_.w != w || kept_.h != h ||
+                          !(kept_.viewport.x == viewport_.x && kept_.viewport.y == viewport_.y &&
+                            kept_.viewport.w == viewport_.w && kept_.viewport.h == viewport_.h) ||
+                          !(kept_.backdrop == backdrop)))
+        dropKept();
+    keepable_ = textures_.isSoftware();
+    keptUsed_ = false;
+    held_ = 0;
+    frameOps_.clear();
     designToPixel_ = {scale_, 0, 0, -scale_, viewport.origin.x, viewport.origin.y + designHeight * scale_};
     clips_.clear();
     clips_.push_back(toRect({viewport.origin.x, viewport.origin.y, viewport.size.width, viewport.size.height}));
@@ -218,31 +240,213 @@ bool Painter::coversViewport(const SDL_FRect& r) const {
 void Painter::paintBackdrop(bool covered) {
     if (!backdropPending_) return;
     backdropPending_ = false;
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    // Opaque colours replace what is there: nothing to blend.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_Rect vp = viewportPixels();
-    if (vp.x > 0 || vp.y > 0 || vp.x + vp.w < w || vp.y + vp.h < h) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        if (covered) {
-            // Only the letterbox borders: the drawing fills the rest.
-            int right = vp.x + vp.w, bottom = vp.y + vp.h;
-            SDL_Rect bands[4] = {
-                {0, 0, w, vp.y}, {0, bottom, w, h - bottom}, {0, vp.y, vp.x, vp.h}, {right, vp.y, w - right, vp.h}};
-            for (const SDL_Rect& band : bands)
-                if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer_, &band);
+    Op op;
+    op.kind = Op::Backdrop;
+    op.covered = covered;
+    op.colour = {backdrop_.r, backdrop_.g, backdrop_.b, 255};
+    issue(op);
+}
+
+bool Painter::Op::operator==(const Op& o) const {
+    auto same = [](const SDL_Rect& a, const SDL_Rect& b) { return SDL_RectEquals(&a, &b) == SDL_TRUE; };
+    // Exactly: the renderer cuts positions to whole pixels, and a hair can cross a pixel edge.
+    auto sameF = [](const SDL_FRect& a, const SDL_FRect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    return kind == o.kind && texture == o.texture && same(src, o.src) && same(dst, o.dst) && sameF(area, o.area) &&
+           colour.r == o.colour.r && colour.g == o.colour.g && colour.b == o.colour.b && colour.a == o.colour.a &&
+           blend == o.blend && flip == o.flip && covered == o.covered && same(clip, o.clip);
+}
+
+void Painter::issue(Op op) {
+    if (op.kind != Op::Backdrop) op.clip = currentClip();
+    if (!keepable_) return run(op);
+    frameOps_.push_back(op);
+    std::size_t i = frameOps_.size() - 1;
+    if (!keptUsed_ && kept_.texture && i == held_ && i < kept_.ops.size() &&
+        (kept_.live[i] ? liveFits(op, i) : op == kept_.ops[i])) {
+        // The kept start once more so far: held back until it is whole, then drawn as one copy with
+        // the changing drawings over it.
+        if (++held_ < kept_.ops.size()) return;
+        held_ = 0;
+        keptUsed_ = true;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetTextureBlendMode(kept_.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, kept_.texture, nullptr, nullptr);
+        for (std::size_t j = 0; j < kept_.ops.size(); ++j) {
+            if (!kept_.live[j]) continue;
+            SDL_RenderSetClipRect(renderer_, &frameOps_[j].clip);
+            run(frameOps_[j]);
+        }
+        applyClip();
+        return;
+    }
+    releaseHeld();
+    run(op);
+}
+
+void Painter::run(const Op& op) {
+    switch (op.kind) {
+        case Op::Backdrop: {
+            int w = 0, h = 0;
+            if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            // Opaque colours replace what is there: nothing to blend.
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_Rect vp = viewportPixels();
+            if (vp.x > 0 || vp.y > 0 || vp.x + vp.w < w || vp.y + vp.h < h) {
+                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+                if (op.covered) {
+                    // Only the letterbox borders: the drawing fills the rest.
+                    int right = vp.x + vp.w, bottom = vp.y + vp.h;
+                    SDL_Rect bands[4] = {{0, 0, w, vp.y},
+                                         {0, bottom, w, h - bottom},
+                                         {0, vp.y, vp.x, vp.h},
+                                         {right, vp.y, w - right, vp.h}};
+                    for (const SDL_Rect& band : bands)
+                        if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer_, &band);
+                } else {
+                    SDL_RenderClear(renderer_);
+                }
+            }
+            if (!op.covered) {
+                SDL_SetRenderDrawColor(renderer_, op.colour.r, op.colour.g, op.colour.b, 255);
+                SDL_RenderFillRectF(renderer_, &viewport_);
+            }
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            applyClip();
+            return;
+        }
+        case Op::Fill:
+            SDL_SetRenderDrawBlendMode(renderer_, op.blend);
+            SDL_SetRenderDrawColor(renderer_, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
+            SDL_RenderFillRectF(renderer_, &op.area);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            return;
+        case Op::Copy:
+        case Op::CopyEx:
+            SDL_SetTextureColorMod(op.texture, op.colour.r, op.colour.g, op.colour.b);
+            SDL_SetTextureAlphaMod(op.texture, op.colour.a);
+            SDL_SetTextureBlendMode(op.texture, op.blend);
+            if (op.kind == Op::Copy)
+                SDL_RenderCopy(renderer_, op.texture, nullptr, &op.dst);
+            else
+                SDL_RenderCopyExF(renderer_, op.texture, &op.src, &op.area, 0, nullptr,
+                                  static_cast<SDL_RendererFlip>(op.flip));
+            return;
+    }
+}
+
+SDL_Rect Painter::boundsOf(const Op& op) const {
+    SDL_Rect r{};
+    switch (op.kind) {
+        case Op::Backdrop: {
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(renderer_, &w, &h);
+            return {0, 0, w, h};
+        }
+        case Op::Copy: r = op.dst; break;
+        case Op::Fill:
+        case Op::CopyEx: r = toRect(op.area); break;
+    }
+    SDL_Rect shown{};
+    return SDL_IntersectRect(&r, &op.clip, &shown) ? shown : SDL_Rect{0, 0, 0, 0};
+}
+
+bool Painter::liveFits(const Op& op, std::size_t i) const {
+    if (op.kind == Op::Backdrop) return false;
+    SDL_Rect r = boundsOf(op);
+    for (std::size_t k = i + 1; k < kept_.ops.size(); ++k)
+        if (!kept_.live[k] && SDL_HasIntersection(&r, &kept_.rects[k])) return false;
+    return true;
+}
+
+void Painter::releaseHeld() {
+    if (held_ == 0) return;
+    for (std::size_t i = 0; i < held_; ++i) {
+        const Op& op = frameOps_[i];
+        if (op.kind != Op::Backdrop) SDL_RenderSetClipRect(renderer_, &op.clip);
+        run(op);
+    }
+    held_ = 0;
+    applyClip();
+}
+
+void Painter::unkeepable() {
+    if (!keepable_) return;
+    releaseHeld();
+    keepable_ = false;
+}
+
+void Painter::dropKept() {
+    if (kept_.texture) SDL_DestroyTexture(kept_.texture);
+    kept_ = {};
+}
+
+void Painter::endFrame() {
+    paintBackdrop(false);
+    releaseHeld();
+    // How many frames running each drawing of the keepable start (and all before it) has stayed the same.
+    steady_.resize(frameOps_.size());
+    for (std::size_t i = 0; i < steady_.size(); ++i)
+        steady_[i] =
+            i < lastOps_.size() && frameOps_[i] == lastOps_[i] ? std::min(steady_[i] + 1, kKeptSettleFrames) : 0;
+    lastOps_.swap(frameOps_);
+    frameOps_.clear();
+    if (kept_.texture && !keptUsed_) dropKept();
+    settleKept();
+}
+
+void Painter::settleKept() {
+    // The settled drawings of the start, but for those that would then be drawn over a changing one
+    // they were under; kept when they are more than the backdrop and a background.
+    constexpr std::size_t kLeast = 3;
+    std::vector<bool> live;
+    std::vector<SDL_Rect> rects, moving;
+    std::size_t n = 0, count = 0;
+    for (std::size_t i = 0; i < lastOps_.size(); ++i) {
+        SDL_Rect r = boundsOf(lastOps_[i]);
+        bool under =
+            std::any_of(moving.begin(), moving.end(), [&](const SDL_Rect& m) { return SDL_HasIntersection(&r, &m); });
+        bool keep = steady_[i] >= kKeptSettleFrames && !under;
+        live.push_back(!keep);
+        rects.push_back(r);
+        if (keep) {
+            ++count;
+            n = i + 1;
         } else {
-            SDL_RenderClear(renderer_);
+            moving.push_back(r);
         }
     }
-    if (!covered) {
-        SDL_SetRenderDrawColor(renderer_, backdrop_.r, backdrop_.g, backdrop_.b, 255);
-        SDL_RenderFillRectF(renderer_, &viewport_);
+    if (count < kLeast || count <= keptStartDrawings()) return;
+    live.resize(n);
+    rects.resize(n);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    if (!kept_.texture) {
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+        if (format == SDL_PIXELFORMAT_UNKNOWN) return;
+        kept_.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!kept_.texture) return;
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_Texture* old = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, kept_.texture) != 0) return dropKept();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Op& op = lastOps_[i];
+        if (live[i]) continue;
+        if (op.kind != Op::Backdrop) SDL_RenderSetClipRect(renderer_, &op.clip);
+        run(op);
+    }
+    SDL_SetRenderTarget(renderer_, old);
     applyClip();
+    kept_.ops.assign(lastOps_.begin(), lastOps_.begin() + static_cast<std::ptrdiff_t>(n));
+    kept_.live = std::move(live);
+    kept_.rects = std::move(rects);
+    kept_.count = count;
+    kept_.w = w, kept_.h = h;
+    kept_.viewport = viewport_;
+    kept_.backdrop = backdrop_;
 }
 
 bool Painter::pushClip(const DrawState& s, Rect local) {
@@ -269,8 +473,10 @@ void Painter::drawTree(Node* root) {
 }
 
 void Painter::drawSubtree(Node& node, const AffineTransform& base, SDL_Rect clip) {
-    // Drawn into another target: the window's backdrop waits for the window's own drawing.
+    // Drawn into another target: the window's backdrop and its kept start wait for the window's own
+    // drawing.
     bool backdrop = std::exchange(backdropPending_, false);
+    bool keepable = std::exchange(keepable_, false);
     std::vector<SDL_Rect> saved;
     saved.swap(clips_);
     clips_.push_back(clip);
@@ -281,6 +487,7 @@ void Painter::drawSubtree(Node& node, const AffineTransform& base, SDL_Rect clip
     clips_.swap(saved);
     applyClip();
     backdropPending_ = backdrop;
+    keepable_ = keepable;
 }
 
 void Painter::visit(Node& node, const DrawState& parent) {
@@ -354,6 +561,7 @@ SDL_Rect Painter::currentClip() const {
 
 void Painter::drawQuad(SDL_Texture* tex, const SDL_Vertex (&quad)[4], bool nudge) {
     paintBackdrop(false);
+    unkeepable();
     SDL_Rect clip = currentClip();
     SDL_FRect g = guardRect(clip);
     bool within = true;
@@ -400,10 +608,12 @@ void Painter::fillRect(const DrawState& s, Rect local, Color4B c) {
         // An opaque colour is written, not blended: the same pixels at a fraction of the cost.
         bool opaque = col.a == 255;
         paintBackdrop(opaque && coversViewport(shown));
-        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-        SDL_RenderFillRectF(renderer_, &shown);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        Op op;
+        op.kind = Op::Fill;
+        op.area = shown;
+        op.colour = col;
+        op.blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        issue(op);
         return;
     }
     Vec2 p[4] = {s.toPixel.apply({local.getMinX(), local.getMaxY()}), s.toPixel.apply({local.getMaxX(), local.getMaxY()}),
@@ -420,6 +630,7 @@ void Painter::outlineRect(const DrawState& s, Rect local, Color4B c) {
     if (culled(b)) return;
     ++drawCalls_;
     paintBackdrop(false);
+    unkeepable();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
     if (axisAligned(s.toPixel)) {
@@ -478,27 +689,38 @@ void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int 
             if (ImageTexture d =
                     textures_.derived(*image, src, whole.w, whole.h, static_cast<SDL_RendererFlip>(flip))) {
                 paintBackdrop(false);
-                SDL_SetTextureColorMod(d.texture, col.r, col.g, col.b);
-                SDL_SetTextureAlphaMod(d.texture, col.a);
-                SDL_RenderCopy(renderer_, d.texture, nullptr, &whole);
+                Op op;
+                op.kind = Op::Copy;
+                op.texture = d.texture;
+                op.dst = whole;
+                op.colour = col;
+                issue(op);
                 return;
             }
         }
-        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(tex, col.a);
         // An image without alpha drawn at full opacity is copied, not blended: the software renderer
         // then moves a full-screen background at memory speed.
         Uint32 format = 0;
         SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr);
         bool opaque = col.a == 255 && !SDL_ISPIXELFORMAT_ALPHA(format);
         paintBackdrop(opaque && flip == SDL_FLIP_NONE && coversViewport(b));
-        SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyExF(renderer_, tex, &src, &b, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        // Only an image file's pixels stay as they are: text and render textures are not kept.
+        if (!image || !image->still) unkeepable();
+        Op op;
+        op.kind = Op::CopyEx;
+        op.texture = tex;
+        op.src = src;
+        op.area = b;
+        op.colour = col;
+        op.blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        op.flip = flip;
+        issue(op);
         return;
     }
     Vec2 p[4] = {t.apply({local.getMinX(), local.getMaxY()}), t.apply({local.getMaxX(), local.getMaxY()}),
                  t.apply({local.getMaxX(), local.getMinY()}), t.apply({local.getMinX(), local.getMinY()})};
     paintBackdrop(false);
+    unkeepable();
     if (axisAlignedSource && nearClip && turnedCopy(tex, uv, p, col, image)) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {SDL_FPoint{p[i].x, p[i].y}, col, SDL_FPoint{uv[i].x / texW, uv[i].y / texH}};

@@ -43,6 +43,9 @@ public:
     using GrayTest = std::function<bool(Node&)>;
 
     Painter(SDL_Renderer* renderer, TextRenderer& text, TextureStore& textures);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     void setDrawer(const std::string& kind, Drawer drawer) { drawers_[kind] = std::move(drawer); }
     void setClipper(const std::string& kind, Clipper clipper) { clippers_[kind] = std::move(clipper); }
@@ -62,8 +65,17 @@ public:
     // and covers the whole viewport, only the borders are painted: a full-screen background then
     // writes each pixel once.
     void beginFrame(Rect viewport, float scale, float designHeight, Color3B backdrop = {0, 0, 0});
-    // Paints the backdrop if nothing has drawn since beginFrame().
-    void endFrame() { paintBackdrop(false); }
+    // Paints the backdrop if nothing has drawn since beginFrame(), and settles the kept frame start.
+    void endFrame();
+    // Under the software renderer, the drawings at the start of a frame (a background and the scenery
+    // on it) that have come out the same for kKeptSettleFrames frames running are kept as one picture,
+    // drawn as one copy while they stay the same. Drawings among them that keep changing (an animated
+    // piece) are drawn over that picture, unless a kept drawing that came after them overlaps them.
+    // Text, render textures, turned or sheared images and outlines end the start that can be kept.
+    // keptStartUsed(): this frame drew the kept picture; keptStartDrawings(): the drawings it holds.
+    bool keptStartUsed() const { return keptUsed_; }
+    std::size_t keptStartDrawings() const { return kept_.texture ? kept_.count : 0; }
+    static constexpr int kKeptSettleFrames = 30;
     // Draws the tree, clipped to the viewport.
     void drawTree(Node* root);
     // Draws a node and its subtree with a base transform (its parent's space to pixels of the current
@@ -124,6 +136,35 @@ private:
     // Paints the pending backdrop before a drawing; covered tells that the drawing fills the whole
     // viewport opaquely, which is then left to it.
     void paintBackdrop(bool covered);
+
+    // One drawing of the window as issued to SDL, as far as the kept frame start needs to compare and
+    // repeat it.
+    struct Op {
+        enum Kind { Backdrop, Fill, Copy, CopyEx } kind = Fill;
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{}, dst{};  // Copy: dst; CopyEx: src
+        SDL_FRect area{};       // Fill, CopyEx: the destination
+        SDL_Color colour{};     // the fill colour, or the texture's colour and alpha mods
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        int flip = SDL_FLIP_NONE;
+        bool covered = false;  // Backdrop
+        SDL_Rect clip{};
+        bool operator==(const Op& o) const;
+    };
+    // Draws op now, or holds it while it repeats the kept frame start.
+    void issue(Op op);
+    void run(const Op& op);
+    // A drawing that cannot be kept: what is held is drawn first, and the keepable run ends.
+    void unkeepable();
+    // Draws the held drawings (they did not make up the whole kept start).
+    void releaseHeld();
+    void settleKept();
+    void dropKept();
+    // The window pixels a drawing can touch.
+    SDL_Rect boundsOf(const Op& op) const;
+    // Whether a changing drawing at the start's index i can be drawn over the kept picture: it
+    // overlaps none of the kept drawings that came after it.
+    bool liveFits(const Op& op, std::size_t i) const;
     SDL_Rect viewportPixels() const;
     // Whether an opaque rectangle of window pixels, drawn now, fills every viewport pixel.
     bool coversViewport(const SDL_FRect& r) const;
@@ -144,6 +185,23 @@ private:
     SDL_FRect viewport_{};
     Color3B backdrop_;
     bool backdropPending_ = false;
+
+    // The frame start kept as a picture: the drawings it holds, its size and the backdrop colour.
+    struct Kept {
+        SDL_Texture* texture = nullptr;
+        std::vector<Op> ops;  // the start's drawings; those marked live change and are not in it
+        std::vector<bool> live;
+        std::vector<SDL_Rect> rects;  // the pixels each kept drawing touches
+        std::size_t count = 0;        // drawings in the picture
+        int w = 0, h = 0;
+        SDL_FRect viewport{};
+        Color3B backdrop;
+    } kept_;
+    bool keepable_ = false;               // the frame's drawings so far are all keepable
+    bool keptUsed_ = false;               // drawn this frame
+    std::size_t held_ = 0;                // drawings of this frame held back, matching the kept ones
+    std::vector<Op> frameOps_, lastOps_;  // this frame's and the last frame's keepable start
+    std::vector<int> steady_;             // frames running each drawing of the start has stayed the same
     std::size_t drawCalls_ = 0;
     std::size_t visited_ = 0;
 };

@@ -62,13 +62,18 @@ bool readFile(const std::string& path, std::string& out) {
 
 }  // namespace
 
+void TextureStore::release(SDL_Texture* texture) {
+    if (onRelease_) onRelease_(texture);
+    SDL_DestroyTexture(texture);
+}
+
 void TextureStore::clear() {
     for (auto& [k, d] : derived_)
-        if (d.image.texture) SDL_DestroyTexture(d.image.texture);
+        if (d.image.texture) release(d.image.texture);
     derived_.clear();
     derivedBytes_ = 0;
     for (auto& [k, e] : textures_)
-        if (e.image.texture) SDL_DestroyTexture(e.image.texture);
+        if (e.image.texture) release(e.image.texture);
     textures_.clear();
     bytes_ = 0;
     for (auto& [k, t] : targets_)
@@ -130,14 +135,14 @@ void TextureStore::destroy(SDL_Texture* texture) {
         if (it->first.source == texture) {
             if (it->second.image.texture) {
                 derivedBytes_ -= bytesOf(it->second.image);
-                SDL_DestroyTexture(it->second.image.texture);
+                release(it->second.image.texture);
             }
             it = derived_.erase(it);
         } else {
             ++it;
         }
     }
-    SDL_DestroyTexture(texture);
+    release(texture);
 }
 
 void TextureStore::pruneDerived() {
@@ -150,7 +155,7 @@ void TextureStore::pruneDerived() {
         if (idle) {
             if (d.image.texture) {
                 derivedBytes_ -= bytesOf(d.image);
-                SDL_DestroyTexture(d.image.texture);
+                release(d.image.texture);
             }
             it = derived_.erase(it);
         } else {
@@ -166,7 +171,7 @@ void TextureStore::pruneDerived() {
         if (derivedBytes_ <= derivedBudget_) break;
         auto it = derived_.find(k);
         derivedBytes_ -= bytesOf(it->second.image);
-        SDL_DestroyTexture(it->second.image.texture);
+        release(it->second.image.texture);
         derived_.erase(it);
     }
 }

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -83,10 +84,14 @@ public:
     ImageTexture derived(const ImageTexture& image, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip,
                          double angle = 0);
     std::size_t derivedCount() const { return derived_.size(); }
+    // Told of every image texture and derived copy just before it is destroyed.
+    void setReleaseListener(std::function<void(SDL_Texture*)> listener) { onRelease_ = std::move(listener); }
+    bool isSoftware() const { return software_; }
     void setDerivedBudget(std::size_t bytes) { derivedBudget_ = bytes; }
 
 private:
     ImageTexture load(const std::string& name, bool gray);
+    void release(SDL_Texture* texture);
     // Destroys an image texture and every copy derived from it.
     void destroy(SDL_Texture* texture);
     void pruneDerived();
@@ -127,6 +132,7 @@ private:
     std::unordered_map<DerivedKey, Derived, DerivedHash> derived_;
     std::size_t derivedBytes_ = 0;
     std::size_t derivedBudget_ = kDefaultDerivedBudget;
+    std::function<void(SDL_Texture*)> onRelease_;
 };
 
 }  // namespace host::sdl
