@@ -91,8 +91,12 @@ TEST_F(PresentationTest, FloatingNumbersShowTheirKindForTwoThirdsOfASecond) {
     auto* badge = label == shown[0] ? shown[1] : shown[0];
     EXPECT_EQ(static_cast<host::LabelBMFont*>(label)->getString(), "1234");
     EXPECT_EQ(static_cast<host::LabelBMFont*>(label)->getFntFile(), "fonts/OrangeNum.fnt");
-    EXPECT_LE(badge->getPositionX(), label->getPositionX());  // the badge left of the number
-    EXPECT_EQ(label->getPositionY(), 160);
+    // Where a number stands from the fighter's feet, in the field's units.
+    auto fromFeet = [](Role& r, host::Node* n) {
+        return r.curRoleArmature->getNodeToParentTransform().apply(n->getPosition()) - r.curRoleArmature->getPosition();
+    };
+    EXPECT_LE(fromFeet(*right, badge).x, fromFeet(*right, label).x);  // the badge left of the number
+    EXPECT_EQ(fromFeet(*right, label).y, 160);
     EXPECT_EQ(label->getOpacity(), 64);
 
     struct Case {
@@ -110,7 +114,7 @@ TEST_F(PresentationTest, FloatingNumbersShowTheirKindForTwoThirdsOfASecond) {
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(l->getString(), c.text);
         EXPECT_EQ(l->getFntFile(), c.font);
-        EXPECT_EQ(l->getPosition(), host::Vec2(0, 160));
+        EXPECT_EQ(fromFeet(*left, l), host::Vec2(0, 160)) << "over the feet of a mirrored fighter";
     }
     left->hpHurtEffect({1, -5, 4});  // no such kind: nothing
     EXPECT_EQ(numbers(*left).size(), 2u);

@@ -82,11 +82,14 @@ TEST_F(SkillEffects, DefaultRulesCountEveryNodeAndEndAtTheLast) {
     target({7, 8, 10});
     skill player(row({entry(1041, 1, 11), entry(1042, 2), entry(1043, 1, 13), entry(0, 1)}), *attacker);
     EXPECT_EQ(player.getEffectCount(), 5);
+    // A figure 100 wide standing on its feet: the places are from the feet, 50 in from its box's corner.
+    attacker->curRoleArmature->setContentSize({100, 150});
+    attacker->curRoleArmature->setAnchorPoint({0.5f, 0});
     player.playAttackEffect(1);
     player.playAttackEffect(2);
     ASSERT_EQ(effects(attacker).size(), 1u);
     EXPECT_EQ(effects(attacker)[0]->getTag(), 11);
-    EXPECT_EQ(effects(attacker)[0]->getPosition(), host::Vec2(80, 60));
+    EXPECT_EQ(effects(attacker)[0]->getPosition(), host::Vec2(50 + 80, 60));
     for (int pos : {7, 8, 10}) {
         auto nodes = effects(fightMgr::GetFightRoleByRolePos(pos));
         ASSERT_EQ(nodes.size(), 1u);
@@ -216,6 +219,7 @@ TEST_F(SkillEffects, BurstShowsFourNodesAndStopsItsOwnCall) {
     EXPECT_FALSE(scene->isScheduled("10005"));
     auto nodes = effects(attacker);
     std::vector<host::Vec2> at;
+    at.reserve(nodes.size());
     for (auto& n : nodes) at.push_back(n->getPosition());
     EXPECT_EQ(at, (std::vector<host::Vec2>{{-20, -180}, {-10, -90}, {-30, -270}, {-20, -180}}));
     EXPECT_FALSE(player.getEffectEnd());

@@ -448,14 +448,14 @@ void Role::hpHurtEffect(const hpInfo& hit) {
         host::Size bs = badge->getContentSize();
         float w = bs.width + ls.width;
         if (left) {
-            badge->setPosition(w / 2 - bs.width / 2, 160 - ls.height / 2 + 5);
-            label->setPosition(-(w / 2 - ls.width / 2), 160);
+            badge->setPosition(fromFeet({w / 2 - bs.width / 2, 160 - ls.height / 2 + 5}));
+            label->setPosition(fromFeet({-(w / 2 - ls.width / 2), 160}));
         } else {
-            badge->setPosition(-w / 2 + bs.width / 2, 160 - ls.height / 2 + 5);
-            label->setPosition(w / 2 - ls.width / 2, 160);
+            badge->setPosition(fromFeet({-w / 2 + bs.width / 2, 160 - ls.height / 2 + 5}));
+            label->setPosition(fromFeet({w / 2 - ls.width / 2, 160}));
         }
     } else {
-        label->setPosition(0, 160);
+        label->setPosition(fromFeet({0, 160}));
     }
     auto rise = [f](host::Node& n) {
         using namespace host;

@@ -142,6 +142,11 @@ public:
     bool checkMoveIsEnd(float dt);
     // The floating number of a hit or heal.
     void hpHurtEffect(const hpInfo& hit);
+    // A point given from the fighter's feet, in its skeleton's own space (whose origin is the corner
+    // of the figure's box; the feet are its anchor point).
+    host::Vec2 fromFeet(host::Vec2 offset) const {
+        return curRoleArmature ? curRoleArmature->getAnchorPointInPoints() + offset : offset;
+    }
     // Hides the skeleton and plays the death icon's animation.
     void createDeathIconAni();
     // Expires with the fighter: callbacks of actions on its nodes check it before calling back.

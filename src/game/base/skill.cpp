@@ -95,6 +95,8 @@ Effect build(int aniId) {
 bool attach(host::Node* hostNode, const Effect& e, Vec2 pos, float sx, float sy, int z, int tag,
             std::function<void()> onEnd) {
     if (!hostNode || !e) return false;
+    // On a fighter the place is from its feet, the skeleton's anchor point.
+    if (dynamic_cast<host::SkeletonAnimation*>(hostNode)) pos = hostNode->getAnchorPointInPoints() + pos;
     e.node->setPosition(pos);
     e.node->setScale(sx, sy);
     hostNode->addChild(e.node, z, tag);

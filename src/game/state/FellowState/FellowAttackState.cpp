@@ -93,7 +93,7 @@ void FellowAttackState::playEffect(const tables::ShowEffect& entry) {
     auto frames = node ? animgr::getCurAni() : nullptr;
     if (!frames) return;  // nothing to wait for
     node->setScale(float(entry.scaleX), float(entry.scaleY));
-    node->setPosition(float(entry.posX), float(entry.posY));
+    node->setPosition(roleEntity->fromFeet({float(entry.posX), float(entry.posY)}));
     ++running_;
     unsigned stay = stay_;
     std::weak_ptr<void> life = roleEntity->lifeToken();

@@ -28,6 +28,7 @@ void FellowStruggleState::processAnimationCallback(const AnimationNotice& notice
         auto dust = sk ? animgr::getAnimationById(kDustAnimation, false) : nullptr;
         auto frames = dust ? animgr::getCurAni() : nullptr;
         if (!frames) return;
+        dust->setPosition(roleEntity->fromFeet({}));
         dust->runAction(host::Sequence::create(host::Animate::create(frames), host::RemoveSelf::create()));
         sk->addChild(dust, kDustTag, kDustTag);
     } else if (notice.event == g_Ani_Event_Struggle) {
