@@ -46,14 +46,19 @@ void FileUtils::reset() {
     resourceRoot_ = "res/";
 #endif
     extraPaths_.clear();
+    resolved_.clear();
     // Made when the run starts with it, not here: a run given its own directory creates nothing in home.
     writablePath_ = withSlash(defaultWritable());
 }
 
-void FileUtils::setResourceRoot(const std::string& dir) { resourceRoot_ = withSlash(dir); }
+void FileUtils::setResourceRoot(const std::string& dir) {
+    resourceRoot_ = withSlash(dir);
+    resolved_.clear();
+}
 
 void FileUtils::setWritablePath(const std::string& dir) {
     writablePath_ = withSlash(dir);
+    resolved_.clear();
     std::error_code ec;
     fs::create_directories(writablePath_, ec);
 }
@@ -73,19 +78,47 @@ void FileUtils::addSearchPath(const std::string& dir, bool front) {
         extraPaths_.insert(extraPaths_.begin(), withSlash(dir));
     else
         extraPaths_.push_back(withSlash(dir));
+    resolved_.clear();
 }
 
-void FileUtils::clearExtraSearchPaths() { extraPaths_.clear(); }
+void FileUtils::clearExtraSearchPaths() {
+    extraPaths_.clear();
+    resolved_.clear();
+}
 
-std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    if (name.empty()) return "";
+std::string FileUtils::probe(const std::string& name) const {
     std::error_code ec;
-    if (name.front() == '/') return fs::is_regular_file(name, ec) ? name : "";
     for (auto& dir : getSearchPaths()) {
         std::string p = dir + name;
         if (fs::is_regular_file(p, ec)) return p;
     }
     return "";
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return "";
+    std::error_code ec;
+    if (name.front() == '/') return fs::is_regular_file(name, ec) ? name : "";
+    // A remembered path costs one look at the disk, to see that its file is still there.
+    if (auto it = resolved_.find(name); it != resolved_.end()) {
+        if (fs::is_regular_file(it->second, ec)) return it->second;
+        resolved_.erase(it);
+    }
+    std::string full = probe(name);
+    if (!full.empty()) resolved_.emplace(name, full);
+    return full;
+}
+
+std::string FileUtils::rememberedFullPath(const std::string& name) const {
+    if (name.empty() || name.front() == '/') return fullPathForFilename(name);
+    if (auto it = resolved_.find(name); it != resolved_.end()) return it->second;
+    std::string full = probe(name);
+    if (!full.empty()) resolved_.emplace(name, full);
+    return full;
+}
+
+void FileUtils::forgetFullPath(const std::string& name) const {
+    if (auto it = resolved_.find(name); it != resolved_.end()) resolved_.erase(it);
 }
 
 bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
@@ -128,6 +161,9 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& fu
         ::unlink(tmp.c_str());
         return false;
     }
+    // The new file may stand in front of one found before (a path given in any spelling may lie on a
+    // search path, so no comparison decides it).
+    getInstance().forgetResolvedPaths();
     return true;
 }
 

@@ -194,7 +194,7 @@ Outcome checkZipEntryTypes(const std::string& path) {
 
 // Moves every file under stage into target, replacing files of the same name. Moving again what is
 // left after an interrupted run gives the same result.
-Outcome moveStaged(const fs::path& stage, const fs::path& target) {
+Outcome moveFiles(const fs::path& stage, const fs::path& target) {
     std::error_code ec;
     fs::create_directories(target, ec);
     if (ec) return fail("cannot create " + target.string());
@@ -219,6 +219,14 @@ Outcome moveStaged(const fs::path& stage, const fs::path& target) {
         }
     }
     return Outcome{true, {}};
+}
+
+// moveFiles, after which the search paths' remembered full paths are dropped: an installed file
+// stands in front of what was found before, even when only some files moved.
+Outcome moveStaged(const fs::path& stage, const fs::path& target) {
+    Outcome moved = moveFiles(stage, target);
+    host::FileUtils::getInstance().forgetResolvedPaths();
+    return moved;
 }
 
 constexpr const char* kCommitMarker = "commit";

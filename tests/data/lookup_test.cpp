@@ -5,6 +5,7 @@
 
 #include "game/data/DBModules.h"
 #include "game/data/tableRegistry.h"
+#include "native/PackageUnpacker.h"
 #include "tableFixture.h"
 
 using tables::Cell;
@@ -158,6 +159,26 @@ TEST_F(LookupTest, ReloadShowsNewRowsWhileOldRowsKeepTheirContent) {
     EXPECT_EQ(table_.getdatalen(), 2u);
     EXPECT_EQ(before->cell("code"), Cell("3"));
     EXPECT_EQ(before->cell("count"), Cell(3));
+}
+
+// The loader remembers where it found its file: an installed package must still be read on the next
+// reload, and a package file taken away must not leave the table reading nothing.
+TEST_F(LookupTest, ReloadReadsAnInstalledPackageAndTheShippedFileOnceThePackageFileHasGone) {
+    ASSERT_EQ(table_.getdatalen(), 5u);
+    auto& files = host::FileUtils::getInstance();
+    const std::string work = files.getWritablePath() + native::pkg::kWorkDirPrefix + "test";
+    const std::string staged = work + "/" + native::pkg::kStageDirName + "/Scripts/data/DB_sample.json";
+    ASSERT_TRUE(host::FileUtils::writeStringToFile(R"({"keys": ["id", "code"], "rows": [[1, "installed"]]})", staged));
+    ASSERT_TRUE(table_.reload());  // after the staging write, so the shipped file is the one remembered
+    EXPECT_EQ(table_.getDataById(1)->cell("code"), Cell("3"));
+    ASSERT_TRUE(native::pkg::commitStaged(work, files.getWritablePath() + "qmCache").ok);
+    ASSERT_TRUE(table_.reload());
+    EXPECT_EQ(table_.getDataById(1)->cell("code"), Cell("installed"));
+
+    std::filesystem::remove(files.getWritablePath() + "qmCache/Scripts/data/DB_sample.json");
+    ASSERT_TRUE(table_.reload());
+    EXPECT_EQ(table_.getdatalen(), 5u);
+    EXPECT_EQ(table_.getDataById(1)->cell("code"), Cell("3"));
 }
 
 TEST_F(LookupTest, FailedReloadKeepsTheDataReadBefore) {

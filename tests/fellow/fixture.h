@@ -76,11 +76,10 @@ protected:
     template <class Module, class Edit>
     void overrideTable(Module& module, const std::string& name, Edit edit) {
         auto dir = h.writableDir() + "qmCache/Scripts/data/";
-        std::filesystem::create_directories(dir);
         auto res = host::FileUtils::getInstance().getResourceRoot() + "/Scripts/data/";
         nlohmann::json doc = nlohmann::json::parse(std::ifstream(res + name + ".json"));
         edit(doc);
-        std::ofstream(dir + name + ".json") << doc.dump();
+        ASSERT_TRUE(host::FileUtils::writeStringToFile(doc.dump(), dir + name + ".json"));
         module.reload();
         restore_.push_back([&module, file = dir + name + ".json"] {
             std::filesystem::remove(file);

@@ -75,18 +75,6 @@ Cell& Cell::operator=(const Cell& o) {
     return *this;
 }
 
-Cell& Cell::operator=(Cell&& o) noexcept {
-    if (this != &o) {
-        drop();
-        p_ = o.p_;
-        size_ = o.size_;
-        kind_ = o.kind_;
-        store_ = o.store_;
-        o.forget();
-    }
-    return *this;
-}
-
 Cell::Items Cell::list() const {
     if (!isList()) return {};
     if (store_ == Store::Heap) return p_.owned->views;

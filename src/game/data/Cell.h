@@ -35,11 +35,25 @@ public:
     // A text or list held by storage that outlives the cell and its moves (a loaded table's arena).
     static Cell viewOf(std::string_view text) { return Cell(Kind::Text, text.data(), checkedSize(text.size())); }
     static Cell viewOf(Items items) { return Cell(Kind::List, items.data(), checkedSize(items.size())); }
+    // A viewed text whose storage, from `from` on, was copied as a whole to `to`: the cell views the copy.
+    void moveView(const char* from, char* to) {
+        if (kind_ == Kind::Text && store_ == Store::View) p_.text = to + (p_.text - from);
+    }
 
     Cell(const Cell& o) { copyFrom(o); }
     Cell& operator=(const Cell& o);
     Cell(Cell&& o) noexcept : p_(o.p_), size_(o.size_), kind_(o.kind_), store_(o.store_) { o.forget(); }
-    Cell& operator=(Cell&& o) noexcept;
+    Cell& operator=(Cell&& o) noexcept {
+        if (this != &o) {
+            drop();
+            p_ = o.p_;
+            size_ = o.size_;
+            kind_ = o.kind_;
+            store_ = o.store_;
+            o.forget();
+        }
+        return *this;
+    }
     ~Cell() {
         if (store_ == Store::Heap) dropHeap();
     }

@@ -1,7 +1,9 @@
 #include "game/data/ConfigTable.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
+#include <span>
 
 #include <simdjson.h>
 
@@ -14,32 +16,60 @@ namespace dom = simdjson::dom;
 
 namespace {
 
-// Appends one cell from the file: numbers, texts and null map to their cells; an array of texts is a
-// list cell. Texts and lists are copied into the table's arena and the cells view them. Returns what
-// is wrong (nullptr when nothing is), so that no text is built for good cells.
-const char* appendCell(dom::element v, std::vector<Cell>& out, TextArena& arena) {
+// The texts of the rows as the parser holds them, all in its one string buffer. While the rows are
+// read their cells view the texts there; then the stretch of the buffer that holds them all is copied
+// into the table's arena at once and the views are moved onto the copy (one copy instead of one per
+// text: most cells of the larger tables are texts).
+struct ParsedTexts {
+    const char* lo = nullptr;  // the stretch [lo, hi) holds every row text
+    const char* hi = nullptr;
+    std::vector<std::span<std::string_view>> lists;  // the entries of list cells
+
+    std::string_view note(std::string_view text) {
+        const char* end = text.data() + text.size();
+        if (!lo || text.data() < lo) lo = text.data();
+        if (!hi || end > hi) hi = end;
+        return text;
+    }
+    // Copies the stretch into the arena and moves the views of the cells and list entries onto it.
+    void moveInto(TextArena& arena, std::vector<Cell>& cells) const {
+        if (!lo) return;
+        const std::size_t size = static_cast<std::size_t>(hi - lo);
+        char* to = arena.bytes(size);
+        std::memcpy(to, lo, size);
+        for (Cell& c : cells) c.moveView(lo, to);
+        for (auto items : lists)
+            for (auto& v : items) v = std::string_view(to + (v.data() - lo), v.size());
+    }
+};
+
+// Reads one cell from the file into out (an empty cell): numbers, texts and null map to their cells; an
+// array of texts is a list cell. Texts view the parser's buffer until ParsedTexts::moveInto. Returns
+// what is wrong (nullptr when nothing is), so that no text is built for good cells.
+const char* readCell(dom::element v, Cell& out, ParsedTexts& texts, TextArena& arena) {
     // Numbers first, in one test of the tape (they are most cells), then texts.
     double number;
     if (!v.get_double().get(number)) {
-        out.emplace_back(number);
+        out = Cell(number);
         return nullptr;
     }
     std::string_view text;
     if (!v.get_string().get(text)) {
-        out.push_back(Cell::viewOf(arena.copy(text)));
+        out = Cell::viewOf(texts.note(text));
         return nullptr;
     }
     switch (v.type()) {
-        case dom::element_type::NULL_VALUE: out.emplace_back(); return nullptr;
+        case dom::element_type::NULL_VALUE: return nullptr;
         case dom::element_type::ARRAY: {
             dom::array arr = v.get_array().value_unsafe();
             std::span<std::string_view> items = arena.views(arr.size());
             std::size_t i = 0;
             for (auto item : arr) {
                 if (item.type() != dom::element_type::STRING) return "list cell entry is not a text";
-                items[i++] = arena.copy(item.get_string().value_unsafe());
+                items[i++] = texts.note(item.get_string().value_unsafe());
             }
-            out.push_back(Cell::viewOf(Cell::Items(items)));
+            texts.lists.push_back(items);
+            out = Cell::viewOf(Cell::Items(items));
             return nullptr;
         }
         default: return "cell is neither number, text, null nor list of texts";
@@ -84,17 +114,20 @@ bool ConfigTable::parse(const dom::element& root, const std::string& file, std::
     data->keys = std::make_shared<const TableKeys>(std::move(keyNames), file);
     const std::size_t width = data->keys->names().size();
     const std::size_t count = rowArr.size();
+    // Room for every row, each of width empty cells, written in place; a skipped row's room is taken
+    // by the next one.
     std::vector<Cell>& cells = data->cells;
-    cells.reserve(count * width);
+    cells.resize(count * width);
     std::vector<std::int64_t> ids;
     ids.reserve(count);
+    ParsedTexts texts;
 
     std::size_t r = 0;
     for (auto rowValue : rowArr) {
         const std::size_t rowIndex = r++;
         dom::array row;
         if (rowValue.get_array().get(row)) return (error = pointer(rowIndex) + ": not a list", false);
-        const std::size_t first = cells.size();
+        Cell* const first = cells.data() + ids.size() * width;
         std::size_t n = 0;
         std::optional<std::int64_t> id;
         for (auto c : row) {
@@ -104,22 +137,23 @@ bool ConfigTable::parse(const dom::element& root, const std::string& file, std::
                     std::int64_t v = c.get_int64().value_unsafe();
                     if (v >= -kExactLimit && v <= kExactLimit) id = v;
                 }
-                if (const char* bad = appendCell(c, cells, data->arena)) return (error = pointer(rowIndex, n) + ": " + bad, false);
+                if (const char* bad = readCell(c, first[n], texts, data->arena))
+                    return (error = pointer(rowIndex, n) + ": " + bad, false);
             }
             ++n;
         }
-        if (n < width) cells.resize(first + width);
-        if (!id) id = idOf(cells[first]);
+        if (!id) id = idOf(first[0]);
         if (!id) {
             Log::warn("config table " + file + ": " + pointer(rowIndex, 0) + " is no whole-number id; row skipped");
-            cells.resize(first);
+            std::fill(first, first + width, Cell());
             continue;
         }
-        if (n != width)
+        if (n != width)  // the room past a short row's cells holds empty ones
             Log::warn("config table " + file + ": " + pointer(rowIndex) + " (id " + std::to_string(*id) + ") has " +
                       std::to_string(n) + " cells for " + std::to_string(width) + " columns");
         ids.push_back(*id);
     }
+    cells.resize(ids.size() * width);
 
     // Shipped tables are in ascending id order; anything else is sorted here (duplicates: first kept).
     if (!std::is_sorted(ids.begin(), ids.end()) || std::adjacent_find(ids.begin(), ids.end()) != ids.end()) {
@@ -142,6 +176,7 @@ bool ConfigTable::parse(const dom::element& root, const std::string& file, std::
         ids = std::move(sortedIds);
     }
 
+    texts.moveInto(data->arena, cells);
     data->rows.reserve(ids.size());
     for (std::size_t i = 0; i < ids.size(); ++i) data->rows.emplace_back(data->keys.get(), cells.data() + i * width);
 

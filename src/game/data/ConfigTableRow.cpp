@@ -10,15 +10,14 @@ const Cell& emptyCell() {
 }
 
 TableKeys::TableKeys(std::vector<std::string> names, std::string source)
-    : names_(std::move(names)), source_(std::move(source)) {
-    index_.reserve(names_.size());
-    for (std::size_t i = 0; i < names_.size(); ++i) index_.emplace(names_[i], i);  // first one wins
-}
+    : names_(std::move(names)), source_(std::move(source)) {}
 
+// A scan: tables have a few dozen columns at most, and rows are read by their generated column ids,
+// which find their place without it; no index is built on each load for the rare read by name.
 std::optional<std::size_t> TableKeys::find(std::string_view name) const {
-    auto it = index_.find(name);
-    if (it == index_.end()) return std::nullopt;
-    return it->second;
+    for (std::size_t i = 0; i < names_.size(); ++i)
+        if (names_[i] == name) return i;  // the first of that name
+    return std::nullopt;
 }
 
 void TableKeys::reportMissing(std::string_view column) const {

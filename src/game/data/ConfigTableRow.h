@@ -11,7 +11,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -44,7 +43,6 @@ private:
     };
     std::vector<std::string> names_;
     std::string source_;
-    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
     mutable std::unordered_set<std::string, Hash, std::equal_to<>> reported_;
 };
 

@@ -22,33 +22,43 @@ struct Reader {
     std::vector<char> buffer;
     std::size_t size = 0;
 
-    // Reads the first file of that name along the search paths: one open per directory tried, no
-    // separate look-up. False when no directory has it or it cannot be read.
+    // Reads the first file of that name along the search paths, found once and then remembered. A
+    // remembered file that has gone is looked for again. False when no directory has it or it cannot be
+    // read.
     bool read(const std::string& name, std::string& error) {
-        for (const std::string& dir : host::FileUtils::getInstance().getSearchPaths()) {
-            const std::string full = dir + name;
-            int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0) continue;
-            struct stat st{};
-            bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-            if (ok) {
-                size = static_cast<std::size_t>(st.st_size);
-                if (buffer.size() < size + simdjson::SIMDJSON_PADDING) buffer.resize(size + simdjson::SIMDJSON_PADDING);
-                std::size_t got = 0;
-                while (got < size) {
-                    ssize_t n = ::read(fd, buffer.data() + got, size - got);
-                    if (n <= 0) break;
-                    got += static_cast<std::size_t>(n);
-                }
-                ok = got == size;
-                if (!ok) error = "cannot read the file";
-            }
-            ::close(fd);
-            if (ok) return true;
-            if (!error.empty()) return false;
-        }
-        error = "file not found";
+        const host::FileUtils& files = host::FileUtils::getInstance();
+        std::string full = files.rememberedFullPath(name);
+        bool opened = false;
+        if (!full.empty() && readAt(full, opened, error)) return true;
+        if (opened) return false;
+        files.forgetFullPath(name);
+        full = files.rememberedFullPath(name);
+        if (!full.empty() && readAt(full, opened, error)) return true;
+        if (!opened) error = full.empty() ? "file not found" : "cannot open the file";
         return false;
+    }
+
+    // Reads the whole file into the buffer; opened tells whether it could be opened at all.
+    bool readAt(const std::string& full, bool& opened, std::string& error) {
+        int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
+        opened = fd >= 0;
+        if (!opened) return false;
+        struct stat st {};
+        bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        if (ok) {
+            size = static_cast<std::size_t>(st.st_size);
+            if (buffer.size() < size + simdjson::SIMDJSON_PADDING) buffer.resize(size + simdjson::SIMDJSON_PADDING);
+            std::size_t got = 0;
+            while (got < size) {
+                ssize_t n = ::read(fd, buffer.data() + got, size - got);
+                if (n <= 0) break;
+                got += static_cast<std::size_t>(n);
+            }
+            ok = got == size;
+        }
+        ::close(fd);
+        if (!ok) error = "cannot read the file";
+        return ok;
     }
 };
 
@@ -60,7 +70,7 @@ Reader& reader() {
 }  // namespace
 
 TableModule::TableModule(std::string moduleName, const std::string& fileStem)
-    : name_(std::move(moduleName)), path_("Scripts/data/" + fileStem) {}
+    : name_(std::move(moduleName)), path_("Scripts/data/" + fileStem), file_(path_ + ".json") {}
 
 bool TableModule::load() {
     if (loaded_) return hasData_;
@@ -77,7 +87,7 @@ void TableModule::release() {
 
 bool TableModule::readFile(bool keepOldOnFailure) {
     loaded_ = true;
-    const std::string file = path_ + ".json";
+    const std::string& file = file_;
     std::string error;
     bool ok = false;
     Reader& r = reader();

@@ -55,6 +55,7 @@ private:
 
     std::string name_;
     std::string path_;
+    std::string file_;  // path_ + ".json"
     bool loaded_ = false;
     bool hasData_ = false;
 };

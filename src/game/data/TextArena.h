@@ -23,6 +23,8 @@ public:
         std::memcpy(p, text.data(), text.size());
         return {p, text.size()};
     }
+    // Room for n bytes (at least one), filled by the caller.
+    char* bytes(std::size_t n) { return take(std::max<std::size_t>(n, 1), 1); }
     // Room for n views, filled by the caller.
     std::span<std::string_view> views(std::size_t n) {
         if (n == 0) return {};

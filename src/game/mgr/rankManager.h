@@ -7,14 +7,9 @@
 #include <vector>
 
 #include "game/common/http.h"
+#include "game/define/rankTypes.h"
 #include "game/define/requestCodes.h"
 #include "game/mgr/request.h"
-
-inline constexpr int g_Rank_FightValue = 1;
-inline constexpr int g_Rank_DailyArena = 2;
-inline constexpr int g_Rank_CurArena = 3;
-inline constexpr int g_Rank_DungeonStar = 4;
-inline constexpr int g_Rank_FamilyContribute = 5;
 
 // One hero of a ranked player's line-up.
 struct RankCareerEntry {

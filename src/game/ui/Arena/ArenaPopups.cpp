@@ -7,6 +7,7 @@
 #include "game/define/GlobalDefine.h"
 #include "game/define/UILayerDefine.h"
 #include "game/define/layerIds.h"
+#include "game/define/rankTypes.h"
 #include "game/mgr/arenaManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/Arena/ArenaWidgets.h"
