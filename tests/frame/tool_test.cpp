@@ -53,6 +53,19 @@ TEST(Tool, JsonWriting) {
     EXPECT_EQ(tool::tableToJson(json(std::string("\xff\xfe"))), "\"\xff\xfe\"");
 }
 
+// A flat record written directly reads as the tree form of the same members: key order, escapes,
+// the first of a key given twice.
+TEST(Tool, FlatRecordWritesWhatTheTreeFormWrites) {
+    tool::FlatRecord r;
+    r.add("type", 1).add("career_list", "101,\"b\"\n").add("iswin", -3).add("type", 9).add("a", "");
+    json tree{{"type", 1}, {"career_list", "101,\"b\"\n"}, {"iswin", -3}, {"type", 9}, {"a", ""}};
+    EXPECT_EQ(r.text(), tool::tableToJson(tree));
+    EXPECT_EQ(r.text(), R"({"a":"","career_list":"101,\"b\"\n","iswin":-3,"type":1})");
+    EXPECT_TRUE(r.has("iswin"));
+    EXPECT_FALSE(r.has("session"));
+    EXPECT_EQ(tool::FlatRecord{}.text(), "{}");
+}
+
 TEST(Tool, JsonReading) {
     auto v = tool::jsonToTable(R"({"n":null,"s":"\u4e2d\ud83d\ude00","l":[1,2],"f":1.5,"i":7})");
     ASSERT_TRUE(v);

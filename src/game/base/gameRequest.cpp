@@ -19,4 +19,11 @@ void post(HttpCallback callback, const char* code, nlohmann::json extra) {
                tool::tableToJson(body(std::move(extra))));
 }
 
+void postFlat(HttpCallback callback, const char* code, tool::FlatRecord extra) {
+    auto& user = netmgr::getCurUserInfo();
+    if (!extra.has("session")) extra.add("session", user.game_session);
+    if (!extra.has("character_id")) extra.add("character_id", user.character_ID);
+    requesHttp(std::move(callback), netmgr::getHttpRequestUrl() + code, "post", extra.text());
+}
+
 }  // namespace gameRequest

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common/http.h"
+#include "game/common/toolJson.h"
 
 namespace gameRequest {
 
@@ -15,5 +16,7 @@ namespace gameRequest {
 nlohmann::json body(nlohmann::json extra = nlohmann::json::object());
 // Queues the request; the callback later receives the reply text.
 void post(HttpCallback callback, const char* code, nlohmann::json extra = nlohmann::json::object());
+// The same with a flat body written directly (the same text as the JSON form of the same keys).
+void postFlat(HttpCallback callback, const char* code, tool::FlatRecord extra);
 
 }  // namespace gameRequest

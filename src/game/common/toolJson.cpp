@@ -1,5 +1,6 @@
 #include "game/common/toolJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -122,6 +123,53 @@ std::optional<json> jsonToTable(const std::string& text) {
 std::string tableToJson(const json& value) {
     std::string out;
     write(value, out, 0);
+    return out;
+}
+
+FlatRecord& FlatRecord::add(std::string key, std::int64_t value) {
+    if (members_.empty()) members_.reserve(8);
+    members_.emplace_back(std::move(key), std::to_string(value));
+    return *this;
+}
+
+FlatRecord& FlatRecord::add(std::string key, const std::string& value) {
+    if (members_.empty()) members_.reserve(8);
+    std::string text;
+    text.reserve(value.size() + 2);
+    writeString(value, text);
+    members_.emplace_back(std::move(key), std::move(text));
+    return *this;
+}
+
+bool FlatRecord::has(const std::string& key) const {
+    return std::any_of(members_.begin(), members_.end(), [&](const auto& m) { return m.first == key; });
+}
+
+std::string FlatRecord::text() const {
+    if (members_.empty()) return "{}";
+    std::vector<const std::pair<std::string, std::string>*> sorted;
+    sorted.reserve(members_.size());
+    for (const auto& m : members_) sorted.push_back(&m);
+    // Sorted by key in place (a few members); stable, so a key added twice keeps its first value, as a
+    // JSON record would.
+    for (std::size_t i = 1; i < sorted.size(); ++i)
+        for (std::size_t j = i; j > 0 && sorted[j]->first < sorted[j - 1]->first; --j)
+            std::swap(sorted[j], sorted[j - 1]);
+    std::size_t size = 2;
+    for (const auto& m : members_) size += m.first.size() + m.second.size() + 4;
+    std::string out;
+    out.reserve(size);
+    out += '{';
+    const std::string* last = nullptr;
+    for (const auto* m : sorted) {
+        if (last && *last == m->first) continue;
+        if (last) out += ',';
+        last = &m->first;
+        writeString(m->first, out);
+        out += ':';
+        out += m->second;
+    }
+    out += '}';
     return out;
 }
 

@@ -10,14 +10,30 @@
 // \u00XX, every other byte unchanged (UTF-8 passes through).
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tool {
 
 inline nlohmann::json deepcopy(const nlohmann::json& v) { return v; }
 std::optional<nlohmann::json> jsonToTable(const std::string& text);
 std::string tableToJson(const nlohmann::json& value);
+
+// A flat record of texts and whole numbers written as tableToJson writes the same record (members in
+// key order), without building a JSON tree: for request bodies sent every battle.
+class FlatRecord {
+public:
+    FlatRecord& add(std::string key, std::int64_t value);
+    FlatRecord& add(std::string key, const std::string& value);
+    bool has(const std::string& key) const;
+    std::string text() const;
+
+private:
+    std::vector<std::pair<std::string, std::string>> members_;  // key, value as written
+};
 
 }  // namespace tool

@@ -90,13 +90,15 @@ bool processFightReply(const request::Pair& pair, const std::string& reply) {
 
 void requestDungeonFightResult(HttpCallback callback, int difficulty, int sectionId, const std::string& heroList,
                                int win, int stars, const std::string& battleList) {
-    request::post(requests::kFightResult, std::move(callback),
-                  {{"type", difficulty},
-                   {"dungeon_id", sectionId},
-                   {"career_list", heroList},
-                   {"iswin", win},
-                   {"battle_star", stars},
-                   {"battle_list", battleList}});
+    // Sent after every stage battle: written directly rather than through a JSON tree.
+    tool::FlatRecord body;
+    body.add("type", difficulty)
+        .add("dungeon_id", sectionId)
+        .add("career_list", heroList)
+        .add("iswin", win)
+        .add("battle_star", stars)
+        .add("battle_list", battleList);
+    request::postFlat(requests::kFightResult, std::move(callback), std::move(body));
 }
 
 bool processDungeonFightResult(const std::string& reply) {

@@ -24,6 +24,11 @@ void post(const Pair& pair, HttpCallback callback, nlohmann::json body) {
     gameRequest::post(std::move(callback), pair.code, std::move(body));
 }
 
+void postFlat(const Pair& pair, HttpCallback callback, tool::FlatRecord body) {
+    if (pair.spinner) smgr::openScreen(g_common_waiting);
+    gameRequest::postFlat(std::move(callback), pair.code, std::move(body));
+}
+
 std::optional<nlohmann::json> accepted(const Pair& pair, const std::string& reply, int& result) {
     nlohmann::json j = settle(pair, reply);
     result = j["result"].get<int>();

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common/http.h"
+#include "game/common/toolJson.h"
 
 namespace request {
 
@@ -54,6 +55,8 @@ void send(const Pair& pair, const nlohmann::json& body, Handler onData, const Ow
 // pair's spinner and queues the request; accepted removes the spinner, decodes the reply and gives the
 // whole reply when its result is 0, or routes the refusal and gives none.
 void post(const Pair& pair, HttpCallback callback, nlohmann::json body = nlohmann::json::object());
+// The same with a flat body written directly, for requests sent every battle.
+void postFlat(const Pair& pair, HttpCallback callback, tool::FlatRecord body);
 std::optional<nlohmann::json> accepted(const Pair& pair, const std::string& reply);
 // The same, telling the reply's result code as well (the caller branches on a refusal's code).
 std::optional<nlohmann::json> accepted(const Pair& pair, const std::string& reply, int& result);
