@@ -363,13 +363,11 @@ double buffEffect(const fightTables::BuffInfo& row, int code, int level) {
 }
 
 // The attributes of the fighter on pos for the hit calculation, floored at 0: its own plus its buffs
-// at the casters' levels. Filled in place, the hit calculation's arrays being read many times a battle.
-void hitAttrs(int pos, fightHit::Attrs& a) {
-    const Role& r = *g.byPos[std::size_t(pos)];
-    if (r.fightData.buffList.empty()) {
-        a = g.flooredAttrs[std::size_t(pos)];
-        return;
-    }
+// at the casters' levels. A fighter without buffs reads its floored attributes where they are; one with
+// buffs has them worked out in a.
+const fightHit::Attrs& hitAttrs(int pos, fightHit::Attrs& a) {
+    const Role& r = *g.field[std::size_t(pos)];
+    if (r.fightData.buffList.empty()) return g.flooredAttrs[std::size_t(pos)];
     a = g.baseAttrs[std::size_t(pos)];
     for (const auto& rec : r.fightData.buffList) {
         Role* caster = at(rec.attackerPos);
@@ -379,6 +377,7 @@ void hitAttrs(int pos, fightHit::Attrs& a) {
         for (int c = 1; c <= 7; ++c) a[std::size_t(c)] += buffEffect(*row, c, s->level);
     }
     floorAttrs(a);
+    return a;
 }
 
 // Speed for the turn order: the speed effects count at the level of the fighter's own skill.
@@ -499,13 +498,13 @@ void hurtList(AttackInfo& rec, Role& attacker) {
             f = &formula;
         }
     }
-    fightHit::Attrs A, T;
-    hitAttrs(attacker.getCurPos(), A);
+    fightHit::Attrs bufferA, bufferT;
+    const fightHit::Attrs& A = hitAttrs(attacker.getCurPos(), bufferA);
     // The lists of the record this one replaces keep their room.
     std::size_t n = 0;
     for (int pos : rec.beAttackRolePosList) {
         if (!at(pos)) continue;
-        hitAttrs(pos, T);
+        const fightHit::Attrs& T = hitAttrs(pos, bufferT);
         if (n == rec.hurtInfoList.size()) rec.hurtInfoList.push_back(spareHitList());
         auto& list = rec.hurtInfoList[n++];
         list.clear();
