@@ -6,6 +6,7 @@
 #include "game/mgr/eventManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/kit/Panel.h"
+#include "game/ui/kit/Press.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
 #include "host/ui/TouchGroup.h"
@@ -48,21 +49,9 @@ UIReconnectLayer::UIReconnectLayer(int kind) : nType(kind) {
     }
 
     // The button lives inside this layer, so while its listener runs the layer is owned and alive.
+    // The button takes taps without a sound.
     button_->addTouchEventListener([this](host::ui::Widget* b, host::ui::TouchEventType type) {
-        using T = host::ui::TouchEventType;
-        switch (type) {
-            case T::BEGAN:
-            case T::MOVED:
-                b->setScale(kPressedScale);
-                break;
-            case T::CANCELED:
-                b->setScale(1);
-                break;
-            case T::ENDED:
-                b->setScale(1);
-                onButton();
-                break;
-        }
+        if (kit::pressed(b, type, nullptr)) onButton();
     });
 
     // Return presses the one button; there is nothing to go back to.

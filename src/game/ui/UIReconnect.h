@@ -17,7 +17,6 @@ class UIReconnectLayer : public host::Layer {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Common/ReconnectUI.ExportJson";
     static constexpr int kButtonTag = 1000;
-    static constexpr float kPressedScale = 0.95f;
 
     explicit UIReconnectLayer(int kind);
     int getType() const { return nType; }

@@ -9,6 +9,7 @@
 #include "game/mgr/sceneManager.h"
 #include "game/ui/Fellow/FellowTiles.h"
 #include "game/ui/kit/Caption.h"
+#include "game/ui/kit/Press.h"
 #include "host/actions/Actions.h"
 #include "host/ui/Button.h"
 #include "host/ui/LoadingBar.h"
@@ -116,18 +117,12 @@ void fellowAtlasGrid::initView() {
 }
 
 void fellowAtlasGrid::btnCallback(host::ui::Widget* w, host::ui::TouchEventType type) {
-    switch (type) {
-        case host::ui::TouchEventType::BEGAN: w->setScale(0.95f); break;
-        case host::ui::TouchEventType::ENDED:
-            w->setScale(1);
-            if (w->getTag() == kTagBase)
-                OpenItemGainLayer();
-            else
-                CallFellow();
-            break;
-        case host::ui::TouchEventType::CANCELED: w->setScale(1); break;
-        case host::ui::TouchEventType::MOVED: break;
-    }
+    // Tiles and their plus button take taps without a sound.
+    if (!kit::pressed(w, type, nullptr)) return;
+    if (w->getTag() == kTagBase)
+        OpenItemGainLayer();
+    else
+        CallFellow();
 }
 
 void fellowAtlasGrid::OpenItemGainLayer() {

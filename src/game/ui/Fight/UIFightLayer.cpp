@@ -16,6 +16,7 @@
 #include "game/mgr/resourceManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/state/stateDefine.h"
+#include "game/ui/kit/Screen.h"
 #include "host/Armature.h"
 #include "host/Director.h"
 #include "host/ParticleSystem.h"
@@ -36,7 +37,7 @@ constexpr double kStartDelay = 0.5;
 constexpr int kDramaArrivals = 4;
 constexpr int kDramaVaretPos = 2;
 
-host::Size screen() { return host::Director::getInstance().getVisibleSize(); }
+host::Size screen() { return kit::visibleArea().size; }
 
 }  // namespace
 

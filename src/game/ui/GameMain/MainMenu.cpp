@@ -20,6 +20,7 @@
 #include "game/ui/GuidedLayer.h"
 #include "game/ui/PlaceholderLayer.h"
 #include "game/ui/TipsDot.h"
+#include "game/ui/kit/Press.h"
 #include "game/ui/kit/Screen.h"
 #include "host/actions/Actions.h"
 #include "host/ui/Button.h"
@@ -96,15 +97,14 @@ void act(int tag) {
 }
 
 void pressable(const WidgetPtr& w, int tag) {
-    w->setTouchEnabled(true);
-    w->addTouchEventListener([tag](host::ui::Widget* b, TouchEventType type) {
-        if (type == TouchEventType::BEGAN) b->setScale(0.95f);
-        if (type == TouchEventType::CANCELED) b->setScale(1);
-        if (type != TouchEventType::ENDED) return;
-        b->setScale(1);
-        // A stacked screen standing over the menu keeps its taps from the buttons.
-        if (!stackedScreenShown()) act(tag);
-    });
+    // No sound from the press itself: act() plays the button's own sound from its row.
+    kit::pressable(
+        w,
+        [tag] {
+            // A stacked screen standing over the menu keeps its taps from the buttons.
+            if (!stackedScreenShown()) act(tag);
+        },
+        nullptr);
 }
 
 host::ui::ButtonPtr button(const tables::MenuRecord& e) {

@@ -6,7 +6,7 @@
 #include "game/mgr/guideManager.h"
 #include "game/mgr/resourceManager.h"
 #include "game/mgr/sceneManager.h"
-#include "host/Director.h"
+#include "game/ui/kit/Screen.h"
 #include "host/Scale9Sprite.h"
 #include "host/actions/Actions.h"
 
@@ -31,11 +31,7 @@ OverlayState g;
 
 host::Vec2 centreOf(const host::Rect& r) { return {r.getMidX(), r.getMidY()}; }
 
-host::Size visibleArea() { return host::Director::getInstance().getVisibleSize(); }
-
-host::Vec2 defaultPanelPosition() {
-    return {visibleArea().width / 2, GuideMaskLayer::kPanelHeight / 2};
-}
+host::Vec2 defaultPanelPosition() { return {kit::visibleArea().size.width / 2, GuideMaskLayer::kPanelHeight / 2}; }
 
 }  // namespace
 
@@ -62,9 +58,10 @@ struct GuideMaskBuilder {
     static void addDimming(GuideMaskLayer& layer) {
         auto dim = host::Sprite::create(kDimmingImage);
         host::Size art = dim->getContentSize();
-        host::Size vis = visibleArea();
+        auto area = kit::visibleArea();
+        host::Size vis = area.size;
         dim->setAnchorPoint({0, 0});
-        dim->setPosition(host::Director::getInstance().getVisibleOrigin());
+        dim->setPosition(area.origin);
         if (art.width > 0 && art.height > 0) dim->setScale(vis.width / art.width, vis.height / art.height);
         layer.addChild(dim, 0);
         layer.dimming_ = dim;

@@ -8,7 +8,7 @@
 #include "game/mgr/resourceManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/platform.h"
-#include "host/Director.h"
+#include "game/ui/kit/Screen.h"
 #include "host/Sprite.h"
 #include "host/actions/Actions.h"
 
@@ -69,12 +69,9 @@ void onCheckReply(const std::string& reply) {
 
 // The single logo fades in over 0.5 s and stays 0.5 s (the last logo of the list never fades out).
 void showLogo(const host::LayerPtr& layer) {
-    auto& d = host::Director::getInstance();
-    host::Size vs = d.getVisibleSize();
-    host::Vec2 origin = d.getVisibleOrigin();
     auto logo = host::Sprite::create(kLogoImage);
     logo->setAnchorPoint({0.5f, 0.5f});
-    logo->setPosition(origin.x + vs.width / 2, origin.y + vs.height / 2);
+    logo->setPosition(kit::visibleArea().centre());
     logo->setOpacity(0);
     layer->addChild(logo);
     logo->runAction(host::Sequence::create({host::FadeIn::create(0.5f), host::DelayTime::create(0.5f),

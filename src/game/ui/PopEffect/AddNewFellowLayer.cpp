@@ -5,7 +5,7 @@
 #include "game/define/GlobalDefine.h"
 #include "game/define/UILayerDefine.h"
 #include "game/state/stateDefine.h"
-#include "host/Director.h"
+#include "game/ui/kit/Screen.h"
 #include "host/LayerColor.h"
 #include "host/ParticleSystem.h"
 #include "host/SkeletonAnimation.h"
@@ -55,9 +55,9 @@ addNewFellowLayer::addNewFellowLayer(int careerId) : fellowId_(careerId) {
 }
 
 void addNewFellowLayer::initView() {
-    auto& d = host::Director::getInstance();
-    host::Size vs = d.getVisibleSize();
-    host::Vec2 c = d.getVisibleOrigin() + host::Vec2{vs.width / 2, vs.height / 2};
+    auto area = kit::visibleArea();
+    host::Size vs = area.size;
+    host::Vec2 c = area.centre();
     auto career = DB_career::getDataById(fellowId_);
     auto look = DB_career_resouse::getDataById(fellowId_);
 

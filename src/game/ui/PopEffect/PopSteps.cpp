@@ -1,6 +1,6 @@
 #include "game/ui/PopEffect/PopSteps.h"
 
-#include "host/Director.h"
+#include "game/ui/kit/Screen.h"
 #include "host/LayerColor.h"
 #include "host/ParticleSystem.h"
 #include "host/Sprite.h"
@@ -50,9 +50,9 @@ namespace risePop {
 using popSteps::frames;
 
 Parts build(host::Node& layer, const host::NodePtr& panel, int priority) {
-    auto& d = host::Director::getInstance();
-    host::Size vs = d.getVisibleSize();
-    host::Vec2 c = d.getVisibleOrigin() + host::Vec2{vs.width / 2, vs.height / 2};
+    auto area = kit::visibleArea();
+    host::Size vs = area.size;
+    host::Vec2 c = area.centre();
     layer.addChild(host::LayerColor::create({0, 0, 0, 194}, vs.width, vs.height), 0);
     Parts parts;
     auto light = host::Sprite::createWithSpriteFrameName(kLight);

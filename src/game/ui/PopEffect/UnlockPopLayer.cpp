@@ -5,7 +5,7 @@
 #include "game/data/DBModules.h"
 #include "game/define/UILayerDefine.h"
 #include "game/mgr/guideManager.h"
-#include "host/Director.h"
+#include "game/ui/kit/Screen.h"
 #include "host/LayerColor.h"
 #include "host/Sprite.h"
 #include "host/actions/Actions.h"
@@ -44,7 +44,7 @@ host::NodePtr turningRay(float degreesPerSecond) {
 unlockLayer::unlockLayer(int funcId) : funcId_(funcId) {
     setName("unlockLayer");
     auto row = DB_unlock::getDataById(funcId);
-    host::Size vis = host::Director::getInstance().getVisibleSize();
+    host::Size vis = kit::visibleArea().size;
     host::Vec2 centre{vis.width / 2, vis.height / 2};
 
     addChild(host::LayerColor::create({0, 0, 0, kShadeAlpha}, vis.width, vis.height), 0);
