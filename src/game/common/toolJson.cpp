@@ -150,11 +150,8 @@ std::string FlatRecord::text() const {
     std::vector<const std::pair<std::string, std::string>*> sorted;
     sorted.reserve(members_.size());
     for (const auto& m : members_) sorted.push_back(&m);
-    // Sorted by key in place (a few members); stable, so a key added twice keeps its first value, as a
-    // JSON record would.
-    for (std::size_t i = 1; i < sorted.size(); ++i)
-        for (std::size_t j = i; j > 0 && sorted[j]->first < sorted[j - 1]->first; --j)
-            std::swap(sorted[j], sorted[j - 1]);
+    // Stable, so a key added twice keeps its first value, as a JSON record would.
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
     std::size_t size = 2;
     for (const auto& m : members_) size += m.first.size() + m.second.size() + 4;
     std::string out;
