@@ -259,6 +259,100 @@ TEST_F(SdlTest, AKeptFrameStartShowsEveryChangeToItsPiecesAtOnce) {
     }
 }
 
+// Under the software renderer the painter blends copies and fills into the window itself; what it
+// draws so is what SDL draws, pixel for pixel: translucent and opaque images plain, tinted and faded,
+// at fractions of pixels, cut by the window's edges and by a clip, stretched (drawn from their kept
+// form), atlas regions, and translucent and opaque fills.
+TEST_F(SdlTest, WhatThePainterBlendsItselfIsWhatSdlWouldDraw) {
+    // 37x23, every alpha from clear to opaque, colours changing across it.
+    std::string soft = file("soft.png");
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_TRUE(s);
+        for (int y = 0; y < 23; ++y)
+            for (int x = 0; x < 37; ++x) {
+                Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+                p[0] = Uint8(x * 7), p[1] = Uint8(255 - y * 11), p[2] = Uint8((x * y) % 256);
+                p[3] = Uint8(std::min(255, (x + 37 * y) * 255 / (37 * 23 - 60)));
+            }
+        ASSERT_EQ(IMG_SavePNG(s, soft.c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    std::string opaque = file("opaque.png");
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 24, SDL_PIXELFORMAT_RGB24);
+        ASSERT_TRUE(s);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 30; ++x) {
+                Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 3;
+                p[0] = Uint8(40 + x * 6), p[1] = Uint8(200 - y * 8), p[2] = 90;
+            }
+        ASSERT_EQ(IMG_SavePNG(s, opaque.c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    auto scene = host::Scene::create();
+    scene->addChild(box({60, 90, 120, 255}, 500, 300, {300, 150}));
+    scene->addChild(box({250, 240, 30, 90}, 300, 200, {500, 250}));
+    struct Piece {
+        const char* file;
+        Vec2 at;
+        host::Color3B tint;
+        std::uint8_t opacity;
+        float scale;
+    };
+    const Piece pieces[] = {
+        {"soft", {100.4f, 500.7f}, {255, 255, 255}, 255, 1}, {"soft", {200, 500}, {200, 120, 40}, 255, 1},
+        {"soft", {300, 500}, {255, 255, 255}, 128, 1},       {"soft", {400.6f, 500}, {0, 255, 90}, 60, 1},
+        {"soft", {-5, 300}, {255, 255, 255}, 255, 1},        {"soft", {1130, 8}, {255, 255, 255}, 255, 1},
+        {"soft", {600, 400}, {255, 255, 255}, 255, 1.7f},    {"opaque", {700, 300}, {255, 255, 255}, 255, 1},
+        {"opaque", {760, 300}, {255, 255, 255}, 100, 1},     {"opaque", {820, 300}, {180, 255, 255}, 255, 1},
+        {"soft", {560, 300}, {255, 255, 255}, 255, 1},
+    };
+    for (const Piece& p : pieces) {
+        auto sp = host::Sprite::create(file(std::string(p.file) + ".png"));
+        ASSERT_FALSE(sp->isArtMissing());
+        sp->setPosition(p.at);
+        sp->setColor(p.tint);
+        sp->setOpacity(p.opacity);
+        sp->setScale(p.scale);
+        scene->addChild(sp);
+    }
+    // An atlas region, and a piece cut by a clip.
+    auto softTex = host::TextureCache::getInstance().addImage(soft);
+    ASSERT_TRUE(softTex);
+    auto region =
+        host::Sprite::createWithSpriteFrame(host::SpriteFrame::create(soft, softTex, host::Rect(5, 3, 21, 13)));
+    region->setPosition(900, 450);
+    scene->addChild(region);
+    auto stencil = host::Node::create();
+    stencil->setContentSize({25, 14});
+    auto clip = host::ClippingNode::create(stencil);
+    clip->setPosition(1000, 450);
+    clip->addChild(host::Sprite::create(soft));
+    scene->addChild(clip);
+    host::Director::getInstance().runWithScene(scene);
+
+    auto& painter = backend_->painter();
+    // Three frames, so that the stretched piece is drawn from its kept form.
+    Shot blended = shoot(3);
+    ASSERT_TRUE(blended.ok());
+    ASSERT_TRUE(painter.directFrame());
+    EXPECT_GE(painter.directDrawings(), 12u) << "the fills and most pieces are blended by the painter";
+    painter.setDirect(false);
+    Shot bySdl = shoot(3);
+    ASSERT_TRUE(bySdl.ok());
+    EXPECT_FALSE(painter.directFrame());
+    EXPECT_EQ(painter.directDrawings(), 0u);
+    int differing = 0;
+    for (int y = 0; y < blended.height(); ++y)
+        for (int x = 0; x < blended.width(); ++x) {
+            Px a = blended.at(x, y), b = bySdl.at(x, y);
+            if ((a.r != b.r || a.g != b.g || a.b != b.b) && ++differing <= 3)
+                ADD_FAILURE() << "pixel " << x << "," << y << ": painter " << a << ", SDL " << b;
+        }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(SdlTest, TreeIsDrawnWithItsTransformsOpacityVisibilityOrderAndClipping) {
     auto scene = host::Scene::create();
     const Px red{255, 0, 0, 255}, blue{0, 0, 255, 255}, yellow{255, 255, 0, 255}, green{0, 255, 0, 255};

@@ -1,9 +1,11 @@
 #include "host/render/sdl/SdlPainter.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "host/ErrorBoundary.h"
+#include "host/render/sdl/SdlBlend.h"
 
 namespace host::sdl {
 
@@ -143,6 +145,32 @@ bool visibleCopy(SDL_FRect& dst, SDL_Rect& src, bool flipX, bool flipY, const SD
            axis(dst.y, dst.h, src.y, src.h, flipY, g.y, g.y + g.h);
 }
 
+// Pixels the blender takes: four bytes, the colour bytes first and alpha (or nothing) last.
+bool blendable(const SDL_PixelFormat* f) {
+    return SDL_BYTEORDER == SDL_LIL_ENDIAN && f && f->BytesPerPixel == 4 &&
+           (f->Rmask | f->Gmask | f->Bmask) == 0x00ffffffu && (f->Amask == 0 || f->Amask == 0xff000000u);
+}
+
+bool sameColourBytes(const SDL_PixelFormat* a, const SDL_PixelFormat* b) {
+    return a->Rmask == b->Rmask && a->Gmask == b->Gmask && a->Bmask == b->Bmask;
+}
+
+// A colour in the byte order of a blendable layout (alpha last).
+void colourBytes(const SDL_PixelFormat* f, SDL_Color c, blend::Bytes4& out) {
+    out[f->Rshift / 8] = c.r;
+    out[f->Gshift / 8] = c.g;
+    out[f->Bshift / 8] = c.b;
+    out[3] = c.a;
+}
+
+// Where the software renderer puts a rectangle given in fractions of pixels: corner and size cut
+// towards zero (a fill at least one pixel wide and high).
+SDL_Rect placed(const SDL_FRect& r, bool fill) {
+    SDL_Rect p{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+    if (fill) p.w = std::max(p.w, 1), p.h = std::max(p.h, 1);
+    return p;
+}
+
 bool isContainer(const char* kind) {
     std::string_view k(kind);
     return k == "Node" || k == "Scene" || k == "Layer";
@@ -188,12 +216,21 @@ void Painter::beginFrame(Rect viewport, float scale, float designHeight, Color3B
     backdropPending_ = true;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (kept_.texture && (kept_.w != w || kept_.h != h ||
+    // The software renderer draws into the window's surface; fetched afresh each frame, as a resize
+    // replaces it.
+    surface_ = nullptr;
+    directDrawn_ = 0;
+    if (directAllowed_ && textures_.isSoftware() && !SDL_GetRenderTarget(renderer_)) {
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        SDL_Surface* s = window ? SDL_GetWindowSurface(window) : nullptr;
+        if (s && s->pixels && !SDL_MUSTLOCK(s) && blendable(s->format) && s->w == w && s->h == h) surface_ = s;
+    }
+    if (kept_.picture && (kept_.w != w || kept_.h != h ||
                           !(kept_.viewport.x == viewport_.x && kept_.viewport.y == viewport_.y &&
                             kept_.viewport.w == viewport_.w && kept_.viewport.h == viewport_.h) ||
                           !(kept_.backdrop == backdrop)))
         dropKept();
-    keepable_ = textures_.isSoftware();
+    keepable_ = surface_ != nullptr;
     keptUsed_ = false;
     held_ = 0;
     frameOps_.clear();
@@ -260,19 +297,25 @@ bool Painter::Op::operator==(const Op& o) const {
 
 void Painter::issue(Op op) {
     if (op.kind != Op::Backdrop) op.clip = currentClip();
-    if (!keepable_) return run(op);
+    // Only what the blender draws can be composed into the kept picture.
+    if (keepable_ && !direct(op)) unkeepable();
+    if (!keepable_) {
+        run(op);
+        return;
+    }
     frameOps_.push_back(op);
     std::size_t i = frameOps_.size() - 1;
-    if (!keptUsed_ && kept_.texture && i == held_ && i < kept_.ops.size() &&
+    if (!keptUsed_ && kept_.picture && i == held_ && i < kept_.ops.size() &&
         (kept_.live[i] ? liveFits(op, i) : op == kept_.ops[i])) {
         // The kept start once more so far: held back until it is whole, then drawn as one copy with
         // the changing drawings over it.
         if (++held_ < kept_.ops.size()) return;
         held_ = 0;
         keptUsed_ = true;
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetTextureBlendMode(kept_.texture, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer_, kept_.texture, nullptr, nullptr);
+        SDL_RenderFlush(renderer_);
+        blend::copy(static_cast<Uint8*>(surface_->pixels), surface_->pitch,
+                    static_cast<const Uint8*>(kept_.picture->pixels), kept_.picture->pitch, kept_.w, kept_.h,
+                    {255, 255, 255, 255}, blend::Mode::Replace);
         for (std::size_t j = 0; j < kept_.ops.size(); ++j) {
             if (!kept_.live[j]) continue;
             SDL_RenderSetClipRect(renderer_, &frameOps_[j].clip);
@@ -285,11 +328,105 @@ void Painter::issue(Op op) {
     run(op);
 }
 
-void Painter::run(const Op& op) {
+Painter::Blit Painter::planBlit(const Op& op, const SDL_PixelFormat* target) {
+    Blit b;
+    if (op.blend != SDL_BLENDMODE_NONE && op.blend != SDL_BLENDMODE_BLEND) return b;
+    b.mode = op.blend == SDL_BLENDMODE_NONE ? blend::Mode::Replace : blend::Mode::Blend;
+    switch (op.kind) {
+        case Op::Backdrop: return b;
+        case Op::Fill:
+            b.to = placed(op.area, true);
+            b.ok = true;
+            return b;
+        case Op::Copy:
+            // A whole texture at its own size.
+            if (!op.pixels || op.pixels->w != op.dst.w || op.pixels->h != op.dst.h) return b;
+            b.to = op.dst;
+            break;
+        case Op::CopyEx:
+            // A region at its own size, not mirrored.
+            b.to = placed(op.area, false);
+            if (!op.pixels || op.flip != SDL_FLIP_NONE || b.to.w != op.src.w || b.to.h != op.src.h || op.src.x < 0 ||
+                op.src.y < 0 || op.src.x + op.src.w > op.pixels->w || op.src.y + op.src.h > op.pixels->h)
+                return b;
+            b.from = {op.src.x, op.src.y};
+            break;
+    }
+    const SDL_PixelFormat* f = op.pixels->format;
+    if (!blendable(f) || !sameColourBytes(f, target) || !op.pixels->pixels || SDL_MUSTLOCK(op.pixels)) return b;
+    // Texels without alpha are opaque: blended at full opacity they replace the target.
+    if (f->Amask == 0 && b.mode == blend::Mode::Blend) {
+        if (op.colour.a != 255) return b;
+        b.mode = blend::Mode::Replace;
+    }
+    b.source = op.pixels;
+    b.ok = true;
+    return b;
+}
+
+bool Painter::direct(const Op& op) const {
+    return surface_ && (op.kind == Op::Backdrop || planBlit(op, surface_->format).ok);
+}
+
+bool Painter::blendInto(SDL_Surface* target, const Op& op) {
+    const SDL_PixelFormat* tf = target->format;
+    const SDL_Rect bounds{0, 0, target->w, target->h};
+    auto fillArea = [&](SDL_Rect r, SDL_Color c, blend::Mode mode) {
+        SDL_Rect shown{};
+        if (!SDL_IntersectRect(&r, &bounds, &shown)) return;
+        blend::Bytes4 b{};
+        colourBytes(tf, c, b);
+        blend::fill(static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(shown.y) * target->pitch +
+                        static_cast<std::ptrdiff_t>(shown.x) * 4,
+                    target->pitch, shown.w, shown.h, b, mode);
+    };
+    if (op.kind == Op::Backdrop) {
+        if (target == surface_) SDL_RenderFlush(renderer_);
+        // As the renderer's backdrop: black outside the viewport, the colour inside it.
+        SDL_Rect vp = viewportPixels();
+        const SDL_Color black{0, 0, 0, 255};
+        if (vp.x > 0 || vp.y > 0 || vp.x + vp.w < target->w || vp.y + vp.h < target->h) {
+            if (op.covered) {
+                int right = vp.x + vp.w, bottom = vp.y + vp.h, w = target->w, h = target->h;
+                for (SDL_Rect band : {SDL_Rect{0, 0, w, vp.y}, SDL_Rect{0, bottom, w, h - bottom},
+                                      SDL_Rect{0, vp.y, vp.x, vp.h}, SDL_Rect{right, vp.y, w - right, vp.h}})
+                    fillArea(band, black, blend::Mode::Replace);
+            } else {
+                fillArea(bounds, black, blend::Mode::Replace);
+            }
+        }
+        if (!op.covered) fillArea(placed(viewport_, true), op.colour, blend::Mode::Replace);
+        return true;
+    }
+    Blit b = planBlit(op, tf);
+    if (!b.ok) return false;
+    SDL_Rect clip{}, shown{};
+    if (!SDL_IntersectRect(&op.clip, &bounds, &clip) || !SDL_IntersectRect(&b.to, &clip, &shown)) return true;
+    if (target == surface_) SDL_RenderFlush(renderer_);  // what SDL still holds is drawn first
+    Uint8* d = static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(shown.y) * target->pitch +
+               static_cast<std::ptrdiff_t>(shown.x) * 4;
+    blend::Bytes4 mod{};
+    colourBytes(tf, op.colour, mod);
+    if (!b.source) {
+        blend::fill(d, target->pitch, shown.w, shown.h, mod, b.mode);
+        return true;
+    }
+    const auto* s = static_cast<const Uint8*>(b.source->pixels) +
+                    static_cast<std::ptrdiff_t>(b.from.y + shown.y - b.to.y) * b.source->pitch +
+                    static_cast<std::ptrdiff_t>(b.from.x + shown.x - b.to.x) * 4;
+    blend::copy(d, target->pitch, s, b.source->pitch, shown.w, shown.h, mod, b.mode);
+    return true;
+}
+
+bool Painter::run(const Op& op) {
+    if (surface_ && !SDL_GetRenderTarget(renderer_) && blendInto(surface_, op)) {
+        ++directDrawn_;
+        return true;
+    }
     switch (op.kind) {
         case Op::Backdrop: {
             int w = 0, h = 0;
-            if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+            if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
             SDL_RenderSetClipRect(renderer_, nullptr);
             // Opaque colours replace what is there: nothing to blend.
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -315,26 +452,25 @@ void Painter::run(const Op& op) {
             }
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             applyClip();
-            return;
+            return true;
         }
-        case Op::Fill:
+        case Op::Fill: {
             SDL_SetRenderDrawBlendMode(renderer_, op.blend);
             SDL_SetRenderDrawColor(renderer_, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
-            SDL_RenderFillRectF(renderer_, &op.area);
+            bool ok = SDL_RenderFillRectF(renderer_, &op.area) == 0;
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            return;
+            return ok;
+        }
         case Op::Copy:
         case Op::CopyEx:
             SDL_SetTextureColorMod(op.texture, op.colour.r, op.colour.g, op.colour.b);
             SDL_SetTextureAlphaMod(op.texture, op.colour.a);
             SDL_SetTextureBlendMode(op.texture, op.blend);
-            if (op.kind == Op::Copy)
-                SDL_RenderCopy(renderer_, op.texture, nullptr, &op.dst);
-            else
-                SDL_RenderCopyExF(renderer_, op.texture, &op.src, &op.area, 0, nullptr,
-                                  static_cast<SDL_RendererFlip>(op.flip));
-            return;
+            if (op.kind == Op::Copy) return SDL_RenderCopy(renderer_, op.texture, nullptr, &op.dst) == 0;
+            return SDL_RenderCopyExF(renderer_, op.texture, &op.src, &op.area, 0, nullptr,
+                                     static_cast<SDL_RendererFlip>(op.flip)) == 0;
     }
+    return false;
 }
 
 SDL_Rect Painter::boundsOf(const Op& op) const {
@@ -379,7 +515,7 @@ void Painter::unkeepable() {
 }
 
 void Painter::dropKept() {
-    if (kept_.texture) SDL_DestroyTexture(kept_.texture);
+    if (kept_.picture) SDL_FreeSurface(kept_.picture);
     kept_ = {};
 }
 
@@ -393,7 +529,7 @@ void Painter::endFrame() {
             i < lastOps_.size() && frameOps_[i] == lastOps_[i] ? std::min(steady_[i] + 1, kKeptSettleFrames) : 0;
     lastOps_.swap(frameOps_);
     frameOps_.clear();
-    if (kept_.texture && !keptUsed_) dropKept();
+    if (kept_.picture && !keptUsed_) dropKept();
     settleKept();
 }
 
@@ -418,28 +554,17 @@ void Painter::settleKept() {
             moving.push_back(r);
         }
     }
-    if (count < kLeast || count <= keptStartDrawings()) return;
+    if (count < kLeast || count <= keptStartDrawings() || !surface_) return;
     live.resize(n);
     rects.resize(n);
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    if (!kept_.texture) {
-        SDL_Window* window = SDL_RenderGetWindow(renderer_);
-        Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
-        if (format == SDL_PIXELFORMAT_UNKNOWN) return;
-        kept_.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!kept_.texture) return;
+    int w = surface_->w, h = surface_->h;
+    // Composed by the blender, as the same drawings are in the window.
+    if (!kept_.picture) {
+        kept_.picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, surface_->format->format);
+        if (!kept_.picture) return;
     }
-    SDL_Texture* old = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, kept_.texture) != 0) return dropKept();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Op& op = lastOps_[i];
-        if (live[i]) continue;
-        if (op.kind != Op::Backdrop) SDL_RenderSetClipRect(renderer_, &op.clip);
-        run(op);
-    }
-    SDL_SetRenderTarget(renderer_, old);
-    applyClip();
+    for (std::size_t i = 0; i < n; ++i)
+        if (!live[i] && !blendInto(kept_.picture, lastOps_[i])) return dropKept();
     kept_.ops.assign(lastOps_.begin(), lastOps_.begin() + static_cast<std::ptrdiff_t>(n));
     kept_.live = std::move(live);
     kept_.rects = std::move(rects);
@@ -692,6 +817,7 @@ void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int 
                 Op op;
                 op.kind = Op::Copy;
                 op.texture = d.texture;
+                op.pixels = d.pixels;
                 op.dst = whole;
                 op.colour = col;
                 issue(op);
@@ -709,6 +835,7 @@ void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int 
         Op op;
         op.kind = Op::CopyEx;
         op.texture = tex;
+        op.pixels = image && image->still ? image->pixels : nullptr;
         op.src = src;
         op.area = b;
         op.colour = col;
@@ -749,11 +876,15 @@ bool Painter::turnedCopy(SDL_Texture* tex, const QuadUV& uv, const Vec2 (&p)[4],
     if (image) {
         int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
         if (ImageTexture d = textures_.derived(*image, src, iw, ih, flip, angle)) {
-            SDL_Rect at{static_cast<int>(std::lround(dst.x + dst.w / 2 - d.width / 2.0f)),
-                        static_cast<int>(std::lround(dst.y + dst.h / 2 - d.height / 2.0f)), d.width, d.height};
-            SDL_SetTextureColorMod(d.texture, col.r, col.g, col.b);
-            SDL_SetTextureAlphaMod(d.texture, col.a);
-            return SDL_RenderCopy(renderer_, d.texture, nullptr, &at) == 0;
+            Op op;
+            op.kind = Op::Copy;
+            op.texture = d.texture;
+            op.pixels = d.pixels;
+            op.dst = {static_cast<int>(std::lround(dst.x + dst.w / 2 - d.width / 2.0f)),
+                      static_cast<int>(std::lround(dst.y + dst.h / 2 - d.height / 2.0f)), d.width, d.height};
+            op.colour = col;
+            op.clip = currentClip();
+            return run(op);
         }
     }
     // Turned with the nearest texels, as the store's turned copies are.

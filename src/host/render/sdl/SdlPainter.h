@@ -15,6 +15,7 @@
 
 #include "host/Geometry.h"
 #include "host/Node.h"
+#include "host/render/sdl/SdlBlend.h"
 #include "host/render/sdl/SdlText.h"
 #include "host/render/sdl/SdlTextures.h"
 
@@ -67,14 +68,22 @@ public:
     void beginFrame(Rect viewport, float scale, float designHeight, Color3B backdrop = {0, 0, 0});
     // Paints the backdrop if nothing has drawn since beginFrame(), and settles the kept frame start.
     void endFrame();
-    // Under the software renderer, the drawings at the start of a frame (a background and the scenery
-    // on it) that have come out the same for kKeptSettleFrames frames running are kept as one picture,
-    // drawn as one copy while they stay the same. Drawings among them that keep changing (an animated
-    // piece) are drawn over that picture, unless a kept drawing that came after them overlaps them.
-    // Text, render textures, turned or sheared images and outlines end the start that can be kept.
+    // Under the software renderer, plain copies of still images (at their own size) and fills are
+    // blended straight into the window's pixels (see SdlBlend.h) rather than through SDL's blitters;
+    // the rest goes through the renderer. directFrame(): this frame draws so; directDrawings(): the
+    // drawings it blended so. setDirect(false) sends every drawing through SDL, as under the other
+    // renderers (the two pictures are the same; tests compare them).
+    bool directFrame() const { return surface_ != nullptr; }
+    std::size_t directDrawings() const { return directDrawn_; }
+    void setDirect(bool on) { directAllowed_ = on; }
+    // There, the drawings at the start of a frame (a background and the scenery on it) that have come
+    // out the same for kKeptSettleFrames frames running are kept as one picture, drawn as one copy
+    // while they stay the same. Drawings among them that keep changing (an animated piece) are drawn
+    // over that picture, unless a kept drawing that came after them overlaps them. Text, render
+    // textures, stretched, turned or sheared images and outlines end the start that can be kept.
     // keptStartUsed(): this frame drew the kept picture; keptStartDrawings(): the drawings it holds.
     bool keptStartUsed() const { return keptUsed_; }
-    std::size_t keptStartDrawings() const { return kept_.texture ? kept_.count : 0; }
+    std::size_t keptStartDrawings() const { return kept_.picture ? kept_.count : 0; }
     static constexpr int kKeptSettleFrames = 30;
     // Draws the tree, clipped to the viewport.
     void drawTree(Node* root);
@@ -142,6 +151,7 @@ private:
     struct Op {
         enum Kind { Backdrop, Fill, Copy, CopyEx } kind = Fill;
         SDL_Texture* texture = nullptr;
+        const SDL_Surface* pixels = nullptr;  // the texture's texels, when the store keeps them
         SDL_Rect src{}, dst{};  // Copy: dst; CopyEx: src
         SDL_FRect area{};       // Fill, CopyEx: the destination
         SDL_Color colour{};     // the fill colour, or the texture's colour and alpha mods
@@ -153,7 +163,22 @@ private:
     };
     // Draws op now, or holds it while it repeats the kept frame start.
     void issue(Op op);
-    void run(const Op& op);
+    // Draws op, into the window's pixels when it can; false when SDL refuses it.
+    bool run(const Op& op);
+    // How a drawing is blended straight into pixels: what lands where, from which texels.
+    struct Blit {
+        bool ok = false;
+        SDL_Rect to{};
+        const SDL_Surface* source = nullptr;  // none for a fill
+        SDL_Point from{};                     // the source texel at to's corner
+        blend::Mode mode = blend::Mode::Blend;
+    };
+    static Blit planBlit(const Op& op, const SDL_PixelFormat* target);
+    // Draws op straight into the pixels of target (the window's or the kept picture); false, with
+    // nothing drawn, when it is not a drawing that can be drawn so.
+    bool blendInto(SDL_Surface* target, const Op& op);
+    // Whether op is drawn straight into the window this frame.
+    bool direct(const Op& op) const;
     // A drawing that cannot be kept: what is held is drawn first, and the keepable run ends.
     void unkeepable();
     // Draws the held drawings (they did not make up the whole kept start).
@@ -188,7 +213,7 @@ private:
 
     // The frame start kept as a picture: the drawings it holds, its size and the backdrop colour.
     struct Kept {
-        SDL_Texture* texture = nullptr;
+        SDL_Surface* picture = nullptr;
         std::vector<Op> ops;  // the start's drawings; those marked live change and are not in it
         std::vector<bool> live;
         std::vector<SDL_Rect> rects;  // the pixels each kept drawing touches
@@ -197,6 +222,9 @@ private:
         SDL_FRect viewport{};
         Color3B backdrop;
     } kept_;
+    SDL_Surface* surface_ = nullptr;  // the window's pixels, when this frame blends into them
+    bool directAllowed_ = true;
+    std::size_t directDrawn_ = 0;
     bool keepable_ = false;               // the frame's drawings so far are all keepable
     bool keptUsed_ = false;               // drawn this frame
     std::size_t held_ = 0;                // drawings of this frame held back, matching the kept ones

@@ -62,18 +62,20 @@ bool readFile(const std::string& path, std::string& out) {
 
 }  // namespace
 
-void TextureStore::release(SDL_Texture* texture) {
-    if (onRelease_) onRelease_(texture);
-    SDL_DestroyTexture(texture);
+void TextureStore::release(const ImageTexture& image) {
+    if (onRelease_) onRelease_(image.texture);
+    SDL_DestroyTexture(image.texture);
+    // The store made the kept texels and is their only owner.
+    SDL_FreeSurface(const_cast<SDL_Surface*>(image.pixels));
 }
 
 void TextureStore::clear() {
     for (auto& [k, d] : derived_)
-        if (d.image.texture) release(d.image.texture);
+        if (d.image.texture) release(d.image);
     derived_.clear();
     derivedBytes_ = 0;
     for (auto& [k, e] : textures_)
-        if (e.image.texture) release(e.image.texture);
+        if (e.image.texture) release(e.image);
     textures_.clear();
     bytes_ = 0;
     for (auto& [k, t] : targets_)
@@ -130,19 +132,19 @@ void TextureStore::pruneTargets() {
     }
 }
 
-void TextureStore::destroy(SDL_Texture* texture) {
+void TextureStore::destroy(const ImageTexture& image) {
     for (auto it = derived_.begin(); it != derived_.end();) {
-        if (it->first.source == texture) {
+        if (it->first.source == image.texture) {
             if (it->second.image.texture) {
                 derivedBytes_ -= bytesOf(it->second.image);
-                release(it->second.image.texture);
+                release(it->second.image);
             }
             it = derived_.erase(it);
         } else {
             ++it;
         }
     }
-    release(texture);
+    release(image);
 }
 
 void TextureStore::pruneDerived() {
@@ -155,7 +157,7 @@ void TextureStore::pruneDerived() {
         if (idle) {
             if (d.image.texture) {
                 derivedBytes_ -= bytesOf(d.image);
-                release(d.image.texture);
+                release(d.image);
             }
             it = derived_.erase(it);
         } else {
@@ -171,7 +173,7 @@ void TextureStore::pruneDerived() {
         if (derivedBytes_ <= derivedBudget_) break;
         auto it = derived_.find(k);
         derivedBytes_ -= bytesOf(it->second.image);
-        release(it->second.image.texture);
+        release(it->second.image);
         derived_.erase(it);
     }
 }
@@ -216,6 +218,7 @@ ImageTexture TextureStore::derived(const ImageTexture& image, const SDL_Rect& sr
     if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
     SDL_RenderGetViewport(renderer_, &viewport);
     bool ok = SDL_SetRenderTarget(renderer_, t) == 0;
+    SDL_Surface* pixels = nullptr;
     if (ok) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
@@ -235,17 +238,26 @@ ImageTexture TextureStore::derived(const ImageTexture& image, const SDL_Rect& sr
         SDL_RenderFlush(renderer_);  // the modes are read when the copy is carried out
         SDL_SetTextureScaleMode(image.texture, mode);
         SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+        // Its texels kept beside it, as the source image's are.
+        if (ok && image.pixels) {
+            pixels = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, alphaFormat_);
+            if (pixels && SDL_RenderReadPixels(renderer_, nullptr, alphaFormat_, pixels->pixels, pixels->pitch) != 0) {
+                SDL_FreeSurface(pixels);
+                pixels = nullptr;
+            }
+        }
     }
     SDL_SetRenderTarget(renderer_, old);
     SDL_RenderSetViewport(renderer_, &viewport);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     if (!ok) {
         SDL_DestroyTexture(t);
+        SDL_FreeSurface(pixels);
         return {};
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     d.failed = false;
-    d.image = {t, outW, outH, false};
+    d.image = {t, outW, outH, false, pixels};
     derivedBytes_ += bytesOf(d.image);
     return d.image;
 }
@@ -263,7 +275,7 @@ void TextureStore::endFrame() {
         if (bytes_ <= budget_) break;
         auto it = textures_.find(k);
         bytes_ -= bytesOf(it->second.image);
-        destroy(it->second.image.texture);
+        destroy(it->second.image);
         textures_.erase(it);
     }
 }
@@ -273,7 +285,7 @@ void TextureStore::releaseUnusedSince(std::uint64_t frame) {
         // Missing files stay remembered: they hold no texels and are not retried.
         if (it->second.image.texture && it->second.lastUsed < frame) {
             bytes_ -= bytesOf(it->second.image);
-            destroy(it->second.image.texture);
+            destroy(it->second.image);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -355,11 +367,18 @@ ImageTexture TextureStore::load(const std::string& name, bool gray) {
         t.width = use->w;
         t.height = use->h;
         t.still = true;
+        // Under the software renderer the texels stay, in the window's layout, for the painter.
+        if (t.texture && software_ && use->format->format == want) {
+            t.pixels = use;
+            if (use == s) s = nullptr;
+            use = nullptr;
+        }
     }
     if (use && use != s) SDL_FreeSurface(use);
     SDL_FreeSurface(s);
     if (!t.texture) {
         warnOnce("image cannot be made a texture: " + name + ": " + SDL_GetError());
+        SDL_FreeSurface(const_cast<SDL_Surface*>(t.pixels));
         return {};
     }
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);

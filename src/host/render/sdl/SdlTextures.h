@@ -5,7 +5,9 @@
 // Images are kept in the pixel layout of the window, so that drawing them converts nothing. Under
 // the software renderer, an image drawn again and again at one other size or mirrored is kept in
 // that form too (see derived()): a plain copy is several times cheaper there than a stretched or
-// mirrored one.
+// mirrored one. There each still image and derived copy also keeps its texels beside the texture
+// (twice the memory of the texels the budget counts), which the painter blends straight into the
+// window.
 #pragma once
 
 #include <SDL.h>
@@ -32,6 +34,9 @@ struct ImageTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool still = false;  // an image file's pixels, which never change (a render texture's do)
+    // Under the software renderer, the texels of a still image kept beside its texture (owned by the
+    // store, freed with it), so that the painter can blend them into the window itself.
+    const SDL_Surface* pixels = nullptr;
     explicit operator bool() const { return texture != nullptr; }
 };
 
@@ -91,9 +96,9 @@ public:
 
 private:
     ImageTexture load(const std::string& name, bool gray);
-    void release(SDL_Texture* texture);
+    void release(const ImageTexture& image);
     // Destroys an image texture and every copy derived from it.
-    void destroy(SDL_Texture* texture);
+    void destroy(const ImageTexture& image);
     void pruneDerived();
 
     struct Entry {

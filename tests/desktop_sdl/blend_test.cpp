@@ -1,0 +1,157 @@
+// The pixel blender of the software renderer: its vector loops do what one pixel at a time does, and
+// both do what SDL's own blitters and fills do, to the last bit, so that a window drawn by either
+// looks the same.
+#ifdef CLIENT_HAVE_SDL
+#include "host/render/sdl/SdlBlend.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace blend = host::sdl::blend;
+using blend::Mode;
+
+// Rows of 32-bit pixels with spare bytes at each row's end, which nothing may touch.
+struct Block {
+    int w, h, pitch;
+    std::vector<std::uint8_t> bytes;
+    Block(int width, int height, std::uint32_t seed) : w(width), h(height), pitch(width * 4 + 12) {
+        bytes.resize(static_cast<std::size_t>(pitch) * h);
+        std::mt19937 rng(seed);
+        for (auto& b : bytes) b = static_cast<std::uint8_t>(rng());
+        // Runs of clear and of opaque pixels, which the loops take short cuts over.
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                std::uint8_t& a = bytes[static_cast<std::size_t>(y) * pitch + x * 4 + 3];
+                if ((x / 8 + y) % 5 == 0) a = 0;
+                if ((x / 8 + y) % 5 == 1) a = 255;
+            }
+    }
+    std::uint8_t* data() { return bytes.data(); }
+};
+
+struct Mods {
+    const char* name;
+    blend::Bytes4 mod;
+};
+const Mods kMods[] = {
+    {"none", {255, 255, 255, 255}},
+    {"tinted", {200, 90, 17, 255}},
+    {"faded", {255, 255, 255, 128}},
+    {"tinted and faded", {0, 255, 128, 40}},
+};
+
+// Each path this processor has, the fastest again at the end.
+class EachPath {
+public:
+    ~EachPath() { blend::usePath(fastest_); }
+    template <class F>
+    void run(F test) {
+        for (const char* p : {"portable", "sse2", "avx2"}) {
+            if (!blend::usePath(p)) continue;
+            SCOPED_TRACE(p);
+            test();
+        }
+    }
+
+private:
+    std::string fastest_ = blend::path();
+};
+
+TEST(Blend, VectorLoopsDoWhatOnePixelAtATimeDoes) {
+    EachPath paths;
+    paths.run([] {
+        // Widths around the vector groups of four and eight pixels.
+        for (int w : {1, 3, 4, 7, 8, 9, 16, 31, 33, 100}) {
+            for (const Mods& m : kMods) {
+                for (Mode mode : {Mode::Blend, Mode::Replace}) {
+                    SCOPED_TRACE(std::to_string(w) + " wide, " + m.name +
+                                 (mode == Mode::Blend ? ", blend" : ", replace"));
+                    Block src(w, 5, 1), fast(w, 5, 2), slow(w, 5, 2);
+                    blend::copy(fast.data(), fast.pitch, src.data(), src.pitch, w, 5, m.mod, mode);
+                    blend::copyOnePixelAtATime(slow.data(), slow.pitch, src.data(), src.pitch, w, 5, m.mod, mode);
+                    EXPECT_EQ(fast.bytes, slow.bytes);
+                }
+                SCOPED_TRACE(std::to_string(w) + " wide fill, " + m.name);
+                Block fast(w, 5, 3), slow(w, 5, 3);
+                blend::fill(fast.data(), fast.pitch, w, 5, m.mod, Mode::Blend);
+                blend::fillOnePixelAtATime(slow.data(), slow.pitch, w, 5, m.mod);
+                EXPECT_EQ(fast.bytes, slow.bytes);
+            }
+        }
+    });
+}
+
+// A surface of 32-bit pixels over a block's bytes (the colour bytes of both layouts in one order).
+SDL_Surface* surfaceOf(Block& b, Uint32 format) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(b.data(), b.w, b.h, 32, b.pitch, format);
+}
+
+// The colour bytes in the pixels' order (ARGB8888 and RGB888 keep blue, green, red, then alpha).
+blend::Bytes4 inOrder(SDL_Color c) { return {c.b, c.g, c.r, c.a}; }
+
+// The colour bytes alone: SDL leaves the unused byte of a window's pixels as it likes.
+void expectSameColours(const Block& sdl, const Block& ours) {
+    int wrong = 0;
+    for (int y = 0; y < sdl.h; ++y)
+        for (int x = 0; x < sdl.w; ++x)
+            for (int i = 0; i < 3; ++i) {
+                std::size_t at = static_cast<std::size_t>(y) * sdl.pitch + x * 4 + i;
+                if (sdl.bytes[at] != ours.bytes[at] && ++wrong <= 3)
+                    ADD_FAILURE() << "pixel " << x << "," << y << " byte " << i << ": SDL " << int(sdl.bytes[at])
+                                  << ", blender " << int(ours.bytes[at]);
+            }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(Blend, CopiesAndFillsAgreeWithSdlToTheLastBit) {
+    EachPath paths;
+    paths.run([] {
+        const SDL_Color mods[] = {{255, 255, 255, 255}, {200, 90, 17, 255}, {255, 255, 255, 128}, {0, 255, 128, 40}};
+        for (SDL_Color mod : mods) {
+            for (SDL_BlendMode sdlMode : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE}) {
+                SCOPED_TRACE("mod " + std::to_string(mod.r) + "," + std::to_string(mod.g) + "," +
+                             std::to_string(mod.b) + "," + std::to_string(mod.a) +
+                             (sdlMode == SDL_BLENDMODE_BLEND ? ", blend" : ", none"));
+                Block src(67, 19, 4), bySdl(67, 19, 5), byUs(67, 19, 5);
+                SDL_Surface* s = surfaceOf(src, SDL_PIXELFORMAT_ARGB8888);
+                SDL_Surface* d = surfaceOf(bySdl, SDL_PIXELFORMAT_RGB888);
+                ASSERT_TRUE(s && d);
+                SDL_SetSurfaceBlendMode(s, sdlMode);
+                SDL_SetSurfaceColorMod(s, mod.r, mod.g, mod.b);
+                SDL_SetSurfaceAlphaMod(s, mod.a);
+                ASSERT_EQ(SDL_BlitSurface(s, nullptr, d, nullptr), 0);
+                SDL_FreeSurface(s);
+                SDL_FreeSurface(d);
+                blend::copy(byUs.data(), byUs.pitch, src.data(), src.pitch, 67, 19, inOrder(mod),
+                            sdlMode == SDL_BLENDMODE_BLEND ? Mode::Blend : Mode::Replace);
+                expectSameColours(bySdl, byUs);
+            }
+        }
+        // A blended fill, as SDL's software renderer fills.
+        for (Uint8 alpha : {Uint8(0), Uint8(1), Uint8(77), Uint8(128), Uint8(254), Uint8(255)}) {
+            SCOPED_TRACE("fill at alpha " + std::to_string(alpha));
+            Block bySdl(41, 9, 6), byUs(41, 9, 6);
+            SDL_Surface* d = surfaceOf(bySdl, SDL_PIXELFORMAT_RGB888);
+            SDL_Renderer* r = d ? SDL_CreateSoftwareRenderer(d) : nullptr;
+            ASSERT_TRUE(r);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(r, 210, 95, 33, alpha);
+            ASSERT_EQ(SDL_RenderFillRect(r, nullptr), 0);
+            SDL_RenderFlush(r);
+            SDL_DestroyRenderer(r);
+            SDL_FreeSurface(d);
+            blend::fill(byUs.data(), byUs.pitch, 41, 9, inOrder({210, 95, 33, alpha}), Mode::Blend);
+            expectSameColours(bySdl, byUs);
+        }
+    });
+}
+
+}  // namespace
+#endif  // CLIENT_HAVE_SDL
