@@ -264,7 +264,7 @@ TEST_F(SdlTest, AKeptFrameStartShowsEveryChangeToItsPiecesAtOnce) {
 // at fractions of pixels, cut by the window's edges and by a clip, stretched (drawn from their kept
 // form), atlas regions, and translucent and opaque fills.
 TEST_F(SdlTest, WhatThePainterBlendsItselfIsWhatSdlWouldDraw) {
-    // 37x23, every alpha from clear to opaque, colours changing across it.
+    // 37x23, every alpha from clear to opaque, colours changing across it, a clear margin round it.
     std::string soft = file("soft.png");
     {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_RGBA32);
@@ -273,7 +273,8 @@ TEST_F(SdlTest, WhatThePainterBlendsItselfIsWhatSdlWouldDraw) {
             for (int x = 0; x < 37; ++x) {
                 Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
                 p[0] = Uint8(x * 7), p[1] = Uint8(255 - y * 11), p[2] = Uint8((x * y) % 256);
-                p[3] = Uint8(std::min(255, (x + 37 * y) * 255 / (37 * 23 - 60)));
+                bool margin = x < 3 || y < 2 || x >= 34 || y >= 21;
+                p[3] = margin ? 0 : Uint8(std::min(255, (x + 37 * y) * 255 / (37 * 23 - 60)));
             }
         ASSERT_EQ(IMG_SavePNG(s, soft.c_str()), 0);
         SDL_FreeSurface(s);

@@ -361,6 +361,16 @@ Painter::Blit Painter::planBlit(const Op& op, const SDL_PixelFormat* target) {
     }
     b.source = op.pixels;
     b.ok = true;
+    if (b.mode == blend::Mode::Blend) {
+        // Clear texels leave the target as it is: only the visible part is blended.
+        SDL_Rect from{b.from.x, b.from.y, b.to.w, b.to.h}, shown{};
+        if (!SDL_IntersectRect(&from, &op.visible, &shown)) {
+            b.to.w = b.to.h = 0;
+            return b;
+        }
+        b.to = {b.to.x + shown.x - from.x, b.to.y + shown.y - from.y, shown.w, shown.h};
+        b.from = {shown.x, shown.y};
+    }
     return b;
 }
 
@@ -818,6 +828,7 @@ void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int 
                 op.kind = Op::Copy;
                 op.texture = d.texture;
                 op.pixels = d.pixels;
+                op.visible = d.visible;
                 op.dst = whole;
                 op.colour = col;
                 issue(op);
@@ -836,6 +847,7 @@ void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int 
         op.kind = Op::CopyEx;
         op.texture = tex;
         op.pixels = image && image->still ? image->pixels : nullptr;
+        if (op.pixels) op.visible = image->visible;
         op.src = src;
         op.area = b;
         op.colour = col;
@@ -880,6 +892,7 @@ bool Painter::turnedCopy(SDL_Texture* tex, const QuadUV& uv, const Vec2 (&p)[4],
             op.kind = Op::Copy;
             op.texture = d.texture;
             op.pixels = d.pixels;
+            op.visible = d.visible;
             op.dst = {static_cast<int>(std::lround(dst.x + dst.w / 2 - d.width / 2.0f)),
                       static_cast<int>(std::lround(dst.y + dst.h / 2 - d.height / 2.0f)), d.width, d.height};
             op.colour = col;

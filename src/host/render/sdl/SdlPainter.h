@@ -152,6 +152,7 @@ private:
         enum Kind { Backdrop, Fill, Copy, CopyEx } kind = Fill;
         SDL_Texture* texture = nullptr;
         const SDL_Surface* pixels = nullptr;  // the texture's texels, when the store keeps them
+        SDL_Rect visible{};                   // the texels of pixels that are not clear
         SDL_Rect src{}, dst{};  // Copy: dst; CopyEx: src
         SDL_FRect area{};       // Fill, CopyEx: the destination
         SDL_Color colour{};     // the fill colour, or the texture's colour and alpha mods

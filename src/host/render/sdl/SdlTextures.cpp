@@ -257,7 +257,7 @@ ImageTexture TextureStore::derived(const ImageTexture& image, const SDL_Rect& sr
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     d.failed = false;
-    d.image = {t, outW, outH, false, pixels};
+    d.image = {t, outW, outH, false, pixels, pixels ? visibleArea(pixels) : SDL_Rect{}};
     derivedBytes_ += bytesOf(d.image);
     return d.image;
 }
@@ -296,6 +296,23 @@ void TextureStore::releaseUnusedSince(std::uint64_t frame) {
 bool TextureStore::isMissing(const std::string& name) const {
     auto it = textures_.find(name);
     return it != textures_.end() && !it->second.image.texture;
+}
+
+SDL_Rect TextureStore::visibleArea(const SDL_Surface* s) {
+    if (!s || !s->pixels || s->format->BytesPerPixel != 4) return {};
+    if (s->format->Amask == 0) return {0, 0, s->w, s->h};
+    const Uint32 amask = s->format->Amask;
+    int x0 = s->w, x1 = -1, y0 = s->h, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        int first = 0;
+        while (first < s->w && (row[first] & amask) == 0) ++first;
+        if (first == s->w) continue;
+        int last = s->w - 1;
+        while ((row[last] & amask) == 0) --last;
+        x0 = std::min(x0, first), x1 = std::max(x1, last), y0 = std::min(y0, y), y1 = y;
+    }
+    return x1 < 0 ? SDL_Rect{} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 SDL_Surface* TextureStore::makeGray(SDL_Surface* source) {
@@ -370,6 +387,7 @@ ImageTexture TextureStore::load(const std::string& name, bool gray) {
         // Under the software renderer the texels stay, in the window's layout, for the painter.
         if (t.texture && software_ && use->format->format == want) {
             t.pixels = use;
+            t.visible = visibleArea(use);
             if (use == s) s = nullptr;
             use = nullptr;
         }

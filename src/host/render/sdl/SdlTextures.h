@@ -37,6 +37,9 @@ struct ImageTexture {
     // Under the software renderer, the texels of a still image kept beside its texture (owned by the
     // store, freed with it), so that the painter can blend them into the window itself.
     const SDL_Surface* pixels = nullptr;
+    // The texels of pixels that are not clear (all of them for an image without alpha): blending
+    // leaves the window as it is elsewhere.
+    SDL_Rect visible{};
     explicit operator bool() const { return texture != nullptr; }
 };
 
@@ -78,6 +81,9 @@ public:
 
     // Grayscale copy of a surface (luma weights 0.299, 0.587, 0.114; alpha kept). Caller frees.
     static SDL_Surface* makeGray(SDL_Surface* source);
+    // The smallest rectangle holding every texel of a 32-bit surface whose alpha is not zero; empty
+    // when all are clear, the whole surface when it has no alpha.
+    static SDL_Rect visibleArea(const SDL_Surface* s);
 
     // Under the software renderer: the region src of a still image stretched to w x h pixels,
     // mirrored as flip says and turned clockwise by angle degrees about its centre, made by the
