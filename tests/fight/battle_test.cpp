@@ -1,4 +1,6 @@
 // The turn loop, buffs, transformations, the battle's end and whole seeded battles, headless.
+#include <cmath>
+#include <functional>
 #include <set>
 
 #include "fight/fixture.h"
@@ -136,6 +138,57 @@ TEST_F(FightTest, ABuffSkillRaisesTheAttackOfItsOwnTransformAttack) {
     fightMgr::GetFightRoleByRolePos(1)->setCurRoleState(g_State_Transform_Atk);
     fightMgr::startWave();
     EXPECT_FALSE(fightMgr::GetFightRoleByRolePos(1)->checkBuffExist(1006));
+}
+
+// The target's buffs change between the attacks of one round, each time keeping a buff on it: every
+// hit reads the buffs as they stand when the attack is made. Defence buffs at the casters' levels:
+// 1007 is 2000 + 128 a level, 1018 is 1040 + 48.4 a level; caster 1 holds 10003 at level 1, caster 2
+// at level 10.
+TEST_F(FightTest, EachHitReadsTheTargetsBuffsAsTheyStandWhenItIsMade) {
+    std::vector<std::optional<FighterDesc>> left;
+    for (int pos = 1; pos <= 6; ++pos)
+        left.push_back(fighter(1, kTough, 100000, 110 - 10 * pos, {{1, 10011, 1}, {3, 10003, pos == 2 ? 10 : 1}}));
+    ASSERT_TRUE(fightMgr::InitFightInfo(duel(left, {fighter(2, kTough, 0, 5)})));
+    auto target = fightMgr::GetFightRoleByRolePos(7);
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        double defence;
+    } steps[] = {
+        {"added", [&] { target->addBuffByBuffId(1007, 10003, 1); }, 2128},
+        {"a second one added",
+         [&] {
+             target->updateBuffList();
+             target->addBuffByBuffId(1018, 10003, 1);
+         },
+         2128 + 1088.4},
+        {"one cast again at another level", [&] { target->addBuffByBuffId(1018, 10003, 2); }, 2128 + 1524},
+        {"the older one expired",
+         [&] {
+             while (target->checkBuffExist(1007)) target->updateBuffList();
+             ASSERT_TRUE(target->checkBuffExist(1018));
+         },
+         1524},
+        {"another added", [&] { target->addBuffByBuffId(1007, 10003, 2); }, 1524 + 3280},
+        {"one removed", [&] { target->removeBuffByBuffId(1018); }, 3280},
+    };
+    bool started = false;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        if (started)
+            fightMgr::update(0);
+        else
+            fightMgr::startWave();
+        started = true;
+        const auto& rec = presenter->played.back().record;
+        ASSERT_EQ(rec.beAttackRolePosList, V{7});
+        ASSERT_EQ(rec.attackType, g_Fight_AttackType_NormalAtk);
+        // Dodge and critical 0: an ordinary hit, or a critical one on a draw of 0.
+        std::int64_t plain = std::int64_t(std::floor(100000 - step.defence));
+        std::int64_t hit = -rec.hurtInfoList.at(0).at(0).nHp;
+        EXPECT_TRUE(hit == plain || hit == std::int64_t(std::floor(1.5 * (100000 - step.defence)))) << hit;
+    }
 }
 
 TEST_F(FightTest, AutomaticTransformationEatsTheCorpseThenAttacksWithTheTransformSkill) {

@@ -24,6 +24,7 @@
 
 namespace {
 RoleBattle* g_battle = nullptr;
+std::uint64_t g_lastBuffStamp = 0;  // shared by every fighter, so a stamp names one list only
 }  // namespace
 
 RoleBattle* RoleBattle::current() { return g_battle; }
@@ -103,6 +104,7 @@ void Role::rebuild(tables::RowPtr resouse, bool left, int pos) {
     reuse(fightData.reduceHpList, fresh.reduceHpList);
     reuse(fightData.buffList, fresh.buffList);
     fightData = std::move(fresh);
+    buffsChanged();
     fightData.bLeft = left;
     int place = std::clamp(sidePos(pos), 1, 6) - 1;
     float d = left ? 1.0f : -1.0f;
@@ -229,11 +231,21 @@ void Role::addBuffByBuffId(std::int64_t buffId, std::int64_t skillId, int caster
     removeBuffByBuffId(buffId);
     int age = row->timing == g_Fight_Buff_Effect_StartTime_CurRound ? 1 : 0;
     fightData.buffList.push_back({buffId, skillId, casterPos, age});
+    buffsChanged();
 }
 
 void Role::removeBuffByBuffId(std::int64_t buffId) {
-    std::erase_if(fightData.buffList, [buffId](const RoleBuffRecord& r) { return r.buffId == buffId; });
+    if (std::erase_if(fightData.buffList, [buffId](const RoleBuffRecord& r) { return r.buffId == buffId; }) > 0)
+        buffsChanged();
 }
+
+void Role::clearBuff() {
+    if (fightData.buffList.empty()) return;
+    fightData.buffList.clear();
+    buffsChanged();
+}
+
+void Role::buffsChanged() { buffStamp_ = ++g_lastBuffStamp; }
 
 bool Role::checkBuffExist(std::int64_t buffId) const {
     return std::any_of(fightData.buffList.begin(), fightData.buffList.end(),
@@ -245,9 +257,10 @@ void Role::updateBuffList() {
     for (std::size_t i = list.size(); i-- > 0;) {
         const auto* row = fightTables::buff(list[i].buffId);
         if (!row) continue;
-        if (list[i].existRound >= row->survivalTime)
+        if (list[i].existRound >= row->survivalTime) {
             list.erase(list.begin() + std::ptrdiff_t(i));
-        else
+            buffsChanged();
+        } else
             ++list[i].existRound;
     }
 }

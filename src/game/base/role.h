@@ -117,8 +117,11 @@ public:
     void addBuffByBuffId(std::int64_t buffId, std::int64_t skillId, int casterPos);
     void removeBuffByBuffId(std::int64_t buffId);
     bool checkBuffExist(std::int64_t buffId) const;
-    void clearBuff() { fightData.buffList.clear(); }
+    void clearBuff();
     void updateBuffList();
+    // Changes whenever the buff list gains, loses or replaces a record (not when records only age),
+    // and is never the same for two different lists of the program's run; 0 before any change.
+    std::uint64_t buffStamp() const { return buffStamp_; }
 
     // Clears the per-attack bookkeeping.
     void resetFightState();
@@ -171,6 +174,8 @@ public:
 
 private:
     void updateHpBar();
+    void buffsChanged();
     mutable std::shared_ptr<char> life_;  // made when a token is first asked for
+    std::uint64_t buffStamp_ = 0;
 };
 using RolePtr = std::shared_ptr<Role>;

@@ -65,6 +65,10 @@ struct State {
     fightTarget::Field field{};
     std::array<int, 13> idAt{};
     std::array<fightHit::Attrs, 13> baseAttrs{}, flooredAttrs{};
+    // A buffed fighter's attributes as the hit calculation reads them, worked out for the buff list
+    // whose stamp is kept with them (0: none yet). Its casters hold their places for the wave.
+    std::array<fightHit::Attrs, 13> buffedAttrs{};
+    std::array<std::uint64_t, 13> buffedStamp{};
     // turnOrder: the positions of the wave's standing fighters in the order they act this round (a
     // position holds the same fighter for the whole wave). transformQueue: entity ids.
     std::vector<int> turnOrder, transformQueue;
@@ -154,6 +158,7 @@ void clearPositions() {
     g.byPos.fill(nullptr);
     g.field.fill(nullptr);
     g.idAt.fill(0);
+    g.buffedStamp.fill(0);
 }
 
 // The attributes of a fighter for the hit calculation, before its buffs.
@@ -363,11 +368,14 @@ double buffEffect(const fightTables::BuffInfo& row, int code, int level) {
 }
 
 // The attributes of the fighter on pos for the hit calculation, floored at 0: its own plus its buffs
-// at the casters' levels. A fighter without buffs reads its floored attributes where they are; one with
-// buffs has them worked out in a.
-const fightHit::Attrs& hitAttrs(int pos, fightHit::Attrs& a) {
+// at the casters' levels. A fighter without buffs reads its floored attributes; one with buffs has
+// them worked out once for each state of its buff list.
+const fightHit::Attrs& hitAttrs(int pos) {
     const Role& r = *g.field[std::size_t(pos)];
     if (r.fightData.buffList.empty()) return g.flooredAttrs[std::size_t(pos)];
+    fightHit::Attrs& a = g.buffedAttrs[std::size_t(pos)];
+    if (g.buffedStamp[std::size_t(pos)] == r.buffStamp()) return a;
+    g.buffedStamp[std::size_t(pos)] = r.buffStamp();
     a = g.baseAttrs[std::size_t(pos)];
     for (const auto& rec : r.fightData.buffList) {
         Role* caster = at(rec.attackerPos);
@@ -498,13 +506,12 @@ void hurtList(AttackInfo& rec, Role& attacker) {
             f = &formula;
         }
     }
-    fightHit::Attrs bufferA, bufferT;
-    const fightHit::Attrs& A = hitAttrs(attacker.getCurPos(), bufferA);
+    const fightHit::Attrs& A = hitAttrs(attacker.getCurPos());
     // The lists of the record this one replaces keep their room.
     std::size_t n = 0;
     for (int pos : rec.beAttackRolePosList) {
         if (!at(pos)) continue;
-        const fightHit::Attrs& T = hitAttrs(pos, bufferT);
+        const fightHit::Attrs& T = hitAttrs(pos);
         if (n == rec.hurtInfoList.size()) rec.hurtInfoList.push_back(spareHitList());
         auto& list = rec.hurtInfoList[n++];
         list.clear();
@@ -659,6 +666,17 @@ int applyEntryRest(LedgerEntry& e) {
     return n;
 }
 
+// The current record played whole at once: every sub-hit in the ledger's order, which is the record's
+// target order, then the targets and the attacker done. False for any other record.
+bool applyWholeRecord(const AttackInfo& record, Role& attacker) {
+    if (&record != &g.cur || !g.hasCur || attacker.getID() != g.ledgerAttacker) return false;
+    for (auto& e : g.ledger) applyEntryRest(e);
+    for (int pos : record.beAttackRolePosList)
+        if (Role* t = at(pos)) t->setCurFightActionEnd(true);
+    attacker.setCurFightActionEnd(true);
+    return true;
+}
+
 // The fall of a fighter: the controls drop its transform mark while its state is still the old one,
 // then it is fallen and enemies of the other faction may transform.
 void processFall(Role& r) {
@@ -671,14 +689,22 @@ void processFall(Role& r) {
 // The record's parts are all done: sub-hits no part applied are applied in target order (and
 // logged), then the falls of the record are handled in target order, so the transform queue is the
 // same whatever order the animations applied the hits in.
+void handlePendingFalls();
 void finishRecord() {
-    int late = 0;
-    if (g.unapplied > 0)
+    if (g.unapplied > 0) {
+        int late = 0;
         for (auto& e : g.ledger) late += applyEntryRest(e);
-    if (late > 0) Log::warn("battle: sub-hits left unapplied by the presentation were applied at the record's end", late);
+        if (late > 0)
+            Log::warn("battle: sub-hits left unapplied by the presentation were applied at the record's end", late);
+    }
     g.ledger.clear();
     g.ledgerAttacker = 0;
-    if (g.pendingFalls.empty()) return;
+    if (!g.pendingFalls.empty()) handlePendingFalls();
+}
+
+// The falls of the record just finished, in its target order. Kept out of finishRecord, which most
+// records leave without a fall.
+void handlePendingFalls() {
     // Working lists on the room kept from the last record, given back at the end (a fall handled here
     // that led back into this function would find none and make its own).
     std::vector<int> falls, order;
@@ -1150,6 +1176,7 @@ EngineBattle g_engineBattle;
 // --- The null presenter ---
 
 void NullFightPresenter::playRecord(const AttackInfo& record, Role& attacker) {
+    if (fightMgr::applyWholeRecord(record, attacker)) return;
     for (int pos : record.beAttackRolePosList) {
         Role* target = fightMgr::at(pos);
         if (!target) continue;
