@@ -165,17 +165,23 @@ RoleState* Role::getRoleStateMachine() const {
     return stateMachine.get();
 }
 
-void Role::countTargetPos(int kind, double offsetX, double /*offsetY*/) {
+void Role::countTargetPos(int kind, double offsetX, double offsetY) {
+    auto* battle = RoleBattle::current();
+    const Role* first = nullptr;
+    // Only these two kinds stand by the first enemy.
+    if ((kind == g_Attack_Pos_Normal || kind == g_Attack_Pos_MidFrontBeAttacker) && battle &&
+        !fightData.enemyIdList.empty())
+        first = battle->fighterById(fightData.enemyIdList.front());
+    countTargetPos(kind, offsetX, offsetY, first);
+}
+
+void Role::countTargetPos(int kind, double offsetX, double /*offsetY*/, const Role* firstEnemy) {
     auto& f = fightData;
     float w = tool::visibleSize().width, h = tool::visibleSize().height;
     float d = f.bLeft ? 1.0f : -1.0f;
-    auto firstEnemy = [&f]() -> const Role* {
-        auto* battle = RoleBattle::current();
-        return f.enemyIdList.empty() || !battle ? nullptr : battle->fighterById(f.enemyIdList.front());
-    };
     switch (kind) {
         case g_Attack_Pos_Normal:
-            if (const Role* first = firstEnemy())
+            if (const Role* first = firstEnemy)
                 f.targetPos = {first->fightData.beginPos.x - d * float(offsetX), first->fightData.beginPos.y};
             break;
         case g_Attack_Pos_MidAttacter:
@@ -184,7 +190,7 @@ void Role::countTargetPos(int kind, double offsetX, double /*offsetY*/) {
         case g_Attack_Pos_SelfPos: f.targetPos = f.beginPos; break;
         case g_Attack_Pos_FrontBeAttacker: f.targetPos = {w / 2 + d * 48, h / 2 - 60}; break;
         case g_Attack_Pos_MidFrontBeAttacker:
-            if (const Role* first = firstEnemy()) f.targetPos = {w / 2, first->fightData.beginPos.y};
+            if (const Role* first = firstEnemy) f.targetPos = {w / 2, first->fightData.beginPos.y};
             break;
         case g_Attack_Pos_SecAttacker: f.targetPos = {w / 2 + d * 115, h / 2 + 5}; break;
         default: break;

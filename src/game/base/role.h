@@ -108,6 +108,8 @@ public:
 
     // Sets targetPos (and skillPos for g_Attack_Pos_MidAttacter) from a position kind and an x offset.
     void countTargetPos(int kind, double offsetX, double offsetY);
+    // The same with the fighter of the first entry of the enemy list given (null when none).
+    void countTargetPos(int kind, double offsetX, double offsetY, const Role* firstEnemy);
     // The n-th (from 1) sub-hit this attacker deals to the target at pos in the current attack.
     const hpInfo* getHpInfoByBeAttackerPos(int pos, int n) const;
     // Applies one hit or heal: hit points stay within 0..nMaxHp; the first fall to 0 makes the

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "game/base/heroTypes.h"  // attribute codes
@@ -24,6 +25,13 @@ struct AttackInfo {
     int attackType = 0;
     std::vector<int> beAttackRolePosList;
     std::vector<std::vector<hpInfo>> hurtInfoList;  // one list per target, in target order
+    // Trades contents with another record, each keeping the other's room.
+    void swap(AttackInfo& other) noexcept {
+        std::swap(attackRolePos, other.attackRolePos);
+        std::swap(attackType, other.attackType);
+        beAttackRolePosList.swap(other.beAttackRolePosList);
+        hurtInfoList.swap(other.hurtInfoList);
+    }
 };
 
 // Side and place helpers of a position.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <unordered_map>
 
@@ -48,9 +49,9 @@ struct MonsterEntry {
 
 // A fighter of the wave as the turn order sorts it.
 struct OrderEntry {
-    int pos;
-    double speed;
-    int tie;  // on equal speed the lower place of a side first, the left side's before the right's
+    int pos = 0;
+    double speed = 0;
+    int tie = 0;  // on equal speed the lower place of a side first, the left side's before the right's
 };
 
 struct State {
@@ -72,7 +73,9 @@ struct State {
     // turnOrder: the positions of the wave's standing fighters in the order they act this round (a
     // position holds the same fighter for the whole wave). transformQueue: entity ids.
     std::vector<int> turnOrder, transformQueue;
-    std::vector<OrderEntry> sortBuffer;  // kept between sorts to spare allocations
+    // Every occupied position, fallen fighters' too, as the last sort of the wave ordered them.
+    std::array<int, 12> sortedOrder{};
+    std::size_t sortedPositions = 0;
     int turnPointer = 0;
     AttackInfo cur;
     bool hasCur = false;
@@ -159,6 +162,7 @@ void clearPositions() {
     g.field.fill(nullptr);
     g.idAt.fill(0);
     g.buffedStamp.fill(0);
+    g.sortedPositions = 0;
 }
 
 // The attributes of a fighter for the hit calculation, before its buffs.
@@ -423,17 +427,44 @@ void applyBuff(std::int64_t buffId, std::int64_t skillId, Role& attacker, const 
 
 // --- Turn order ---
 
+// The faster first; on equal speed the lower tie key.
+bool before(const OrderEntry& a, const OrderEntry& b) { return a.speed != b.speed ? a.speed > b.speed : a.tie < b.tie; }
+
 void sortTurnOrder() {
-    auto& list = g.sortBuffer;
-    list.clear();
-    for (int p = 1; p <= 12; ++p)
-        if (Role* r = at(p)) list.push_back({p, orderSpeed(*r), sidePos(p) * 16 + p});
-    std::sort(list.begin(), list.end(), [](const OrderEntry& a, const OrderEntry& b) {
-        return a.speed != b.speed ? a.speed > b.speed : a.tie < b.tie;
-    });
+    std::array<OrderEntry, 12> list;
+    std::size_t n = 0;
+    // The entries go in in the last sort's order, which mostly still holds, so that the sort has
+    // little to move. Speeds and tie keys order them strictly, so the result does not depend on the
+    // order they go in; a speed that is not a number does not order, so then they go in by position.
+    bool ordered = g.sortedPositions != 0;
+    for (std::size_t i = 0; i < g.sortedPositions && ordered; ++i) {
+        int p = g.sortedOrder[i];
+        list[n++] = {p, orderSpeed(*at(p)), sidePos(p) * 16 + p};
+        ordered = !std::isnan(list[n - 1].speed);
+    }
+    if (!ordered) {
+        n = 0;
+        for (int p = 1; p <= 12; ++p)
+            if (Role* r = at(p)) list[n++] = {p, orderSpeed(*r), sidePos(p) * 16 + p};
+    }
+    // At most twelve entries: an insertion sort, moving an entry that goes before the first straight
+    // to the front, as the standard sort does with so few.
+    for (std::size_t i = 1; i < n; ++i) {
+        OrderEntry e = list[i];
+        std::size_t j = i;
+        if (before(e, list[0])) {
+            for (; j > 0; --j) list[j] = list[j - 1];
+        } else {
+            for (; before(e, list[j - 1]); --j) list[j] = list[j - 1];
+        }
+        list[j] = e;
+    }
     g.turnOrder.clear();
-    for (const auto& e : list)
-        if (at(e.pos)->getCurRoleState() < g_State_Death) g.turnOrder.push_back(e.pos);
+    for (std::size_t i = 0; i < n; ++i) {
+        g.sortedOrder[i] = list[i].pos;
+        if (at(list[i].pos)->getCurRoleState() < g_State_Death) g.turnOrder.push_back(list[i].pos);
+    }
+    g.sortedPositions = n;
 }
 
 // --- Producing attacks ---
@@ -515,7 +546,8 @@ void hurtList(AttackInfo& rec, Role& attacker) {
         if (n == rec.hurtInfoList.size()) rec.hurtInfoList.push_back(spareHitList());
         auto& list = rec.hurtInfoList[n++];
         list.clear();
-        for (double share : *shares) list.push_back(fightHit::subHitOf(pos, A, T, f, share, g.rng.draw100()));
+        const fightHit::HitBasis basis = fightHit::basisOf(A, T, f);
+        for (double share : *shares) list.push_back(fightHit::subHitFrom(pos, basis, share, g.rng.draw100()));
     }
     keepHitLists(rec, n);
 }
@@ -586,7 +618,7 @@ void resetRecordFighters() {
 // Makes the record current and plays it; false when it has no attacker.
 // The record trades places with the current one.
 bool play(AttackInfo& rec) {
-    std::swap(g.cur, rec);
+    g.cur.swap(rec);
     g.hasCur = true;
     foldRecord(g.cur);
     g.ledger.clear();
@@ -611,6 +643,8 @@ bool play(AttackInfo& rec) {
             t->fightData.attackId = a->getID();
             a->addEnemyId(t->getID());
         }
+    // The first enemy of the attack, which the target point may stand by.
+    const Role* firstEnemy = f.enemyIdList.empty() ? nullptr : byId(f.enemyIdList.front());
     f.attackType = g.cur.attackType;
     f.skillID = 0;
     bool left = a->getIsLeft();
@@ -624,7 +658,7 @@ bool play(AttackInfo& rec) {
             const auto* s = a->getRoleSkillByPos(slotOf(g.cur.attackType));
             const auto& info = s ? infoOf(*s) : fightTables::skill(0);
             f.skillID = s ? s->id : 0;
-            a->countTargetPos(info.skillAttackPos, info.skillOffsetX, info.skillOffsetY);
+            a->countTargetPos(info.skillAttackPos, info.skillOffsetX, info.skillOffsetY, firstEnemy);
             raise(g_Event_SetFightRoleZorder, left);
             if (g.cur.attackType == g_Fight_AttackType_TransSkillAtk)
                 raise(g_Event_SkillAtk_ResetZorder, g.byPos[std::size_t(g.cur.attackRolePos)]);
@@ -633,7 +667,7 @@ bool play(AttackInfo& rec) {
         default: {
             const auto* s = a->getRoleSkillByPos(slotOf(g.cur.attackType));
             const auto& info = s ? infoOf(*s) : fightTables::skill(0);
-            a->countTargetPos(g_Attack_Pos_Normal, info.attackOffsetX, info.attackOffsetY);
+            a->countTargetPos(g_Attack_Pos_Normal, info.attackOffsetX, info.attackOffsetY, firstEnemy);
             raise(g_Event_SetFightRoleZorder, left);
             break;
         }
@@ -689,7 +723,7 @@ void processFall(Role& r) {
 // The record's parts are all done: sub-hits no part applied are applied in target order (and
 // logged), then the falls of the record are handled in target order, so the transform queue is the
 // same whatever order the animations applied the hits in.
-void handlePendingFalls();
+[[gnu::noinline]] void handlePendingFalls();
 void finishRecord() {
     if (g.unapplied > 0) {
         int late = 0;
@@ -704,7 +738,7 @@ void finishRecord() {
 
 // The falls of the record just finished, in its target order. Kept out of finishRecord, which most
 // records leave without a fall.
-void handlePendingFalls() {
+[[gnu::noinline]] void handlePendingFalls() {
     // Working lists on the room kept from the last record, given back at the end (a fall handled here
     // that led back into this function would find none and make its own).
     std::vector<int> falls, order;
@@ -732,8 +766,12 @@ bool recordDone() {
     return true;
 }
 
-bool anyStanding(const std::vector<RolePtr>& team) {
-    return std::any_of(team.begin(), team.end(), [](const RolePtr& r) { return r->isStanding(); });
+// Whether a fighter of a side stands; every fighter of a team stands on a position of its side.
+bool anyStanding(bool left) {
+    int base = left ? 1 : 7;
+    for (int p = base; p < base + 6; ++p)
+        if (const Role* r = g.field[std::size_t(p)]; r && r->isStanding()) return true;
+    return false;
 }
 
 // Produces and plays the next attack, or ends the wave or the battle.
@@ -743,11 +781,11 @@ void produceNext() {
     // pass that plays nothing changes none.
     resetRecordFighters();
     for (;;) {
-        if (!anyStanding(g.leftTeam)) {
+        if (!anyStanding(true)) {
             SetFightResult(false);
             return;
         }
-        if (!anyStanding(g.rightTeam)) {
+        if (!anyStanding(false)) {
             if (g.waveIndex >= g.totalWaves)
                 SetFightResult(true);
             else
@@ -972,16 +1010,20 @@ void update(float dt) {
         return;
     }
     g.presenter->frame(dt);
-    // Each fighter of the record once, also when the attacker is one of its own targets.
-    auto& list = g.tickList;
-    list.clear();
-    auto add = [&](Role* r) {
-        if (r && !r->getCurFightActionEnd() && std::find(list.begin(), list.end(), r) == list.end()) list.push_back(r);
-    };
-    add(at(g.cur.attackRolePos));
-    for (int p : g.cur.beAttackRolePosList) add(at(p));
-    for (Role* r : list) g.presenter->tick(*r);
-    if (!list.empty()) return;
+    // Each fighter of the record whose part is not done, once, also when the attacker is one of its
+    // own targets.
+    if (!recordDone()) {
+        auto& list = g.tickList;
+        list.clear();
+        auto add = [&](Role* r) {
+            if (r && !r->getCurFightActionEnd() && std::find(list.begin(), list.end(), r) == list.end())
+                list.push_back(r);
+        };
+        add(at(g.cur.attackRolePos));
+        for (int p : g.cur.beAttackRolePosList) add(at(p));
+        for (Role* r : list) g.presenter->tick(*r);
+        return;
+    }
     finishRecord();
     g.seq = g_Fight_Seq_Waiting;
     if (g.fightKind == g_Dungeon_Type_Drama)

@@ -39,19 +39,35 @@ hpInfo subHit(int targetPos, Attrs A, Attrs T, const SkillFormula* f, double sha
 
 hpInfo subHitOf(int targetPos, const Attrs& A, const Attrs& T, const SkillFormula* f, double share, int draw,
                 double missFactor, double critFactor) {
-    double M = missChance(A[g_Attr_Accurate], T[g_Attr_Miss], missFactor);
-    double C = critChance(A[g_Attr_Crit], critFactor);
-    double P = plainDamage(A[g_Attr_Attack], T[g_Attr_Defense]);
-    Band b = band(draw, C, M);
-    double D = b == Band::Critical ? 1.5 * P : b == Band::Miss ? 0 : P;
+    return subHitFrom(targetPos, basisOf(A, T, f, missFactor, critFactor), share, draw);
+}
+
+HitBasis basisOf(const Attrs& A, const Attrs& T, const SkillFormula* f, double missFactor, double critFactor) {
+    HitBasis b;
+    b.miss = missChance(A[g_Attr_Accurate], T[g_Attr_Miss], missFactor);
+    b.crit = critChance(A[g_Attr_Crit], critFactor);
+    b.plain = plainDamage(A[g_Attr_Attack], T[g_Attr_Defense]);
+    // The damage with its skill part is D * percentPar / 100 + grown + initial, added in that order.
     if (f && f->kind == g_Fight_AttackType_SkillAtk) {
-        D = D * f->percentPar / 100 + f->starGrow / 100 * f->level * f->k * f->growPar / 100 + f->damageInit / 100;
+        b.skill = true;
+        b.grown = f->starGrow / 100 * f->level * f->k * f->growPar / 100;
     } else if (f && f->kind == g_Fight_AttackType_TransSkillAtk) {
-        D = D * f->percentPar / 100 +
+        b.skill = true;
+        b.grown =
             ((f->starGrow / 100 * g_Max_Player_Level * f->growPar / 100 - f->damageInit / 100) / g_Max_Player_Level) *
-                f->level * f->k +
-            f->damageInit / 100;
+            f->level * f->k;
     }
+    if (b.skill) {
+        b.percentPar = f->percentPar;
+        b.initial = f->damageInit / 100;
+    }
+    return b;
+}
+
+hpInfo subHitFrom(int targetPos, const HitBasis& basis, double share, int draw) {
+    Band b = band(draw, basis.crit, basis.miss);
+    double D = b == Band::Critical ? 1.5 * basis.plain : b == Band::Miss ? 0 : basis.plain;
+    if (basis.skill) D = D * basis.percentPar / 100 + basis.grown + basis.initial;
     double hit = std::floor(D * share);
     if (std::isnan(hit)) hit = 0;
     // Table values far outside the game's range must not overflow the record.

@@ -46,4 +46,16 @@ Attrs floored(Attrs a);
 hpInfo subHitOf(int targetPos, const Attrs& A, const Attrs& T, const SkillFormula* formula, double share, int draw,
                 double missFactor = 0.01, double critFactor = 0.01);
 
+// What the sub-hits of one attack on one target share: the chances, the plain damage and the skill
+// formula's parts that neither the draw nor the share change. subHitOf is subHitFrom on the basis of
+// its attributes and formula, to the last bit.
+struct HitBasis {
+    double miss = 0, crit = 0, plain = 0;
+    bool skill = false;  // a skill formula applies: damage * percentPar / 100 + grown + initial
+    double percentPar = 0, grown = 0, initial = 0;
+};
+HitBasis basisOf(const Attrs& A, const Attrs& T, const SkillFormula* formula, double missFactor = 0.01,
+                 double critFactor = 0.01);
+hpInfo subHitFrom(int targetPos, const HitBasis& basis, double share, int draw);
+
 }  // namespace fightHit
