@@ -177,7 +177,8 @@ void Role::countTargetPos(int kind, double offsetX, double offsetY) {
 
 void Role::countTargetPos(int kind, double offsetX, double /*offsetY*/, const Role* firstEnemy) {
     auto& f = fightData;
-    float w = tool::visibleSize().width, h = tool::visibleSize().height;
+    const host::Size screen = tool::visibleSize();
+    float w = screen.width, h = screen.height;
     float d = f.bLeft ? 1.0f : -1.0f;
     switch (kind) {
         case g_Attack_Pos_Normal:
@@ -269,20 +270,6 @@ void Role::updateBuffList() {
         } else
             ++list[i].existRound;
     }
-}
-
-void Role::resetFightState() {
-    auto& f = fightData;
-    // Most fighters take no part in an attack and are reset already.
-    if (curSequenceType == 0 && !f.curFightActionEnd && f.attackId == 0 && f.skillID == 0 && f.reduceHpList.empty() &&
-        f.enemyIdList.empty())
-        return;
-    curSequenceType = 0;
-    f.curFightActionEnd = false;
-    f.attackId = 0;
-    f.skillID = 0;
-    f.reduceHpList.clear();
-    f.enemyIdList.clear();
 }
 
 void Role::resetFightInfo(bool revive) {

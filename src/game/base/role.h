@@ -126,7 +126,14 @@ public:
     std::uint64_t buffStamp() const { return buffStamp_; }
 
     // Clears the per-attack bookkeeping.
-    void resetFightState();
+    void resetFightState() {
+        curSequenceType = 0;
+        fightData.curFightActionEnd = false;
+        fightData.attackId = 0;
+        fightData.skillID = 0;
+        fightData.reduceHpList.clear();
+        fightData.enemyIdList.clear();
+    }
     // The reset between waves: full hit points, no buffs, normal form; a fallen fighter stays out.
     void resetFightInfo(bool revive);
 

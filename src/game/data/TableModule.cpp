@@ -80,12 +80,14 @@ bool TableModule::load() {
 bool TableModule::reload() { return readFile(true); }
 
 void TableModule::release() {
+    ++generation_;
     clearData();
     loaded_ = false;
     hasData_ = false;
 }
 
 bool TableModule::readFile(bool keepOldOnFailure) {
+    ++generation_;
     loaded_ = true;
     const std::string& file = file_;
     std::string error;

@@ -8,6 +8,7 @@
 // Every module reads through one parser and one buffer kept for the process (the game thread loads).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,10 @@ public:
     // Forgets the data; the next use reads the file again.
     void release();
 
+    // Raised by every read and release of any module: while it stays the same, no table's data has
+    // changed (for caches of converted rows).
+    static std::uint64_t dataGeneration() { return generation_; }
+
 protected:
     void ensureLoaded() {
         if (!loaded_) load();
@@ -58,6 +63,7 @@ private:
     std::string file_;  // path_ + ".json"
     bool loaded_ = false;
     bool hasData_ = false;
+    static inline std::uint64_t generation_ = 0;
 };
 
 }  // namespace tables

@@ -98,6 +98,7 @@ struct State {
     std::size_t unapplied = 0;        // flags of applied still clear
     AttackInfo next;                  // the record being produced; it trades places with cur, so both keep their room
     std::unordered_map<std::int64_t, MonsterEntry> monsters;
+    std::uint64_t monstersChecked = 0;  // the tables' data generation the descriptors were last checked at
     int ledgerAttacker = 0;           // entity id of the current record's attacker
     std::vector<int> pendingFalls;    // fallen during the record, handled when it ends
     std::vector<Role*> tickList;      // kept between frames to spare allocations
@@ -145,7 +146,7 @@ void raise(int id, A&&... args) {
 
 // --- Teams ---
 
-Role* at(int pos) { return pos >= 1 && pos <= 12 ? g.byPos[std::size_t(pos)].get() : nullptr; }
+Role* at(int pos) { return unsigned(pos - 1) < 12u ? g.byPos[std::size_t(pos)].get() : nullptr; }
 
 // Every fighter of the battle stands on its position, so the twelve places hold them all.
 Role* byId(int entityId) {
@@ -234,7 +235,10 @@ const MonsterEntry& monster(std::int64_t monsterId) {
 
 // A table read again since the descriptors were made (a package update) makes them afresh.
 void checkMonsters() {
-    if (g.monsters.empty()) return;
+    // No table read or released since the last check: the descriptors still hold.
+    std::uint64_t generation = tables::TableModule::dataGeneration();
+    if (g.monsters.empty() || generation == g.monstersChecked) return;
+    g.monstersChecked = generation;
     const auto& [id, e] = *g.monsters.begin();
     auto row = DB_monster_battle::getDataById(id);
     bool stale = row != e.row;
@@ -605,7 +609,14 @@ void produceTransform(Role& r, AttackInfo& rec) {
     }
 }
 
-bool recordDone();
+// Whether every fighter of the current record has done its part.
+inline bool recordDone() {
+    if (Role* a = at(g.cur.attackRolePos); a && !a->getCurFightActionEnd()) return false;
+    for (int p : g.cur.beAttackRolePosList)
+        if (Role* t = at(p); t && !t->getCurFightActionEnd()) return false;
+    return true;
+}
+
 void finishRecord();
 
 void resetRecordFighters() {
@@ -757,13 +768,6 @@ void finishRecord() {
         if (Role* r = byId(id)) processFall(*r);
     falls.swap(g.fallsHandled);
     order.swap(g.fallOrder);
-}
-
-bool recordDone() {
-    if (Role* a = at(g.cur.attackRolePos); a && !a->getCurFightActionEnd()) return false;
-    for (int p : g.cur.beAttackRolePosList)
-        if (Role* t = at(p); t && !t->getCurFightActionEnd()) return false;
-    return true;
 }
 
 // Whether a fighter of a side stands; every fighter of a team stands on a position of its side.

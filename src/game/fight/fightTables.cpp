@@ -20,6 +20,7 @@ struct State {
     std::unordered_map<int, std::pair<tables::RowPtr, StarInfo>> stars;
     std::shared_ptr<const tables::AttackShowDoc> attackShowDoc;
     std::shared_ptr<const tables::SkillShowDoc> skillShowDoc;
+    std::uint64_t checkedGeneration = 0;  // the tables' data generation of the last check that held
 };
 State g;
 
@@ -162,16 +163,20 @@ bool readAgain(const Map& converted, RowOf rowOf) {
 }
 
 void refresh() {
+    // No table read or released since the last check: the converted rows still hold.
+    if (g.checkedGeneration != 0 && g.checkedGeneration == tables::TableModule::dataGeneration()) return;
     bool stale = DB_attackShowEffect::module().document() != g.attackShowDoc ||
                  DB_skillShowEffect::module().document() != g.skillShowDoc ||
                  readAgain(g.skills, [](std::int64_t id) { return DB_skill::getDataById(id); }) ||
                  readAgain(g.buffs, [](std::int64_t id) { return DB_buff::getDataById(id); }) ||
                  readAgain(g.stars, [](int id) { return DB_rising_star::getDataById(id); });
-    if (!stale) return;
-    g = State{};
-    g.attackShowDoc = DB_attackShowEffect::module().document();
-    g.skillShowDoc = DB_skillShowEffect::module().document();
-    checkOwnSideRows();
+    if (stale) {
+        g = State{};
+        g.attackShowDoc = DB_attackShowEffect::module().document();
+        g.skillShowDoc = DB_skillShowEffect::module().document();
+        checkOwnSideRows();
+    }
+    g.checkedGeneration = tables::TableModule::dataGeneration();
 }
 
 }  // namespace fightTables
