@@ -94,8 +94,11 @@ struct State {
     std::shared_ptr<FightPresenter> presenter = std::make_shared<NullFightPresenter>();
     int built = 0;
     std::vector<LedgerEntry> ledger;  // one entry per target of the current record
-    std::vector<char> applied;        // every sub-hit flag of the current record
-    std::size_t unapplied = 0;        // flags of applied still clear
+    // For every sub-hit of the current record, the number of the record played that applied it: a
+    // flag set in the current record reads as set, any other as clear, so none need clearing.
+    std::vector<std::uint32_t> applied;
+    std::uint32_t playNumber = 0;
+    std::size_t unapplied = 0;        // sub-hits of the current record not applied yet
     AttackInfo next;                  // the record being produced; it trades places with cur, so both keep their room
     std::unordered_map<std::int64_t, MonsterEntry> monsters;
     std::uint64_t monstersChecked = 0;  // the tables' data generation the descriptors were last checked at
@@ -633,9 +636,12 @@ bool play(AttackInfo& rec) {
     g.hasCur = true;
     foldRecord(g.cur);
     g.ledger.clear();
-    g.applied.clear();
     g.unapplied = 0;
     g.ledgerAttacker = 0;
+    if (++g.playNumber == 0) {
+        std::fill(g.applied.begin(), g.applied.end(), 0u);
+        g.playNumber = 1;
+    }
     Role* a = at(g.cur.attackRolePos);
     if (!a) return false;
     g.ledgerAttacker = a->getID();
@@ -645,17 +651,19 @@ bool play(AttackInfo& rec) {
             g.ledger.push_back({list.front().nPos, i, flags, list.size(), 0});
             flags += list.size();
         }
-    g.applied.assign(flags, 0);
+    if (g.applied.size() < flags) g.applied.resize(flags, 0u);
     g.unapplied = flags;
     auto& f = a->fightData;
     for (const auto& list : g.cur.hurtInfoList) f.reduceHpList.insert(f.reduceHpList.end(), list.begin(), list.end());
+    // The first enemy of the attack, which the target point may stand by: the first target unless the
+    // attacker's enemy list held one already.
+    const Role* firstEnemy = f.enemyIdList.empty() ? nullptr : byId(f.enemyIdList.front());
     for (int p : g.cur.beAttackRolePosList)
         if (Role* t = at(p)) {
             t->fightData.attackId = a->getID();
+            if (f.enemyIdList.empty()) firstEnemy = t;
             a->addEnemyId(t->getID());
         }
-    // The first enemy of the attack, which the target point may stand by.
-    const Role* firstEnemy = f.enemyIdList.empty() ? nullptr : byId(f.enemyIdList.front());
     f.attackType = g.cur.attackType;
     f.skillID = 0;
     bool left = a->getIsLeft();
@@ -698,8 +706,8 @@ LedgerEntry* ledgerOf(int attackerId, int targetPos) {
 }
 
 bool applyEntryHit(LedgerEntry& e, std::size_t k) {
-    if (k >= e.count || g.applied[e.first + k]) return false;
-    g.applied[e.first + k] = 1;
+    if (k >= e.count || g.applied[e.first + k] == g.playNumber) return false;
+    g.applied[e.first + k] = g.playNumber;
     --g.unapplied;
     if (Role* t = at(e.pos)) t->modifyHp(g.cur.hurtInfoList[e.list][k]);
     return true;
@@ -1088,7 +1096,7 @@ int getAppliedSubHits(int targetPos) {
     for (auto& e : g.ledger)
         if (e.pos == targetPos) {
             auto from = g.applied.begin() + std::ptrdiff_t(e.first);
-            return int(std::count(from, from + std::ptrdiff_t(e.count), 1));
+            return int(std::count(from, from + std::ptrdiff_t(e.count), g.playNumber));
         }
     return 0;
 }
