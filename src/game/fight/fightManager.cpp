@@ -47,13 +47,6 @@ struct MonsterEntry {
     FighterDesc desc;  // resouseData null: the row or its look is missing
 };
 
-// A fighter of the wave as the turn order sorts it.
-struct OrderEntry {
-    int pos = 0;
-    double speed = 0;
-    int tie = 0;  // on equal speed the lower place of a side first, the left side's before the right's
-};
-
 struct State {
     bool held = false;  // a battle is built
     int fightKind = 0;
@@ -435,41 +428,59 @@ void applyBuff(std::int64_t buffId, std::int64_t skillId, Role& attacker, const 
 // --- Turn order ---
 
 // The faster first; on equal speed the lower tie key.
-bool before(const OrderEntry& a, const OrderEntry& b) { return a.speed != b.speed ? a.speed > b.speed : a.tie < b.tie; }
+bool before(double speedA, int tieA, double speedB, int tieB) {
+    return speedA != speedB ? speedA > speedB : tieA < tieB;
+}
 
 void sortTurnOrder() {
-    std::array<OrderEntry, 12> list;
+    // Each fighter's speed and tie key (on equal speed the lower place of a side first, the left side's
+    // before the right's); the key's low four bits are the position. Kept in two arrays, so entries
+    // move as plain numbers.
+    std::array<double, 12> speed{};
+    std::array<int, 12> tie{};
     std::size_t n = 0;
+    auto add = [&](int p, const Role& r) {
+        speed[n] = orderSpeed(r);
+        tie[n++] = sidePos(p) * 16 + p;
+    };
     // The entries go in in the last sort's order, which mostly still holds, so that the sort has
     // little to move. Speeds and tie keys order them strictly, so the result does not depend on the
     // order they go in; a speed that is not a number does not order, so then they go in by position.
     bool ordered = g.sortedPositions != 0;
     for (std::size_t i = 0; i < g.sortedPositions && ordered; ++i) {
-        int p = g.sortedOrder[i];
-        list[n++] = {p, orderSpeed(*at(p)), sidePos(p) * 16 + p};
-        ordered = !std::isnan(list[n - 1].speed);
+        add(g.sortedOrder[i], *at(g.sortedOrder[i]));
+        ordered = !std::isnan(speed[n - 1]);
     }
     if (!ordered) {
         n = 0;
         for (int p = 1; p <= 12; ++p)
-            if (Role* r = at(p)) list[n++] = {p, orderSpeed(*r), sidePos(p) * 16 + p};
+            if (Role* r = at(p)) add(p, *r);
     }
     // At most twelve entries: an insertion sort, moving an entry that goes before the first straight
     // to the front, as the standard sort does with so few.
     for (std::size_t i = 1; i < n; ++i) {
-        OrderEntry e = list[i];
+        double s = speed[i];
+        int t = tie[i];
         std::size_t j = i;
-        if (before(e, list[0])) {
-            for (; j > 0; --j) list[j] = list[j - 1];
+        if (before(s, t, speed[0], tie[0])) {
+            for (; j > 0; --j) {
+                speed[j] = speed[j - 1];
+                tie[j] = tie[j - 1];
+            }
         } else {
-            for (; before(e, list[j - 1]); --j) list[j] = list[j - 1];
+            for (; before(s, t, speed[j - 1], tie[j - 1]); --j) {
+                speed[j] = speed[j - 1];
+                tie[j] = tie[j - 1];
+            }
         }
-        list[j] = e;
+        speed[j] = s;
+        tie[j] = t;
     }
     g.turnOrder.clear();
     for (std::size_t i = 0; i < n; ++i) {
-        g.sortedOrder[i] = list[i].pos;
-        if (at(list[i].pos)->getCurRoleState() < g_State_Death) g.turnOrder.push_back(list[i].pos);
+        int p = tie[i] & 15;
+        g.sortedOrder[i] = p;
+        if (at(p)->getCurRoleState() < g_State_Death) g.turnOrder.push_back(p);
     }
     g.sortedPositions = n;
 }

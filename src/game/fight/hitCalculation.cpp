@@ -20,12 +20,6 @@ double plainDamage(double attack, double defence) {
     return 0.05 * defence;
 }
 
-Band band(int draw, double critChance, double missChance) {
-    if (draw <= critChance) return Band::Critical;
-    if (draw <= missChance) return Band::Miss;
-    return Band::Ordinary;
-}
-
 Attrs floored(Attrs a) {
     for (double& v : a)
         if (!(v >= 0)) v = 0;
@@ -62,23 +56,6 @@ HitBasis basisOf(const Attrs& A, const Attrs& T, const SkillFormula* f, double m
         b.initial = f->damageInit / 100;
     }
     return b;
-}
-
-hpInfo subHitFrom(int targetPos, const HitBasis& basis, double share, int draw) {
-    Band b = band(draw, basis.crit, basis.miss);
-    double D = b == Band::Critical ? 1.5 * basis.plain : b == Band::Miss ? 0 : basis.plain;
-    if (basis.skill) D = D * basis.percentPar / 100 + basis.grown + basis.initial;
-    double hit = std::floor(D * share);
-    if (std::isnan(hit)) hit = 0;
-    // Table values far outside the game's range must not overflow the record.
-    constexpr double kLimit = 1e15;
-    if (!(hit > -kLimit)) hit = -kLimit;
-    if (hit > kLimit) hit = kLimit;
-    hpInfo h;
-    h.nPos = targetPos;
-    h.nHp = -static_cast<std::int64_t>(hit);
-    h.type = h.nHp > 0 ? g_Blood_Up : b == Band::Critical ? g_Blood_Crit : g_Blood_Down;
-    return h;
 }
 
 }  // namespace fightHit

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "game/fight/fightDefine.h"
@@ -25,7 +26,11 @@ double plainDamage(double attack, double defence);
 
 enum class Band { Critical, Miss, Ordinary };
 // Where a draw 0..100 falls: critical up to the critical chance, then miss up to the miss chance.
-Band band(int draw, double critChance, double missChance);
+inline Band band(int draw, double critChance, double missChance) {
+    if (draw <= critChance) return Band::Critical;
+    if (draw <= missChance) return Band::Miss;
+    return Band::Ordinary;
+}
 
 // The skill part of a skill sub-hit.
 struct SkillFormula {
@@ -56,6 +61,23 @@ struct HitBasis {
 };
 HitBasis basisOf(const Attrs& A, const Attrs& T, const SkillFormula* formula, double missFactor = 0.01,
                  double critFactor = 0.01);
-hpInfo subHitFrom(int targetPos, const HitBasis& basis, double share, int draw);
+// Inline, so that the sub-hit is made where it is stored. No product here feeds a sum, so a compiler
+// that fuses multiplications and additions gives the same numbers.
+inline hpInfo subHitFrom(int targetPos, const HitBasis& basis, double share, int draw) {
+    Band b = band(draw, basis.crit, basis.miss);
+    double D = b == Band::Critical ? 1.5 * basis.plain : b == Band::Miss ? 0 : basis.plain;
+    if (basis.skill) D = D * basis.percentPar / 100 + basis.grown + basis.initial;
+    double hit = std::floor(D * share);
+    if (std::isnan(hit)) hit = 0;
+    // Table values far outside the game's range must not overflow the record.
+    constexpr double kLimit = 1e15;
+    if (!(hit > -kLimit)) hit = -kLimit;
+    if (hit > kLimit) hit = kLimit;
+    hpInfo h;
+    h.nPos = targetPos;
+    h.nHp = -static_cast<std::int64_t>(hit);
+    h.type = h.nHp > 0 ? g_Blood_Up : b == Band::Critical ? g_Blood_Crit : g_Blood_Down;
+    return h;
+}
 
 }  // namespace fightHit
