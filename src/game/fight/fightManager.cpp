@@ -374,11 +374,17 @@ double buffEffect(const fightTables::BuffInfo& row, int code, int level) {
 // The attributes of the fighter on pos for the hit calculation, floored at 0: its own plus its buffs
 // at the casters' levels. A fighter without buffs reads its floored attributes; one with buffs has
 // them worked out once for each state of its buff list.
-const fightHit::Attrs& hitAttrs(int pos) {
+[[gnu::noinline]] const fightHit::Attrs& workOutBuffedAttrs(int pos, const Role& r);
+inline const fightHit::Attrs& hitAttrs(int pos) {
     const Role& r = *g.field[std::size_t(pos)];
     if (r.fightData.buffList.empty()) return g.flooredAttrs[std::size_t(pos)];
+    if (g.buffedStamp[std::size_t(pos)] == r.buffStamp()) return g.buffedAttrs[std::size_t(pos)];
+    return workOutBuffedAttrs(pos, r);
+}
+
+// The buffed attributes of the fighter on pos for the state of its buffs now.
+const fightHit::Attrs& workOutBuffedAttrs(int pos, const Role& r) {
     fightHit::Attrs& a = g.buffedAttrs[std::size_t(pos)];
-    if (g.buffedStamp[std::size_t(pos)] == r.buffStamp()) return a;
     g.buffedStamp[std::size_t(pos)] = r.buffStamp();
     a = g.baseAttrs[std::size_t(pos)];
     for (const auto& rec : r.fightData.buffList) {
@@ -734,7 +740,16 @@ int applyEntryRest(LedgerEntry& e) {
 // target order, then the targets and the attacker done. False for any other record.
 bool applyWholeRecord(const AttackInfo& record, Role& attacker) {
     if (&record != &g.cur || !g.hasCur || attacker.getID() != g.ledgerAttacker) return false;
-    for (auto& e : g.ledger) applyEntryRest(e);
+    for (auto& e : g.ledger) {
+        Role* t = at(e.pos);
+        const auto& hits = g.cur.hurtInfoList[e.list];
+        for (std::size_t k = 0; k < e.count; ++k) {
+            if (g.applied[e.first + k] == g.playNumber) continue;
+            g.applied[e.first + k] = g.playNumber;
+            --g.unapplied;
+            if (t) t->modifyHp(hits[k]);
+        }
+    }
     for (int pos : record.beAttackRolePosList)
         if (Role* t = at(pos)) t->setCurFightActionEnd(true);
     attacker.setCurFightActionEnd(true);
