@@ -88,6 +88,60 @@ TEST(Blend, VectorLoopsDoWhatOnePixelAtATimeDoes) {
     });
 }
 
+// A region drawn turned a quarter, mirrored or stretched lands texel for texel where the mapping puts
+// it, and nothing outside it is touched.
+TEST(Blend, AMappedRegionShowsTheNearestTexelWhereItLies) {
+    // 4 x 3 texels of a 6 x 5 source, each texel's first byte its number 1..12.
+    std::vector<std::uint8_t> src(6 * 5 * 4, 0);
+    auto texel = [&](int u, int v) { return &src[static_cast<std::size_t>((v + 1) * 6 + u + 1) * 4]; };
+    for (int v = 0; v < 3; ++v)
+        for (int u = 0; u < 4; ++u) texel(u, v)[0] = static_cast<std::uint8_t>(1 + u + 4 * v), texel(u, v)[3] = 255;
+    struct Case {
+        const char* what;
+        blend::Mapping m;             // target pixel centre (X, Y) to source texel
+        int (*expect)(int x, int y);  // the texel number at target pixel (x, y), 0 none
+    };
+    const Case cases[] = {
+        // Turned a quarter clockwise at target (10, 20): target (10 + 2 - v, 20 + u) shows (u, v).
+        {"turned",
+         {1 - 20, 0, 1, 2 + 12, -1, 0, 1, 1, 4, 3},
+         [](int x, int y) {
+             int u = y - 20, v = 12 - x;
+             return u >= 0 && u < 4 && v >= 0 && v < 3 ? 1 + u + 4 * v : 0;
+         }},
+        // Mirrored left to right at target (10, 20).
+        {"mirrored",
+         {1 + 14, -1, 0, 1 - 20, 0, 1, 1, 1, 4, 3},
+         [](int x, int y) {
+             int u = 13 - x, v = y - 20;
+             return u >= 0 && u < 4 && v >= 0 && v < 3 ? 1 + u + 4 * v : 0;
+         }},
+        // Twice as large at target (10, 20).
+        {"stretched",
+         {1 - 5, 0.5, 0, 1 - 10, 0, 0.5, 1, 1, 4, 3},
+         [](int x, int y) {
+             int u = (x - 10) / 2, v = (y - 20) / 2;
+             return x >= 10 && y >= 20 && u < 4 && v < 3 ? 1 + u + 4 * v : 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Block target(32, 32, 9);
+        std::vector<std::uint8_t> before = target.bytes;
+        blend::mapped(target.data(), target.pitch, 0, 0, 32, 32, src.data(), 6 * 4, c.m, {255, 255, 255, 255},
+                      Mode::Replace);
+        int wrong = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                std::size_t at = static_cast<std::size_t>(y) * target.pitch + x * 4;
+                int want = c.expect(x, y);
+                int got = want ? target.bytes[at] : (target.bytes[at] == before[at] ? 0 : -1);
+                if (got != want && ++wrong <= 3) ADD_FAILURE() << x << "," << y << ": " << got << ", not " << want;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // A surface of 32-bit pixels over a block's bytes (the colour bytes of both layouts in one order).
 SDL_Surface* surfaceOf(Block& b, Uint32 format) {
     return SDL_CreateRGBSurfaceWithFormatFrom(b.data(), b.w, b.h, 32, b.pitch, format);

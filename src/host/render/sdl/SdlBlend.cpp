@@ -1,6 +1,7 @@
 #include "host/render/sdl/SdlBlend.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/render/sdl/SdlBlendKernel.h"
 
@@ -109,6 +110,157 @@ void fillOnePixelAtATime(std::uint8_t* dst, int dstPitch, int w, int h, const By
                         static_cast<std::uint8_t>(div255(colour[1] * a)),
                         static_cast<std::uint8_t>(div255(colour[2] * a)), static_cast<std::uint8_t>(a)};
     fillPortable(dst, dstPitch, w, h, pre, 255 - a);
+}
+
+void mapped(std::uint8_t* dst, int dstPitch, int x, int y, int w, int h, const std::uint8_t* src, int srcPitch,
+            const Mapping& m, const Bytes4& mod, Mode mode) {
+    if (!dst || !src || w <= 0 || h <= 0 || m.regionW <= 0 || m.regionH <= 0) return;
+    const bool modulate = modulates(mod);
+    const double rx0 = m.regionX, ry0 = m.regionY, rx1 = rx0 + m.regionW, ry1 = ry0 + m.regionH;
+    // The pixels i of a row whose coordinate c + k i lies in [lo, hi): narrowed from [first, last).
+    auto within = [](double c, double k, double lo, double hi, int& first, int& last) {
+        if (k == 0) {
+            if (!(c >= lo && c < hi)) last = first;
+            return;
+        }
+        double a = (lo - c) / k, b = (hi - c) / k;
+        if (a > b) std::swap(a, b);
+        // A pixel or so either way: each pixel is still checked below, so that rounding never reads
+        // outside the region.
+        first = std::max(first, static_cast<int>(std::floor(a)) - 1);
+        last = std::min(last, static_cast<int>(std::ceil(b)) + 1);
+    };
+    for (int row = y; row < y + h; ++row) {
+        const double cy = row + 0.5, cx = x + 0.5;
+        const double u0 = m.u0 + m.ux * cx + m.uy * cy, v0 = m.v0 + m.vx * cx + m.vy * cy;
+        int first = 0, last = w;
+        within(u0, m.ux, rx0, rx1, first, last);
+        within(v0, m.vx, ry0, ry1, first, last);
+        std::uint8_t* d = blend::row(dst, dstPitch, row) + static_cast<std::ptrdiff_t>(x + first) * 4;
+        for (int i = first; i < last; ++i, d += 4) {
+            double u = u0 + m.ux * i, v = v0 + m.vx * i;
+            if (!(u >= rx0 && u < rx1 && v >= ry0 && v < ry1)) continue;
+            const std::uint8_t* s = blend::row(src, srcPitch, static_cast<int>(v)) + static_cast<std::ptrdiff_t>(u) * 4;
+            pixel(d, s, mod, modulate, mode);
+        }
+    }
+}
+
+void Queue::map(std::uint8_t* dst, int dstPitch, int x, int y, int w, int h, const std::uint8_t* src, int srcPitch,
+                const Mapping& m, const Bytes4& mod, Mode mode) {
+    if (!dst || !src || w <= 0 || h <= 0) return;
+    Job j{dst, dstPitch, src, srcPitch, y, w, h, mod, mode};
+    j.x = x;
+    j.mapped = true;
+    j.mapping = m;
+    add(j);
+}
+
+int Queue::defaultThreads() {
+    int n = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(n - 1, 0, 7);
+}
+
+Queue::Queue(int threads) {
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+}
+
+Queue::~Queue() {
+    finish();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : threads_) t.join();
+}
+
+void Queue::copy(std::uint8_t* dst, int dstPitch, int y, const std::uint8_t* src, int srcPitch, int w, int h,
+                 const Bytes4& mod, Mode mode) {
+    if (dst && src && w > 0 && h > 0) add({dst, dstPitch, src, srcPitch, y, w, h, mod, mode});
+}
+
+void Queue::fill(std::uint8_t* dst, int dstPitch, int y, int w, int h, const Bytes4& colour, Mode mode) {
+    if (dst && w > 0 && h > 0) add({dst, dstPitch, nullptr, 0, y, w, h, colour, mode});
+}
+
+void Queue::add(const Job& j) {
+    filling_.jobs.push_back(j);
+    filling_.pixels += static_cast<std::size_t>(j.w) * static_cast<std::size_t>(j.h);
+    if (!threads_.empty() && filling_.pixels >= kBatchPixels) start();
+}
+
+void Queue::band(int index) {
+    const int b0 = running_.top + index * kBandRows, b1 = b0 + kBandRows;
+    for (const Job& j : running_.jobs) {
+        int r0 = std::max(j.y, b0), r1 = std::min(j.y + j.h, b1);
+        if (r0 >= r1) continue;
+        if (j.mapped) {
+            mapped(j.dst, j.dstPitch, j.x, r0, j.w, r1 - r0, j.src, j.srcPitch, j.mapping, j.mod, j.mode);
+            continue;
+        }
+        std::uint8_t* d = row(j.dst, j.dstPitch, r0 - j.y);
+        if (j.src)
+            blend::copy(d, j.dstPitch, row(j.src, j.srcPitch, r0 - j.y), j.srcPitch, j.w, r1 - r0, j.mod, j.mode);
+        else
+            blend::fill(d, j.dstPitch, j.w, r1 - r0, j.mod, j.mode);
+    }
+}
+
+void Queue::work() {
+    std::uint64_t seen = 0;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+            if (stop_) return;
+            seen = generation_;
+        }
+        for (int b; (b = nextBand_.fetch_add(1)) < running_.bands;) band(b);
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (--busy_ == 0) done_.notify_one();
+    }
+}
+
+void Queue::start() {
+    finish();
+    if (filling_.jobs.empty()) return;
+    std::swap(filling_, running_);
+    filling_.jobs.clear();
+    filling_.pixels = 0;
+    int y0 = running_.jobs.front().y, y1 = y0;
+    for (const Job& j : running_.jobs) y0 = std::min(y0, j.y), y1 = std::max(y1, j.y + j.h);
+    running_.top = y0;
+    running_.bands = (y1 - y0 + kBandRows - 1) / kBandRows;
+    if (threads_.empty() || running_.bands < 2) {
+        // Nothing to share: done here and now.
+        for (int b = 0; b < running_.bands; ++b) band(b);
+        running_.jobs.clear();
+        return;
+    }
+    nextBand_ = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        busy_ = static_cast<int>(threads_.size());
+        ++generation_;
+    }
+    active_ = true;
+    wake_.notify_all();
+}
+
+void Queue::finish() {
+    if (!active_) return;
+    // The caller takes bands too while it waits.
+    for (int b; (b = nextBand_.fetch_add(1)) < running_.bands;) band(b);
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [&] { return busy_ == 0; });
+    active_ = false;
+    running_.jobs.clear();
+}
+
+void Queue::run() {
+    start();
+    finish();
 }
 
 namespace {

@@ -13,8 +13,13 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace host::sdl::blend {
 
@@ -35,6 +40,81 @@ void fill(std::uint8_t* dst, int dstPitch, int w, int h, const Bytes4& colour, M
 void copyOnePixelAtATime(std::uint8_t* dst, int dstPitch, const std::uint8_t* src, int srcPitch, int w, int h,
                          const Bytes4& mod, Mode mode);
 void fillOnePixelAtATime(std::uint8_t* dst, int dstPitch, int w, int h, const Bytes4& colour);
+
+// A source region drawn through an affine map (turned, stretched, mirrored): the target pixel whose
+// centre is (X, Y) shows the texel (u, v) = (u0 + ux X + uy Y, v0 + vx X + vy Y) when that lies in
+// the region, blended as copy() blends; the nearest texel, no filtering.
+struct Mapping {
+    double u0, ux, uy, v0, vx, vy;
+    int regionX, regionY, regionW, regionH;  // texels of the source
+};
+// Over the target's block of w x h pixels whose corner is the target pixel (x, y): dst points at
+// the target's pixel (0, 0), src at the source's texel (0, 0).
+void mapped(std::uint8_t* dst, int dstPitch, int x, int y, int w, int h, const std::uint8_t* src, int srcPitch,
+            const Mapping& m, const Bytes4& mod, Mode mode);
+
+// Copies and fills into the rows of one target, held and carried out together by several threads,
+// each taking bands of rows in turn: every pixel still sees its blends in the order given. Once
+// enough is held, the helpers start on it while more is being given (the next batch waits for it).
+class Queue {
+public:
+    // threads: helpers besides the calling thread (0: all on the caller).
+    explicit Queue(int threads = defaultThreads());
+    ~Queue();
+    Queue(const Queue&) = delete;
+    Queue& operator=(const Queue&) = delete;
+
+    // As copy() and fill(), onto rows y .. y + h of the target whose row y starts at dst.
+    void copy(std::uint8_t* dst, int dstPitch, int y, const std::uint8_t* src, int srcPitch, int w, int h,
+              const Bytes4& mod, Mode mode);
+    void fill(std::uint8_t* dst, int dstPitch, int y, int w, int h, const Bytes4& colour, Mode mode);
+    // As mapped(), dst at the target's pixel (0, 0).
+    void map(std::uint8_t* dst, int dstPitch, int x, int y, int w, int h, const std::uint8_t* src, int srcPitch,
+             const Mapping& m, const Bytes4& mod, Mode mode);
+    // Carries out everything held, and returns when it is done.
+    void run();
+    bool empty() const { return filling_.jobs.empty() && !active_; }
+    // Processors less one, at most seven: more add little but wake-ups.
+    static int defaultThreads();
+    // Pixels held before the helpers start on them.
+    static constexpr std::size_t kBatchPixels = 128 * 1024;
+
+private:
+    struct Job {
+        std::uint8_t* dst;  // the block's corner; for a mapping the target's pixel (0, 0)
+        int dstPitch;
+        const std::uint8_t* src;  // null for a fill
+        int srcPitch;
+        int y, w, h;
+        Bytes4 mod;
+        Mode mode;
+        int x = 0;  // a mapping's block corner
+        bool mapped = false;
+        Mapping mapping{};
+    };
+    struct Batch {
+        std::vector<Job> jobs;
+        std::size_t pixels = 0;
+        int top = 0, bands = 0;
+    };
+    void add(const Job& j);
+    // Hands what is held to the helpers (after the batch before it is done); returns at once.
+    void start();
+    void finish();  // waits for the batch the helpers have
+    void band(int index);
+    void work();
+
+    Batch filling_, running_;
+    bool active_ = false;  // the helpers have running_
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::uint64_t generation_ = 0;
+    int busy_ = 0;
+    bool stop_ = false;
+    std::atomic<int> nextBand_{0};
+    static constexpr int kBandRows = 16;
+};
 
 // The code path copy() and fill() take: "avx2", "sse2" or "portable", the fastest this processor has
 // unless usePath() chose another it has (tests compare them); false when it has not that one.

@@ -312,10 +312,7 @@ void Painter::issue(Op op) {
         if (++held_ < kept_.ops.size()) return;
         held_ = 0;
         keptUsed_ = true;
-        SDL_RenderFlush(renderer_);
-        blend::copy(static_cast<Uint8*>(surface_->pixels), surface_->pitch,
-                    static_cast<const Uint8*>(kept_.picture->pixels), kept_.picture->pitch, kept_.w, kept_.h,
-                    {255, 255, 255, 255}, blend::Mode::Replace);
+        restoreKept();
         for (std::size_t j = 0; j < kept_.ops.size(); ++j) {
             if (!kept_.live[j]) continue;
             SDL_RenderSetClipRect(renderer_, &frameOps_[j].clip);
@@ -381,17 +378,25 @@ bool Painter::direct(const Op& op) const {
 bool Painter::blendInto(SDL_Surface* target, const Op& op) {
     const SDL_PixelFormat* tf = target->format;
     const SDL_Rect bounds{0, 0, target->w, target->h};
+    // The window's blends wait in the queue until its pixels are next needed; the kept picture's are
+    // carried out at once.
+    const bool queued = target == surface_;
+    if (queued && !queue_) queue_ = std::make_unique<blend::Queue>();
+    auto at = [&](const SDL_Rect& r) {
+        return static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(r.y) * target->pitch +
+               static_cast<std::ptrdiff_t>(r.x) * 4;
+    };
     auto fillArea = [&](SDL_Rect r, SDL_Color c, blend::Mode mode) {
         SDL_Rect shown{};
         if (!SDL_IntersectRect(&r, &bounds, &shown)) return;
         blend::Bytes4 b{};
         colourBytes(tf, c, b);
-        blend::fill(static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(shown.y) * target->pitch +
-                        static_cast<std::ptrdiff_t>(shown.x) * 4,
-                    target->pitch, shown.w, shown.h, b, mode);
+        if (queued)
+            queue_->fill(at(shown), target->pitch, shown.y, shown.w, shown.h, b, mode);
+        else
+            blend::fill(at(shown), target->pitch, shown.w, shown.h, b, mode);
     };
     if (op.kind == Op::Backdrop) {
-        if (target == surface_) SDL_RenderFlush(renderer_);
         // As the renderer's backdrop: black outside the viewport, the colour inside it.
         SDL_Rect vp = viewportPixels();
         const SDL_Color black{0, 0, 0, 255};
@@ -412,20 +417,26 @@ bool Painter::blendInto(SDL_Surface* target, const Op& op) {
     if (!b.ok) return false;
     SDL_Rect clip{}, shown{};
     if (!SDL_IntersectRect(&op.clip, &bounds, &clip) || !SDL_IntersectRect(&b.to, &clip, &shown)) return true;
-    if (target == surface_) SDL_RenderFlush(renderer_);  // what SDL still holds is drawn first
-    Uint8* d = static_cast<Uint8*>(target->pixels) + static_cast<std::ptrdiff_t>(shown.y) * target->pitch +
-               static_cast<std::ptrdiff_t>(shown.x) * 4;
     blend::Bytes4 mod{};
     colourBytes(tf, op.colour, mod);
     if (!b.source) {
-        blend::fill(d, target->pitch, shown.w, shown.h, mod, b.mode);
+        fillArea(shown, op.colour, b.mode);
         return true;
     }
     const auto* s = static_cast<const Uint8*>(b.source->pixels) +
                     static_cast<std::ptrdiff_t>(b.from.y + shown.y - b.to.y) * b.source->pitch +
                     static_cast<std::ptrdiff_t>(b.from.x + shown.x - b.to.x) * 4;
-    blend::copy(d, target->pitch, s, b.source->pitch, shown.w, shown.h, mod, b.mode);
+    if (queued)
+        queue_->copy(at(shown), target->pitch, shown.y, s, b.source->pitch, shown.w, shown.h, mod, b.mode);
+    else
+        blend::copy(at(shown), target->pitch, s, b.source->pitch, shown.w, shown.h, mod, b.mode);
     return true;
+}
+
+void Painter::flushDirect() {
+    if (!queue_ || queue_->empty()) return;
+    SDL_RenderFlush(renderer_);  // what SDL still holds was drawn before what waits here
+    queue_->run();
 }
 
 bool Painter::run(const Op& op) {
@@ -433,6 +444,7 @@ bool Painter::run(const Op& op) {
         ++directDrawn_;
         return true;
     }
+    flushDirect();
     switch (op.kind) {
         case Op::Backdrop: {
             int w = 0, h = 0;
@@ -524,6 +536,13 @@ void Painter::unkeepable() {
     keepable_ = false;
 }
 
+void Painter::restoreKept() {
+    if (!queue_) queue_ = std::make_unique<blend::Queue>();
+    queue_->copy(static_cast<Uint8*>(surface_->pixels), surface_->pitch, 0,
+                 static_cast<const Uint8*>(kept_.picture->pixels), kept_.picture->pitch, kept_.w, kept_.h,
+                 {255, 255, 255, 255}, blend::Mode::Replace);
+}
+
 void Painter::dropKept() {
     if (kept_.picture) SDL_FreeSurface(kept_.picture);
     kept_ = {};
@@ -532,6 +551,7 @@ void Painter::dropKept() {
 void Painter::endFrame() {
     paintBackdrop(false);
     releaseHeld();
+    flushDirect();
     // How many frames running each drawing of the keepable start (and all before it) has stayed the same.
     steady_.resize(frameOps_.size());
     for (std::size_t i = 0; i < steady_.size(); ++i)
@@ -726,6 +746,7 @@ void Painter::drawQuad(SDL_Texture* tex, const SDL_Vertex (&quad)[4], bool nudge
     std::vector<int> idx;
     idx.reserve(3 * (poly.size() - 2));
     for (int i = 1; i + 1 < static_cast<int>(poly.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    flushDirect();
     SDL_RenderGeometry(renderer_, tex, poly.data(), static_cast<int>(poly.size()), idx.data(),
                        static_cast<int>(idx.size()));
 }
@@ -766,6 +787,7 @@ void Painter::outlineRect(const DrawState& s, Rect local, Color4B c) {
     ++drawCalls_;
     paintBackdrop(false);
     unkeepable();
+    flushDirect();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
     if (axisAligned(s.toPixel)) {
@@ -846,7 +868,7 @@ void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int 
         Op op;
         op.kind = Op::CopyEx;
         op.texture = tex;
-        op.pixels = image && image->still ? image->pixels : nullptr;
+        op.pixels = image ? image->pixels : nullptr;
         if (op.pixels) op.visible = image->visible;
         op.src = src;
         op.area = b;
@@ -900,6 +922,7 @@ bool Painter::turnedCopy(SDL_Texture* tex, const QuadUV& uv, const Vec2 (&p)[4],
             return run(op);
         }
     }
+    if (turnedDirect(uv, p, col, image)) return true;
     // Turned with the nearest texels, as the store's turned copies are.
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(tex, &mode);
@@ -907,10 +930,52 @@ bool Painter::turnedCopy(SDL_Texture* tex, const QuadUV& uv, const Vec2 (&p)[4],
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    flushDirect();
     bool ok = SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, flip) == 0;
     SDL_RenderFlush(renderer_);  // the mode is read when the copy is carried out
     SDL_SetTextureScaleMode(tex, mode);
     return ok;
+}
+
+bool Painter::turnedDirect(const QuadUV& uv, const Vec2 (&p)[4], SDL_Color col, const ImageTexture* image) {
+    if (!surface_ || SDL_GetRenderTarget(renderer_) || !image || !image->still || !image->pixels) return false;
+    const SDL_Surface* src = image->pixels;
+    const SDL_PixelFormat* f = src->format;
+    if (!blendable(f) || !sameColourBytes(f, surface_->format) || SDL_MUSTLOCK(src)) return false;
+    blend::Mode mode = blend::Mode::Blend;
+    if (f->Amask == 0) {
+        if (col.a != 255) return false;
+        mode = blend::Mode::Replace;  // opaque texels replace where the image lies
+    }
+    // Window point P = p0 + s e1 + t e2 shows texel uv0 + s (uv1 - uv0) + t (uv3 - uv0).
+    double e1x = p[1].x - p[0].x, e1y = p[1].y - p[0].y, e2x = p[3].x - p[0].x, e2y = p[3].y - p[0].y;
+    double det = e1x * e2y - e1y * e2x;
+    if (!(std::fabs(det) > 1e-6)) return false;
+    double du1 = uv[1].x - uv[0].x, du2 = uv[3].x - uv[0].x, dv1 = uv[1].y - uv[0].y, dv2 = uv[3].y - uv[0].y;
+    blend::Mapping m{};
+    m.ux = (du1 * e2y - du2 * e1y) / det;
+    m.uy = (du2 * e1x - du1 * e2x) / det;
+    m.vx = (dv1 * e2y - dv2 * e1y) / det;
+    m.vy = (dv2 * e1x - dv1 * e2x) / det;
+    m.u0 = uv[0].x - m.ux * p[0].x - m.uy * p[0].y;
+    m.v0 = uv[0].y - m.vx * p[0].x - m.vy * p[0].y;
+    m.regionX = static_cast<int>(uv[0].x), m.regionY = static_cast<int>(uv[0].y);
+    m.regionW = static_cast<int>(uv[2].x - uv[0].x), m.regionH = static_cast<int>(uv[2].y - uv[0].y);
+    if (m.regionX < 0 || m.regionY < 0 || m.regionW <= 0 || m.regionH <= 0 || m.regionX + m.regionW > src->w ||
+        m.regionY + m.regionH > src->h)
+        return false;
+    float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    SDL_Rect box = toRect({x0, y0, x1 - x0, y1 - y0}), clip = currentClip(), bounds{0, 0, surface_->w, surface_->h};
+    SDL_Rect inClip{}, shown{};
+    if (!SDL_IntersectRect(&box, &clip, &inClip) || !SDL_IntersectRect(&inClip, &bounds, &shown)) return true;
+    if (!queue_) queue_ = std::make_unique<blend::Queue>();
+    blend::Bytes4 mod{};
+    colourBytes(surface_->format, col, mod);
+    queue_->map(static_cast<Uint8*>(surface_->pixels), surface_->pitch, shown.x, shown.y, shown.w, shown.h,
+                static_cast<const Uint8*>(src->pixels), src->pitch, m, mod, mode);
+    ++directDrawn_;
+    return true;
 }
 
 void Painter::drawImage(const DrawState& s, Rect local, const ImageTexture& img, const SDL_Rect& src, bool rotated,
@@ -967,8 +1032,10 @@ Size Painter::drawText(const DrawState& s, Rect local, const std::string& str, f
     float y = local.getMinY() + (local.size.height - th) / 2;
     if (v == VAlign::Top) y = local.getMaxY() - th;
     if (v == VAlign::Bottom) y = local.getMinY();
+    // Not still: the cache lets text go, so its texture is never kept in the frame's start.
+    ImageTexture asImage{tex.texture, tex.width, tex.height, false, tex.pixels, tex.visible};
     drawTexture(s, Rect(x, y, tw, th), tex.texture, tex.width, tex.height,
-                uvOfRect(SDL_Rect{0, 0, tex.width, tex.height}), colour);
+                uvOfRect(SDL_Rect{0, 0, tex.width, tex.height}), colour, true, &asImage);
     return {tw, th};
 }
 

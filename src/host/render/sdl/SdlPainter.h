@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -141,6 +142,8 @@ private:
     // A texture region turned (not sheared) onto the corners p, as one turned copy; false when the
     // corners are not a turned rectangle or SDL refuses.
     bool turnedCopy(SDL_Texture* tex, const QuadUV& uv, const Vec2 (&p)[4], SDL_Color col, const ImageTexture* image);
+    // The same turn blended straight into the window, when it draws directly.
+    bool turnedDirect(const QuadUV& uv, const Vec2 (&p)[4], SDL_Color col, const ImageTexture* image);
     bool culled(const SDL_FRect& r) const;
     // Paints the pending backdrop before a drawing; covered tells that the drawing fills the whole
     // viewport opaquely, which is then left to it.
@@ -180,6 +183,11 @@ private:
     bool blendInto(SDL_Surface* target, const Op& op);
     // Whether op is drawn straight into the window this frame.
     bool direct(const Op& op) const;
+    // Carries out the blends waiting for the window's pixels (before SDL draws there, and at the end
+    // of the frame).
+    void flushDirect();
+    // Puts the kept picture in the window (by the queue).
+    void restoreKept();
     // A drawing that cannot be kept: what is held is drawn first, and the keepable run ends.
     void unkeepable();
     // Draws the held drawings (they did not make up the whole kept start).
@@ -223,7 +231,8 @@ private:
         SDL_FRect viewport{};
         Color3B backdrop;
     } kept_;
-    SDL_Surface* surface_ = nullptr;  // the window's pixels, when this frame blends into them
+    SDL_Surface* surface_ = nullptr;       // the window's pixels, when this frame blends into them
+    std::unique_ptr<blend::Queue> queue_;  // the blends waiting for them
     bool directAllowed_ = true;
     std::size_t directDrawn_ = 0;
     bool keepable_ = false;               // the frame's drawings so far are all keepable

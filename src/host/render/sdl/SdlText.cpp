@@ -1,5 +1,7 @@
 #include "host/render/sdl/SdlText.h"
 
+#include "host/render/sdl/SdlTextures.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -200,6 +202,8 @@ TextTexture TextRenderer::texture(SDL_Renderer* renderer, const std::string& tex
     if (renderer != renderer_) {
         clearTextures();
         renderer_ = renderer;
+        SDL_RendererInfo info;
+        software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     std::string k = key(text, style);
     if (auto it = textures_.find(k); it != textures_.end()) {
@@ -211,8 +215,16 @@ TextTexture TextRenderer::texture(SDL_Renderer* renderer, const std::string& tex
         t.texture = SDL_CreateTextureFromSurface(renderer, s);
         t.width = s->w;
         t.height = s->h;
-        SDL_FreeSurface(s);
         if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        if (t.texture && software_) {
+            if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+                SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+                SDL_FreeSurface(s);
+                s = converted;
+            }
+            if (s) t.pixels = s, t.visible = TextureStore::visibleArea(s), s = nullptr;
+        }
+        SDL_FreeSurface(s);
     }
     // Failures are cached too, so that a text that cannot be drawn is not retried every frame.
     textures_[k] = {t, frame_};
@@ -224,7 +236,7 @@ void TextRenderer::endFrame() {
     if (textures_.size() <= kKeep) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsed > kIdleFrames) {
-            if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
+            release(it->second.tex);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -232,9 +244,14 @@ void TextRenderer::endFrame() {
     }
 }
 
+void TextRenderer::release(TextTexture& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    SDL_FreeSurface(const_cast<SDL_Surface*>(t.pixels));
+    t = {};
+}
+
 void TextRenderer::clearTextures() {
-    for (auto& [k, e] : textures_)
-        if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
+    for (auto& [k, e] : textures_) release(e.tex);
     textures_.clear();
 }
 

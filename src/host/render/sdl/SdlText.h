@@ -44,6 +44,10 @@ struct TextStyle {
 struct TextTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    // Under the software renderer, its texels (ARGB8888) kept beside it for the painter to blend
+    // itself, and the part of them that is not clear; owned by the renderer's cache.
+    const SDL_Surface* pixels = nullptr;
+    SDL_Rect visible{};
 };
 
 class TextRenderer {
@@ -96,6 +100,8 @@ private:
     std::unordered_map<std::string, Entry> textures_;
     std::unordered_map<std::string, Size> measures_;
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;  // renderer_ is the software renderer
+    void release(TextTexture& t);
     std::uint64_t frame_ = 0;
 };
 
