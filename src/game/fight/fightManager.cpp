@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <unordered_map>
 
@@ -53,9 +54,14 @@ struct State {
     BattleSetup setup;
     std::vector<RolePtr> leftTeam, rightTeam;
     // The fighters of the wave by position 1..12 (index 0 unused), as indexPositions lays them out:
-    // owned, as the targeting reads them, by entity id, and their attributes before buffs as the hit
-    // calculation reads them (fixed for the battle).
-    std::array<RolePtr, 13> byPos{};
+    // the fighter and its owning pointer in its team, as the targeting reads them, by entity id, and
+    // their attributes before buffs as the hit calculation reads them (fixed for the battle). The
+    // teams change only while the positions are cleared, so the owners' places stay valid.
+    std::array<Role*, 13> byPos{};
+    std::array<const RolePtr*, 13> ownerAt{};
+    // The star row of each position's fighter, for the star level it was looked up at.
+    std::array<const fightTables::StarInfo*, 13> starAt{};
+    std::array<int, 13> starLevelAt{};
     fightTarget::Field field{};
     std::array<int, 13> idAt{};
     std::array<fightHit::Attrs, 13> baseAttrs{}, flooredAttrs{};
@@ -106,6 +112,7 @@ struct State {
 State g;
 
 const int kListenerKey = 0;
+constexpr int kNoStarLevel = std::numeric_limits<int>::min();
 
 // --- Record digest: every field folded in as a 64-bit word ---
 
@@ -142,13 +149,25 @@ void raise(int id, A&&... args) {
 
 // --- Teams ---
 
-Role* at(int pos) { return unsigned(pos - 1) < 12u ? g.byPos[std::size_t(pos)].get() : nullptr; }
+Role* at(int pos) { return unsigned(pos - 1) < 12u ? g.byPos[std::size_t(pos)] : nullptr; }
 
 // Every fighter of the battle stands on its position, so the twelve places hold them all.
 Role* byId(int entityId) {
     for (std::size_t p = 1; p <= 12; ++p)
-        if (g.idAt[p] == entityId) return g.byPos[p].get();
+        if (g.idAt[p] == entityId) return g.byPos[p];
     return nullptr;
+}
+
+// The star row of a fighter of the wave, looked up once for its position and star level.
+const fightTables::StarInfo* starOf(const Role& r) {
+    auto p = std::size_t(r.getCurPos());
+    int level = r.fightData.nStarLevel;
+    if (p > 12 || g.byPos[p] != &r) return fightTables::risingStar(level);
+    if (g.starLevelAt[p] != level) {
+        g.starAt[p] = fightTables::risingStar(level);
+        g.starLevelAt[p] = level;
+    }
+    return g.starAt[p];
 }
 
 // A skill's rows, through the pointer the fighter keeps to them.
@@ -156,6 +175,8 @@ const fightTables::SkillInfo& infoOf(const FighterSkill& s) { return s.info ? *s
 
 void clearPositions() {
     g.byPos.fill(nullptr);
+    g.ownerAt.fill(nullptr);
+    g.starLevelAt.fill(kNoStarLevel);
     g.field.fill(nullptr);
     g.idAt.fill(0);
     g.buffedStamp.fill(0);
@@ -182,9 +203,10 @@ void floorAttrs(fightHit::Attrs& a) {
 void indexPositions() {
     clearPositions();
     for (auto* team : {&g.rightTeam, &g.leftTeam})
-        for (auto it = team->rbegin(); it != team->rend(); ++it) g.byPos[std::size_t((*it)->getCurPos())] = *it;
+        for (auto it = team->rbegin(); it != team->rend(); ++it) g.ownerAt[std::size_t((*it)->getCurPos())] = &*it;
     for (std::size_t p = 1; p <= 12; ++p) {
-        const Role* r = g.byPos[p].get();
+        Role* r = g.ownerAt[p] ? g.ownerAt[p]->get() : nullptr;
+        g.byPos[p] = r;
         if (!r) continue;
         g.field[p] = r;
         g.idAt[p] = r->getID();
@@ -553,7 +575,7 @@ void hurtList(AttackInfo& rec, Role& attacker) {
         skill = slot && slot->id == attacker.fightData.skillID ? &infoOf(*slot)
                                                                : &fightTables::skill(attacker.fightData.skillID);
         shares = &skill->shares;
-        const auto* star = fightTables::risingStar(attacker.fightData.nStarLevel);
+        const auto* star = starOf(attacker);
         if (skill->hasRow && star && slot) {
             bool trans = rec.attackType == g_Fight_AttackType_TransSkillAtk;
             formula = {rec.attackType, skill->percentPar, skill->growPar, skill->damageInit,
@@ -697,7 +719,7 @@ bool play(AttackInfo& rec) {
             a->countTargetPos(info.skillAttackPos, info.skillOffsetX, info.skillOffsetY, firstEnemy);
             raise(g_Event_SetFightRoleZorder, left);
             if (g.cur.attackType == g_Fight_AttackType_TransSkillAtk)
-                raise(g_Event_SkillAtk_ResetZorder, g.byPos[std::size_t(g.cur.attackRolePos)]);
+                raise(g_Event_SkillAtk_ResetZorder, *g.ownerAt[std::size_t(g.cur.attackRolePos)]);
             break;
         }
         default: {
@@ -1017,11 +1039,13 @@ void ReleaseFightNeedRes() {
 
 RolePtr GetFightRoleByRoleId(int entityId) {
     for (int p = 1; p <= 12; ++p)
-        if (const auto& r = g.byPos[std::size_t(p)]; r && r->getID() == entityId) return r;
+        if (const RolePtr* r = g.ownerAt[std::size_t(p)]; r && (*r)->getID() == entityId) return *r;
     return nullptr;
 }
 
-RolePtr GetFightRoleByRolePos(int pos) { return pos >= 1 && pos <= 12 ? g.byPos[std::size_t(pos)] : nullptr; }
+RolePtr GetFightRoleByRolePos(int pos) {
+    return pos >= 1 && pos <= 12 && g.ownerAt[std::size_t(pos)] ? *g.ownerAt[std::size_t(pos)] : nullptr;
+}
 int GetLeftOrRightRoleCount(bool left) { return int((left ? g.leftTeam : g.rightTeam).size()); }
 int GetCurFightWaveIndex() { return g.waveIndex; }
 int GetCurTotalWave() { return g.totalWaves; }
