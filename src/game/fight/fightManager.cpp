@@ -463,8 +463,7 @@ bool before(double speedA, int tieA, double speedB, int tieB) {
 void sortTurnOrder() {
     // Each fighter's speed and tie key (on equal speed the lower place of a side first, the left side's
     // before the right's); the key's low four bits are the position. Kept in two arrays, so entries
-    // move as plain numbers.
-    // Left uninitialised: only the first n entries are written and read.
+    // move as plain numbers; only the first n entries are written and read.
     std::array<double, 12> speed;
     std::array<int, 12> tie;
     std::size_t n = 0;
