@@ -627,7 +627,10 @@ TEST_F(SdlTest, ImagesDrawnStretchedMirroredOrTurnedLookTheSameOnceTheirFormsAre
     host::Director::getInstance().runWithScene(scene);
     auto& store = backend_->textures();
     Shot first = shoot();
-    EXPECT_EQ(store.derivedCount(), std::size(forms)) << "each form noted, none made yet";
+    // Turns are blended straight into the window: only the stretched and mirrored forms are kept.
+    const auto unturned =
+        std::count_if(std::begin(forms), std::end(forms), [](const Form& f) { return f.rotation == 0; });
+    EXPECT_EQ(store.derivedCount(), static_cast<std::size_t>(unturned)) << "each form noted, none made yet";
     Shot kept = shoot(3);
     ASSERT_TRUE(first.ok() && kept.ok());
     // Stretched and mirrored ones (the upper row) come out pixel for pixel; the turned ones may
@@ -652,6 +655,11 @@ TEST_F(SdlTest, ImagesDrawnStretchedMirroredOrTurnedLookTheSameOnceTheirFormsAre
                 << sp->getPosition().x << "," << sp->getPosition().y << ": " << first.at(c.x, c.y) << " then "
                 << kept.at(c.x, c.y);
         }
+
+    // Drawn through SDL alone, the turned ones are kept as forms too.
+    backend_->painter().setDirect(false);
+    shoot(3);
+    EXPECT_EQ(store.derivedCount(), std::size(forms));
 
     // The image let go takes its kept forms with it.
     scene->removeAllChildren();

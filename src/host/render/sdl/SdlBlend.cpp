@@ -187,7 +187,14 @@ void Queue::fill(std::uint8_t* dst, int dstPitch, int y, int w, int h, const Byt
 void Queue::add(const Job& j) {
     filling_.jobs.push_back(j);
     filling_.pixels += static_cast<std::size_t>(j.w) * static_cast<std::size_t>(j.h);
-    if (!threads_.empty() && filling_.pixels >= kBatchPixels) start();
+    // Handed over once the helpers are free: the caller never waits for them here.
+    if (!threads_.empty() && filling_.pixels >= kBatchPixels && helpersFree()) start();
+}
+
+bool Queue::helpersFree() {
+    if (!active_) return true;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return busy_ == 0;
 }
 
 void Queue::band(int index) {

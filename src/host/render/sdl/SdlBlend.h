@@ -76,7 +76,7 @@ public:
     bool empty() const { return filling_.jobs.empty() && !active_; }
     // Processors less one, at most seven: more add little but wake-ups.
     static int defaultThreads();
-    // Pixels held before the helpers start on them.
+    // Pixels held before the helpers, once free, start on them.
     static constexpr std::size_t kBatchPixels = 128 * 1024;
 
 private:
@@ -101,6 +101,7 @@ private:
     // Hands what is held to the helpers (after the batch before it is done); returns at once.
     void start();
     void finish();  // waits for the batch the helpers have
+    bool helpersFree();
     void band(int index);
     void work();
 

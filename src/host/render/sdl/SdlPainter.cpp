@@ -906,7 +906,9 @@ bool Painter::turnedCopy(SDL_Texture* tex, const QuadUV& uv, const Vec2 (&p)[4],
     SDL_Rect src{static_cast<int>(uv[0].x), static_cast<int>(uv[0].y), static_cast<int>(uv[2].x - uv[0].x),
                  static_cast<int>(uv[2].y - uv[0].y)};
     SDL_RendererFlip flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-    // A turn held for a while (a run leans at one angle) is drawn from the store's turned copy.
+    // Blended straight into the window, a turn needs no copy of its own.
+    if (turnedDirect(uv, p, col, image)) return true;
+    // Else a turn held for a while (a run leans at one angle) is drawn from the store's turned copy.
     if (image) {
         int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
         if (ImageTexture d = textures_.derived(*image, src, iw, ih, flip, angle)) {
@@ -922,7 +924,6 @@ bool Painter::turnedCopy(SDL_Texture* tex, const QuadUV& uv, const Vec2 (&p)[4],
             return run(op);
         }
     }
-    if (turnedDirect(uv, p, col, image)) return true;
     // Turned with the nearest texels, as the store's turned copies are.
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(tex, &mode);
