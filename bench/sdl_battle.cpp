@@ -1,8 +1,9 @@
 // One frame of a battle in the desktop window against an empty frame of the same renderer: twelve
 // fighters on the street with its pieces, their states, runs, numbers and effects under way, the
 // controls over them; each iteration one tick of the game (delayed events, fighter messages, the
-// battle) and one frame drawn through SDL's software renderer in a private X server. Goal: the battle
-// frame within twice the empty one. A battle that ends is built again outside the timing.
+// battle) and one frame drawn under SDL's software renderer in a private X server (the painter blends
+// copies, fills, turns and text into the window itself, on several threads). Goal: the battle frame
+// within twice the empty one. A battle that ends is built again outside the timing.
 #include <benchmark/benchmark.h>
 
 #ifdef CLIENT_HAVE_SDL
