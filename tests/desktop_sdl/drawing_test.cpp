@@ -36,19 +36,26 @@ std::shared_ptr<host::LayerColor> box(Color4B c, float w, float h, Vec2 at) {
     return l;
 }
 
-// Writes a PNG of the given size, each pixel coloured by fn(x, y).
+// Writes a PNG of the given size in a layout of SDL's (RGBA32, or RGB24 for one without alpha), each
+// pixel's bytes set by fn(x, y, bytes).
 template <class F>
-void writePng(const std::string& path, int w, int h, F fn) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+void writePngBytes(const std::string& path, int w, int h, Uint32 format, F fn) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 0, format);
     ASSERT_TRUE(s);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            Px c = fn(x, y);
-            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-            p[0] = static_cast<Uint8>(c.r), p[1] = static_cast<Uint8>(c.g), p[2] = static_cast<Uint8>(c.b), p[3] = 255;
-        }
+        for (int x = 0; x < w; ++x)
+            fn(x, y, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * SDL_BYTESPERPIXEL(format));
     ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
     SDL_FreeSurface(s);
+}
+
+// Writes an opaque PNG of the given size, each pixel coloured by fn(x, y).
+template <class F>
+void writePng(const std::string& path, int w, int h, F fn) {
+    writePngBytes(path, w, h, SDL_PIXELFORMAT_RGBA32, [&](int x, int y, Uint8* p) {
+        Px c = fn(x, y);
+        p[0] = static_cast<Uint8>(c.r), p[1] = static_cast<Uint8>(c.g), p[2] = static_cast<Uint8>(c.b), p[3] = 255;
+    });
 }
 
 TEST_F(SdlTest, MissingArtIsAPlaceholderAndChineseTextHasRealGlyphs) {
@@ -266,31 +273,15 @@ TEST_F(SdlTest, AKeptFrameStartShowsEveryChangeToItsPiecesAtOnce) {
 TEST_F(SdlTest, WhatThePainterBlendsItselfIsWhatSdlWouldDraw) {
     // 37x23, every alpha from clear to opaque, colours changing across it, a clear margin round it.
     std::string soft = file("soft.png");
-    {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_TRUE(s);
-        for (int y = 0; y < 23; ++y)
-            for (int x = 0; x < 37; ++x) {
-                Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-                p[0] = Uint8(x * 7), p[1] = Uint8(255 - y * 11), p[2] = Uint8((x * y) % 256);
-                bool margin = x < 3 || y < 2 || x >= 34 || y >= 21;
-                p[3] = margin ? 0 : Uint8(std::min(255, (x + 37 * y) * 255 / (37 * 23 - 60)));
-            }
-        ASSERT_EQ(IMG_SavePNG(s, soft.c_str()), 0);
-        SDL_FreeSurface(s);
-    }
+    writePngBytes(soft, 37, 23, SDL_PIXELFORMAT_RGBA32, [](int x, int y, Uint8* p) {
+        p[0] = Uint8(x * 7), p[1] = Uint8(255 - y * 11), p[2] = Uint8((x * y) % 256);
+        bool margin = x < 3 || y < 2 || x >= 34 || y >= 21;
+        p[3] = margin ? 0 : Uint8(std::min(255, (x + 37 * y) * 255 / (37 * 23 - 60)));
+    });
+    // 30x20 without alpha.
     std::string opaque = file("opaque.png");
-    {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 24, SDL_PIXELFORMAT_RGB24);
-        ASSERT_TRUE(s);
-        for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 30; ++x) {
-                Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 3;
-                p[0] = Uint8(40 + x * 6), p[1] = Uint8(200 - y * 8), p[2] = 90;
-            }
-        ASSERT_EQ(IMG_SavePNG(s, opaque.c_str()), 0);
-        SDL_FreeSurface(s);
-    }
+    writePngBytes(opaque, 30, 20, SDL_PIXELFORMAT_RGB24,
+                  [](int x, int y, Uint8* p) { p[0] = Uint8(40 + x * 6), p[1] = Uint8(200 - y * 8), p[2] = 90; });
     auto scene = host::Scene::create();
     scene->addChild(box({60, 90, 120, 255}, 500, 300, {300, 150}));
     scene->addChild(box({250, 240, 30, 90}, 300, 200, {500, 250}));
@@ -412,7 +403,8 @@ TEST_F(SdlTest, TreeIsDrawnWithItsTransformsOpacityVisibilityOrderAndClipping) {
         {"clipped child outside the stencil", toWindow({900, 550}), bg},
         {"scaled box, far corner", toWindow({1000 + 38, 500 + 38}), yellow},
     };
-    for (const auto& p : probes) EXPECT_TRUE(near(shot.at(p.at.x, p.at.y), p.expect, 14)) << p.what << ": " << shot.at(p.at.x, p.at.y);
+    for (const auto& p : probes)
+        EXPECT_TRUE(near(shot.at(p.at.x, p.at.y), p.expect, 14)) << p.what << ": " << shot.at(p.at.x, p.at.y);
 }
 
 TEST_F(SdlTest, ImageArtIsDrawnFlippedGrayAndNineSliced) {
@@ -480,7 +472,8 @@ TEST_F(SdlTest, ImageArtIsDrawnFlippedGrayAndNineSliced) {
     panel->setClippingEnabled(true);
     auto wide = box({255, 0, 0, 255}, 200, 60, {0, 0});
     panel->addChild(wide);
-    for (auto& n : std::initializer_list<host::NodePtr>{plain, flipped, gray, tinted, nine, turned, quarter, digits, noMap, panel})
+    for (auto& n : std::initializer_list<host::NodePtr>{plain, flipped, gray, tinted, nine, turned, quarter, digits,
+                                                        noMap, panel})
         scene->addChild(n);
     host::Director::getInstance().runWithScene(scene);
     Shot shot = shoot();
@@ -514,7 +507,8 @@ TEST_F(SdlTest, ImageArtIsDrawnFlippedGrayAndNineSliced) {
         {"clipping panel, inside", toWindow(*wide, {30, 30}), red},
         {"clipping panel, the child past its edge", toWindow(*wide, {120, 30}), clearPx()},
     };
-    for (const auto& p : probes) EXPECT_TRUE(near(shot.at(p.at.x, p.at.y), p.expect, 14)) << p.what << ": " << shot.at(p.at.x, p.at.y);
+    for (const auto& p : probes)
+        EXPECT_TRUE(near(shot.at(p.at.x, p.at.y), p.expect, 14)) << p.what << ": " << shot.at(p.at.x, p.at.y);
     SDL_Rect nr = windowRect(*noMap);
     EXPECT_GT(shot.countDiffering(nr, clearPx(), 60), 20) << "digits without their map";
 }
