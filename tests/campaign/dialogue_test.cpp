@@ -16,6 +16,17 @@ namespace {
 
 class Dialogue : public CampaignTest {
 protected:
+    // Whether the line's area lies inside the box across the screen.
+    static bool lineInsideBox(const talkBox::TalkBox& t) {
+        auto xs = [](const host::Node& n) {
+            host::Size cs = n.getContentSize();
+            float a = n.convertToWorldSpace({0, 0}).x, b = n.convertToWorldSpace({cs.width, 0}).x;
+            return std::pair{std::min(a, b), std::max(a, b)};
+        };
+        auto [lineLeft, lineRight] = xs(*t.lineLabel());
+        auto [boxLeft, boxRight] = xs(*t.box());
+        return lineRight > lineLeft && lineLeft >= boxLeft && lineRight <= boxRight;
+    }
     std::shared_ptr<dungeonDramaLayer> openStage(int id, bool before) {
         smgr::openScreen(g_common_ui_dungeonDrama, id, before);
         step();
@@ -39,6 +50,7 @@ TEST_F(Dialogue, StageDialogueShowsItsLinesInOrderThenLetsTheFightersIn) {
     EXPECT_EQ(d->talk().lineLabel()->getString(), "这股气味是从下水道里传出来的。");
     EXPECT_EQ(d->talk().box()->getScaleX(), -1);
     EXPECT_EQ(d->talk().lineLabel()->getScaleX(), -1);
+    EXPECT_TRUE(lineInsideBox(d->talk())) << "mirrored";
     EXPECT_EQ(d->talk().nameLabel()->getString(),
               (*DB_career_resouse::getDataById(113))[DB_career_resouse::col::name].toText());
     ASSERT_TRUE(d->talk().portrait());
@@ -49,6 +61,7 @@ TEST_F(Dialogue, StageDialogueShowsItsLinesInOrderThenLetsTheFightersIn) {
     EXPECT_FALSE(d->talk().plate()->isVisible());
     EXPECT_EQ(d->talk().nameLabel()->getString(), "");
     EXPECT_EQ(d->talk().box()->getScaleX(), 1);
+    EXPECT_TRUE(lineInsideBox(d->talk()));
     h.tapAt({500, 300});
     EXPECT_EQ(entered, 0);
     h.tapAt({500, 300});

@@ -47,7 +47,8 @@ TalkBox::TalkBox(host::Node& parent, int z) {
     line_->setColor({68, 39, 23});
     line_->setTextAreaSize({691, 92});
     line_->setTextHorizontalAlignment(host::TextHAlignment::Left);
-    line_->setPosition(kWidth / 2 + 40, kHeight / 2 - 12);
+    // Centred across the box, so that its area stays inside the box on either side.
+    line_->setPosition(kWidth / 2, kHeight / 2 - 12);
     box_->addChild(line_, 2);
     kit::readableCaptions(box_);
     box_->setVisible(false);
