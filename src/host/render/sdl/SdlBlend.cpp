@@ -47,6 +47,13 @@ void copyPortable(std::uint8_t* dst, int dstPitch, const std::uint8_t* src, int 
     }
 }
 
+// A blended fill's colour premultiplied by its alpha (its alpha byte blends as 255 would).
+Bytes4 premultiplied(const Bytes4& colour) {
+    unsigned a = colour[3];
+    return {static_cast<std::uint8_t>(div255(colour[0] * a)), static_cast<std::uint8_t>(div255(colour[1] * a)),
+            static_cast<std::uint8_t>(div255(colour[2] * a)), static_cast<std::uint8_t>(a)};
+}
+
 void fillPortable(std::uint8_t* dst, int dstPitch, int w, int h, const Bytes4& pre, unsigned keep) {
     for (int y = 0; y < h; ++y) {
         std::uint8_t* d = row(dst, dstPitch, y);
@@ -81,11 +88,8 @@ void fill(std::uint8_t* dst, int dstPitch, int w, int h, const Bytes4& colour, M
         for (int y = 1; y < h; ++y) std::memcpy(row(dst, dstPitch, y), dst, static_cast<std::size_t>(w) * 4);
         return;
     }
-    // The colour premultiplied once (its alpha byte blends as 255 would).
-    unsigned a = colour[3], keep = 255 - a;
-    const Bytes4 pre = {static_cast<std::uint8_t>(div255(colour[0] * a)),
-                        static_cast<std::uint8_t>(div255(colour[1] * a)),
-                        static_cast<std::uint8_t>(div255(colour[2] * a)), static_cast<std::uint8_t>(a)};
+    const Bytes4 pre = premultiplied(colour);
+    const unsigned keep = 255u - colour[3];
     switch (current()) {
 #ifdef CLIENT_BLEND_AVX2
         case Path::Avx2: return fillAvx2(dst, dstPitch, w, h, pre, keep);
@@ -105,11 +109,7 @@ void copyOnePixelAtATime(std::uint8_t* dst, int dstPitch, const std::uint8_t* sr
 
 void fillOnePixelAtATime(std::uint8_t* dst, int dstPitch, int w, int h, const Bytes4& colour) {
     if (!dst || w <= 0 || h <= 0) return;
-    unsigned a = colour[3];
-    const Bytes4 pre = {static_cast<std::uint8_t>(div255(colour[0] * a)),
-                        static_cast<std::uint8_t>(div255(colour[1] * a)),
-                        static_cast<std::uint8_t>(div255(colour[2] * a)), static_cast<std::uint8_t>(a)};
-    fillPortable(dst, dstPitch, w, h, pre, 255 - a);
+    fillPortable(dst, dstPitch, w, h, premultiplied(colour), 255u - colour[3]);
 }
 
 void mapped(std::uint8_t* dst, int dstPitch, int x, int y, int w, int h, const std::uint8_t* src, int srcPitch,

@@ -1,7 +1,6 @@
 #include "host/render/sdl/SdlPainter.h"
 
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "host/ErrorBoundary.h"
@@ -161,6 +160,19 @@ void colourBytes(const SDL_PixelFormat* f, SDL_Color c, blend::Bytes4& out) {
     out[f->Gshift / 8] = c.g;
     out[f->Bshift / 8] = c.b;
     out[3] = c.a;
+}
+
+// How texels of a source are blended into a target of the given layout at the given colour: false
+// when the blender cannot take them. Texels without alpha are opaque: at full opacity they replace
+// the target, and a blend (mode as given) of them at any other opacity is left to SDL.
+bool sourceBlends(const SDL_Surface* src, const SDL_PixelFormat* target, SDL_Color colour, blend::Mode& mode) {
+    const SDL_PixelFormat* f = src->format;
+    if (!blendable(f) || !sameColourBytes(f, target) || !src->pixels || SDL_MUSTLOCK(src)) return false;
+    if (f->Amask == 0 && mode == blend::Mode::Blend) {
+        if (colour.a != 255) return false;
+        mode = blend::Mode::Replace;
+    }
+    return true;
 }
 
 // Where the software renderer puts a rectangle given in fractions of pixels: corner and size cut
@@ -325,6 +337,29 @@ void Painter::issue(Op op) {
     run(op);
 }
 
+std::vector<Painter::Area> Painter::backdropAreas(const Op& op, int w, int h) const {
+    std::vector<Area> areas;
+    SDL_Rect vp = viewportPixels();
+    const SDL_Color black{0, 0, 0, 255};
+    auto add = [&](int x, int y, int aw, int ah, SDL_Color c) {
+        if (aw > 0 && ah > 0) areas.push_back({{float(x), float(y), float(aw), float(ah)}, c});
+    };
+    if (vp.x > 0 || vp.y > 0 || vp.x + vp.w < w || vp.y + vp.h < h) {
+        if (op.covered) {
+            // Only the letterbox borders: the drawing fills the rest.
+            int right = vp.x + vp.w, bottom = vp.y + vp.h;
+            add(0, 0, w, vp.y, black);
+            add(0, bottom, w, h - bottom, black);
+            add(0, vp.y, vp.x, vp.h, black);
+            add(right, vp.y, w - right, vp.h, black);
+        } else {
+            add(0, 0, w, h, black);
+        }
+    }
+    if (!op.covered) areas.push_back({viewport_, {op.colour.r, op.colour.g, op.colour.b, 255}});
+    return areas;
+}
+
 Painter::Blit Painter::planBlit(const Op& op, const SDL_PixelFormat* target) {
     Blit b;
     if (op.blend != SDL_BLENDMODE_NONE && op.blend != SDL_BLENDMODE_BLEND) return b;
@@ -349,13 +384,7 @@ Painter::Blit Painter::planBlit(const Op& op, const SDL_PixelFormat* target) {
             b.from = {op.src.x, op.src.y};
             break;
     }
-    const SDL_PixelFormat* f = op.pixels->format;
-    if (!blendable(f) || !sameColourBytes(f, target) || !op.pixels->pixels || SDL_MUSTLOCK(op.pixels)) return b;
-    // Texels without alpha are opaque: blended at full opacity they replace the target.
-    if (f->Amask == 0 && b.mode == blend::Mode::Blend) {
-        if (op.colour.a != 255) return b;
-        b.mode = blend::Mode::Replace;
-    }
+    if (!sourceBlends(op.pixels, target, op.colour, b.mode)) return b;
     b.source = op.pixels;
     b.ok = true;
     if (b.mode == blend::Mode::Blend) {
@@ -397,32 +426,20 @@ bool Painter::blendInto(SDL_Surface* target, const Op& op) {
             blend::fill(at(shown), target->pitch, shown.w, shown.h, b, mode);
     };
     if (op.kind == Op::Backdrop) {
-        // As the renderer's backdrop: black outside the viewport, the colour inside it.
-        SDL_Rect vp = viewportPixels();
-        const SDL_Color black{0, 0, 0, 255};
-        if (vp.x > 0 || vp.y > 0 || vp.x + vp.w < target->w || vp.y + vp.h < target->h) {
-            if (op.covered) {
-                int right = vp.x + vp.w, bottom = vp.y + vp.h, w = target->w, h = target->h;
-                for (SDL_Rect band : {SDL_Rect{0, 0, w, vp.y}, SDL_Rect{0, bottom, w, h - bottom},
-                                      SDL_Rect{0, vp.y, vp.x, vp.h}, SDL_Rect{right, vp.y, w - right, vp.h}})
-                    fillArea(band, black, blend::Mode::Replace);
-            } else {
-                fillArea(bounds, black, blend::Mode::Replace);
-            }
-        }
-        if (!op.covered) fillArea(placed(viewport_, true), op.colour, blend::Mode::Replace);
+        for (const Area& a : backdropAreas(op, target->w, target->h))
+            fillArea(placed(a.rect, true), a.colour, blend::Mode::Replace);
         return true;
     }
     Blit b = planBlit(op, tf);
     if (!b.ok) return false;
     SDL_Rect clip{}, shown{};
     if (!SDL_IntersectRect(&op.clip, &bounds, &clip) || !SDL_IntersectRect(&b.to, &clip, &shown)) return true;
-    blend::Bytes4 mod{};
-    colourBytes(tf, op.colour, mod);
     if (!b.source) {
         fillArea(shown, op.colour, b.mode);
         return true;
     }
+    blend::Bytes4 mod{};
+    colourBytes(tf, op.colour, mod);
     const auto* s = static_cast<const Uint8*>(b.source->pixels) +
                     static_cast<std::ptrdiff_t>(b.from.y + shown.y - b.to.y) * b.source->pitch +
                     static_cast<std::ptrdiff_t>(b.from.x + shown.x - b.to.x) * 4;
@@ -452,25 +469,9 @@ bool Painter::run(const Op& op) {
             SDL_RenderSetClipRect(renderer_, nullptr);
             // Opaque colours replace what is there: nothing to blend.
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_Rect vp = viewportPixels();
-            if (vp.x > 0 || vp.y > 0 || vp.x + vp.w < w || vp.y + vp.h < h) {
-                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-                if (op.covered) {
-                    // Only the letterbox borders: the drawing fills the rest.
-                    int right = vp.x + vp.w, bottom = vp.y + vp.h;
-                    SDL_Rect bands[4] = {{0, 0, w, vp.y},
-                                         {0, bottom, w, h - bottom},
-                                         {0, vp.y, vp.x, vp.h},
-                                         {right, vp.y, w - right, vp.h}};
-                    for (const SDL_Rect& band : bands)
-                        if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer_, &band);
-                } else {
-                    SDL_RenderClear(renderer_);
-                }
-            }
-            if (!op.covered) {
-                SDL_SetRenderDrawColor(renderer_, op.colour.r, op.colour.g, op.colour.b, 255);
-                SDL_RenderFillRectF(renderer_, &viewport_);
+            for (const Area& a : backdropAreas(op, w, h)) {
+                SDL_SetRenderDrawColor(renderer_, a.colour.r, a.colour.g, a.colour.b, 255);
+                SDL_RenderFillRectF(renderer_, &a.rect);
             }
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             applyClip();
@@ -941,13 +942,8 @@ bool Painter::turnedCopy(SDL_Texture* tex, const QuadUV& uv, const Vec2 (&p)[4],
 bool Painter::turnedDirect(const QuadUV& uv, const Vec2 (&p)[4], SDL_Color col, const ImageTexture* image) {
     if (!surface_ || SDL_GetRenderTarget(renderer_) || !image || !image->still || !image->pixels) return false;
     const SDL_Surface* src = image->pixels;
-    const SDL_PixelFormat* f = src->format;
-    if (!blendable(f) || !sameColourBytes(f, surface_->format) || SDL_MUSTLOCK(src)) return false;
     blend::Mode mode = blend::Mode::Blend;
-    if (f->Amask == 0) {
-        if (col.a != 255) return false;
-        mode = blend::Mode::Replace;  // opaque texels replace where the image lies
-    }
+    if (!sourceBlends(src, surface_->format, col, mode)) return false;
     // Window point P = p0 + s e1 + t e2 shows texel uv0 + s (uv1 - uv0) + t (uv3 - uv0).
     double e1x = p[1].x - p[0].x, e1y = p[1].y - p[0].y, e2x = p[3].x - p[0].x, e2y = p[3].y - p[0].y;
     double det = e1x * e2y - e1y * e2x;

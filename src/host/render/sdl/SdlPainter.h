@@ -178,6 +178,13 @@ private:
         blend::Mode mode = blend::Mode::Blend;
     };
     static Blit planBlit(const Op& op, const SDL_PixelFormat* target);
+    // What the backdrop paints in a target of w x h pixels: black outside the viewport (only the
+    // borders when the frame's first drawing covers the viewport), its colour inside it.
+    struct Area {
+        SDL_FRect rect;
+        SDL_Color colour;
+    };
+    std::vector<Area> backdropAreas(const Op& op, int w, int h) const;
     // Draws op straight into the pixels of target (the window's or the kept picture); false, with
     // nothing drawn, when it is not a drawing that can be drawn so.
     bool blendInto(SDL_Surface* target, const Op& op);
