@@ -93,17 +93,9 @@ void Role::rebuild(tables::RowPtr resouse, bool left, int pos) {
     curRoleState = g_State_Init;
     transformedForm = false;
     playedSeconds = 0;
-    // Every number afresh; the lists are handed over emptied.
-    RoleFightData fresh;
-    auto reuse = [](auto& kept, auto& into) {
-        kept.clear();
-        into.swap(kept);
-    };
-    reuse(fightData.skillList, fresh.skillList);
-    reuse(fightData.enemyIdList, fresh.enemyIdList);
-    reuse(fightData.reduceHpList, fresh.reduceHpList);
-    reuse(fightData.buffList, fresh.buffList);
-    fightData = std::move(fresh);
+    // Every number afresh, in place; the lists are assigned empty, so they keep their room.
+    static const RoleFightData kFresh;
+    fightData = kFresh;
     buffsChanged();
     fightData.bLeft = left;
     int place = std::clamp(sidePos(pos), 1, 6) - 1;

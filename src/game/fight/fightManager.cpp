@@ -183,16 +183,16 @@ void clearPositions() {
     g.sortedPositions = 0;
 }
 
-// The attributes of a fighter for the hit calculation, before its buffs.
-fightHit::Attrs ownAttrs(const RoleFightData& d) {
-    return {0,
-            double(d.nMaxHp),
-            double(d.nAttack),
-            double(d.nDefense),
-            double(d.nSpeed),
-            double(d.nAccurate),
-            double(d.nMiss),
-            double(d.nCrit)};
+// The attributes of a fighter for the hit calculation before its buffs, as they are and floored.
+// Written entry by entry: an array built in a temporary and copied whole would be read back wider
+// than it was written, which stalls.
+void setOwnAttrs(const RoleFightData& d, fightHit::Attrs& own, fightHit::Attrs& floored) {
+    const std::int64_t v[8] = {0, d.nMaxHp, d.nAttack, d.nDefense, d.nSpeed, d.nAccurate, d.nMiss, d.nCrit};
+    for (std::size_t i = 0; i < 8; ++i) {
+        double x = double(v[i]);
+        own[i] = x;
+        floored[i] = x >= 0 ? x : 0.0;
+    }
 }
 
 // Entries below 0 (or not a number) count as 0.
@@ -210,8 +210,7 @@ void indexPositions() {
         if (!r) continue;
         g.field[p] = r;
         g.idAt[p] = r->getID();
-        g.baseAttrs[p] = g.flooredAttrs[p] = ownAttrs(r->fightData);
-        floorAttrs(g.flooredAttrs[p]);
+        setOwnAttrs(r->fightData, g.baseAttrs[p], g.flooredAttrs[p]);
     }
 }
 
@@ -584,16 +583,17 @@ void hurtList(AttackInfo& rec, Role& attacker) {
         }
     }
     const fightHit::Attrs& A = hitAttrs(attacker.getCurPos());
+    const fightHit::AttackBasis basis = fightHit::attackBasisOf(A, f);
     // The lists of the record this one replaces keep their room.
     std::size_t n = 0;
     for (int pos : rec.beAttackRolePosList) {
         if (!at(pos)) continue;
-        const fightHit::Attrs& T = hitAttrs(pos);
+        const fightHit::TargetBasis onTarget = fightHit::targetBasisOf(A, hitAttrs(pos));
         if (n == rec.hurtInfoList.size()) rec.hurtInfoList.push_back(spareHitList());
         auto& list = rec.hurtInfoList[n++];
         list.clear();
-        const fightHit::HitBasis basis = fightHit::basisOf(A, T, f);
-        for (double share : *shares) list.push_back(fightHit::subHitFrom(pos, basis, share, g.rng.draw100()));
+        for (double share : *shares)
+            list.push_back(fightHit::subHitFrom(pos, basis, onTarget, share, g.rng.draw100()));
     }
     keepHitLists(rec, n);
 }

@@ -1,24 +1,8 @@
 #include "game/fight/hitCalculation.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "game/base/player.h"  // g_Max_Player_Level
 
 namespace fightHit {
-
-double missChance(double hit, double dodge, double factor) {
-    if (hit >= dodge) return 0;
-    return std::min((dodge - hit) * factor, kChanceCap);
-}
-
-double critChance(double crit, double factor) { return std::min(crit * factor, kChanceCap); }
-
-double plainDamage(double attack, double defence) {
-    if (defence == 0) return attack > 0 ? attack : 0;
-    if (attack / defence > 1.05) return attack - defence;
-    return 0.05 * defence;
-}
 
 Attrs floored(Attrs a) {
     for (double& v : a)
@@ -33,14 +17,12 @@ hpInfo subHit(int targetPos, Attrs A, Attrs T, const SkillFormula* f, double sha
 
 hpInfo subHitOf(int targetPos, const Attrs& A, const Attrs& T, const SkillFormula* f, double share, int draw,
                 double missFactor, double critFactor) {
-    return subHitFrom(targetPos, basisOf(A, T, f, missFactor, critFactor), share, draw);
+    return subHitFrom(targetPos, attackBasisOf(A, f, critFactor), targetBasisOf(A, T, missFactor), share, draw);
 }
 
-HitBasis basisOf(const Attrs& A, const Attrs& T, const SkillFormula* f, double missFactor, double critFactor) {
-    HitBasis b;
-    b.miss = missChance(A[g_Attr_Accurate], T[g_Attr_Miss], missFactor);
+AttackBasis attackBasisOf(const Attrs& A, const SkillFormula* f, double critFactor) {
+    AttackBasis b;
     b.crit = critChance(A[g_Attr_Crit], critFactor);
-    b.plain = plainDamage(A[g_Attr_Attack], T[g_Attr_Defense]);
     // The damage with its skill part is D * percentPar / 100 + grown + initial, added in that order.
     if (f && f->kind == g_Fight_AttackType_SkillAtk) {
         b.skill = true;
