@@ -592,8 +592,7 @@ void hurtList(AttackInfo& rec, Role& attacker) {
         if (n == rec.hurtInfoList.size()) rec.hurtInfoList.push_back(spareHitList());
         auto& list = rec.hurtInfoList[n++];
         list.clear();
-        for (double share : *shares)
-            list.push_back(fightHit::subHitFrom(pos, basis, onTarget, share, g.rng.draw100()));
+        for (double share : *shares) list.push_back(fightHit::subHitFrom(pos, basis, onTarget, share, g.rng.draw100()));
     }
     keepHitLists(rec, n);
 }

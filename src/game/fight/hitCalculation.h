@@ -78,7 +78,8 @@ struct TargetBasis {
     double miss = 0, plain = 0;
 };
 inline TargetBasis targetBasisOf(const Attrs& A, const Attrs& T, double missFactor = 0.01) {
-    return {missChance(A[g_Attr_Accurate], T[g_Attr_Miss], missFactor), plainDamage(A[g_Attr_Attack], T[g_Attr_Defense])};
+    return {missChance(A[g_Attr_Accurate], T[g_Attr_Miss], missFactor),
+            plainDamage(A[g_Attr_Attack], T[g_Attr_Defense])};
 }
 // One sub-hit from its bases; subHitOf is this on the bases of its attributes and formula, to the
 // last bit. Inline, so that the sub-hit is made where it is stored.
