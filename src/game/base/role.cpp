@@ -100,9 +100,10 @@ void Role::rebuild(tables::RowPtr resouse, bool left, int pos) {
     fightData.bLeft = left;
     int place = std::clamp(sidePos(pos), 1, 6) - 1;
     float d = left ? 1.0f : -1.0f;
-    float cx = tool::visibleSize().width / 2, cy = tool::visibleSize().height / 2;
+    const host::Size screen = tool::visibleSize();
+    float cx = screen.width / 2, cy = screen.height / 2;
     fightData.beginPos = {cx - d * kPlaces[place].dx, cy + kPlaces[place].dy};
-    fightData.enterPos = {fightData.beginPos.x - d * tool::visibleSize().width / 2, fightData.beginPos.y};
+    fightData.enterPos = {fightData.beginPos.x - d * screen.width / 2, fightData.beginPos.y};
     // Room for a whole side of targets and their sub-hits, so that the first attacks grow nothing.
     fightData.enemyIdList.reserve(6);
     fightData.reduceHpList.reserve(12);
@@ -169,14 +170,16 @@ void Role::countTargetPos(int kind, double offsetX, double offsetY) {
 
 void Role::countTargetPos(int kind, double offsetX, double /*offsetY*/, const Role* firstEnemy) {
     auto& f = fightData;
+    float d = f.bLeft ? 1.0f : -1.0f;
+    // The plain attack's point, the most common, needs no screen size.
+    if (kind == g_Attack_Pos_Normal) {
+        if (const Role* first = firstEnemy)
+            f.targetPos = {first->fightData.beginPos.x - d * float(offsetX), first->fightData.beginPos.y};
+        return;
+    }
     const host::Size screen = tool::visibleSize();
     float w = screen.width, h = screen.height;
-    float d = f.bLeft ? 1.0f : -1.0f;
     switch (kind) {
-        case g_Attack_Pos_Normal:
-            if (const Role* first = firstEnemy)
-                f.targetPos = {first->fightData.beginPos.x - d * float(offsetX), first->fightData.beginPos.y};
-            break;
         case g_Attack_Pos_MidAttacter:
             f.targetPos = f.skillPos = {w / 2 - d * 324, h / 2 - 105};
             break;
@@ -197,9 +200,8 @@ const hpInfo* Role::getHpInfoByBeAttackerPos(int pos, int n) const {
     return nullptr;
 }
 
-void Role::modifyHp(const hpInfo& hit) {
+void Role::hitTaken(const hpInfo& hit) {
     auto& f = fightData;
-    f.nHp = std::clamp<std::int64_t>(f.nHp + hit.nHp, 0, std::max<std::int64_t>(f.nMaxHp, 0));
     if (curRoleArmature) {
         hpHurtEffect(hit);
         updateHpBar();

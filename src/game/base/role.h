@@ -4,6 +4,7 @@
 // decorations, the floating numbers of hits and the death icon.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -113,8 +114,12 @@ public:
     // The n-th (from 1) sub-hit this attacker deals to the target at pos in the current attack.
     const hpInfo* getHpInfoByBeAttackerPos(int pos, int n) const;
     // Applies one hit or heal: hit points stay within 0..nMaxHp; the first fall to 0 makes the
-    // fighter fallen and tells the battle.
-    void modifyHp(const hpInfo& hit);
+    // fighter fallen and tells the battle. Inline: a battle applies every sub-hit through it.
+    void modifyHp(const hpInfo& hit) {
+        auto& f = fightData;
+        f.nHp = std::clamp<std::int64_t>(f.nHp + hit.nHp, 0, std::max<std::int64_t>(f.nMaxHp, 0));
+        if (curRoleArmature || f.nHp <= 0) hitTaken(hit);
+    }
 
     void addBuffByBuffId(std::int64_t buffId, std::int64_t skillId, int casterPos);
     void removeBuffByBuffId(std::int64_t buffId);
@@ -182,6 +187,8 @@ public:
     float playedSeconds = 0;       // length of the animations played once that its skeletons have started
 
 private:
+    // The rest of modifyHp, for a drawn fighter or one at 0.
+    void hitTaken(const hpInfo& hit);
     void updateHpBar();
     void buffsChanged();
     mutable std::shared_ptr<char> life_;  // made when a token is first asked for

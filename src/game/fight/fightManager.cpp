@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -72,12 +73,15 @@ struct State {
     // turnOrder: the positions of the wave's standing fighters in the order they act this round (a
     // position holds the same fighter for the whole wave). transformQueue: entity ids.
     std::vector<int> turnOrder, transformQueue;
-    // Every occupied position, fallen fighters' too, as the last sort of the wave ordered them.
+    // Every occupied position: first the sortedStanding that the last sort of the wave ordered (the
+    // standing then), then the fallen it left out; and the speeds it sorted by.
     std::array<int, 12> sortedOrder{};
-    std::size_t sortedPositions = 0;
+    std::size_t sortedPositions = 0, sortedStanding = 0;
+    std::array<double, 13> sortedSpeed{};
     int turnPointer = 0;
     AttackInfo cur;
     bool hasCur = false;
+    bool curFinished = false;  // the current record's end has been handled
     int waveIndex = 0, totalWaves = 0, round = 0;
     int seq = g_Fight_Seq_None;
     int stars = 0;
@@ -357,7 +361,7 @@ void resetBattle(int kind) {
     g.transformQueue.clear();
     g.turnOrder.clear();
     g.cur = AttackInfo{};
-    g.hasCur = false;
+    g.hasCur = g.curFinished = false;
     g.waveIndex = 1;
     g.round = 1;
     g.turnPointer = 0;
@@ -420,7 +424,11 @@ const fightHit::Attrs& workOutBuffedAttrs(int pos, const Role& r) {
 }
 
 // Speed for the turn order: the speed effects count at the level of the fighter's own skill.
-double orderSpeed(const Role& r) {
+[[gnu::noinline]] double buffedOrderSpeed(const Role& r);
+inline double orderSpeed(const Role& r) {
+    return r.fightData.buffList.empty() ? double(r.fightData.nSpeed) : buffedOrderSpeed(r);
+}
+double buffedOrderSpeed(const Role& r) {
     double v = double(r.fightData.nSpeed);
     for (const auto& rec : r.fightData.buffList) {
         const auto* row = fightTables::buff(rec.buffId);
@@ -459,57 +467,85 @@ bool before(double speedA, int tieA, double speedB, int tieB) {
     return speedA != speedB ? speedA > speedB : tieA < tieB;
 }
 
+bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
 void sortTurnOrder() {
-    // Each fighter's speed and tie key (on equal speed the lower place of a side first, the left side's
-    // before the right's); the key's low four bits are the position. Kept in two arrays, so entries
-    // move as plain numbers; only the first n entries are written and read.
-    std::array<double, 12> speed;
-    std::array<int, 12> tie;
-    std::size_t n = 0;
-    auto add = [&](int p, const Role& r) {
-        speed[n] = orderSpeed(r);
-        tie[n++] = sidePos(p) * 16 + p;
-    };
-    // The entries go in in the last sort's order, which mostly still holds, so that the sort has
-    // little to move. Speeds and tie keys order them strictly, so the result does not depend on the
-    // order they go in; a speed that is not a number does not order, so then they go in by position.
-    bool ordered = g.sortedPositions != 0;
-    for (std::size_t i = 0; i < g.sortedPositions && ordered; ++i) {
-        add(g.sortedOrder[i], *at(g.sortedOrder[i]));
-        ordered = !std::isnan(speed[n - 1]);
-    }
-    if (!ordered) {
-        n = 0;
-        for (int p = 1; p <= 12; ++p)
-            if (Role* r = at(p)) add(p, *r);
-    }
-    // At most twelve entries: an insertion sort, moving an entry that goes before the first straight
-    // to the front, as the standard sort does with so few.
-    for (std::size_t i = 1; i < n; ++i) {
-        double s = speed[i];
-        int t = tie[i];
-        std::size_t j = i;
-        if (before(s, t, speed[0], tie[0])) {
-            for (; j > 0; --j) {
-                speed[j] = speed[j - 1];
-                tie[j] = tie[j - 1];
+    // Every occupied position's speed this round, kept for the next round. When none has changed
+    // since the last sort of the wave, that sort's order holds for whoever still stands.
+    bool unchanged = g.sortedPositions != 0, anyNaN = false;
+    for (int p = 1; p <= 12; ++p)
+        if (const Role* r = at(p)) {
+            double v = orderSpeed(*r);
+            anyNaN = anyNaN || std::isnan(v);
+            unchanged = unchanged && sameBits(v, g.sortedSpeed[std::size_t(p)]);
+            g.sortedSpeed[std::size_t(p)] = v;
+        }
+    // A fighter left out of that sort as fallen who stands again must be sorted in.
+    for (std::size_t i = g.sortedStanding; i < g.sortedPositions && unchanged; ++i)
+        unchanged = !at(g.sortedOrder[i])->isStanding();
+    if (!unchanged) {
+        // Each fighter's speed and tie key (on equal speed the lower place of a side first, the left
+        // side's before the right's); the key's low four bits are the position. Kept in two arrays, so
+        // entries move as plain numbers; only the first n entries are written and read.
+        std::array<double, 12> speed;
+        std::array<int, 12> tie;
+        std::size_t n = 0;
+        auto add = [&](int p) {
+            speed[n] = g.sortedSpeed[std::size_t(p)];
+            tie[n++] = sidePos(p) * 16 + p;
+        };
+        // The entries go in in the last sort's order, which mostly still holds, so that the sort has
+        // little to move. Speeds and tie keys order them strictly, so the result does not depend on
+        // the order they go in, and fallen fighters, who take no turn, can stay out. A speed that is
+        // not a number does not order: then every fighter goes in by position.
+        std::array<int, 12> fallen;
+        std::size_t nFallen = 0;
+        if (!anyNaN && g.sortedPositions != 0) {
+            for (std::size_t i = 0; i < g.sortedPositions; ++i) {
+                int p = g.sortedOrder[i];
+                if (at(p)->isStanding())
+                    add(p);
+                else
+                    fallen[nFallen++] = p;
             }
         } else {
-            for (; before(s, t, speed[j - 1], tie[j - 1]); --j) {
-                speed[j] = speed[j - 1];
-                tie[j] = tie[j - 1];
+            for (int p = 1; p <= 12; ++p) {
+                if (!at(p)) continue;
+                if (anyNaN || at(p)->isStanding())
+                    add(p);
+                else
+                    fallen[nFallen++] = p;
             }
         }
-        speed[j] = s;
-        tie[j] = t;
+        // At most twelve entries: an insertion sort, moving an entry that goes before the first
+        // straight to the front, as the standard sort does with so few.
+        for (std::size_t i = 1; i < n; ++i) {
+            double s = speed[i];
+            int t = tie[i];
+            std::size_t j = i;
+            if (before(s, t, speed[0], tie[0])) {
+                for (; j > 0; --j) {
+                    speed[j] = speed[j - 1];
+                    tie[j] = tie[j - 1];
+                }
+            } else {
+                for (; before(s, t, speed[j - 1], tie[j - 1]); --j) {
+                    speed[j] = speed[j - 1];
+                    tie[j] = tie[j - 1];
+                }
+            }
+            speed[j] = s;
+            tie[j] = t;
+        }
+        // The fallen left out follow the sorted, so that every occupied position is kept.
+        for (std::size_t i = 0; i < n; ++i) g.sortedOrder[i] = tie[i] & 15;
+        for (std::size_t i = 0; i < nFallen; ++i) g.sortedOrder[n + i] = fallen[i];
+        g.sortedStanding = n;
+        g.sortedPositions = n + nFallen;
     }
     g.turnOrder.clear();
-    for (std::size_t i = 0; i < n; ++i) {
-        int p = tie[i] & 15;
-        g.sortedOrder[i] = p;
-        if (at(p)->getCurRoleState() < g_State_Death) g.turnOrder.push_back(p);
-    }
-    g.sortedPositions = n;
+    for (std::size_t i = 0; i < g.sortedStanding; ++i)
+        if (int p = g.sortedOrder[i]; at(p)->isStanding()) g.turnOrder.push_back(p);
 }
 
 // --- Producing attacks ---
@@ -672,6 +708,7 @@ void resetRecordFighters() {
 bool play(AttackInfo& rec) {
     g.cur.swap(rec);
     g.hasCur = true;
+    g.curFinished = false;
     foldRecord(g.cur);
     g.ledger.clear();
     g.unapplied = 0;
@@ -800,6 +837,7 @@ void finishRecord() {
     g.ledger.clear();
     g.ledgerAttacker = 0;
     if (!g.pendingFalls.empty()) handlePendingFalls();
+    g.curFinished = true;
 }
 
 // The falls of the record just finished, in its target order. Kept out of finishRecord, which most
@@ -1009,7 +1047,7 @@ void ReleaseFightInfo() {
     g.seq = g_Fight_Seq_None;
     g.waveIndex = g.round = g.turnPointer = 0;
     g.cur = AttackInfo{};
-    g.hasCur = false;
+    g.hasCur = g.curFinished = false;
     clearPositions();
     dropTeam(g.leftTeam);
     dropTeam(g.rightTeam);
@@ -1072,20 +1110,22 @@ void update(float dt) {
     }
     g.presenter->frame(dt);
     // Each fighter of the record whose part is not done, once, also when the attacker is one of its
-    // own targets.
-    if (!recordDone()) {
-        auto& list = g.tickList;
-        list.clear();
-        auto add = [&](Role* r) {
-            if (r && !r->getCurFightActionEnd() && std::find(list.begin(), list.end(), r) == list.end())
-                list.push_back(r);
-        };
-        add(at(g.cur.attackRolePos));
-        for (int p : g.cur.beAttackRolePosList) add(at(p));
-        for (Role* r : list) g.presenter->tick(*r);
-        return;
+    // own targets. A record played whole at once has been finished already.
+    if (!g.curFinished) {
+        if (!recordDone()) {
+            auto& list = g.tickList;
+            list.clear();
+            auto add = [&](Role* r) {
+                if (r && !r->getCurFightActionEnd() && std::find(list.begin(), list.end(), r) == list.end())
+                    list.push_back(r);
+            };
+            add(at(g.cur.attackRolePos));
+            for (int p : g.cur.beAttackRolePosList) add(at(p));
+            for (Role* r : list) g.presenter->tick(*r);
+            return;
+        }
+        finishRecord();
     }
-    finishRecord();
     g.seq = g_Fight_Seq_Waiting;
     if (g.fightKind == g_Dungeon_Type_Drama)
         dramaStep();
