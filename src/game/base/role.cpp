@@ -253,7 +253,7 @@ bool Role::checkBuffExist(std::int64_t buffId) const {
                        [buffId](const RoleBuffRecord& r) { return r.buffId == buffId; });
 }
 
-void Role::updateBuffList() {
+void Role::ageBuffs() {
     auto& list = fightData.buffList;
     for (std::size_t i = list.size(); i-- > 0;) {
         const auto* row = fightTables::buff(list[i].buffId);

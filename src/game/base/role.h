@@ -125,7 +125,10 @@ public:
     void removeBuffByBuffId(std::int64_t buffId);
     bool checkBuffExist(std::int64_t buffId) const;
     void clearBuff();
-    void updateBuffList();
+    // Ages the buffs at a round's start; one that has lasted its rounds goes.
+    void updateBuffList() {
+        if (!fightData.buffList.empty()) ageBuffs();
+    }
     // Changes whenever the buff list gains, loses or replaces a record (not when records only age),
     // and is never the same for two different lists of the program's run; 0 before any change.
     std::uint64_t buffStamp() const { return buffStamp_; }
@@ -187,6 +190,7 @@ public:
     float playedSeconds = 0;       // length of the animations played once that its skeletons have started
 
 private:
+    void ageBuffs();
     // The rest of modifyHp, for a drawn fighter or one at 0.
     void hitTaken(const hpInfo& hit);
     void updateHpBar();

@@ -599,22 +599,19 @@ void keepHitLists(AttackInfo& rec, std::size_t n) {
     }
 }
 
-void hurtList(AttackInfo& rec, Role& attacker) {
-    const fightTables::SkillInfo* skill = nullptr;
+// The record's hit lists, for an attack with the slot skill of its kind and that skill's rows.
+void hurtList(AttackInfo& rec, Role& attacker, const FighterSkill& slot, const fightTables::SkillInfo& info) {
     static const std::vector<double> kWhole{1.0};
     const std::vector<double>* shares = &kWhole;
     fightHit::SkillFormula formula;
     const fightHit::SkillFormula* f = nullptr;
     if (isSkillKind(rec.attackType)) {
-        const auto* slot = attacker.getRoleSkillByPos(slotOf(rec.attackType));
-        skill = slot && slot->id == attacker.fightData.skillID ? &infoOf(*slot)
-                                                               : &fightTables::skill(attacker.fightData.skillID);
-        shares = &skill->shares;
+        shares = &info.shares;
         const auto* star = starOf(attacker);
-        if (skill->hasRow && star && slot) {
+        if (info.hasRow && star) {
             bool trans = rec.attackType == g_Fight_AttackType_TransSkillAtk;
-            formula = {rec.attackType, skill->percentPar, skill->growPar, skill->damageInit,
-                       trans ? star->skillGrow2 : star->skillGrow1, double(slot->level), attacker.fightData.attrPrmArr[1]};
+            formula = {rec.attackType, info.percentPar, info.growPar, info.damageInit,
+                       trans ? star->skillGrow2 : star->skillGrow1, double(slot.level), attacker.fightData.attrPrmArr[1]};
             f = &formula;
         }
     }
@@ -664,7 +661,7 @@ bool produceAttack(Role& r, AttackInfo& rec) {
             if (related.buff > 0) applyBuff(related.buff, skill->id, r, rec.beAttackRolePosList);
         }
     }
-    hurtList(rec, r);
+    hurtList(rec, r, *skill, info);
     return true;
 }
 
