@@ -555,6 +555,57 @@ TEST_F(FightTest, AStoppedBattleHoldsItsRecordUntilItContinues) {
     EXPECT_EQ(presenter->played[1].round, 1);
 }
 
+// A record its presenter applied whole leaves the ledger nothing to apply again; one whose parts end
+// with nothing applied has every sub-hit applied at its end. Either way each lands once.
+TEST_F(FightTest, EverySubHitLandsOnceWhetherTheRecordWasPlayedWholeOrNotAtAll) {
+    struct Presenter : NullFightPresenter {
+        bool whole = true;
+        std::vector<hpInfo> hits;
+        std::int64_t hpBefore = 0;
+        int applied = -1, appliedAgain = -1;
+        bool firstAgain = true;
+        void playRecord(const AttackInfo& record, Role& attacker) override {
+            int pos = record.beAttackRolePosList.at(0);
+            auto target = fightMgr::GetFightRoleByRolePos(pos);
+            bool first = hits.empty();  // the first record, 1 on 7, is looked at
+            if (first) {
+                hits = record.hurtInfoList.at(0);
+                hpBefore = target->fightData.nHp;
+            }
+            if (whole) {
+                NullFightPresenter::playRecord(record, attacker);
+                if (!first) return;
+                applied = fightMgr::getAppliedSubHits(pos);
+                firstAgain = fightMgr::applySubHit(attacker.getID(), pos, 1);
+                appliedAgain = fightMgr::applyRemainingSubHits(attacker.getID(), pos);
+            } else {
+                target->setCurFightActionEnd(true);
+                attacker.setCurFightActionEnd(true);
+            }
+        }
+    };
+    for (bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "played whole" : "nothing applied");
+        auto p = std::make_shared<Presenter>();
+        p->whole = whole;
+        fightMgr::setPresenter(p);
+        auto f = fighter(1, kTough, 500, 20, {{1, 10001, 1}});
+        ASSERT_TRUE(fightMgr::InitFightInfo(duel({f}, {fighter(2, kTough, 100, 10, {{1, 10001, 1}})})));
+        fightMgr::startWave();
+        fightMgr::update(0);  // the first record has ended, the second (7 on 1) begun
+        ASSERT_FALSE(p->hits.empty());
+        std::int64_t dealt = 0;
+        for (const auto& h : p->hits) dealt += h.nHp;
+        EXPECT_EQ(fightMgr::GetFightRoleByRolePos(7)->fightData.nHp, p->hpBefore + dealt);
+        if (whole) {
+            EXPECT_EQ(p->applied, int(p->hits.size()));
+            EXPECT_FALSE(p->firstAgain);
+            EXPECT_EQ(p->appliedAgain, 0);
+        }
+        fightMgr::ReleaseFightInfo();
+    }
+}
+
 // --- Whole battles ---
 
 TEST_F(FightTest, SeededWholeBattlesRunToTheirEndWithPinnedDigests) {

@@ -97,6 +97,9 @@ struct State {
     std::shared_ptr<FightPresenter> presenter = std::make_shared<NullFightPresenter>();
     int built = 0;
     std::vector<LedgerEntry> ledger;  // one entry per target of the current record
+    // The ledger is made when first asked for: a presenter that plays every record whole at once
+    // never asks. Due: not made, nothing applied; Whole: not made, every sub-hit applied.
+    enum class Ledger { None, Due, Whole, Made } ledgerState = Ledger::None;
     // For every sub-hit of the current record, the number of the record played that applied it: a
     // flag set in the current record reads as set, any other as clear, so none need clearing.
     std::vector<std::uint32_t> applied;
@@ -377,6 +380,7 @@ void resetBattle(int kind) {
     g.records = 0;
     g.ledger.clear();
     g.ledgerAttacker = 0;
+    g.ledgerState = State::Ledger::None;
     g.pendingFalls.clear();
     // A battle left in the middle of a record (an account switch) must not play on into the new one
     // before its wave starts.
@@ -710,21 +714,11 @@ bool play(AttackInfo& rec) {
     g.ledger.clear();
     g.unapplied = 0;
     g.ledgerAttacker = 0;
-    if (++g.playNumber == 0) {
-        std::fill(g.applied.begin(), g.applied.end(), 0u);
-        g.playNumber = 1;
-    }
+    g.ledgerState = State::Ledger::None;
     Role* a = at(g.cur.attackRolePos);
     if (!a) return false;
     g.ledgerAttacker = a->getID();
-    std::size_t flags = 0;
-    for (std::size_t i = 0; i < g.cur.hurtInfoList.size(); ++i)
-        if (const auto& list = g.cur.hurtInfoList[i]; !list.empty()) {
-            g.ledger.push_back({list.front().nPos, i, flags, list.size(), 0});
-            flags += list.size();
-        }
-    if (g.applied.size() < flags) g.applied.resize(flags, 0u);
-    g.unapplied = flags;
+    g.ledgerState = State::Ledger::Due;
     auto& f = a->fightData;
     for (const auto& list : g.cur.hurtInfoList) f.reduceHpList.insert(f.reduceHpList.end(), list.begin(), list.end());
     // The first enemy of the attack, which the target point may stand by: the first target unless the
@@ -770,8 +764,33 @@ bool play(AttackInfo& rec) {
     return true;
 }
 
+// The current record's ledger: one entry per target with sub-hits, in target order, none applied
+// (every one when the record was applied whole).
+void makeLedger() {
+    bool whole = g.ledgerState == State::Ledger::Whole;
+    g.ledgerState = State::Ledger::Made;
+    if (++g.playNumber == 0) {
+        std::fill(g.applied.begin(), g.applied.end(), 0u);
+        g.playNumber = 1;
+    }
+    std::size_t flags = 0;
+    for (std::size_t i = 0; i < g.cur.hurtInfoList.size(); ++i)
+        if (const auto& list = g.cur.hurtInfoList[i]; !list.empty()) {
+            g.ledger.push_back({list.front().nPos, i, flags, list.size(), 0});
+            flags += list.size();
+        }
+    if (g.applied.size() < flags) g.applied.resize(flags, 0u);
+    if (whole) std::fill(g.applied.begin(), g.applied.begin() + std::ptrdiff_t(flags), g.playNumber);
+    g.unapplied = whole ? 0 : flags;
+}
+
+inline void ensureLedger() {
+    if (g.ledgerState == State::Ledger::Due || g.ledgerState == State::Ledger::Whole) makeLedger();
+}
+
 LedgerEntry* ledgerOf(int attackerId, int targetPos) {
     if (!g.hasCur || attackerId == 0 || attackerId != g.ledgerAttacker) return nullptr;
+    ensureLedger();
     for (auto& e : g.ledger)
         if (e.pos == targetPos) return &e;
     return nullptr;
@@ -795,14 +814,24 @@ int applyEntryRest(LedgerEntry& e) {
 // target order, then the targets and the attacker done. False for any other record.
 bool applyWholeRecord(const AttackInfo& record, Role& attacker) {
     if (&record != &g.cur || !g.hasCur || attacker.getID() != g.ledgerAttacker) return false;
-    for (auto& e : g.ledger) {
-        Role* t = at(e.pos);
-        const auto& hits = g.cur.hurtInfoList[e.list];
-        for (std::size_t k = 0; k < e.count; ++k) {
-            if (g.applied[e.first + k] == g.playNumber) continue;
-            g.applied[e.first + k] = g.playNumber;
-            --g.unapplied;
-            if (t) t->modifyHp(hits[k]);
+    if (g.ledgerState == State::Ledger::Due) {
+        // Nothing applied yet: straight from the hit lists, without the ledger. From here every
+        // sub-hit counts as applied, should the ledger be asked for (a fall asks).
+        g.ledgerState = State::Ledger::Whole;
+        for (const auto& hits : g.cur.hurtInfoList)
+            if (Role* t = hits.empty() ? nullptr : at(hits.front().nPos))
+                for (const auto& h : hits) t->modifyHp(h);
+    } else {
+        ensureLedger();
+        for (auto& e : g.ledger) {
+            Role* t = at(e.pos);
+            const auto& hits = g.cur.hurtInfoList[e.list];
+            for (std::size_t k = 0; k < e.count; ++k) {
+                if (g.applied[e.first + k] == g.playNumber) continue;
+                g.applied[e.first + k] = g.playNumber;
+                --g.unapplied;
+                if (t) t->modifyHp(hits[k]);
+            }
         }
     }
     for (int pos : record.beAttackRolePosList)
@@ -825,6 +854,8 @@ void processFall(Role& r) {
 // same whatever order the animations applied the hits in.
 [[gnu::noinline]] void handlePendingFalls();
 void finishRecord() {
+    // A ledger never asked for: no part applied anything, so every sub-hit is late.
+    if (g.ledgerState == State::Ledger::Due) makeLedger();
     if (g.unapplied > 0) {
         int late = 0;
         for (auto& e : g.ledger) late += applyEntryRest(e);
@@ -833,6 +864,7 @@ void finishRecord() {
     }
     g.ledger.clear();
     g.ledgerAttacker = 0;
+    g.ledgerState = State::Ledger::None;
     if (!g.pendingFalls.empty()) handlePendingFalls();
     g.curFinished = true;
 }
@@ -1179,6 +1211,7 @@ int applyRemainingSubHits(int attackerId, int targetPos) {
 }
 
 int getAppliedSubHits(int targetPos) {
+    if (g.hasCur) ensureLedger();
     for (auto& e : g.ledger)
         if (e.pos == targetPos) {
             auto from = g.applied.begin() + std::ptrdiff_t(e.first);
@@ -1189,7 +1222,7 @@ int getAppliedSubHits(int targetPos) {
 
 void roleFell(Role& role) {
     bool playing = g.seq == g_Fight_Seq_Playing || g.seq == g_Fight_Seq_Stopped;
-    if (g.hasCur && playing && !g.ledger.empty()) {
+    if (g.hasCur && playing && (ensureLedger(), !g.ledger.empty())) {
         if (std::find(g.pendingFalls.begin(), g.pendingFalls.end(), role.getID()) == g.pendingFalls.end())
             g.pendingFalls.push_back(role.getID());
         return;
