@@ -614,8 +614,13 @@ void hurtList(AttackInfo& rec, Role& attacker, const FighterSkill& slot, const f
         const auto* star = starOf(attacker);
         if (info.hasRow && star) {
             bool trans = rec.attackType == g_Fight_AttackType_TransSkillAtk;
-            formula = {rec.attackType, info.percentPar, info.growPar, info.damageInit,
-                       trans ? star->skillGrow2 : star->skillGrow1, double(slot.level), attacker.fightData.attrPrmArr[1]};
+            formula = {rec.attackType,
+                       info.percentPar,
+                       info.growPar,
+                       info.damageInit,
+                       trans ? star->skillGrow2 : star->skillGrow1,
+                       double(slot.level),
+                       attacker.fightData.attrPrmArr[1]};
             f = &formula;
         }
     }
