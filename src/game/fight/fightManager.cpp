@@ -596,7 +596,11 @@ std::vector<hpInfo> spareHitList() {
 }
 
 // Cuts the record's hit lists to its first n, keeping the others' room for later records.
-void keepHitLists(AttackInfo& rec, std::size_t n) {
+[[gnu::noinline]] void spareHitListsFrom(AttackInfo& rec, std::size_t n);
+inline void keepHitLists(AttackInfo& rec, std::size_t n) {
+    if (rec.hurtInfoList.size() > n) spareHitListsFrom(rec, n);
+}
+void spareHitListsFrom(AttackInfo& rec, std::size_t n) {
     while (rec.hurtInfoList.size() > n) {
         g.spareHitLists.push_back(std::move(rec.hurtInfoList.back()));
         rec.hurtInfoList.pop_back();

@@ -6,14 +6,14 @@
 namespace fightTarget {
 namespace {
 
-bool standing(const Field& f, int pos) { return pos >= 1 && pos <= 12 && f[pos] && f[pos]->isStanding(); }
+[[gnu::always_inline]] inline bool standing(const Field& f, int pos) { return pos >= 1 && pos <= 12 && f[pos] && f[pos]->isStanding(); }
 
 // First position of the enemy side of an attacker on pos.
 int enemyBase(int pos) { return isLeftPos(pos) ? 7 : 1; }
 
 // One enemy of row R (0 front, 1 back): the lane target, else the first standing one; with pierce the
 // one behind a front-row target follows.
-void single(const Field& f, int pos, int row, bool pierce, std::vector<int>& out) {
+[[gnu::always_inline]] inline void single(const Field& f, int pos, int row, bool pierce, std::vector<int>& out) {
     int first = enemyBase(pos) + 3 * row;
     int target = 0;
     int lane = first + laneOf(pos) - 1;
