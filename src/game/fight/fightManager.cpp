@@ -150,8 +150,12 @@ void foldRecord(const AttackInfo& r) {
 // Raises a battle event at once; one that nothing listens to costs nothing (most of them while the
 // battle runs headless).
 template <class... A>
-void raise(int id, A&&... args) {
-    if (eventmgr::listenerCount(id) > 0) eventmgr::dispatchEvent(id, 0, std::forward<A>(args)...);
+[[gnu::noinline]] void dispatchNow(int id, A&&... args) {
+    eventmgr::dispatchEvent(id, 0, std::forward<A>(args)...);
+}
+template <class... A>
+[[gnu::always_inline]] inline void raise(int id, A&&... args) {
+    if (eventmgr::listenerCount(id) > 0) dispatchNow(id, std::forward<A>(args)...);
 }
 
 // --- Teams ---
