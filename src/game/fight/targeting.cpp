@@ -6,7 +6,9 @@
 namespace fightTarget {
 namespace {
 
-[[gnu::always_inline]] inline bool standing(const Field& f, int pos) { return pos >= 1 && pos <= 12 && f[pos] && f[pos]->isStanding(); }
+[[gnu::always_inline]] inline bool standing(const Field& f, int pos) {
+    return pos >= 1 && pos <= 12 && f[pos] && f[pos]->isStanding();
+}
 
 // First position of the enemy side of an attacker on pos.
 int enemyBase(int pos) { return isLeftPos(pos) ? 7 : 1; }
