@@ -89,13 +89,17 @@ TEST(Blend, VectorLoopsDoWhatOnePixelAtATimeDoes) {
 }
 
 // A region drawn turned a quarter, mirrored or stretched lands texel for texel where the mapping puts
-// it, and nothing outside it is touched.
+// it, and nothing outside it is touched; blended, each pixel is its texel blended as a copy blends it.
 TEST(Blend, AMappedRegionShowsTheNearestTexelWhereItLies) {
-    // 4 x 3 texels of a 6 x 5 source, each texel's first byte its number 1..12.
+    // 4 x 3 texels of a 6 x 5 source, each texel's first byte its number 1..12, translucent.
     std::vector<std::uint8_t> src(6 * 5 * 4, 0);
     auto texel = [&](int u, int v) { return &src[static_cast<std::size_t>((v + 1) * 6 + u + 1) * 4]; };
     for (int v = 0; v < 3; ++v)
-        for (int u = 0; u < 4; ++u) texel(u, v)[0] = static_cast<std::uint8_t>(1 + u + 4 * v), texel(u, v)[3] = 255;
+        for (int u = 0; u < 4; ++u) {
+            std::uint8_t* t = texel(u, v);
+            t[0] = static_cast<std::uint8_t>(1 + u + 4 * v), t[1] = static_cast<std::uint8_t>(200 - 13 * u);
+            t[2] = static_cast<std::uint8_t>(70 * v), t[3] = static_cast<std::uint8_t>(255 - 20 * (u + 4 * v));
+        }
     struct Case {
         const char* what;
         blend::Mapping m;             // target pixel centre (X, Y) to source texel
@@ -139,6 +143,19 @@ TEST(Blend, AMappedRegionShowsTheNearestTexelWhereItLies) {
                 if (got != want && ++wrong <= 3) ADD_FAILURE() << x << "," << y << ": " << got << ", not " << want;
             }
         EXPECT_EQ(wrong, 0);
+        for (const blend::Bytes4& mod : {blend::Bytes4{255, 255, 255, 255}, blend::Bytes4{200, 90, 255, 160}}) {
+            Block blended(32, 32, 5), expected = blended;
+            blend::mapped(blended.data(), blended.pitch, 0, 0, 32, 32, src.data(), 6 * 4, c.m, mod, Mode::Blend);
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x)
+                    if (int n = c.expect(x, y)) {
+                        int u = (n - 1) % 4, v = (n - 1) / 4;
+                        blend::copyOnePixelAtATime(
+                            expected.data() + static_cast<std::size_t>(y) * expected.pitch + x * 4, expected.pitch,
+                            texel(u, v), 4, 1, 1, mod, Mode::Blend);
+                    }
+            EXPECT_EQ(blended.bytes, expected.bytes) << "blended, modulation " << int(mod[0]) << "," << int(mod[3]);
+        }
     }
 }
 

@@ -266,6 +266,115 @@ TEST_F(SdlTest, AKeptFrameStartShowsEveryChangeToItsPiecesAtOnce) {
     }
 }
 
+// A settled ground with pieces on it, and over them what moves every frame: a plain copy, a turned
+// one, a mirrored one, a stretched one, a translucent fill and text that changes.
+struct OverTheKeptStart {
+    host::ScenePtr scene = host::Scene::create();
+    std::vector<host::NodePtr> movers;
+    std::shared_ptr<host::Label> label;
+    int frame = 0;
+
+    explicit OverTheKeptStart(const std::string& halves) {
+        scene->addChild(box({90, 70, 50, 255}, 1136, 640, {0, 0}));
+        for (float x : {200.0f, 500.0f, 800.0f}) {
+            auto still = host::Sprite::create(halves);
+            still->setScale(3);
+            still->setPosition(x, 120);
+            scene->addChild(still);
+        }
+        const struct {
+            float rotation, scaleX, scaleY;
+        } sprites[] = {{0, 1, 1}, {30, 2, 2}, {0, -1, 1}, {0, 2.5f, 1.5f}};
+        for (const auto& f : sprites) {
+            auto sp = host::Sprite::create(halves);
+            sp->setRotation(f.rotation);
+            sp->setScaleX(f.scaleX);
+            sp->setScaleY(f.scaleY);
+            movers.push_back(sp);
+        }
+        movers.push_back(box({250, 240, 30, 120}, 60, 40, {0, 0}));
+        for (auto& m : movers) scene->addChild(m);
+        label = host::Label::createWithTTF("0", "", 28);
+        scene->addChild(label);
+        place();
+    }
+    // Each frame everything over the start stands somewhere else, clear of where it stood.
+    void place() {
+        for (std::size_t i = 0; i < movers.size(); ++i)
+            movers[i]->setPosition(100 + static_cast<float>((frame * 47 + static_cast<int>(i) * 190) % 900),
+                                   260 + static_cast<float>(i) * 60);
+        label->setString(std::to_string(frame * 7));
+        label->setPosition(150 + static_cast<float>(frame * 53 % 800), 580);
+        ++frame;
+    }
+};
+
+// The window keeps its pixels from frame to frame: a frame that draws the kept picture again puts it
+// back only where the frame before drew over it, and comes out as the same frame drawn over the
+// whole picture would.
+TEST_F(SdlTest, AKeptPictureIsPutBackOnlyWhereTheFrameBeforeDrewOverIt) {
+    std::string halves = file("halves.png");
+    writePng(halves, 40, 20, [](int x, int) { return x < 20 ? Px{255, 0, 0, 255} : Px{0, 0, 255, 255}; });
+    OverTheKeptStart s(halves);
+    host::Director::getInstance().runWithScene(s.scene);
+    auto& painter = backend_->painter();
+    for (int i = 0; i < host::sdl::Painter::kKeptSettleFrames + 8; ++i) {
+        s.place();
+        shoot(1);
+    }
+    ASSERT_TRUE(painter.keptStartUsed());
+    EXPECT_EQ(painter.keptStartDrawings(), 5u) << "the backdrop, the ground and the three pieces";
+    const std::size_t whole = std::size_t(1136) * 640;
+    EXPECT_GT(painter.keptStartRestored(), 0u);
+    EXPECT_LT(painter.keptStartRestored(), whole / 4) << "only under what moved";
+    Shot partly = shoot(1);
+    ASSERT_TRUE(partly.ok());
+    // The same frame once more, after a frame that did not draw the kept picture: put back whole.
+    painter.setDirect(false);
+    shoot(1);
+    painter.setDirect(true);
+    Shot whole1 = shoot(1);
+    ASSERT_TRUE(whole1.ok());
+    EXPECT_EQ(painter.keptStartRestored(), whole);
+    int differing = 0;
+    for (int y = 0; y < partly.height(); ++y)
+        for (int x = 0; x < partly.width(); ++x) {
+            Px a = partly.at(x, y), b = whole1.at(x, y);
+            if ((a.r != b.r || a.g != b.g || a.b != b.b) && ++differing <= 3)
+                ADD_FAILURE() << "pixel " << x << "," << y << ": put back in part " << a << ", whole " << b;
+        }
+    EXPECT_EQ(differing, 0);
+}
+
+// A start that does not come out as kept for a few frames (the whole scene shaking) is drawn in full
+// meanwhile; when it is back, the kept picture is drawn again at once.
+TEST_F(SdlTest, AKeptPictureOutlivesAShortShake) {
+    std::string halves = file("halves.png");
+    writePng(halves, 40, 20, [](int x, int) { return x < 20 ? Px{255, 0, 0, 255} : Px{0, 0, 255, 255}; });
+    OverTheKeptStart s(halves);
+    host::Director::getInstance().runWithScene(s.scene);
+    auto& painter = backend_->painter();
+    for (int i = 0; i < host::sdl::Painter::kKeptSettleFrames + 4; ++i) {
+        s.place();
+        shoot(1);
+    }
+    ASSERT_TRUE(painter.keptStartUsed());
+    const Px ground{90, 70, 50, 255};
+    for (Vec2 offset : {Vec2{6, -4}, Vec2{-5, 3}, Vec2{3, 5}}) {
+        s.scene->setPosition(offset);
+        s.place();
+        Shot shaken = shoot(1);
+        EXPECT_FALSE(painter.keptStartUsed());
+        // The ground moved with the scene: the backdrop shows along the edges it left.
+        SDL_Point edge{offset.x > 0 ? 1 : 1134, offset.y < 0 ? 1 : 638};
+        EXPECT_FALSE(near(shaken.at(edge.x, edge.y), ground)) << shaken.at(edge.x, edge.y);
+    }
+    s.scene->setPosition({0, 0});
+    Shot back = shoot(1);
+    EXPECT_TRUE(painter.keptStartUsed());
+    EXPECT_TRUE(near(back.at(1, 1), ground) && near(back.at(1134, 638), ground)) << back.at(1, 1);
+}
+
 // Under the software renderer the painter blends copies and fills into the window itself; what it
 // draws so is what SDL draws, pixel for pixel: translucent and opaque images plain, tinted and faded,
 // at fractions of pixels, cut by the window's edges and by a clip, stretched (drawn from their kept

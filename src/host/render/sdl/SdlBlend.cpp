@@ -116,6 +116,8 @@ void mapped(std::uint8_t* dst, int dstPitch, int x, int y, int w, int h, const s
             const Mapping& m, const Bytes4& mod, Mode mode) {
     if (!dst || !src || w <= 0 || h <= 0 || m.regionW <= 0 || m.regionH <= 0) return;
     const bool modulate = modulates(mod);
+    constexpr int kGather = 256;
+    std::uint32_t gathered[kGather];
     const double rx0 = m.regionX, ry0 = m.regionY, rx1 = rx0 + m.regionW, ry1 = ry0 + m.regionH;
     // The pixels i of a row whose coordinate c + k i lies in [lo, hi): narrowed from [first, last).
     auto within = [](double c, double k, double lo, double hi, int& first, int& last) {
@@ -137,6 +139,26 @@ void mapped(std::uint8_t* dst, int dstPitch, int x, int y, int w, int h, const s
         within(u0, m.ux, rx0, rx1, first, last);
         within(v0, m.vx, ry0, ry1, first, last);
         std::uint8_t* d = blend::row(dst, dstPitch, row) + static_cast<std::ptrdiff_t>(x + first) * 4;
+        if (mode == Mode::Blend) {
+            // The row's texels gathered first (a clear one where the centre falls outside the region,
+            // which the blend leaves as it is), then blended by copy() several at a time.
+            for (int i0 = first; i0 < last; i0 += kGather) {
+                const int n = std::min(kGather, last - i0);
+                for (int k = 0; k < n; ++k) {
+                    const int i = i0 + k;
+                    double u = u0 + m.ux * i, v = v0 + m.vx * i;
+                    std::uint32_t texel = 0;
+                    if (u >= rx0 && u < rx1 && v >= ry0 && v < ry1)
+                        std::memcpy(&texel,
+                                    blend::row(src, srcPitch, static_cast<int>(v)) + static_cast<std::ptrdiff_t>(u) * 4,
+                                    4);
+                    gathered[k] = texel;
+                }
+                copy(d + static_cast<std::ptrdiff_t>(i0 - first) * 4, dstPitch,
+                     reinterpret_cast<const std::uint8_t*>(gathered), 0, n, 1, mod, mode);
+            }
+            continue;
+        }
         for (int i = first; i < last; ++i, d += 4) {
             double u = u0 + m.ux * i, v = v0 + m.vx * i;
             if (!(u >= rx0 && u < rx1 && v >= ry0 && v < ry1)) continue;

@@ -420,6 +420,7 @@ bool Painter::blendInto(SDL_Surface* target, const Op& op) {
         if (!SDL_IntersectRect(&r, &bounds, &shown)) return;
         blend::Bytes4 b{};
         colourBytes(tf, c, b);
+        if (queued) touch(shown);
         if (queued)
             queue_->fill(at(shown), target->pitch, shown.y, shown.w, shown.h, b, mode);
         else
@@ -443,6 +444,7 @@ bool Painter::blendInto(SDL_Surface* target, const Op& op) {
     const auto* s = static_cast<const Uint8*>(b.source->pixels) +
                     static_cast<std::ptrdiff_t>(b.from.y + shown.y - b.to.y) * b.source->pitch +
                     static_cast<std::ptrdiff_t>(b.from.x + shown.x - b.to.x) * 4;
+    if (queued) touch(shown);
     if (queued)
         queue_->copy(at(shown), target->pitch, shown.y, s, b.source->pitch, shown.w, shown.h, mod, b.mode);
     else
@@ -462,6 +464,7 @@ bool Painter::run(const Op& op) {
         return true;
     }
     flushDirect();
+    touch(boundsOf(op));
     switch (op.kind) {
         case Op::Backdrop: {
             int w = 0, h = 0;
@@ -537,16 +540,89 @@ void Painter::unkeepable() {
     keepable_ = false;
 }
 
+void Painter::Touched::reset(int width, int height) {
+    w = width, h = height;
+    cols = (w + kTile - 1) / kTile, rows = (h + kTile - 1) / kTile;
+    tiles.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), 0);
+}
+
+void Painter::Touched::mark(const SDL_Rect& r) {
+    SDL_Rect all{0, 0, w, h}, in{};
+    if (!SDL_IntersectRect(&r, &all, &in)) return;
+    const int c0 = in.x / kTile, c1 = (in.x + in.w - 1) / kTile, r0 = in.y / kTile, r1 = (in.y + in.h - 1) / kTile;
+    for (int y = r0; y <= r1; ++y)
+        std::fill_n(tiles.begin() + static_cast<std::ptrdiff_t>(y) * cols + c0, c1 - c0 + 1, std::uint8_t{1});
+}
+
+void Painter::touch(const SDL_Rect& r) {
+    if (keptUsed_ && !SDL_GetRenderTarget(renderer_)) touched_.mark(r);
+}
+
+void Painter::touch(const SDL_FRect& f) {
+    if (!keptUsed_ || !(std::isfinite(f.x) && std::isfinite(f.y) && std::isfinite(f.w) && std::isfinite(f.h))) return;
+    // A pixel of margin: the renderer may cover pixels the box only grazes.
+    SDL_Rect clip = currentClip(), box{}, r{};
+    float x0 = std::clamp(f.x, -1.0f, 65536.0f), y0 = std::clamp(f.y, -1.0f, 65536.0f);
+    float x1 = std::clamp(f.x + f.w, -1.0f, 65536.0f), y1 = std::clamp(f.y + f.h, -1.0f, 65536.0f);
+    box.x = static_cast<int>(std::floor(x0)) - 1, box.y = static_cast<int>(std::floor(y0)) - 1;
+    box.w = static_cast<int>(std::ceil(x1)) + 1 - box.x, box.h = static_cast<int>(std::ceil(y1)) + 1 - box.y;
+    if (SDL_IntersectRect(&box, &clip, &r)) touch(r);
+}
+
 void Painter::restoreKept() {
     if (!queue_) queue_ = std::make_unique<blend::Queue>();
-    queue_->copy(static_cast<Uint8*>(surface_->pixels), surface_->pitch, 0,
-                 static_cast<const Uint8*>(kept_.picture->pixels), kept_.picture->pitch, kept_.w, kept_.h,
-                 {255, 255, 255, 255}, blend::Mode::Replace);
+    auto put = [&](int x, int y, int w, int h) {
+        const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * surface_->pitch + static_cast<std::ptrdiff_t>(x) * 4,
+                             from = static_cast<std::ptrdiff_t>(y) * kept_.picture->pitch +
+                                    static_cast<std::ptrdiff_t>(x) * 4;
+        queue_->copy(static_cast<Uint8*>(surface_->pixels) + at, surface_->pitch, y,
+                     static_cast<const Uint8*>(kept_.picture->pixels) + from, kept_.picture->pitch, w, h,
+                     {255, 255, 255, 255}, blend::Mode::Replace);
+        restoredPixels_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    };
+    restoredPixels_ = 0;
+    const bool same = shown_.serial == keptSerial_ && shown_.pixels == surface_->pixels && shown_.w == kept_.w &&
+                      shown_.h == kept_.h && shown_.pitch == surface_->pitch && lastTouched_.w == kept_.w &&
+                      lastTouched_.h == kept_.h;
+    restoredSerial_ = keptSerial_;
+    touched_.reset(kept_.w, kept_.h);
+    if (!same) return put(0, 0, kept_.w, kept_.h);
+    // Only where the last frame drew: runs of its tiles, row by row, a run as tall as the rows below
+    // that have the same one.
+    const Touched& t = lastTouched_;
+    constexpr int k = Touched::kTile;
+    std::vector<std::uint8_t> done(t.tiles.size(), 0);
+    for (int row = 0; row < t.rows; ++row) {
+        for (int c = 0; c < t.cols;) {
+            const std::size_t i = static_cast<std::size_t>(row) * t.cols + c;
+            if (!t.tiles[i] || done[i]) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end < t.cols && t.tiles[i + (end - c)] && !done[i + (end - c)]) ++end;
+            int below = row + 1;
+            auto sameRun = [&](int r) {
+                const std::size_t j = static_cast<std::size_t>(r) * t.cols;
+                for (int x = c; x < end; ++x)
+                    if (!t.tiles[j + x] || done[j + x]) return false;
+                return (c == 0 || !t.tiles[j + c - 1] || done[j + c - 1]) &&
+                       (end == t.cols || !t.tiles[j + end] || done[j + end]);
+            };
+            while (below < t.rows && sameRun(below)) ++below;
+            for (int r = row; r < below; ++r)
+                std::fill_n(done.begin() + static_cast<std::ptrdiff_t>(r) * t.cols + c, end - c, std::uint8_t{1});
+            const int x = c * k, y = row * k;
+            put(x, y, std::min(end * k, kept_.w) - x, std::min(below * k, kept_.h) - y);
+            c = end;
+        }
+    }
 }
 
 void Painter::dropKept() {
     if (kept_.picture) SDL_FreeSurface(kept_.picture);
     kept_ = {};
+    ++keptSerial_;
 }
 
 void Painter::endFrame() {
@@ -560,7 +636,18 @@ void Painter::endFrame() {
             i < lastOps_.size() && frameOps_[i] == lastOps_[i] ? std::min(steady_[i] + 1, kKeptSettleFrames) : 0;
     lastOps_.swap(frameOps_);
     frameOps_.clear();
-    if (kept_.picture && !keptUsed_) dropKept();
+    if (keptUsed_ && surface_) {
+        shown_ = {restoredSerial_, surface_->pixels, surface_->w, surface_->h, surface_->pitch};
+        std::swap(lastTouched_, touched_);
+    } else {
+        shown_ = {};
+    }
+    // A start that did not come out as kept mostly comes back (the scene shook): the picture is let
+    // go after kKeptSettleFrames frames running without it, or replaced by one settled since.
+    if (keptUsed_)
+        kept_.unused = 0;
+    else if (kept_.picture && ++kept_.unused >= kKeptSettleFrames)
+        dropKept();
     settleKept();
 }
 
@@ -585,7 +672,7 @@ void Painter::settleKept() {
             moving.push_back(r);
         }
     }
-    if (count < kLeast || count <= keptStartDrawings() || !surface_) return;
+    if (count < kLeast || (count <= keptStartDrawings() && kept_.unused == 0) || !surface_) return;
     live.resize(n);
     rects.resize(n);
     int w = surface_->w, h = surface_->h;
@@ -600,9 +687,11 @@ void Painter::settleKept() {
     kept_.live = std::move(live);
     kept_.rects = std::move(rects);
     kept_.count = count;
+    kept_.unused = 0;
     kept_.w = w, kept_.h = h;
     kept_.viewport = viewport_;
     kept_.backdrop = backdrop_;
+    ++keptSerial_;
 }
 
 bool Painter::pushClip(const DrawState& s, Rect local) {
@@ -748,6 +837,12 @@ void Painter::drawQuad(SDL_Texture* tex, const SDL_Vertex (&quad)[4], bool nudge
     idx.reserve(3 * (poly.size() - 2));
     for (int i = 1; i + 1 < static_cast<int>(poly.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
     flushDirect();
+    float x0 = poly[0].position.x, x1 = x0, y0 = poly[0].position.y, y1 = y0;
+    for (const SDL_Vertex& v : poly) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    touch(SDL_FRect{x0, y0, x1 - x0, y1 - y0});
     SDL_RenderGeometry(renderer_, tex, poly.data(), static_cast<int>(poly.size()), idx.data(),
                        static_cast<int>(idx.size()));
 }
@@ -789,6 +884,7 @@ void Painter::outlineRect(const DrawState& s, Rect local, Color4B c) {
     paintBackdrop(false);
     unkeepable();
     flushDirect();
+    touch(b);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
     if (axisAligned(s.toPixel)) {
@@ -933,6 +1029,11 @@ bool Painter::turnedCopy(SDL_Texture* tex, const QuadUV& uv, const Vec2 (&p)[4],
     SDL_SetTextureAlphaMod(tex, col.a);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     flushDirect();
+    {
+        float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+        float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+        touch(SDL_FRect{x0, y0, x1 - x0, y1 - y0});
+    }
     bool ok = SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, flip) == 0;
     SDL_RenderFlush(renderer_);  // the mode is read when the copy is carried out
     SDL_SetTextureScaleMode(tex, mode);
@@ -969,6 +1070,7 @@ bool Painter::turnedDirect(const QuadUV& uv, const Vec2 (&p)[4], SDL_Color col, 
     if (!queue_) queue_ = std::make_unique<blend::Queue>();
     blend::Bytes4 mod{};
     colourBytes(surface_->format, col, mod);
+    touch(shown);
     queue_->map(static_cast<Uint8*>(surface_->pixels), surface_->pitch, shown.x, shown.y, shown.w, shown.h,
                 static_cast<const Uint8*>(src->pixels), src->pitch, m, mod, mode);
     ++directDrawn_;

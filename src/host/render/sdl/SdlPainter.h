@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,7 +84,11 @@ public:
     // over that picture, unless a kept drawing that came after them overlaps them. Text, render
     // textures, stretched, turned or sheared images and outlines end the start that can be kept.
     // keptStartUsed(): this frame drew the kept picture; keptStartDrawings(): the drawings it holds.
+    // The window keeps its pixels from one frame to the next, so a frame that draws the same kept
+    // picture into the same window as the frame before puts it back only where that frame drew over
+    // it (by tiles of Touched::kTile pixels); keptStartRestored(): the pixels it put back.
     bool keptStartUsed() const { return keptUsed_; }
+    std::size_t keptStartRestored() const { return restoredPixels_; }
     std::size_t keptStartDrawings() const { return kept_.picture ? kept_.count : 0; }
     static constexpr int kKeptSettleFrames = 30;
     // Draws the tree, clipped to the viewport.
@@ -207,6 +212,17 @@ private:
     // overlaps none of the kept drawings that came after it.
     bool liveFits(const Op& op, std::size_t i) const;
     SDL_Rect viewportPixels() const;
+    // The window pixels drawn over the kept picture this frame, by tiles.
+    struct Touched {
+        static constexpr int kTile = 16;
+        int w = 0, h = 0, cols = 0, rows = 0;
+        std::vector<std::uint8_t> tiles;
+        void reset(int width, int height);
+        void mark(const SDL_Rect& r);
+    };
+    // Notes window pixels drawn over the kept picture (r: pixels, f: a bounding box cut to the clip).
+    void touch(const SDL_Rect& r);
+    void touch(const SDL_FRect& f);
     // Whether an opaque rectangle of window pixels, drawn now, fills every viewport pixel.
     bool coversViewport(const SDL_FRect& r) const;
     SDL_Rect currentClip() const;
@@ -237,6 +253,7 @@ private:
         int w = 0, h = 0;
         SDL_FRect viewport{};
         Color3B backdrop;
+        int unused = 0;  // frames running that did not draw it
     } kept_;
     SDL_Surface* surface_ = nullptr;       // the window's pixels, when this frame blends into them
     std::unique_ptr<blend::Queue> queue_;  // the blends waiting for them
@@ -247,6 +264,17 @@ private:
     std::size_t held_ = 0;                // drawings of this frame held back, matching the kept ones
     std::vector<Op> frameOps_, lastOps_;  // this frame's and the last frame's keepable start
     std::vector<int> steady_;             // frames running each drawing of the start has stayed the same
+    Touched touched_, lastTouched_;       // drawn over the kept picture this frame and the last
+    std::uint64_t keptSerial_ = 1;        // changes whenever the kept picture is composed or let go
+    std::uint64_t restoredSerial_ = 0;    // the kept picture this frame put in the window
+    std::size_t restoredPixels_ = 0;
+    // What the window holds after the last frame: the kept picture of this serial (0: none known)
+    // with lastTouched_ drawn over it, in these pixels.
+    struct Shown {
+        std::uint64_t serial = 0;
+        const void* pixels = nullptr;
+        int w = 0, h = 0, pitch = 0;
+    } shown_;
     std::size_t drawCalls_ = 0;
     std::size_t visited_ = 0;
 };
