@@ -1,6 +1,7 @@
 #include "game/fight/fightTables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -21,8 +22,28 @@ struct State {
     std::shared_ptr<const tables::AttackShowDoc> attackShowDoc;
     std::shared_ptr<const tables::SkillShowDoc> skillShowDoc;
     std::uint64_t checkedGeneration = 0;  // the tables' data generation of the last check that held
+    // The entries last found, by the low bits of their ids: a battle asks for the same few rows over
+    // and over, and a hash lookup divides. Entries stay where they are until the maps are dropped.
+    template <class Entry>
+    struct Recent {
+        std::int64_t id = 0;
+        const Entry* entry = nullptr;
+    };
+    std::array<Recent<std::pair<tables::RowPtr, SkillInfo>>, 64> recentSkills{};
+    std::array<Recent<std::pair<tables::RowPtr, BuffInfo>>, 64> recentBuffs{};
+    std::array<Recent<std::pair<tables::RowPtr, StarInfo>>, 16> recentStars{};
 };
 State g;
+
+// The entry of an id through the recent ones, else found (or made) by find and kept there.
+template <class Entry, std::size_t N, class Find>
+const Entry& recent(std::array<State::Recent<Entry>, N>& kept, std::int64_t id, Find find) {
+    auto& r = kept[std::size_t(id) % N];
+    if (r.entry && r.id == id) return *r.entry;
+    r.entry = &find();
+    r.id = id;
+    return *r.entry;
+}
 
 // A finite number of a cell, else 0.
 double num(const tables::Cell& c) {
@@ -124,30 +145,40 @@ void checkOwnSideRows() {
 }  // namespace
 
 const SkillInfo& skill(std::int64_t id) {
-    auto it = g.skills.find(id);
-    if (it == g.skills.end()) it = g.skills.emplace(id, std::pair{DB_skill::getDataById(id), load(id)}).first;
-    return it->second.second;
+    return recent(g.recentSkills, id, [id]() -> const std::pair<tables::RowPtr, SkillInfo>& {
+               auto it = g.skills.find(id);
+               if (it == g.skills.end())
+                   it = g.skills.emplace(id, std::pair{DB_skill::getDataById(id), load(id)}).first;
+               return it->second;
+           })
+        .second;
 }
 
 const BuffInfo* buff(std::int64_t id) {
-    auto it = g.buffs.find(id);
-    if (it == g.buffs.end()) {
-        auto row = DB_buff::getDataById(id);
-        it = g.buffs.emplace(id, std::pair{row, row ? convertBuff(*row) : BuffInfo{}}).first;
-    }
-    return it->second.first ? &it->second.second : nullptr;
+    const auto& e = recent(g.recentBuffs, id, [id]() -> const std::pair<tables::RowPtr, BuffInfo>& {
+        auto it = g.buffs.find(id);
+        if (it == g.buffs.end()) {
+            auto row = DB_buff::getDataById(id);
+            it = g.buffs.emplace(id, std::pair{row, row ? convertBuff(*row) : BuffInfo{}}).first;
+        }
+        return it->second;
+    });
+    return e.first ? &e.second : nullptr;
 }
 
 const StarInfo* risingStar(int starLevel) {
-    auto it = g.stars.find(starLevel);
-    if (it == g.stars.end()) {
-        auto row = DB_rising_star::getDataById(starLevel);
-        StarInfo s = row ? StarInfo{num((*row)[DB_rising_star::col::skilldamage1_grow]),
-                                    num((*row)[DB_rising_star::col::skilldamage2_grow])}
-                         : StarInfo{};
-        it = g.stars.emplace(starLevel, std::pair{row, s}).first;
-    }
-    return it->second.first ? &it->second.second : nullptr;
+    const auto& e = recent(g.recentStars, starLevel, [starLevel]() -> const std::pair<tables::RowPtr, StarInfo>& {
+        auto it = g.stars.find(starLevel);
+        if (it == g.stars.end()) {
+            auto row = DB_rising_star::getDataById(starLevel);
+            StarInfo s = row ? StarInfo{num((*row)[DB_rising_star::col::skilldamage1_grow]),
+                                        num((*row)[DB_rising_star::col::skilldamage2_grow])}
+                             : StarInfo{};
+            it = g.stars.emplace(starLevel, std::pair{row, s}).first;
+        }
+        return it->second;
+    });
+    return e.first ? &e.second : nullptr;
 }
 
 // Whether a table has been read again since its rows were converted. A read replaces every row of
