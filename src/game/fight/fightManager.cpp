@@ -107,6 +107,7 @@ struct State {
     std::size_t unapplied = 0;        // sub-hits of the current record not applied yet
     AttackInfo next;                  // the record being produced; it trades places with cur, so both keep their room
     std::unordered_map<std::int64_t, MonsterEntry> monsters;
+    std::array<std::pair<std::int64_t, const MonsterEntry*>, 32> recentMonsters{};  // entries in monsters
     std::uint64_t monstersChecked = 0;  // the tables' data generation the descriptors were last checked at
     int ledgerAttacker = 0;           // entity id of the current record's attacker
     std::vector<int> pendingFalls;    // fallen during the record, handled when it ends
@@ -247,10 +248,8 @@ void checkRows(Role& r) {
         Log::warn("battle: fighter without a usable skill makes plain attacks", r.fightData.nId);
 }
 
-// The descriptor of a monster row, converted once while the tables stay as they were read.
-const MonsterEntry& monster(std::int64_t monsterId) {
-    auto it = g.monsters.find(monsterId);
-    if (it != g.monsters.end()) return it->second;
+// A monster row made into a fighter's numbers.
+MonsterEntry convertMonster(std::int64_t monsterId) {
     MonsterEntry e;
     e.row = monsterId > 0 ? DB_monster_battle::getDataById(monsterId) : nullptr;
     if (e.row) {
@@ -258,7 +257,18 @@ const MonsterEntry& monster(std::int64_t monsterId) {
         e.desc.resouseData = DB_career_resouse::getDataById((*e.row)[DB_monster_battle::col::resouse_id]);
         e.evolution = DB_evolution::getDataById(e.desc.evoLevel);
     }
-    return g.monsters.emplace(monsterId, std::move(e)).first->second;
+    return e;
+}
+
+// The descriptor of a monster row, converted once while the tables stay as they were read.
+const MonsterEntry& monster(std::int64_t monsterId) {
+    // The entries last found first, by the low bits of their ids: a hash lookup divides.
+    auto& recent = g.recentMonsters[std::size_t(monsterId) % g.recentMonsters.size()];
+    if (recent.second && recent.first == monsterId) return *recent.second;
+    auto it = g.monsters.find(monsterId);
+    if (it == g.monsters.end()) it = g.monsters.emplace(monsterId, convertMonster(monsterId)).first;
+    recent = {monsterId, &it->second};
+    return it->second;
 }
 
 // A table read again since the descriptors were made (a package update) makes them afresh.
@@ -273,7 +283,10 @@ void checkMonsters() {
     if (!stale && e.desc.resouseData)
         stale = DB_career_resouse::getDataById((*row)[DB_monster_battle::col::resouse_id]) != e.desc.resouseData;
     if (!stale && row) stale = DB_evolution::getDataById(e.desc.evoLevel) != e.evolution;
-    if (stale) g.monsters.clear();
+    if (stale) {
+        g.monsters.clear();
+        g.recentMonsters.fill({});
+    }
 }
 
 // A new fighter, made from a spare one where there is one.
