@@ -145,12 +145,13 @@ void checkOwnSideRows() {
 }  // namespace
 
 const SkillInfo& skill(std::int64_t id) {
-    return recent(g.recentSkills, id, [id]() -> const std::pair<tables::RowPtr, SkillInfo>& {
-               auto it = g.skills.find(id);
-               if (it == g.skills.end())
-                   it = g.skills.emplace(id, std::pair{DB_skill::getDataById(id), load(id)}).first;
-               return it->second;
-           })
+    return recent(g.recentSkills, id,
+                  [id]() -> const std::pair<tables::RowPtr, SkillInfo>& {
+                      auto it = g.skills.find(id);
+                      if (it == g.skills.end())
+                          it = g.skills.emplace(id, std::pair{DB_skill::getDataById(id), load(id)}).first;
+                      return it->second;
+                  })
         .second;
 }
 
