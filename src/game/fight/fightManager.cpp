@@ -185,13 +185,21 @@ const fightTables::StarInfo* starOf(const Role& r) {
 // A skill's rows, through the pointer the fighter keeps to them.
 const fightTables::SkillInfo& infoOf(const FighterSkill& s) { return s.info ? *s.info : fightTables::skill(s.id); }
 
+// Sets every entry of a position array. Filled in two halves: the compiler makes one fill of the
+// whole a string store, whose start costs more than the stores.
+template <class T>
+void fillPositions(std::array<T, 13>& a, T v) {
+    std::fill(a.begin(), a.begin() + 7, v);
+    std::fill(a.begin() + 7, a.end(), v);
+}
+
 void clearPositions() {
-    g.byPos.fill(nullptr);
-    g.ownerAt.fill(nullptr);
-    g.starLevelAt.fill(kNoStarLevel);
-    g.field.fill(nullptr);
-    g.idAt.fill(0);
-    g.buffedStamp.fill(0);
+    fillPositions<Role*>(g.byPos, nullptr);
+    fillPositions<const RolePtr*>(g.ownerAt, nullptr);
+    fillPositions(g.starLevelAt, kNoStarLevel);
+    fillPositions<const Role*>(g.field, nullptr);
+    fillPositions(g.idAt, 0);
+    fillPositions<std::uint64_t>(g.buffedStamp, 0);
     g.sortedPositions = 0;
 }
 
