@@ -3,6 +3,7 @@
 // looks the same.
 #ifdef CLIENT_HAVE_SDL
 #include "host/render/sdl/SdlBlend.h"
+#include "host/render/sdl/SdlTextures.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -222,6 +223,54 @@ TEST(Blend, CopiesAndFillsAgreeWithSdlToTheLastBit) {
             expectSameColours(bySdl, byUs);
         }
     });
+}
+
+// A stretched or mirrored form of an image is made from its texels, not drawn by SDL into a target
+// and read back; it is what SDL's software renderer draws for that copy, smoothly scaled, bit for bit.
+TEST(Blend, AStretchedOrMirroredFormIsWhatSdlDrawsForIt) {
+    Block texels(23, 17, 8);
+    SDL_Surface* source = surfaceOf(texels, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(source);
+    const SDL_Rect region{3, 2, 15, 11};
+    const struct {
+        int w, h;
+        SDL_RendererFlip flip;
+    } cases[] = {
+        {15, 11, SDL_FLIP_HORIZONTAL},
+        {15, 11, SDL_FLIP_VERTICAL},
+        {15, 11, SDL_RendererFlip(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)},
+        {26, 14, SDL_FLIP_NONE},
+        {26, 14, SDL_FLIP_HORIZONTAL},
+        {9, 19, SDL_FLIP_VERTICAL},
+        {8, 6, SDL_FLIP_NONE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " flip " + std::to_string(int(c.flip)));
+        SDL_Surface* made = host::sdl::TextureStore::stretchedCopy(source, region, c.w, c.h, c.flip);
+        ASSERT_TRUE(made);
+        SDL_Surface* drawn = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* r = drawn ? SDL_CreateSoftwareRenderer(drawn) : nullptr;
+        ASSERT_TRUE(r);
+        SDL_Texture* t = SDL_CreateTextureFromSurface(r, source);
+        ASSERT_TRUE(t);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        ASSERT_EQ(SDL_RenderCopyEx(r, t, &region, nullptr, 0, nullptr, c.flip), 0);
+        SDL_RenderFlush(r);
+        int wrong = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                Uint32 a = static_cast<const Uint32*>(made->pixels)[y * made->pitch / 4 + x];
+                Uint32 b = static_cast<const Uint32*>(drawn->pixels)[y * drawn->pitch / 4 + x];
+                if (a != b && ++wrong <= 3) ADD_FAILURE() << x << "," << y << ": " << std::hex << a << ", SDL " << b;
+            }
+        EXPECT_EQ(wrong, 0);
+        SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(drawn);
+        SDL_FreeSurface(made);
+    }
+    SDL_FreeSurface(source);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -185,6 +186,36 @@ std::size_t TextureStore::DerivedHash::operator()(const DerivedKey& k) const {
     return h;
 }
 
+SDL_Surface* TextureStore::stretchedCopy(const SDL_Surface* source, const SDL_Rect& src, int w, int h,
+                                         SDL_RendererFlip flip) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, source->format->format);
+    if (!out) return nullptr;
+    SDL_Rect from = src, to{0, 0, w, h};
+    if (w == src.w && h == src.h) {
+        for (int y = 0; y < h; ++y)
+            std::memcpy(static_cast<Uint8*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch,
+                        static_cast<const Uint8*>(source->pixels) +
+                            static_cast<std::ptrdiff_t>(src.y + y) * source->pitch +
+                            static_cast<std::ptrdiff_t>(src.x) * 4,
+                        static_cast<std::size_t>(w) * 4);
+    } else if (SDL_SoftStretchLinear(const_cast<SDL_Surface*>(source), &from, out, &to) != 0) {
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    auto* rows = static_cast<Uint8*>(out->pixels);
+    if (flip & SDL_FLIP_HORIZONTAL)
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(rows + static_cast<std::ptrdiff_t>(y) * out->pitch);
+            std::reverse(row, row + w);
+        }
+    if (flip & SDL_FLIP_VERTICAL)
+        for (int y = 0; y < h / 2; ++y)
+            std::swap_ranges(rows + static_cast<std::ptrdiff_t>(y) * out->pitch,
+                             rows + static_cast<std::ptrdiff_t>(y) * out->pitch + static_cast<std::ptrdiff_t>(w) * 4,
+                             rows + static_cast<std::ptrdiff_t>(h - 1 - y) * out->pitch);
+    return out;
+}
+
 ImageTexture TextureStore::derived(const ImageTexture& image, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip,
                                    double angle) {
     if (!software_ || !image.still || !image.texture || w <= 0 || h <= 0 || src.w <= 0 || src.h <= 0) return {};
@@ -210,6 +241,22 @@ ImageTexture TextureStore::derived(const ImageTexture& image, const SDL_Rect& sr
     // Asked for again in a later frame: made now, by the renderer's own stretching, mirroring and
     // turning. One that cannot be made is not tried again until it has been idle.
     d.failed = true;
+    // Unturned: stretched and mirrored from the image's own texels, as the renderer would, without
+    // drawing into a target and reading it back.
+    if (angle == 0 && image.pixels && image.pixels->format->format == alphaFormat_) {
+        if (SDL_Surface* px = stretchedCopy(image.pixels, src, w, h, flip)) {
+            SDL_Texture* st = SDL_CreateTexture(renderer_, alphaFormat_, SDL_TEXTUREACCESS_STATIC, outW, outH);
+            if (st && SDL_UpdateTexture(st, nullptr, px->pixels, px->pitch) == 0) {
+                SDL_SetTextureBlendMode(st, SDL_BLENDMODE_BLEND);
+                d.failed = false;
+                d.image = {st, outW, outH, false, px, visibleArea(px)};
+                derivedBytes_ += bytesOf(d.image);
+                return d.image;
+            }
+            if (st) SDL_DestroyTexture(st);
+            SDL_FreeSurface(px);
+        }
+    }
     SDL_Texture* t = SDL_CreateTexture(renderer_, alphaFormat_, SDL_TEXTUREACCESS_TARGET, outW, outH);
     if (!t) return {};
     SDL_Texture* old = SDL_GetRenderTarget(renderer_);

@@ -84,11 +84,16 @@ public:
     // The smallest rectangle holding every texel of a 32-bit surface whose alpha is not zero; empty
     // when all are clear, the whole surface when it has no alpha.
     static SDL_Rect visibleArea(const SDL_Surface* s);
+    // The region src of a 32-bit surface stretched (smoothly, as the renderer's linear scaling) to
+    // w x h and mirrored as flip says, in a new surface of its format (caller frees); null when it cannot be made.
+    static SDL_Surface* stretchedCopy(const SDL_Surface* source, const SDL_Rect& src, int w, int h,
+                                      SDL_RendererFlip flip);
 
     // Under the software renderer: the region src of a still image stretched to w x h pixels,
-    // mirrored as flip says and turned clockwise by angle degrees about its centre, made by the
-    // renderer itself, so that drawing it as it is shows what drawing the region so would. A turned
-    // one lies at the centre of a larger square-on image that holds all of it. Made the second frame
+    // mirrored as flip says and turned clockwise by angle degrees about its centre, so that drawing it
+    // as it is shows what drawing the region so would: an unturned one by stretchedCopy() from the
+    // image's texels, a turned one by the renderer itself, at the centre of a larger square-on image
+    // that holds all of it. Made the second frame
     // it is asked for, a turn the second frame running (a form asked for once costs nothing extra);
     // empty until then, for other images and renderers, and when it cannot be made. Kept while drawn, within their own
     // budget of bytes.
