@@ -266,6 +266,21 @@ TEST_F(SdlTest, AKeptFrameStartShowsEveryChangeToItsPiecesAtOnce) {
     }
 }
 
+namespace {
+
+// Two shots of the window agree in every pixel's colour (the first few that do not are reported).
+void expectSamePicture(const Shot& first, const char* firstName, const Shot& second, const char* secondName) {
+    int differing = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) {
+            Px a = first.at(x, y), b = second.at(x, y);
+            if ((a.r != b.r || a.g != b.g || a.b != b.b) && ++differing <= 3)
+                ADD_FAILURE() << "pixel " << x << "," << y << ": " << firstName << " " << a << ", " << secondName << " "
+                              << b;
+        }
+    EXPECT_EQ(differing, 0);
+}
+
 // A settled ground with pieces on it, and over them what moves every frame: a plain copy, a turned
 // one, a mirrored one, a stretched one, a translucent fill and text that changes.
 struct OverTheKeptStart {
@@ -275,6 +290,8 @@ struct OverTheKeptStart {
     int frame = 0;
 
     explicit OverTheKeptStart(const std::string& halves) {
+        writePng(halves, 40, 20, [](int x, int) { return x < 20 ? Px{255, 0, 0, 255} : Px{0, 0, 255, 255}; });
+        host::Director::getInstance().runWithScene(scene);
         scene->addChild(box({90, 70, 50, 255}, 1136, 640, {0, 0}));
         for (float x : {200.0f, 500.0f, 800.0f}) {
             auto still = host::Sprite::create(halves);
@@ -298,6 +315,14 @@ struct OverTheKeptStart {
         scene->addChild(label);
         place();
     }
+    // Runs frames (shoot draws one) with everything over the start moving.
+    template <class Shoot>
+    void run(int frames, Shoot&& shoot) {
+        for (int i = 0; i < frames; ++i) {
+            place();
+            shoot();
+        }
+    }
     // Each frame everything over the start stands somewhere else, clear of where it stood.
     void place() {
         for (std::size_t i = 0; i < movers.size(); ++i)
@@ -309,19 +334,15 @@ struct OverTheKeptStart {
     }
 };
 
+}  // namespace
+
 // The window keeps its pixels from frame to frame: a frame that draws the kept picture again puts it
 // back only where the frame before drew over it, and comes out as the same frame drawn over the
 // whole picture would.
 TEST_F(SdlTest, AKeptPictureIsPutBackOnlyWhereTheFrameBeforeDrewOverIt) {
-    std::string halves = file("halves.png");
-    writePng(halves, 40, 20, [](int x, int) { return x < 20 ? Px{255, 0, 0, 255} : Px{0, 0, 255, 255}; });
-    OverTheKeptStart s(halves);
-    host::Director::getInstance().runWithScene(s.scene);
+    OverTheKeptStart s(file("halves.png"));
     auto& painter = backend_->painter();
-    for (int i = 0; i < host::sdl::Painter::kKeptSettleFrames + 8; ++i) {
-        s.place();
-        shoot(1);
-    }
+    s.run(host::sdl::Painter::kKeptSettleFrames + 8, [&] { shoot(1); });
     ASSERT_TRUE(painter.keptStartUsed());
     EXPECT_EQ(painter.keptStartDrawings(), 5u) << "the backdrop, the ground and the three pieces";
     const std::size_t whole = std::size_t(1136) * 640;
@@ -336,28 +357,15 @@ TEST_F(SdlTest, AKeptPictureIsPutBackOnlyWhereTheFrameBeforeDrewOverIt) {
     Shot whole1 = shoot(1);
     ASSERT_TRUE(whole1.ok());
     EXPECT_EQ(painter.keptStartRestored(), whole);
-    int differing = 0;
-    for (int y = 0; y < partly.height(); ++y)
-        for (int x = 0; x < partly.width(); ++x) {
-            Px a = partly.at(x, y), b = whole1.at(x, y);
-            if ((a.r != b.r || a.g != b.g || a.b != b.b) && ++differing <= 3)
-                ADD_FAILURE() << "pixel " << x << "," << y << ": put back in part " << a << ", whole " << b;
-        }
-    EXPECT_EQ(differing, 0);
+    expectSamePicture(partly, "put back in part", whole1, "whole");
 }
 
 // A start that does not come out as kept for a few frames (the whole scene shaking) is drawn in full
 // meanwhile; when it is back, the kept picture is drawn again at once.
 TEST_F(SdlTest, AKeptPictureOutlivesAShortShake) {
-    std::string halves = file("halves.png");
-    writePng(halves, 40, 20, [](int x, int) { return x < 20 ? Px{255, 0, 0, 255} : Px{0, 0, 255, 255}; });
-    OverTheKeptStart s(halves);
-    host::Director::getInstance().runWithScene(s.scene);
+    OverTheKeptStart s(file("halves.png"));
     auto& painter = backend_->painter();
-    for (int i = 0; i < host::sdl::Painter::kKeptSettleFrames + 4; ++i) {
-        s.place();
-        shoot(1);
-    }
+    s.run(host::sdl::Painter::kKeptSettleFrames + 4, [&] { shoot(1); });
     ASSERT_TRUE(painter.keptStartUsed());
     const Px ground{90, 70, 50, 255};
     for (Vec2 offset : {Vec2{6, -4}, Vec2{-5, 3}, Vec2{3, 5}}) {
@@ -444,14 +452,7 @@ TEST_F(SdlTest, WhatThePainterBlendsItselfIsWhatSdlWouldDraw) {
     ASSERT_TRUE(bySdl.ok());
     EXPECT_FALSE(painter.directFrame());
     EXPECT_EQ(painter.directDrawings(), 0u);
-    int differing = 0;
-    for (int y = 0; y < blended.height(); ++y)
-        for (int x = 0; x < blended.width(); ++x) {
-            Px a = blended.at(x, y), b = bySdl.at(x, y);
-            if ((a.r != b.r || a.g != b.g || a.b != b.b) && ++differing <= 3)
-                ADD_FAILURE() << "pixel " << x << "," << y << ": painter " << a << ", SDL " << b;
-        }
-    EXPECT_EQ(differing, 0);
+    expectSamePicture(blended, "painter", bySdl, "SDL");
 }
 
 TEST_F(SdlTest, TreeIsDrawnWithItsTransformsOpacityVisibilityOrderAndClipping) {
