@@ -175,6 +175,13 @@ bool sourceBlends(const SDL_Surface* src, const SDL_PixelFormat* target, SDL_Col
     return true;
 }
 
+// The box holding four corners.
+SDL_FRect cornerBox(const Vec2 (&p)[4]) {
+    float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // Where the software renderer puts a rectangle given in fractions of pixels: corner and size cut
 // towards zero (a fill at least one pixel wide and high).
 SDL_Rect placed(const SDL_FRect& r, bool fill) {
@@ -420,11 +427,12 @@ bool Painter::blendInto(SDL_Surface* target, const Op& op) {
         if (!SDL_IntersectRect(&r, &bounds, &shown)) return;
         blend::Bytes4 b{};
         colourBytes(tf, c, b);
-        if (queued) touch(shown);
-        if (queued)
+        if (queued) {
+            touch(shown);
             queue_->fill(at(shown), target->pitch, shown.y, shown.w, shown.h, b, mode);
-        else
+        } else {
             blend::fill(at(shown), target->pitch, shown.w, shown.h, b, mode);
+        }
     };
     if (op.kind == Op::Backdrop) {
         for (const Area& a : backdropAreas(op, target->w, target->h))
@@ -444,11 +452,12 @@ bool Painter::blendInto(SDL_Surface* target, const Op& op) {
     const auto* s = static_cast<const Uint8*>(b.source->pixels) +
                     static_cast<std::ptrdiff_t>(b.from.y + shown.y - b.to.y) * b.source->pitch +
                     static_cast<std::ptrdiff_t>(b.from.x + shown.x - b.to.x) * 4;
-    if (queued) touch(shown);
-    if (queued)
+    if (queued) {
+        touch(shown);
         queue_->copy(at(shown), target->pitch, shown.y, s, b.source->pitch, shown.w, shown.h, mod, b.mode);
-    else
+    } else {
         blend::copy(at(shown), target->pitch, s, b.source->pitch, shown.w, shown.h, mod, b.mode);
+    }
     return true;
 }
 
@@ -587,33 +596,17 @@ void Painter::restoreKept() {
     restoredSerial_ = keptSerial_;
     touched_.reset(kept_.w, kept_.h);
     if (!same) return put(0, 0, kept_.w, kept_.h);
-    // Only where the last frame drew: runs of its tiles, row by row, a run as tall as the rows below
-    // that have the same one.
+    // Only where the last frame drew: each row's runs of its tiles.
     const Touched& t = lastTouched_;
     constexpr int k = Touched::kTile;
-    std::vector<std::uint8_t> done(t.tiles.size(), 0);
     for (int row = 0; row < t.rows; ++row) {
-        for (int c = 0; c < t.cols;) {
-            const std::size_t i = static_cast<std::size_t>(row) * t.cols + c;
-            if (!t.tiles[i] || done[i]) {
-                ++c;
-                continue;
-            }
+        const std::uint8_t* tiles = t.tiles.data() + static_cast<std::ptrdiff_t>(row) * t.cols;
+        for (int c = 0; c < t.cols; ++c) {
+            if (!tiles[c]) continue;
             int end = c;
-            while (end < t.cols && t.tiles[i + (end - c)] && !done[i + (end - c)]) ++end;
-            int below = row + 1;
-            auto sameRun = [&](int r) {
-                const std::size_t j = static_cast<std::size_t>(r) * t.cols;
-                for (int x = c; x < end; ++x)
-                    if (!t.tiles[j + x] || done[j + x]) return false;
-                return (c == 0 || !t.tiles[j + c - 1] || done[j + c - 1]) &&
-                       (end == t.cols || !t.tiles[j + end] || done[j + end]);
-            };
-            while (below < t.rows && sameRun(below)) ++below;
-            for (int r = row; r < below; ++r)
-                std::fill_n(done.begin() + static_cast<std::ptrdiff_t>(r) * t.cols + c, end - c, std::uint8_t{1});
+            while (end < t.cols && tiles[end]) ++end;
             const int x = c * k, y = row * k;
-            put(x, y, std::min(end * k, kept_.w) - x, std::min(below * k, kept_.h) - y);
+            put(x, y, std::min(end * k, kept_.w) - x, std::min(y + k, kept_.h) - y);
             c = end;
         }
     }
@@ -1029,11 +1022,7 @@ bool Painter::turnedCopy(SDL_Texture* tex, const QuadUV& uv, const Vec2 (&p)[4],
     SDL_SetTextureAlphaMod(tex, col.a);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     flushDirect();
-    {
-        float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
-        float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
-        touch(SDL_FRect{x0, y0, x1 - x0, y1 - y0});
-    }
+    touch(cornerBox(p));
     bool ok = SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, flip) == 0;
     SDL_RenderFlush(renderer_);  // the mode is read when the copy is carried out
     SDL_SetTextureScaleMode(tex, mode);
@@ -1062,9 +1051,7 @@ bool Painter::turnedDirect(const QuadUV& uv, const Vec2 (&p)[4], SDL_Color col, 
     if (m.regionX < 0 || m.regionY < 0 || m.regionW <= 0 || m.regionH <= 0 || m.regionX + m.regionW > src->w ||
         m.regionY + m.regionH > src->h)
         return false;
-    float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
-    float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
-    SDL_Rect box = toRect({x0, y0, x1 - x0, y1 - y0}), clip = currentClip(), bounds{0, 0, surface_->w, surface_->h};
+    SDL_Rect box = toRect(cornerBox(p)), clip = currentClip(), bounds{0, 0, surface_->w, surface_->h};
     SDL_Rect inClip{}, shown{};
     if (!SDL_IntersectRect(&box, &clip, &inClip) || !SDL_IntersectRect(&inClip, &bounds, &shown)) return true;
     if (!queue_) queue_ = std::make_unique<blend::Queue>();

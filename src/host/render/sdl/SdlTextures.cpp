@@ -241,18 +241,19 @@ ImageTexture TextureStore::derived(const ImageTexture& image, const SDL_Rect& sr
     // Asked for again in a later frame: made now, by the renderer's own stretching, mirroring and
     // turning. One that cannot be made is not tried again until it has been idle.
     d.failed = true;
+    auto made = [&](SDL_Texture* texture, SDL_Surface* pixels) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        d.failed = false;
+        d.image = {texture, outW, outH, false, pixels, pixels ? visibleArea(pixels) : SDL_Rect{}};
+        derivedBytes_ += bytesOf(d.image);
+        return d.image;
+    };
     // Unturned: stretched and mirrored from the image's own texels, as the renderer would, without
     // drawing into a target and reading it back.
     if (angle == 0 && image.pixels && image.pixels->format->format == alphaFormat_) {
         if (SDL_Surface* px = stretchedCopy(image.pixels, src, w, h, flip)) {
             SDL_Texture* st = SDL_CreateTexture(renderer_, alphaFormat_, SDL_TEXTUREACCESS_STATIC, outW, outH);
-            if (st && SDL_UpdateTexture(st, nullptr, px->pixels, px->pitch) == 0) {
-                SDL_SetTextureBlendMode(st, SDL_BLENDMODE_BLEND);
-                d.failed = false;
-                d.image = {st, outW, outH, false, px, visibleArea(px)};
-                derivedBytes_ += bytesOf(d.image);
-                return d.image;
-            }
+            if (st && SDL_UpdateTexture(st, nullptr, px->pixels, px->pitch) == 0) return made(st, px);
             if (st) SDL_DestroyTexture(st);
             SDL_FreeSurface(px);
         }
@@ -302,11 +303,7 @@ ImageTexture TextureStore::derived(const ImageTexture& image, const SDL_Rect& sr
         SDL_FreeSurface(pixels);
         return {};
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    d.failed = false;
-    d.image = {t, outW, outH, false, pixels, pixels ? visibleArea(pixels) : SDL_Rect{}};
-    derivedBytes_ += bytesOf(d.image);
-    return d.image;
+    return made(t, pixels);
 }
 
 void TextureStore::endFrame() {

@@ -85,7 +85,8 @@ public:
     // when all are clear, the whole surface when it has no alpha.
     static SDL_Rect visibleArea(const SDL_Surface* s);
     // The region src of a 32-bit surface stretched (smoothly, as the renderer's linear scaling) to
-    // w x h and mirrored as flip says, in a new surface of its format (caller frees); null when it cannot be made.
+    // w x h and mirrored as flip says, in a new surface of its format (caller frees); null when it
+    // cannot be made.
     static SDL_Surface* stretchedCopy(const SDL_Surface* source, const SDL_Rect& src, int w, int h,
                                       SDL_RendererFlip flip);
 
@@ -93,10 +94,9 @@ public:
     // mirrored as flip says and turned clockwise by angle degrees about its centre, so that drawing it
     // as it is shows what drawing the region so would: an unturned one by stretchedCopy() from the
     // image's texels, a turned one by the renderer itself, at the centre of a larger square-on image
-    // that holds all of it. Made the second frame
-    // it is asked for, a turn the second frame running (a form asked for once costs nothing extra);
-    // empty until then, for other images and renderers, and when it cannot be made. Kept while drawn, within their own
-    // budget of bytes.
+    // that holds all of it. Made the second frame it is asked for, a turn the second frame running (a
+    // form asked for once costs nothing extra); empty until then, for other images and renderers, and
+    // when it cannot be made. Kept while drawn, within their own budget of bytes.
     ImageTexture derived(const ImageTexture& image, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip,
                          double angle = 0);
     std::size_t derivedCount() const { return derived_.size(); }
