@@ -360,6 +360,40 @@ TEST_F(SdlTest, AKeptPictureIsPutBackOnlyWhereTheFrameBeforeDrewOverIt) {
     expectSamePicture(partly, "put back in part", whole1, "whole");
 }
 
+// An opaque piece of the start that changes every frame (a strip of sky) writes all its pixels
+// itself: the kept picture is not put back under it, only in the tiles it covers in part.
+TEST_F(SdlTest, TheKeptPictureIsNotPutBackUnderAnOpaqueChangingPiece) {
+    OverTheKeptStart s(file("halves.png"));
+    auto& painter = backend_->painter();
+    // Window rows 5 to 149: tile rows 1 to 8 whole, 0 and 9 in part.
+    auto strip = box({0, 0, 0, 255}, 1136, 145, {0, 490});
+    s.scene->getChildren().front()->addChild(strip);
+    int shade = 0;
+    auto shootNext = [&] {
+        shade = (shade + 40) % 200;
+        strip->setColor({Uint8(40 + shade), 90, Uint8(200 - shade)});
+        return shoot(1);
+    };
+    // Over the strip's top tiles until the frame before the one looked at.
+    auto flash = box({255, 255, 255, 255}, 40, 4, {0, 636});
+    s.scene->addChild(flash);
+    s.run(host::sdl::Painter::kKeptSettleFrames + 8, shootNext);
+    ASSERT_TRUE(painter.keptStartUsed());
+    flash->setVisible(false);
+    Shot partly = shootNext();
+    ASSERT_TRUE(partly.ok());
+    const Px ground{90, 70, 50, 255};
+    EXPECT_TRUE(near(partly.at(10, 2), ground) && near(partly.at(10, 152), ground))
+        << "beside the strip, in its tiles: " << partly.at(10, 2) << " " << partly.at(10, 152);
+    painter.setDirect(false);
+    shoot(1);
+    painter.setDirect(true);
+    Shot whole = shoot(1);
+    ASSERT_TRUE(whole.ok());
+    EXPECT_EQ(painter.keptStartRestored(), std::size_t(1136) * (640 - 8 * 16));
+    expectSamePicture(partly, "after a changing strip", whole, "put back in full");
+}
+
 // A start that does not come out as kept for a few frames (the whole scene shaking) is drawn in full
 // meanwhile; when it is back, the kept picture is drawn again at once.
 TEST_F(SdlTest, AKeptPictureOutlivesAShortShake) {

@@ -1,6 +1,7 @@
 #include "host/render/sdl/SdlBlend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "host/render/sdl/SdlBlendKernel.h"
@@ -15,6 +16,15 @@ void fillAvx2(std::uint8_t* dst, int dstPitch, int w, int h, const Bytes4& pre, 
 #endif
 
 namespace {
+
+// Tells the processor that this thread is waiting on a value (a spin).
+inline void pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
 
 enum class Path { Portable, Sse2, Avx2 };
 
@@ -191,7 +201,7 @@ Queue::~Queue() {
     finish();
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        stop_ = true;
+        stop_.store(true);
     }
     wake_.notify_all();
     for (auto& t : threads_) t.join();
@@ -213,11 +223,7 @@ void Queue::add(const Job& j) {
     if (!threads_.empty() && filling_.pixels >= kBatchPixels && helpersFree()) start();
 }
 
-bool Queue::helpersFree() {
-    if (!active_) return true;
-    std::lock_guard<std::mutex> lock(mutex_);
-    return busy_ == 0;
-}
+bool Queue::helpersFree() { return !active_ || busy_.load(std::memory_order_acquire) == 0; }
 
 void Queue::band(int index) {
     const int b0 = running_.top + index * kBandRows, b1 = b0 + kBandRows;
@@ -239,15 +245,30 @@ void Queue::band(int index) {
 void Queue::work() {
     std::uint64_t seen = 0;
     for (;;) {
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
-            if (stop_) return;
-            seen = generation_;
+        // A frame hands over several batches in quick succession: a helper waits a short while
+        // awake before it sleeps, as waking a sleeping thread costs the giver more than a batch's
+        // share of the blending.
+        const auto until = std::chrono::steady_clock::now() + kAwake;
+        bool given = false;
+        for (int spins = 0; !given; ++spins) {
+            given = generation_.load(std::memory_order_acquire) != seen;
+            if (given || stop_.load(std::memory_order_acquire)) break;
+            pause();
+            if (spins % 64 == 63 && std::chrono::steady_clock::now() > until) break;
         }
+        if (!given) {
+            std::unique_lock<std::mutex> lock(mutex_);
+            sleeping_.fetch_add(1);
+            wake_.wait(lock, [&] { return stop_.load() || generation_.load() != seen; });
+            sleeping_.fetch_sub(1);
+        }
+        if (stop_.load(std::memory_order_acquire)) return;
+        seen = generation_.load(std::memory_order_acquire);
         for (int b; (b = nextBand_.fetch_add(1)) < running_.bands;) band(b);
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (--busy_ == 0) done_.notify_one();
+        if (busy_.fetch_sub(1) == 1 && waiting_.load()) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_.notify_one();
+        }
     }
 }
 
@@ -267,22 +288,31 @@ void Queue::start() {
         running_.jobs.clear();
         return;
     }
-    nextBand_ = 0;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        busy_ = static_cast<int>(threads_.size());
-        ++generation_;
-    }
+    nextBand_.store(0, std::memory_order_relaxed);
+    busy_.store(static_cast<int>(threads_.size()), std::memory_order_relaxed);
     active_ = true;
-    wake_.notify_all();
+    generation_.fetch_add(1);
+    // Only sleeping helpers need waking; the lock orders this with a helper going to sleep.
+    if (sleeping_.load() > 0) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        wake_.notify_all();
+    }
 }
 
 void Queue::finish() {
     if (!active_) return;
-    // The caller takes bands too while it waits.
+    // The caller takes bands too while it waits, then waits awake for the helpers' last bands.
     for (int b; (b = nextBand_.fetch_add(1)) < running_.bands;) band(b);
-    std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [&] { return busy_ == 0; });
+    const auto until = std::chrono::steady_clock::now() + kAwake;
+    for (int spins = 0; busy_.load(std::memory_order_acquire) != 0; ++spins) {
+        pause();
+        if (spins % 64 != 63 || std::chrono::steady_clock::now() <= until) continue;
+        std::unique_lock<std::mutex> lock(mutex_);
+        waiting_.store(true);
+        done_.wait(lock, [&] { return busy_.load() == 0; });
+        waiting_.store(false);
+        break;
+    }
     active_ = false;
     running_.jobs.clear();
 }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -56,6 +57,8 @@ void mapped(std::uint8_t* dst, int dstPitch, int x, int y, int w, int h, const s
 // Copies and fills into the rows of one target, held and carried out together by several threads,
 // each taking bands of rows in turn: every pixel still sees its blends in the order given. Once
 // enough is held, the helpers start on it while more is being given (the next batch waits for it).
+// Between batches a helper stays awake a short while before it sleeps: a frame's batches follow
+// each other closely, and waking a sleeping thread costs more than its share of a batch.
 class Queue {
 public:
     // threads: helpers besides the calling thread (0: all on the caller).
@@ -110,10 +113,14 @@ private:
     std::vector<std::thread> threads_;
     std::mutex mutex_;
     std::condition_variable wake_, done_;
-    std::uint64_t generation_ = 0;
-    int busy_ = 0;
-    bool stop_ = false;
+    std::atomic<std::uint64_t> generation_{0};
+    std::atomic<int> busy_{0};          // helpers still on running_
+    std::atomic<int> sleeping_{0};      // helpers asleep on wake_
+    std::atomic<bool> waiting_{false};  // the caller asleep on done_
+    std::atomic<bool> stop_{false};
     std::atomic<int> nextBand_{0};
+    // How long a helper or the caller waits awake before it sleeps.
+    static constexpr std::chrono::microseconds kAwake{200};
     static constexpr int kBandRows = 16;
 };
 

@@ -555,6 +555,17 @@ void Painter::Touched::reset(int width, int height) {
     tiles.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), 0);
 }
 
+void Painter::Touched::clear(const SDL_Rect& r) {
+    // Only the tiles r holds whole.
+    const int c0 = (std::max(r.x, 0) + kTile - 1) / kTile, r0 = (std::max(r.y, 0) + kTile - 1) / kTile;
+    int c1 = (r.x + r.w) / kTile, r1 = (r.y + r.h) / kTile;
+    // A tile cut short by the picture's edge is whole when r reaches that edge.
+    if (r.x + r.w >= w) c1 = cols;
+    if (r.y + r.h >= h) r1 = rows;
+    for (int y = r0; y < std::min(r1, rows); ++y)
+        for (int c = c0; c < std::min(c1, cols); ++c) tiles[static_cast<std::size_t>(y) * cols + c] = 0;
+}
+
 void Painter::Touched::mark(const SDL_Rect& r) {
     SDL_Rect all{0, 0, w, h}, in{};
     if (!SDL_IntersectRect(&r, &all, &in)) return;
@@ -595,21 +606,39 @@ void Painter::restoreKept() {
                       lastTouched_.h == kept_.h;
     restoredSerial_ = keptSerial_;
     touched_.reset(kept_.w, kept_.h);
-    if (!same) return put(0, 0, kept_.w, kept_.h);
-    // Only where the last frame drew: each row's runs of its tiles.
-    const Touched& t = lastTouched_;
+    // Where the last frame drew (everywhere when the window holds something else), but for the
+    // tiles a changing drawing of the start covers opaquely: it writes every pixel there itself.
+    Touched& need = restoring_;
+    if (same) {
+        need = lastTouched_;
+    } else {
+        need.reset(kept_.w, kept_.h);
+        std::fill(need.tiles.begin(), need.tiles.end(), std::uint8_t{1});
+    }
+    for (std::size_t j = 0; j < kept_.ops.size(); ++j)
+        if (kept_.live[j]) need.clear(opaqueArea(frameOps_[j]));
     constexpr int k = Touched::kTile;
-    for (int row = 0; row < t.rows; ++row) {
-        const std::uint8_t* tiles = t.tiles.data() + static_cast<std::ptrdiff_t>(row) * t.cols;
-        for (int c = 0; c < t.cols; ++c) {
+    for (int row = 0; row < need.rows; ++row) {
+        const std::uint8_t* tiles = need.tiles.data() + static_cast<std::ptrdiff_t>(row) * need.cols;
+        for (int c = 0; c < need.cols; ++c) {
             if (!tiles[c]) continue;
             int end = c;
-            while (end < t.cols && tiles[end]) ++end;
+            while (end < need.cols && tiles[end]) ++end;
             const int x = c * k, y = row * k;
             put(x, y, std::min(end * k, kept_.w) - x, std::min(y + k, kept_.h) - y);
             c = end;
         }
     }
+}
+
+SDL_Rect Painter::opaqueArea(const Op& op) const {
+    if (!surface_) return {};
+    Blit b = planBlit(op, surface_->format);
+    SDL_Rect bounds{0, 0, surface_->w, surface_->h}, clip{}, shown{};
+    if (!b.ok || b.mode != blend::Mode::Replace || !SDL_IntersectRect(&op.clip, &bounds, &clip) ||
+        !SDL_IntersectRect(&b.to, &clip, &shown))
+        return {};
+    return shown;
 }
 
 void Painter::dropKept() {

@@ -86,7 +86,8 @@ public:
     // keptStartUsed(): this frame drew the kept picture; keptStartDrawings(): the drawings it holds.
     // The window keeps its pixels from one frame to the next, so a frame that draws the same kept
     // picture into the same window as the frame before puts it back only where that frame drew over
-    // it (by tiles of Touched::kTile pixels); keptStartRestored(): the pixels it put back.
+    // it (by tiles of Touched::kTile pixels), and not under a changing drawing of the start that
+    // covers tiles opaquely; keptStartRestored(): the pixels it put back.
     bool keptStartUsed() const { return keptUsed_; }
     std::size_t keptStartRestored() const { return restoredPixels_; }
     std::size_t keptStartDrawings() const { return kept_.picture ? kept_.count : 0; }
@@ -219,7 +220,11 @@ private:
         std::vector<std::uint8_t> tiles;
         void reset(int width, int height);
         void mark(const SDL_Rect& r);
+        void clear(const SDL_Rect& r);  // unmarks the tiles r covers whole
     };
+    // The window pixels a drawing writes whatever was under them (an opaque copy or fill, cut to
+    // its clip); empty for one that blends.
+    SDL_Rect opaqueArea(const Op& op) const;
     // Notes window pixels drawn over the kept picture (r: pixels, f: a bounding box cut to the clip).
     void touch(const SDL_Rect& r);
     void touch(const SDL_FRect& f);
@@ -265,6 +270,7 @@ private:
     std::vector<Op> frameOps_, lastOps_;  // this frame's and the last frame's keepable start
     std::vector<int> steady_;             // frames running each drawing of the start has stayed the same
     Touched touched_, lastTouched_;       // drawn over the kept picture this frame and the last
+    Touched restoring_;                   // the tiles the kept picture goes back into
     std::uint64_t keptSerial_ = 1;        // changes whenever the kept picture is composed or let go
     std::uint64_t restoredSerial_ = 0;    // the kept picture this frame put in the window
     std::size_t restoredPixels_ = 0;
