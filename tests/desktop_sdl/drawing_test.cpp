@@ -769,6 +769,8 @@ TEST_F(SdlTest, ImagesDrawnStretchedMirroredOrTurnedLookTheSameOnceTheirFormsAre
     const auto unturned =
         std::count_if(std::begin(forms), std::end(forms), [](const Form& f) { return f.rotation == 0; });
     EXPECT_EQ(store.derivedCount(), static_cast<std::size_t>(unturned)) << "each form noted, none made yet";
+    // Before any is kept, each is blended by the painter all the same, the backdrop with them.
+    EXPECT_EQ(backend_->painter().directDrawings(), std::size(forms) + 1);
     Shot kept = shoot(3);
     ASSERT_TRUE(first.ok() && kept.ok());
     // Stretched and mirrored ones (the upper row) come out pixel for pixel; the turned ones may

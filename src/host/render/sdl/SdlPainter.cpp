@@ -220,7 +220,14 @@ Painter::Painter(SDL_Renderer* renderer, TextRenderer& text, TextureStore& textu
 
 Painter::~Painter() {
     textures_.setReleaseListener(nullptr);
+    queue_.reset();  // its helpers done with what they were blending
+    dropPassing();
     dropKept();
+}
+
+void Painter::dropPassing() {
+    for (SDL_Surface* px : passing_) SDL_FreeSurface(px);
+    passing_.clear();
 }
 
 SDL_FRect Painter::pixelBounds(const AffineTransform& t, Rect local) {
@@ -651,6 +658,7 @@ void Painter::endFrame() {
     paintBackdrop(false);
     releaseHeld();
     flushDirect();
+    dropPassing();
     // How many frames running each drawing of the keepable start (and all before it) has stayed the same.
     steady_.resize(frameOps_.size());
     for (std::size_t i = 0; i < steady_.size(); ++i)
@@ -975,6 +983,7 @@ void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int 
                 issue(op);
                 return;
             }
+            if (passingCopy(*image, src, whole, flip, col)) return;
         }
         // An image without alpha drawn at full opacity is copied, not blended: the software renderer
         // then moves a full-screen background at memory speed.
@@ -1006,6 +1015,32 @@ void Painter::drawTexture(const DrawState& s, Rect local, SDL_Texture* tex, int 
     for (int i = 0; i < 4; ++i) v[i] = {SDL_FPoint{p[i].x, p[i].y}, col, SDL_FPoint{uv[i].x / texW, uv[i].y / texH}};
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     drawQuad(tex, v, true);
+}
+
+bool Painter::passingCopy(const ImageTexture& image, const SDL_Rect& src, const SDL_Rect& whole, int flip,
+                          SDL_Color col) {
+    // Drawn into the window by the blender, from a form made for this frame alone: SDL would stretch
+    // the same texels into a passing surface of its own and blend it one pixel at a time, after the
+    // blends waiting so far.
+    if (!surface_ || SDL_GetRenderTarget(renderer_)) return false;
+    Op op;
+    op.kind = Op::Copy;
+    op.dst = whole;
+    op.colour = col;
+    op.clip = currentClip();
+    SDL_Surface* px = textures_.passingForm(image, src, whole.w, whole.h, static_cast<SDL_RendererFlip>(flip));
+    if (!px) return false;
+    op.pixels = px;
+    op.visible = TextureStore::visibleArea(px);
+    if (!direct(op)) {
+        SDL_FreeSurface(px);
+        return false;
+    }
+    passing_.push_back(px);
+    paintBackdrop(false);
+    // Its texels go at the end of the frame: it is never part of the kept start.
+    unkeepable();
+    return run(op);
 }
 
 bool Painter::turnedCopy(SDL_Texture* tex, const QuadUV& uv, const Vec2 (&p)[4], SDL_Color col,

@@ -148,6 +148,10 @@ private:
     // A texture region turned (not sheared) onto the corners p, as one turned copy; false when the
     // corners are not a turned rectangle or SDL refuses.
     bool turnedCopy(SDL_Texture* tex, const QuadUV& uv, const Vec2 (&p)[4], SDL_Color col, const ImageTexture* image);
+    // A stretched or mirrored copy of an image region, blended straight into the window from a form
+    // made for this frame (before the store keeps one); false when it cannot be drawn so.
+    bool passingCopy(const ImageTexture& image, const SDL_Rect& src, const SDL_Rect& whole, int flip, SDL_Color col);
+    void dropPassing();  // frees the frame's passing forms, once their blends are done
     // The same turn blended straight into the window, when it draws directly.
     bool turnedDirect(const QuadUV& uv, const Vec2 (&p)[4], SDL_Color col, const ImageTexture* image);
     bool culled(const SDL_FRect& r) const;
@@ -262,6 +266,7 @@ private:
     } kept_;
     SDL_Surface* surface_ = nullptr;       // the window's pixels, when this frame blends into them
     std::unique_ptr<blend::Queue> queue_;  // the blends waiting for them
+    std::vector<SDL_Surface*> passing_;    // the texels of the frame's passing forms
     bool directAllowed_ = true;
     std::size_t directDrawn_ = 0;
     bool keepable_ = false;               // the frame's drawings so far are all keepable

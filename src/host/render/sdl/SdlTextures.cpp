@@ -216,6 +216,18 @@ SDL_Surface* TextureStore::stretchedCopy(const SDL_Surface* source, const SDL_Re
     return out;
 }
 
+bool TextureStore::formFromTexels(const ImageTexture& image, int w, int h) const {
+    constexpr int kMaxSide = 4096;
+    return software_ && image.still && image.texture && image.pixels && image.pixels->format->format == alphaFormat_ &&
+           alphaFormat_ && w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide;
+}
+
+SDL_Surface* TextureStore::passingForm(const ImageTexture& image, const SDL_Rect& src, int w, int h,
+                                       SDL_RendererFlip flip) const {
+    if (!formFromTexels(image, w, h) || src.w <= 0 || src.h <= 0) return nullptr;
+    return stretchedCopy(image.pixels, src, w, h, flip);
+}
+
 ImageTexture TextureStore::derived(const ImageTexture& image, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip,
                                    double angle) {
     if (!software_ || !image.still || !image.texture || w <= 0 || h <= 0 || src.w <= 0 || src.h <= 0) return {};
@@ -250,7 +262,7 @@ ImageTexture TextureStore::derived(const ImageTexture& image, const SDL_Rect& sr
     };
     // Unturned: stretched and mirrored from the image's own texels, as the renderer would, without
     // drawing into a target and reading it back.
-    if (angle == 0 && image.pixels && image.pixels->format->format == alphaFormat_) {
+    if (angle == 0 && formFromTexels(image, w, h)) {
         if (SDL_Surface* px = stretchedCopy(image.pixels, src, w, h, flip)) {
             SDL_Texture* st = SDL_CreateTexture(renderer_, alphaFormat_, SDL_TEXTUREACCESS_STATIC, outW, outH);
             if (st && SDL_UpdateTexture(st, nullptr, px->pixels, px->pitch) == 0) return made(st, px);

@@ -99,6 +99,10 @@ public:
     // when it cannot be made. Kept while drawn, within their own budget of bytes.
     ImageTexture derived(const ImageTexture& image, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip,
                          double angle = 0);
+    // The unturned form derived() would make from the image's texels, for a frame that draws it before
+    // the store keeps it: texels the caller owns (and frees with SDL_FreeSurface), no texture. Null
+    // for the forms derived() makes otherwise.
+    SDL_Surface* passingForm(const ImageTexture& image, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) const;
     std::size_t derivedCount() const { return derived_.size(); }
     // Told of every image texture and derived copy just before it is destroyed.
     void setReleaseListener(std::function<void(SDL_Texture*)> listener) { onRelease_ = std::move(listener); }
@@ -129,6 +133,8 @@ private:
     std::unordered_map<const Texture2D*, Target> targets_;
 
     // Pixel layouts of the window's kind, with and without alpha (0: as loaded).
+    // Whether an unturned form of the image is stretched from its own texels.
+    bool formFromTexels(const ImageTexture& image, int w, int h) const;
     Uint32 alphaFormat_ = 0, opaqueFormat_ = 0;
     bool software_ = false;
     struct DerivedKey {
