@@ -360,6 +360,36 @@ TEST_F(SdlTest, AKeptPictureIsPutBackOnlyWhereTheFrameBeforeDrewOverIt) {
     expectSamePicture(partly, "put back in part", whole1, "whole");
 }
 
+// A kept piece that leaves its place now and then (a fighter's shadow when it runs to strike) costs
+// the kept picture once: afterwards it is drawn over the picture, and its next move keeps it.
+TEST_F(SdlTest, AKeptPieceThatMovesNowAndThenIsDrawnOverThePictureAfterItsFirstMove) {
+    OverTheKeptStart s(file("halves.png"));
+    auto& painter = backend_->painter();
+    auto piece = s.scene->getChildren()[2];
+    const Vec2 home = piece->getPosition();
+    auto settle = [&] { s.run(host::sdl::Painter::kKeptSettleFrames + 4, [&] { shoot(1); }); };
+    settle();
+    ASSERT_TRUE(painter.keptStartUsed());
+    const std::size_t all = painter.keptStartDrawings();
+    piece->setPosition(home + Vec2{30, 8});
+    shoot(1);
+    EXPECT_FALSE(painter.keptStartUsed()) << "the first move";
+    piece->setPosition(home);
+    settle();
+    ASSERT_TRUE(painter.keptStartUsed());
+    EXPECT_EQ(painter.keptStartDrawings(), all - 1) << "the piece is no longer in the picture";
+    piece->setPosition(home + Vec2{-25, 5});
+    // Nothing turned over it, which SDL may draw a pixel apart.
+    for (auto& m : s.movers) m->setVisible(false);
+    Shot moved = shoot(1);
+    ASSERT_TRUE(moved.ok());
+    EXPECT_TRUE(painter.keptStartUsed()) << "the next move";
+    painter.setDirect(false);
+    Shot bySdl = shoot(1);
+    painter.setDirect(true);
+    expectSamePicture(moved, "over the kept picture", bySdl, "SDL");
+}
+
 // An opaque piece of the start that changes every frame (a strip of sky) writes all its pixels
 // itself: the kept picture is not put back under it, only in the tiles it covers in part.
 TEST_F(SdlTest, TheKeptPictureIsNotPutBackUnderAnOpaqueChangingPiece) {

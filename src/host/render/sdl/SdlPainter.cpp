@@ -651,6 +651,7 @@ SDL_Rect Painter::opaqueArea(const Op& op) const {
 void Painter::dropKept() {
     if (kept_.picture) SDL_FreeSurface(kept_.picture);
     kept_ = {};
+    restless_.clear();
     ++keptSerial_;
 }
 
@@ -678,7 +679,24 @@ void Painter::endFrame() {
         kept_.unused = 0;
     else if (kept_.picture && ++kept_.unused >= kKeptSettleFrames)
         dropKept();
+    else if (kept_.picture)
+        noteRestless();
     settleKept();
+}
+
+void Painter::noteRestless() {
+    // lastOps_ is this frame's start. Only a few drawings that came out otherwise than kept (a
+    // fighter's shadow leaving its place) are noted; a shaken scene changes them all.
+    constexpr std::size_t kFew = 2;
+    if (lastOps_.size() < kept_.ops.size()) return;
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < kept_.ops.size() && changed.size() <= kFew; ++i)
+        if (!kept_.live[i] && !(lastOps_[i] == kept_.ops[i])) changed.push_back(i);
+    if (changed.empty() || changed.size() > kFew) return;
+    for (std::size_t i : changed) {
+        if (restless_.size() <= i) restless_.resize(i + 1, false);
+        restless_[i] = true;
+    }
 }
 
 void Painter::settleKept() {
@@ -692,7 +710,7 @@ void Painter::settleKept() {
         SDL_Rect r = boundsOf(lastOps_[i]);
         bool under =
             std::any_of(moving.begin(), moving.end(), [&](const SDL_Rect& m) { return SDL_HasIntersection(&r, &m); });
-        bool keep = steady_[i] >= kKeptSettleFrames && !under;
+        bool keep = steady_[i] >= kKeptSettleFrames && !under && !(i < restless_.size() && restless_[i]);
         live.push_back(!keep);
         rects.push_back(r);
         if (keep) {

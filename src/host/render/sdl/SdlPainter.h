@@ -210,6 +210,9 @@ private:
     // Draws the held drawings (they did not make up the whole kept start).
     void releaseHeld();
     void settleKept();
+    // After a frame whose start did not come out as kept: the kept drawings that alone changed are
+    // not kept again (they are drawn over the picture), so that their next change keeps it.
+    void noteRestless();
     void dropKept();
     // The window pixels a drawing can touch.
     SDL_Rect boundsOf(const Op& op) const;
@@ -274,6 +277,7 @@ private:
     std::size_t held_ = 0;                // drawings of this frame held back, matching the kept ones
     std::vector<Op> frameOps_, lastOps_;  // this frame's and the last frame's keepable start
     std::vector<int> steady_;             // frames running each drawing of the start has stayed the same
+    std::vector<bool> restless_;          // drawings of the start that changed after they were kept
     Touched touched_, lastTouched_;       // drawn over the kept picture this frame and the last
     Touched restoring_;                   // the tiles the kept picture goes back into
     std::uint64_t keptSerial_ = 1;        // changes whenever the kept picture is composed or let go

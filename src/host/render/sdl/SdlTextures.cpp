@@ -390,7 +390,10 @@ SDL_Surface* TextureStore::makeGray(SDL_Surface* source) {
 
 ImageTexture TextureStore::get(const std::string& name, bool gray) {
     if (name.empty() || !renderer_) return {};
-    std::string key = gray ? name + "\x1fgray" : name;
+    // Asked for by every drawing: the name itself is the key of a colour image, not a copy of it.
+    std::string grayKey;
+    if (gray) grayKey = name + "\x1fgray";
+    const std::string& key = gray ? grayKey : name;
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUsed = frame_;
         return it->second.image;
