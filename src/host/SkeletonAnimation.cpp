@@ -25,8 +25,23 @@ std::shared_ptr<SkeletonAnimation> SkeletonAnimation::createWithFile(const std::
     return s;
 }
 
+void SkeletonAnimation::nameImages() {
+    // The ".png" beside the atlas ("role101.atlas" -> "role101.png"), or beside the description
+    // without one; its caption has "_caption" before ".png".
+    std::string name = atlas_.empty() ? file_ : atlas_;
+    image_.clear();
+    caption_.clear();
+    if (name.empty()) return;
+    auto dot = name.find_last_of('.');
+    auto slash = name.find_last_of('/');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) name.erase(dot);
+    image_ = name + ".png";
+    caption_ = name + "_caption.png";
+}
+
 bool SkeletonAnimation::load(const std::string& skeletonFile) {
     file_ = skeletonFile;
+    nameImages();
     animations_.clear();
     loaded_ = false;
     auto text = FileUtils::getInstance().getStringFromFile(skeletonFile);

@@ -104,6 +104,10 @@ public:
 
     const std::string& getSkeletonFile() const { return file_; }
     const std::string& getAtlasFile() const { return atlas_; }
+    // The image it is drawn with and the caption over it (textureOf() and captionOf() tell which),
+    // named once when the description is loaded: a figure asks for them every frame.
+    const std::string& getImageFile() const { return image_; }
+    const std::string& getCaptionFile() const { return caption_; }
     bool isLoaded() const { return loaded_; }
 
     void onEnter() override;
@@ -131,7 +135,8 @@ private:
     std::vector<Track> tracks_;
     EntryListener onStart_, onEnd_, onComplete_;
     EventListener onEvent_;
-    std::string file_, atlas_;
+    void nameImages();
+    std::string file_, atlas_, image_, caption_;
     float timeScale_ = 1;
     bool loaded_ = false;
 };

@@ -77,19 +77,9 @@ SkeletonPose poseOf(SkeletonMotion m, float u) {
     return p;
 }
 
-std::string textureOf(const SkeletonAnimation& sk) {
-    std::string name = sk.getAtlasFile().empty() ? sk.getSkeletonFile() : sk.getAtlasFile();
-    if (name.empty()) return "";
-    auto dot = name.find_last_of('.');
-    auto slash = name.find_last_of('/');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) name.erase(dot);
-    return name + ".png";
-}
+const std::string& textureOf(const SkeletonAnimation& sk) { return sk.getImageFile(); }
 
-std::string captionOf(const SkeletonAnimation& sk) {
-    std::string texture = textureOf(sk);
-    return texture.empty() ? "" : texture.substr(0, texture.size() - 4) + "_caption.png";
-}
+const std::string& captionOf(const SkeletonAnimation& sk) { return sk.getCaptionFile(); }
 
 SkeletonPose poseOf(const SkeletonAnimation& sk) {
     const TrackEntry* e = sk.getCurrent(0);

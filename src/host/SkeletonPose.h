@@ -36,10 +36,10 @@ SkeletonPose poseOf(SkeletonMotion motion, float share);
 SkeletonPose poseOf(const SkeletonAnimation& skeleton);
 // The image a skeleton is drawn with: the ".png" beside its atlas ("role101.atlas" -> "role101.png"),
 // or beside its description when it has no atlas. "" when it has neither.
-std::string textureOf(const SkeletonAnimation& skeleton);
+const std::string& textureOf(const SkeletonAnimation& skeleton);
 // The caption drawn over that image, upright with its centre on the figure's centre whichever way
 // the figure faces: the image's name with "_caption" before ".png" ("role101_caption.png"). A
 // skeleton without one shows its image alone.
-std::string captionOf(const SkeletonAnimation& skeleton);
+const std::string& captionOf(const SkeletonAnimation& skeleton);
 
 }  // namespace host

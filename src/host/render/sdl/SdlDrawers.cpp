@@ -215,7 +215,7 @@ void drawParticles(Painter& p, Node& n, const DrawState& s) {
 // falling); without a texture, a placeholder named after the skeleton.
 void drawSkeleton(Painter& p, Node& n, const DrawState& s) {
     auto& sk = static_cast<SkeletonAnimation&>(n);
-    std::string texture = textureOf(sk);
+    const std::string& texture = textureOf(sk);
     ImageTexture img = texture.empty() ? ImageTexture{} : p.textures().get(texture, s.gray);
     Size cs = n.getContentSize();
     if (!img || cs.width <= 0 || cs.height <= 0) {

@@ -132,9 +132,9 @@ private:
     };
     std::unordered_map<const Texture2D*, Target> targets_;
 
-    // Pixel layouts of the window's kind, with and without alpha (0: as loaded).
     // Whether an unturned form of the image is stretched from its own texels.
     bool formFromTexels(const ImageTexture& image, int w, int h) const;
+    // Pixel layouts of the window's kind, with and without alpha (0: as loaded).
     Uint32 alphaFormat_ = 0, opaqueFormat_ = 0;
     bool software_ = false;
     struct DerivedKey {
