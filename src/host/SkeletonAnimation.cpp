@@ -69,7 +69,7 @@ bool SkeletonAnimation::load(const std::string& skeletonFile) {
         data.name = name;
         data.duration = std::max(0.0f, a.number("duration").value_or(0));
         if (JsonView ev = a.array("events")) {
-            for (JsonView e : ev.items()) {
+            for (const JsonView& e : ev.items()) {
                 auto eventName = e.text("name", JsonView::Required);
                 if (!eventName) continue;
                 SkeletonEventData d;
@@ -157,7 +157,7 @@ bool SkeletonAnimation::fire(const EntryListener& which, const TrackEntry& entry
 
 // Makes the entry current: end of the old one, start of the new. False when a listener changed the
 // track meanwhile.
-bool SkeletonAnimation::setCurrent(int trackIndex, std::shared_ptr<TrackEntry> entry) {
+bool SkeletonAnimation::setCurrent(int trackIndex, const std::shared_ptr<TrackEntry>& entry) {
     Track& tr = track(trackIndex);
     auto old = tr.current;
     if (old) entry->mixDuration = getMix(old->animation, entry->animation);
@@ -174,7 +174,7 @@ bool SkeletonAnimation::setAnimation(int trackIndex, const std::string& name, bo
     auto self = weak_from_this().lock();  // a listener may drop the last owner
     auto entry = makeEntry(trackIndex, *anim, loop);
     track(trackIndex).queue.clear();
-    setCurrent(trackIndex, std::move(entry));
+    setCurrent(trackIndex, entry);
     return true;
 }
 
@@ -187,7 +187,7 @@ bool SkeletonAnimation::addAnimation(int trackIndex, const std::string& name, bo
     Track& tr = track(trackIndex);
     if (!tr.current) {
         entry->delay = std::max(0.0f, delay);
-        setCurrent(trackIndex, std::move(entry));
+        setCurrent(trackIndex, entry);
         return true;
     }
     const auto& prev = tr.queue.empty() ? tr.current : tr.queue.back();

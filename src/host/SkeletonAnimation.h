@@ -125,7 +125,7 @@ private:
     const SkeletonAnimationData* find(const std::string& name, bool report);
     std::shared_ptr<TrackEntry> makeEntry(int trackIndex, const SkeletonAnimationData& anim, bool loop);
     Track& track(int index);
-    bool setCurrent(int trackIndex, std::shared_ptr<TrackEntry> entry);
+    bool setCurrent(int trackIndex, const std::shared_ptr<TrackEntry>& entry);
     bool advance(int trackIndex, float dt);
     bool fire(const EntryListener& which, const TrackEntry& entry, int trackIndex, unsigned epoch);
     bool live(int trackIndex, unsigned epoch) const;
