@@ -19,6 +19,7 @@
 #include "game/fight/fightSetup.h"
 #include "game/fight/fightTables.h"
 #include "game/fight/hitCalculation.h"
+#include "game/fight/recentEntries.h"
 #include "game/fight/targeting.h"
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/eventManager.h"
@@ -107,7 +108,7 @@ struct State {
     std::size_t unapplied = 0;        // sub-hits of the current record not applied yet
     AttackInfo next;                  // the record being produced; it trades places with cur, so both keep their room
     std::unordered_map<std::int64_t, MonsterEntry> monsters;
-    std::array<std::pair<std::int64_t, const MonsterEntry*>, 32> recentMonsters{};  // entries in monsters
+    fightRecent::RecentEntries<MonsterEntry, 32> recentMonsters;  // entries in monsters
     std::uint64_t monstersChecked = 0;  // the tables' data generation the descriptors were last checked at
     int ledgerAttacker = 0;           // entity id of the current record's attacker
     std::vector<int> pendingFalls;    // fallen during the record, handled when it ends
@@ -270,13 +271,11 @@ MonsterEntry convertMonster(std::int64_t monsterId) {
 
 // The descriptor of a monster row, converted once while the tables stay as they were read.
 const MonsterEntry& monster(std::int64_t monsterId) {
-    // The entries last found first, by the low bits of their ids: a hash lookup divides.
-    auto& recent = g.recentMonsters[std::size_t(monsterId) % g.recentMonsters.size()];
-    if (recent.second && recent.first == monsterId) return *recent.second;
-    auto it = g.monsters.find(monsterId);
-    if (it == g.monsters.end()) it = g.monsters.emplace(monsterId, convertMonster(monsterId)).first;
-    recent = {monsterId, &it->second};
-    return it->second;
+    return g.recentMonsters.get(monsterId, [monsterId]() -> const MonsterEntry& {
+        auto it = g.monsters.find(monsterId);
+        if (it == g.monsters.end()) it = g.monsters.emplace(monsterId, convertMonster(monsterId)).first;
+        return it->second;
+    });
 }
 
 // A table read again since the descriptors were made (a package update) makes them afresh.
@@ -293,7 +292,7 @@ void checkMonsters() {
     if (!stale && row) stale = DB_evolution::getDataById(e.desc.evoLevel) != e.evolution;
     if (stale) {
         g.monsters.clear();
-        g.recentMonsters.fill({});
+        g.recentMonsters.forget();
     }
 }
 

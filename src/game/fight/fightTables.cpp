@@ -1,13 +1,13 @@
 #include "game/fight/fightTables.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 #include <unordered_map>
 
 #include "game/common/log.h"
 #include "game/data/DBModules.h"
+#include "game/fight/recentEntries.h"
 #include "game/state/stateDefine.h"
 
 namespace fightTables {
@@ -22,28 +22,12 @@ struct State {
     std::shared_ptr<const tables::AttackShowDoc> attackShowDoc;
     std::shared_ptr<const tables::SkillShowDoc> skillShowDoc;
     std::uint64_t checkedGeneration = 0;  // the tables' data generation of the last check that held
-    // The entries last found, by the low bits of their ids: a battle asks for the same few rows over
-    // and over, and a hash lookup divides. Entries stay where they are until the maps are dropped.
-    template <class Entry>
-    struct Recent {
-        std::int64_t id = 0;
-        const Entry* entry = nullptr;
-    };
-    std::array<Recent<std::pair<tables::RowPtr, SkillInfo>>, 64> recentSkills{};
-    std::array<Recent<std::pair<tables::RowPtr, BuffInfo>>, 64> recentBuffs{};
-    std::array<Recent<std::pair<tables::RowPtr, StarInfo>>, 16> recentStars{};
+    // Entries stay where they are until the maps are dropped.
+    fightRecent::RecentEntries<std::pair<tables::RowPtr, SkillInfo>, 64> recentSkills;
+    fightRecent::RecentEntries<std::pair<tables::RowPtr, BuffInfo>, 64> recentBuffs;
+    fightRecent::RecentEntries<std::pair<tables::RowPtr, StarInfo>, 16> recentStars;
 };
 State g;
-
-// The entry of an id through the recent ones, else found (or made) by find and kept there.
-template <class Entry, std::size_t N, class Find>
-const Entry& recent(std::array<State::Recent<Entry>, N>& kept, std::int64_t id, Find find) {
-    auto& r = kept[std::size_t(id) % N];
-    if (r.entry && r.id == id) return *r.entry;
-    r.entry = &find();
-    r.id = id;
-    return *r.entry;
-}
 
 // A finite number of a cell, else 0.
 double num(const tables::Cell& c) {
@@ -145,18 +129,19 @@ void checkOwnSideRows() {
 }  // namespace
 
 const SkillInfo& skill(std::int64_t id) {
-    return recent(g.recentSkills, id,
-                  [id]() -> const std::pair<tables::RowPtr, SkillInfo>& {
-                      auto it = g.skills.find(id);
-                      if (it == g.skills.end())
-                          it = g.skills.emplace(id, std::pair{DB_skill::getDataById(id), load(id)}).first;
-                      return it->second;
-                  })
+    return g.recentSkills
+        .get(id,
+             [id]() -> const std::pair<tables::RowPtr, SkillInfo>& {
+                 auto it = g.skills.find(id);
+                 if (it == g.skills.end())
+                     it = g.skills.emplace(id, std::pair{DB_skill::getDataById(id), load(id)}).first;
+                 return it->second;
+             })
         .second;
 }
 
 const BuffInfo* buff(std::int64_t id) {
-    const auto& e = recent(g.recentBuffs, id, [id]() -> const std::pair<tables::RowPtr, BuffInfo>& {
+    const auto& e = g.recentBuffs.get(id, [id]() -> const std::pair<tables::RowPtr, BuffInfo>& {
         auto it = g.buffs.find(id);
         if (it == g.buffs.end()) {
             auto row = DB_buff::getDataById(id);
@@ -168,7 +153,7 @@ const BuffInfo* buff(std::int64_t id) {
 }
 
 const StarInfo* risingStar(int starLevel) {
-    const auto& e = recent(g.recentStars, starLevel, [starLevel]() -> const std::pair<tables::RowPtr, StarInfo>& {
+    const auto& e = g.recentStars.get(starLevel, [starLevel]() -> const std::pair<tables::RowPtr, StarInfo>& {
         auto it = g.stars.find(starLevel);
         if (it == g.stars.end()) {
             auto row = DB_rising_star::getDataById(starLevel);

@@ -26,6 +26,17 @@ inline void pause() {
 #endif
 }
 
+// Waits awake, for at most the given time, until done() holds; false when it did not.
+template <class Done>
+bool awhileAwake(std::chrono::microseconds most, Done&& done) {
+    const auto until = std::chrono::steady_clock::now() + most;
+    for (int spins = 0;; ++spins) {
+        if (done()) return true;
+        pause();
+        if (spins % 64 == 63 && std::chrono::steady_clock::now() > until) return false;
+    }
+}
+
 enum class Path { Portable, Sse2, Avx2 };
 
 bool available(Path p) {
@@ -248,15 +259,9 @@ void Queue::work() {
         // A frame hands over several batches in quick succession: a helper waits a short while
         // awake before it sleeps, as waking a sleeping thread costs the giver more than a batch's
         // share of the blending.
-        const auto until = std::chrono::steady_clock::now() + kAwake;
-        bool given = false;
-        for (int spins = 0; !given; ++spins) {
-            given = generation_.load(std::memory_order_acquire) != seen;
-            if (given || stop_.load(std::memory_order_acquire)) break;
-            pause();
-            if (spins % 64 == 63 && std::chrono::steady_clock::now() > until) break;
-        }
-        if (!given) {
+        if (!awhileAwake(kAwake, [&] {
+                return generation_.load(std::memory_order_acquire) != seen || stop_.load(std::memory_order_acquire);
+            })) {
             std::unique_lock<std::mutex> lock(mutex_);
             sleeping_.fetch_add(1);
             wake_.wait(lock, [&] { return stop_.load() || generation_.load() != seen; });
@@ -303,15 +308,11 @@ void Queue::finish() {
     if (!active_) return;
     // The caller takes bands too while it waits, then waits awake for the helpers' last bands.
     for (int b; (b = nextBand_.fetch_add(1)) < running_.bands;) band(b);
-    const auto until = std::chrono::steady_clock::now() + kAwake;
-    for (int spins = 0; busy_.load(std::memory_order_acquire) != 0; ++spins) {
-        pause();
-        if (spins % 64 != 63 || std::chrono::steady_clock::now() <= until) continue;
+    if (!awhileAwake(kAwake, [&] { return busy_.load(std::memory_order_acquire) == 0; })) {
         std::unique_lock<std::mutex> lock(mutex_);
         waiting_.store(true);
         done_.wait(lock, [&] { return busy_.load() == 0; });
         waiting_.store(false);
-        break;
     }
     active_ = false;
     running_.jobs.clear();
