@@ -56,7 +56,12 @@ void BM_LoadCharacterFromReplies(benchmark::State& state) {
         if (r->id() > 8) items.push_back(r->id());
     nlohmann::json heroRows = nlohmann::json::array(), itemRows = nlohmann::json::array();
     for (int i = 0; i < 100; ++i)
-        heroRows.push_back({careers[std::size_t(i) % careers.size()], 3, 40000, 40, 8, {{1, 20}, {2, 15}, {3, 10}},
+        heroRows.push_back({careers[std::size_t(i) % careers.size()],
+                            3,
+                            40000,
+                            40,
+                            8,
+                            {{1, 20}, {2, 15}, {3, 10}},
                             {{1, 30, 4}, {2, 30, 4}, {3, 30, 4}, {4, 30, 4}, {5, 30, 4}, {6, 30, 4}}});
     for (int i = 0; i < 500; ++i) itemRows.push_back({i + 1, items[std::size_t(i) % items.size()], 3});
     std::string heroReply = nlohmann::json{{"result", 0}, {"career_list", heroRows}}.dump();

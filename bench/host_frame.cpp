@@ -28,17 +28,15 @@ void buildScene(int nodes, int withActions) {
             if (acting < withActions && i % 10 == 0) {
                 switch (acting % 4) {
                     case 0:
-                        n->runAction(RepeatForever::create(Sequence::create(
-                            EaseInOut::create(MoveBy::create(1.0f, Vec2(50, 0)), 2),
-                            EaseInOut::create(MoveBy::create(1.0f, Vec2(-50, 0)), 2))));
+                        n->runAction(RepeatForever::create(
+                            Sequence::create(EaseInOut::create(MoveBy::create(1.0f, Vec2(50, 0)), 2),
+                                             EaseInOut::create(MoveBy::create(1.0f, Vec2(-50, 0)), 2))));
                         break;
                     case 1:
                         n->runAction(RepeatForever::create(
                             Sequence::create(FadeOut::create(0.5f), FadeIn::create(0.5f), CallFunc::create([] {}))));
                         break;
-                    case 2:
-                        n->runAction(RepeatForever::create(RotateBy::create(2.0f, 360)));
-                        break;
+                    case 2: n->runAction(RepeatForever::create(RotateBy::create(2.0f, 360))); break;
                     default:
                         n->runAction(RepeatForever::create(Sequence::create(
                             EaseBackOut::create(ScaleTo::create(0.3f, 1.2f)), ScaleTo::create(0.3f, 1.0f))));

@@ -33,17 +33,26 @@ std::string benchLayout() {
         rows += R"({"type": "Panel", "tag": )" + t + R"(, "size": [900, 60], "position": [0, )" +
                 std::to_string(r * 62) + R"(], "atlas": "Image/Bench/bench.plist", "backgroundImage": "row.png",
           "scale9": true, "capInsets": [8, 8, 16, 16], "children": [
-          {"type": "Button", "tag": )" + t + R"(1, "position": [80, 30], "normal": "btn.png", "pressed": "btn2.png",
+          {"type": "Button", "tag": )" +
+                t + R"(1, "position": [80, 30], "normal": "btn.png", "pressed": "btn2.png",
            "title": "领取", "titleFontSize": 22},
-          {"type": "Text", "tag": )" + t + R"(2, "position": [250, 30], "text": "第)" + std::to_string(r) +
+          {"type": "Text", "tag": )" +
+                t + R"(2, "position": [250, 30], "text": "第)" + std::to_string(r) +
                 R"(关 奖励", "fontSize": 20, "colour": [255, 220, 0]},
-          {"type": "ImageView", "tag": )" + t + R"(3, "position": [400, 30], "image": "icon.png"},
-          {"type": "LoadingBar", "tag": )" + t + R"(4, "position": [560, 30], "image": "bar.png", "percent": 40},
-          {"type": "Text", "tag": )" + t + R"(5, "position": [700, 30], "text": "40/100", "fontSize": 18},
-          {"type": "CheckBox", "tag": )" + t + R"(6, "position": [800, 30], "background": "box.png", "cross": "tick.png"},
-          {"type": "ImageView", "tag": )" + t + R"(7, "position": [850, 30], "image": "star.png", "scale": 0.8},
-          {"type": "Text", "tag": )" + t + R"(8, "position": [450, 50], "text": "说明", "fontSize": 14, "areaSize": [200, 0]},
-          {"type": "Button", "tag": )" + t + R"(9, "position": [880, 30], "normal": "btn.png", "title": "前往"}]})";
+          {"type": "ImageView", "tag": )" +
+                t + R"(3, "position": [400, 30], "image": "icon.png"},
+          {"type": "LoadingBar", "tag": )" +
+                t + R"(4, "position": [560, 30], "image": "bar.png", "percent": 40},
+          {"type": "Text", "tag": )" +
+                t + R"(5, "position": [700, 30], "text": "40/100", "fontSize": 18},
+          {"type": "CheckBox", "tag": )" +
+                t + R"(6, "position": [800, 30], "background": "box.png", "cross": "tick.png"},
+          {"type": "ImageView", "tag": )" +
+                t + R"(7, "position": [850, 30], "image": "star.png", "scale": 0.8},
+          {"type": "Text", "tag": )" +
+                t + R"(8, "position": [450, 50], "text": "说明", "fontSize": 14, "areaSize": [200, 0]},
+          {"type": "Button", "tag": )" +
+                t + R"(9, "position": [880, 30], "normal": "btn.png", "title": "前往"}]})";
     }
     return R"({"version": 1, "root": {"type": "Panel", "tag": 1, "size": [960, 1900], "children": [)" + rows + "]}}";
 }
@@ -60,7 +69,8 @@ struct Fixture {
         std::string cache = dir + "qmCache/";
         host::FileUtils::writeStringToFile(benchLayout(), cache + kPath);
         std::string frames;
-        const char* names[] = {"row.png", "btn.png", "btn2.png", "icon.png", "bar.png", "box.png", "tick.png", "star.png"};
+        const char* names[] = {"row.png", "btn.png", "btn2.png", "icon.png",
+                               "bar.png", "box.png", "tick.png", "star.png"};
         for (int i = 0; i < 8; ++i)
             frames += std::string(i ? "," : "") + "\"" + names[i] + R"(": {"x": )" + std::to_string(i * 64) +
                       R"(, "y": 0, "w": 60, "h": 40})";

@@ -46,15 +46,17 @@ void BM_CipheredRoundTrip(benchmark::State& state) {
     auto& net = CNetDataManager::getInstance();
     // A guest game user of the account service.
     std::string sign = wire::md5Slice("0123456789abcdef0123456789abcdef1700000000wdvirf1002", 2, 28);
-    auto guest = nlohmann::json::parse(roundTrip(standin.url("account") + "login_game?sign=" + sign +
-                                                     "&time=1700000000&third_uid=wdvirf&partnerid=1002&session=&extra=&guest=1",
-                                                 "", false, "get"),
-                                       nullptr, false);
+    auto guest =
+        nlohmann::json::parse(roundTrip(standin.url("account") + "login_game?sign=" + sign +
+                                            "&time=1700000000&third_uid=wdvirf&partnerid=1002&session=&extra=&guest=1",
+                                        "", false, "get"),
+                              nullptr, false);
     std::string user = std::to_string(guest.value("user_id", 0LL));
     auto key = nlohmann::json::parse(roundTrip(game + "100000", "user_id=" + user, false), nullptr, false);
     net.SetEncrptyKey(key.value("name", ""), user);
     auto login = nlohmann::json::parse(
-        roundTrip(game + "100001", nlohmann::json{{"user_id", user}, {"session", guest.value("session_key", "")}}.dump(), true),
+        roundTrip(game + "100001",
+                  nlohmann::json{{"user_id", user}, {"session", guest.value("session_key", "")}}.dump(), true),
         nullptr, false);
     std::string body = nlohmann::json{{"session", login.value("session_key", "")}, {"character_id", ""}}.dump();
     for (auto _ : state) {

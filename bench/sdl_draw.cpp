@@ -125,7 +125,9 @@ BENCHMARK(BM_SdlRunLoopAtFrameLimit)->Arg(10)->Arg(60)->Iterations(3)->Unit(benc
 }  // namespace
 #else
 namespace {
-void BM_SdlDraw2000Nodes(benchmark::State& state) { state.SkipWithError("skipped: SDL2 was not found, no desktop backend"); }
+void BM_SdlDraw2000Nodes(benchmark::State& state) {
+    state.SkipWithError("skipped: SDL2 was not found, no desktop backend");
+}
 BENCHMARK(BM_SdlDraw2000Nodes);
 void BM_SdlRunLoopAtFrameLimit(benchmark::State& state) { BM_SdlDraw2000Nodes(state); }
 BENCHMARK(BM_SdlRunLoopAtFrameLimit);

@@ -93,7 +93,8 @@ void BM_LookupById100k(benchmark::State& state) {
     for (auto _ : state) {
         found = 0;
         for (int i = 0; i < 100000; ++i) {
-            auto row = DB_monster_battle::getDataById(ids[(static_cast<std::size_t>(i) * 7919) % ids.size()] + (i % 16 == 0));
+            auto row =
+                DB_monster_battle::getDataById(ids[(static_cast<std::size_t>(i) * 7919) % ids.size()] + (i % 16 == 0));
             found += row != nullptr;
             benchmark::DoNotOptimize(row);
         }
@@ -108,7 +109,8 @@ void BM_LookupByText100k(benchmark::State& state) {
     if (ids.empty()) ids.push_back("1");
     for (auto _ : state)
         for (int i = 0; i < 100000; ++i)
-            benchmark::DoNotOptimize(DB_monster_battle::getDataById(ids[(static_cast<std::size_t>(i) * 7919) % ids.size()]));
+            benchmark::DoNotOptimize(
+                DB_monster_battle::getDataById(ids[(static_cast<std::size_t>(i) * 7919) % ids.size()]));
 }
 
 // Collects the fastest repetition of each run for the table printed at the end.
@@ -118,7 +120,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (auto& r : runs)
             if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "min")
-                ns[r.run_name.function_name] = r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+                ns[r.run_name.function_name] =
+                    r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -140,7 +143,8 @@ void printRatios(const Collector& c) {
     auto line = [&](const std::string& label, double load, double parse) {
         if (load < 0 || parse <= 0) return;
         double ratio = load / parse;
-        std::printf("%-28s %12.2f %12.2f %7.2f%s\n", label.c_str(), load / 1000, parse / 1000, ratio, ratio > 2 ? "  over 2x" : "");
+        std::printf("%-28s %12.2f %12.2f %7.2f%s\n", label.c_str(), load / 1000, parse / 1000, ratio,
+                    ratio > 2 ? "  over 2x" : "");
         if (ratio > worst && label != "all 85") worst = ratio, worstName = label;
     };
     for (auto& name : tables::moduleNames()) line(name, get("Load/" + name), get("BareParse/" + name));
@@ -153,8 +157,12 @@ void printRatios(const Collector& c) {
 int main(int argc, char** argv) {
     Log::setLevel(Log::ERROR);
     for (auto& name : tables::moduleNames()) {
-        repeated(benchmark::RegisterBenchmark(("BareParse/" + name).c_str(), BM_BareParse, name)->Unit(benchmark::kMicrosecond)->MinTime(0.1));
-        repeated(benchmark::RegisterBenchmark(("Load/" + name).c_str(), BM_Load, name)->Unit(benchmark::kMicrosecond)->MinTime(0.1));
+        repeated(benchmark::RegisterBenchmark(("BareParse/" + name).c_str(), BM_BareParse, name)
+                     ->Unit(benchmark::kMicrosecond)
+                     ->MinTime(0.1));
+        repeated(benchmark::RegisterBenchmark(("Load/" + name).c_str(), BM_Load, name)
+                     ->Unit(benchmark::kMicrosecond)
+                     ->MinTime(0.1));
     }
     repeated(benchmark::RegisterBenchmark("BM_BareParseAll", BM_BareParseAll)->Unit(benchmark::kMillisecond));
     repeated(benchmark::RegisterBenchmark("BM_LoadAll", BM_LoadAll)->Unit(benchmark::kMillisecond));

@@ -53,7 +53,8 @@ SettingsFile readSettings(const std::string& path) {
     try {
         auto j = nlohmann::json::parse(text);
         if (!j.is_object()) return fail("is not a JSON object");
-        out.reader = std::make_unique<host::JsonReader>("settings file", path, [](const std::string& line) { Log::error(line); });
+        out.reader = std::make_unique<host::JsonReader>("settings file", path,
+                                                        [](const std::string& line) { Log::error(line); });
         out.reader->setDocument(std::move(j));
     } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number beyond a double (1e5959)
         // "[json.exception.parse_error.101] parse error at line 3, column 7: ..." without its prefix.
@@ -99,10 +100,10 @@ void readKey(const host::JsonView& j, const char* name, std::string& out) {
 
 // Every key a settings file may hold. Any other is most likely a misspelling: it is named once per
 // file and run, since the files are read again after a package download.
-constexpr const char* kKnownKeys[] = {"release",  "nosdk",      "partnerId", "language",      "connectTime",
-                                      "gameId",   "targetPlatform", "backend", "font",        "frameSize",
-                                      "address",  "updateAddress", "accountKey", "serverListKey",
-                                      "loginGameKey", "resourceKey"};
+constexpr const char* kKnownKeys[] = {"release",     "nosdk",         "partnerId",      "language",
+                                      "connectTime", "gameId",        "targetPlatform", "backend",
+                                      "font",        "frameSize",     "address",        "updateAddress",
+                                      "accountKey",  "serverListKey", "loginGameKey",   "resourceKey"};
 
 void warnUnknownKeys(const host::JsonView& j, const std::string& path) {
     static std::set<std::pair<std::string, std::string>> warned;
@@ -182,16 +183,18 @@ bool loadConf(std::string* error) {
     if (package.reader) {
         warnUnknownKeys(package.reader->root(), packagePath);
         applyCommon(package.reader->root());
-    }
-    else if (package.present) Log::error(package.error);
+    } else if (package.present)
+        Log::error(package.error);
     // The scripts and resources of the installed packages are as new as the newest of them.
     int installed = host::UserDefault::getInstance().getIntegerForKey(kInstalledScriptVersionKey, 0);
     if (installed > std::stoi(kBuiltInScriptVersion)) g_script_res_version = std::to_string(installed);
     if (problem.empty() && conf.backend != "null" && conf.backend != "sdl")
         problem = "settings: unknown backend \"" + conf.backend + "\" (null or sdl)";
     if (!problem.empty()) {
-        if (error) *error = problem;
-        else Log::error(problem);
+        if (error)
+            *error = problem;
+        else
+            Log::error(problem);
     }
     return problem.empty();
 }

@@ -196,8 +196,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("client: %s backend, frame %.0fx%.0f, design %.0fx%.0f\n", director.getBackend()->name(),
-                director.getFrameSize().width, director.getFrameSize().height,
-                director.getDesignResolutionSize().width, director.getDesignResolutionSize().height);
+                director.getFrameSize().width, director.getFrameSize().height, director.getDesignResolutionSize().width,
+                director.getDesignResolutionSize().height);
 
     int rc = 0;
 #ifdef CLIENT_HAVE_SDL

@@ -26,5 +26,4 @@ void reload() {
     if (failed > 0) Log::error("configuration tables that could not be read again:", failed);
 }
 
-
 }  // namespace tool

@@ -25,8 +25,8 @@ public:
     static std::shared_ptr<Animation> create(const std::vector<AnimationFrame>& frames, float delayPerUnit,
                                              unsigned loops = 1);
     // Every frame one unit long.
-    static std::shared_ptr<Animation> createWithSpriteFrames(const std::vector<SpriteFramePtr>& frames,
-                                                             float delay = 0, unsigned loops = 1);
+    static std::shared_ptr<Animation> createWithSpriteFrames(const std::vector<SpriteFramePtr>& frames, float delay = 0,
+                                                             unsigned loops = 1);
 
     void addSpriteFrame(const SpriteFramePtr& frame, float delayUnits = 1);
     // A frame of the sprite frame cache; false when the cache lacks it.
@@ -71,7 +71,7 @@ public:
 
 private:
     AnimationPtr animation_;
-    std::vector<float> starts_;  // start of each frame within a loop, 0..1
+    std::vector<float> starts_;   // start of each frame within a loop, 0..1
     std::weak_ptr<Node> sprite_;  // weak: stop() may run while the sprite is being destroyed
     SpriteFramePtr original_;
     int current_ = -1;

@@ -106,9 +106,7 @@ void Armature::cleanup() {
 
 // ---------------------------------------------------------------- animation
 
-int ArmatureAnimation::getMovementCount() const {
-    return owner_->data_ ? int(owner_->data_->movements.size()) : 0;
-}
+int ArmatureAnimation::getMovementCount() const { return owner_->data_ ? int(owner_->data_->movements.size()) : 0; }
 
 void ArmatureAnimation::start(int index, int loop) {
     const MovementData& m = owner_->data_->movements[std::size_t(index)];

@@ -62,7 +62,8 @@ class Armature;
 
 class ArmatureAnimation {
 public:
-    using MovementCallback = std::function<void(Armature* armature, MovementEventType type, const std::string& movementID)>;
+    using MovementCallback =
+        std::function<void(Armature* armature, MovementEventType type, const std::string& movementID)>;
 
     // loop: -1 takes the export's flag, 0 plays once, 1 loops.
     void play(const std::string& name, int loop = -1);

@@ -88,8 +88,7 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
 std::string AudioEngine::resolve(const std::string& name) {
     if (name.empty()) return {};
     std::string full = FileUtils::getInstance().fullPathForFilename(name);
-    if (full.empty() &&
-        std::find(reportedMissing_.begin(), reportedMissing_.end(), name) == reportedMissing_.end()) {
+    if (full.empty() && std::find(reportedMissing_.begin(), reportedMissing_.end(), name) == reportedMissing_.end()) {
         reportedMissing_.push_back(name);
         warn("sound file not found: " + name);
     }

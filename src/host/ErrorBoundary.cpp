@@ -1,7 +1,7 @@
 #include "host/ErrorBoundary.h"
 
-#include "log/Logger.h"
 #include <vector>
+#include "log/Logger.h"
 
 namespace host {
 namespace {
@@ -30,8 +30,7 @@ void reportError(const std::string& message, const std::string& traceback) {
             handler()(message, traceback);
         else
             logging::write(logging::Level::Error, logging::Origin::Host, message + "\n" + traceback);
-    } catch (...) {
-    }
+    } catch (...) {}
     reporting() = false;
 }
 

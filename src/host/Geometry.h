@@ -69,8 +69,8 @@ struct AffineTransform {
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // (this * o): applies o first, then this.
     constexpr AffineTransform concat(const AffineTransform& o) const {
-        return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d,
-                b * o.c + d * o.d,        a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     AffineTransform inverse() const {
         float det = a * d - b * c;

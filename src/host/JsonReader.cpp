@@ -103,7 +103,9 @@ JsonView JsonView::member(std::string_view key, Need need, const char* expected,
 }
 
 JsonView JsonView::field(std::string_view key, Need need) const { return member(key, need, "a value", anything); }
-JsonView JsonView::object(std::string_view key, Need need) const { return member(key, need, "an object", host::isObject); }
+JsonView JsonView::object(std::string_view key, Need need) const {
+    return member(key, need, "an object", host::isObject);
+}
 JsonView JsonView::array(std::string_view key, Need need) const { return member(key, need, "a list", host::isArray); }
 
 std::optional<float> JsonView::number(std::string_view key, Need need) const {
@@ -115,7 +117,8 @@ std::optional<float> JsonView::number(std::string_view key, Need need) const {
 std::optional<std::int64_t> JsonView::integer(std::string_view key, Need need) const {
     auto v = member(key, need, "a whole number", wholeNumber);
     if (!v) return std::nullopt;
-    return v.value_->is_number_integer() ? v.value_->get<std::int64_t>() : static_cast<std::int64_t>(v.value_->get<double>());
+    return v.value_->is_number_integer() ? v.value_->get<std::int64_t>()
+                                         : static_cast<std::int64_t>(v.value_->get<double>());
 }
 
 std::optional<std::string> JsonView::text(std::string_view key, Need need) const {
@@ -130,7 +133,9 @@ std::optional<bool> JsonView::flag(std::string_view key, Need need) const {
     return v.value_->get<bool>();
 }
 
-std::size_t JsonView::size() const { return value_ && (value_->is_array() || value_->is_object()) ? value_->size() : 0; }
+std::size_t JsonView::size() const {
+    return value_ && (value_->is_array() || value_->is_object()) ? value_->size() : 0;
+}
 
 JsonView JsonView::at(std::size_t index) const {
     if (!value_ || !value_->is_array() || index >= value_->size()) return {};

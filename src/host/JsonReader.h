@@ -69,8 +69,7 @@ public:
     void bad(std::string_view what) const;
 
 private:
-    JsonView member(std::string_view key, Need need, const char* expected,
-                    bool (*fits)(const nlohmann::json&)) const;
+    JsonView member(std::string_view key, Need need, const char* expected, bool (*fits)(const nlohmann::json&)) const;
 
     JsonReader* reader_ = nullptr;
     const nlohmann::json* value_ = nullptr;

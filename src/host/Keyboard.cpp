@@ -20,8 +20,7 @@ bool KeyDispatcher::keyPressed(const KeyEvent& e) {
             // The typing ends first, so the button the handler presses reads the finished text.
             if (field) field->detachWithIME();
             break;
-        case Key::Escape:
-            break;
+        case Key::Escape: break;
     }
     if (!handler_) return false;
     auto handler = handler_;

@@ -30,7 +30,8 @@ void LabelAtlas::setCharMap(const std::string& charMapFile, int itemWidth, int i
 }
 
 void LabelAtlas::updateContent() {
-    setContentSize({static_cast<float>(itemWidth_) * static_cast<float>(text_.size()), static_cast<float>(itemHeight_)});
+    setContentSize(
+        {static_cast<float>(itemWidth_) * static_cast<float>(text_.size()), static_cast<float>(itemHeight_)});
 }
 
 std::vector<GlyphQuad> LabelAtlas::getGlyphs() const {
@@ -43,8 +44,10 @@ std::vector<GlyphQuad> LabelAtlas::getGlyphs() const {
         if (index < 0 || cols <= 0 || index >= cols * rows) continue;
         Rect r(static_cast<float>((index % cols) * itemWidth_), static_cast<float>((index / cols) * itemHeight_),
                static_cast<float>(itemWidth_), static_cast<float>(itemHeight_));
-        out.push_back({static_cast<char32_t>(static_cast<unsigned char>(text_[i])), r,
-                       {static_cast<float>(i) * static_cast<float>(itemWidth_), 0}, 0});
+        out.push_back({static_cast<char32_t>(static_cast<unsigned char>(text_[i])),
+                       r,
+                       {static_cast<float>(i) * static_cast<float>(itemWidth_), 0},
+                       0});
     }
     return out;
 }

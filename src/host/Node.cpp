@@ -135,9 +135,7 @@ void Node::reorderChild(const NodePtr& child, int z) {
 
 void Node::setPosition(Vec2 p) { position_ = p; }
 void Node::setAnchorPoint(Vec2 a) { anchor_ = a; }
-Vec2 Node::getAnchorPointInPoints() const {
-    return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
-}
+Vec2 Node::getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
 void Node::ignoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
 void Node::setContentSize(Size s) { contentSize_ = s; }
 void Node::setScale(float s) { scaleX_ = scaleY_ = s; }
@@ -203,7 +201,9 @@ Vec2 Node::convertToWorldSpaceAR(Vec2 nodePoint) const {
 void Node::sendScriptEvent(NodeEvent e) {
     if (!scriptHandler_) return;
     auto handler = scriptHandler_;  // the handler may unregister itself
-    guard(e == NodeEvent::Enter ? "node enter" : e == NodeEvent::Exit ? "node exit" : "node event",
+    guard(e == NodeEvent::Enter  ? "node enter"
+          : e == NodeEvent::Exit ? "node exit"
+                                 : "node event",
           [&] { handler(e); });
 }
 

@@ -41,8 +41,9 @@ void readColor(JsonView doc, const char* key, Color4B& out) {
 }  // namespace
 
 bool ParticleSystem::parseConfig(const std::string& text, ParticleConfig& out, const std::string& file, bool report) {
-    JsonReader r("particle file", file.empty() ? std::string("(text)") : file,
-                 [report](const std::string& line) { if (report) warn(line); });
+    JsonReader r("particle file", file.empty() ? std::string("(text)") : file, [report](const std::string& line) {
+        if (report) warn(line);
+    });
     if (!r.parse(text)) return false;
     JsonView doc = r.root();
     if (!doc.isObject()) return doc.bad("expected an object"), false;
@@ -76,10 +77,14 @@ bool ParticleSystem::parseConfig(const std::string& text, ParticleConfig& out, c
     }
     if (JsonView t = doc.field("positionType")) {
         auto s = t.asText();
-        if (s == "free") c.positionType = ParticlePositionType::Free;
-        else if (s == "relative") c.positionType = ParticlePositionType::Relative;
-        else if (s == "grouped") c.positionType = ParticlePositionType::Grouped;
-        else if (s) t.bad("expected \"free\", \"relative\" or \"grouped\"");
+        if (s == "free")
+            c.positionType = ParticlePositionType::Free;
+        else if (s == "relative")
+            c.positionType = ParticlePositionType::Relative;
+        else if (s == "grouped")
+            c.positionType = ParticlePositionType::Grouped;
+        else if (s)
+            t.bad("expected \"free\", \"relative\" or \"grouped\"");
     }
     // Any bad field makes the whole description unusable.
     if (r.problems() > 0) return false;

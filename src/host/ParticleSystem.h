@@ -47,7 +47,8 @@ public:
     const char* kind() const override { return "ParticleSystem"; }
 
     // Parses a description; false when it is not a JSON object or a field has the wrong type.
-    static bool parseConfig(const std::string& text, ParticleConfig& out, const std::string& file = {}, bool report = true);
+    static bool parseConfig(const std::string& text, ParticleConfig& out, const std::string& file = {},
+                            bool report = true);
 
     const ParticleConfig& getConfig() const { return config_; }
     const std::string& getFile() const { return file_; }

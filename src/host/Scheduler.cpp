@@ -157,7 +157,7 @@ void Scheduler::update(float dt) {
         auto it = targets_.find(key);
         if (it == targets_.end() || it->second.paused) continue;
         if (bindLate(it->second.node, key)) continue;  // not yet owned: waits
-        auto node = it->second.node.lock();  // keeps the node alive while its callback runs
+        auto node = it->second.node.lock();            // keeps the node alive while its callback runs
         if (!node) {
             unscheduleAllForTarget(key);
             continue;

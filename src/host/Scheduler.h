@@ -25,8 +25,8 @@ public:
     void unscheduleGlobal(Handle handle);
     bool isGlobalScheduled(Handle handle) const;
 
-    void schedule(Node* target, const std::string& key, Callback cb, float interval, unsigned repeat,
-                  float delay, bool paused);
+    void schedule(Node* target, const std::string& key, Callback cb, float interval, unsigned repeat, float delay,
+                  bool paused);
     void unschedule(Node* target, const std::string& key);
     bool isScheduled(const Node* target, const std::string& key) const;
     void unscheduleAllForTarget(const Node* target);

@@ -80,8 +80,7 @@ bool SkeletonAnimation::load(const std::string& skeletonFile) {
                 if (auto str = e.text("string")) d.stringValue = *str;
                 data.events.push_back(std::move(d));
             }
-            std::stable_sort(data.events.begin(), data.events.end(),
-                             [](auto& x, auto& y) { return x.time < y.time; });
+            std::stable_sort(data.events.begin(), data.events.end(), [](auto& x, auto& y) { return x.time < y.time; });
         }
         animations_.emplace(name, std::move(data));
     }
@@ -124,8 +123,7 @@ SkeletonAnimation::Track& SkeletonAnimation::track(int index) {
     return tracks_[std::size_t(index)];
 }
 
-std::shared_ptr<TrackEntry> SkeletonAnimation::makeEntry(int trackIndex, const SkeletonAnimationData& anim,
-                                                         bool loop) {
+std::shared_ptr<TrackEntry> SkeletonAnimation::makeEntry(int trackIndex, const SkeletonAnimationData& anim, bool loop) {
     auto e = std::make_shared<TrackEntry>();
     e->trackIndex = trackIndex;
     e->animation = anim.name;
@@ -194,9 +192,7 @@ bool SkeletonAnimation::addAnimation(int trackIndex, const std::string& name, bo
     if (delay <= 0) {
         // After the end of the previous entry's loop under way (its first, when it has not begun).
         float d = prev->duration;
-        float end = d <= 0 ? prev->time
-                    : prev->loop ? d * (1 + std::floor(prev->time / d))
-                                 : std::max(d, prev->time);
+        float end = d <= 0 ? prev->time : prev->loop ? d * (1 + std::floor(prev->time / d)) : std::max(d, prev->time);
         delay = std::max(0.0f, end - getMix(prev->animation, entry->animation) + delay);
     }
     entry->delay = delay;

@@ -54,10 +54,10 @@ struct TrackEntry {
     std::string animation;
     float duration = 0;
     bool loop = false;
-    float time = 0;          // seconds played since it became current (after its delay)
-    float delay = 0;         // queued: current entry's time at which this one takes over; current: wait left
-    float mixDuration = 0;   // cross-fade from the entry before it
-    int loopCount = 0;       // loops completed
+    float time = 0;         // seconds played since it became current (after its delay)
+    float delay = 0;        // queued: current entry's time at which this one takes over; current: wait left
+    float mixDuration = 0;  // cross-fade from the entry before it
+    int loopCount = 0;      // loops completed
 };
 
 class SkeletonAnimation : public Node {

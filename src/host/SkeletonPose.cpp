@@ -70,9 +70,7 @@ SkeletonPose poseOf(SkeletonMotion m, float u) {
             p.tint = {200, 200, 200};
             break;
         case SkeletonMotion::Jump: p.offset.y = 60 * arc; break;
-        case SkeletonMotion::Eat:
-            p.scaleX = p.scaleY = 1 + 0.08f * arc;
-            break;
+        case SkeletonMotion::Eat: p.scaleX = p.scaleY = 1 + 0.08f * arc; break;
     }
     return p;
 }

@@ -16,9 +16,9 @@ class SkeletonAnimation;
 enum class SkeletonMotion { Still, Breathe, Run, Lunge, Recoil, Thrown, Fall, Jump, Eat };
 
 struct SkeletonPose {
-    Vec2 offset;          // of the feet, in the node's space (+x is the way the figure faces)
+    Vec2 offset;  // of the feet, in the node's space (+x is the way the figure faces)
     float scaleX = 1, scaleY = 1;
-    float rotation = 0;   // degrees clockwise about the feet
+    float rotation = 0;  // degrees clockwise about the feet
     Color3B tint{255, 255, 255};
     float opacity = 1;
 

@@ -77,7 +77,9 @@ bool SpriteFrameCache::load(const std::string& atlasFile, const std::string* tex
     std::string textureName;
     std::vector<ParsedFrame> parsed;
     const bool first = !reported_.count(full);
-    JsonReader r("sprite atlas", atlasFile, [first](const std::string& line) { if (first) warn(line); });
+    JsonReader r("sprite atlas", atlasFile, [first](const std::string& line) {
+        if (first) warn(line);
+    });
     if (!r.parse(*text) || !parseAtlas(r, textureName, parsed)) {
         reported_.insert(full);  // the reader has said what is wrong
         return false;
@@ -91,7 +93,8 @@ bool SpriteFrameCache::load(const std::string& atlasFile, const std::string* tex
         if (textureName.empty()) textureName = fs::path(full).filename().replace_extension(".png").string();
         std::string beside = (fs::path(full).parent_path() / textureName).lexically_normal().string();
         std::error_code ec;
-        if (fs::is_regular_file(beside, ec)) textureName = beside;
+        if (fs::is_regular_file(beside, ec))
+            textureName = beside;
         else if (fs::path(atlasFile).has_parent_path() && !fs::path(textureName).is_absolute()) {
             std::string rel = (fs::path(atlasFile).parent_path() / textureName).string();
             if (!fu.fullPathForFilename(rel).empty()) textureName = rel;

@@ -43,20 +43,20 @@ const TextMeasurer& getTextMeasurer() {
 namespace text {
 
 bool isWideCodePoint(char32_t c) {
-    return (c >= 0x1100 && c <= 0x115F) ||   // Hangul Jamo
-           (c >= 0x2E80 && c <= 0x303E) ||   // CJK radicals, symbols and punctuation
-           (c >= 0x3041 && c <= 0x33FF) ||   // kana, Bopomofo, compatibility
-           (c >= 0x3400 && c <= 0x4DBF) ||   // ideographs, extension A
-           (c >= 0x4E00 && c <= 0x9FFF) ||   // unified ideographs
-           (c >= 0xA000 && c <= 0xA4CF) ||   // Yi
-           (c >= 0xAC00 && c <= 0xD7A3) ||   // Hangul syllables
-           (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-           (c >= 0xFE30 && c <= 0xFE4F) ||   // compatibility forms
-           (c >= 0xFF00 && c <= 0xFF60) ||   // full-width forms
-           (c >= 0xFFE0 && c <= 0xFFE6) ||   //
-           (c >= 0x1F300 && c <= 0x1F64F) || // pictographs, emoticons
-           (c >= 0x1F900 && c <= 0x1F9FF) || //
-           (c >= 0x20000 && c <= 0x3FFFD);   // ideographs, planes 2 and 3
+    return (c >= 0x1100 && c <= 0x115F) ||    // Hangul Jamo
+           (c >= 0x2E80 && c <= 0x303E) ||    // CJK radicals, symbols and punctuation
+           (c >= 0x3041 && c <= 0x33FF) ||    // kana, Bopomofo, compatibility
+           (c >= 0x3400 && c <= 0x4DBF) ||    // ideographs, extension A
+           (c >= 0x4E00 && c <= 0x9FFF) ||    // unified ideographs
+           (c >= 0xA000 && c <= 0xA4CF) ||    // Yi
+           (c >= 0xAC00 && c <= 0xD7A3) ||    // Hangul syllables
+           (c >= 0xF900 && c <= 0xFAFF) ||    // compatibility ideographs
+           (c >= 0xFE30 && c <= 0xFE4F) ||    // compatibility forms
+           (c >= 0xFF00 && c <= 0xFF60) ||    // full-width forms
+           (c >= 0xFFE0 && c <= 0xFFE6) ||    //
+           (c >= 0x1F300 && c <= 0x1F64F) ||  // pictographs, emoticons
+           (c >= 0x1F900 && c <= 0x1F9FF) ||  //
+           (c >= 0x20000 && c <= 0x3FFFD);    // ideographs, planes 2 and 3
 }
 
 namespace {
@@ -148,8 +148,10 @@ std::vector<std::string> layoutLines(std::string_view text, float maxWidth,
         std::size_t nl = text.find('\n', start);
         std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (maxWidth <= 0 || line.empty()) out.emplace_back(line);
-        else wrapLine(line, maxWidth, widthOf, out);
+        if (maxWidth <= 0 || line.empty())
+            out.emplace_back(line);
+        else
+            wrapLine(line, maxWidth, widthOf, out);
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }

@@ -9,8 +9,7 @@ namespace host {
 namespace {
 
 std::uint32_t be16(std::string_view b, std::size_t i) {
-    return (static_cast<std::uint32_t>(static_cast<unsigned char>(b[i])) << 8) |
-           static_cast<unsigned char>(b[i + 1]);
+    return (static_cast<std::uint32_t>(static_cast<unsigned char>(b[i])) << 8) | static_cast<unsigned char>(b[i + 1]);
 }
 
 std::uint32_t be32(std::string_view b, std::size_t i) { return (be16(b, i) << 16) | be16(b, i + 2); }
@@ -36,7 +35,7 @@ bool readJpeg(std::string_view b, int& w, int& h) {
         unsigned marker = static_cast<unsigned char>(b[i + 1]);
         i += 2;
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;  // no length
-        if (marker == 0xD9 || marker == 0xDA) return false;  // end of image or scan before any frame
+        if (marker == 0xD9 || marker == 0xDA) return false;                  // end of image or scan before any frame
         if (i + 2 > b.size()) return false;
         std::uint32_t len = be16(b, i);
         if (len < 2) return false;

@@ -59,27 +59,41 @@ bool formatOne(const std::string& directive, char conv, const Value& v, std::str
     double num = 0;
     long long whole = 0;
     switch (conv) {
-        case 'd': case 'i': {
+        case 'd':
+        case 'i': {
             if (!asInteger(v, whole)) return false;
             n = std::snprintf(buf, sizeof buf, (directive + "lld").c_str(), whole);
             break;
         }
-        case 'u': case 'x': case 'X': case 'o': {
+        case 'u':
+        case 'x':
+        case 'X':
+        case 'o': {
             if (!asInteger(v, whole)) return false;
-            n = std::snprintf(buf, sizeof buf, (directive + "ll" + conv).c_str(), static_cast<unsigned long long>(whole));
+            n = std::snprintf(buf, sizeof buf, (directive + "ll" + conv).c_str(),
+                              static_cast<unsigned long long>(whole));
             break;
         }
         case 'c': {
             if (!asInteger(v, whole)) return false;
-            n = std::snprintf(buf, sizeof buf, (directive + "c").c_str(), static_cast<int>(static_cast<unsigned char>(whole)));
+            n = std::snprintf(buf, sizeof buf, (directive + "c").c_str(),
+                              static_cast<int>(static_cast<unsigned char>(whole)));
             break;
         }
-        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A': {
+        case 'f':
+        case 'F':
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G':
+        case 'a':
+        case 'A': {
             if (!asNumber(v, num)) return false;
             n = std::snprintf(buf, sizeof buf, (directive + conv).c_str(), num);
             break;
         }
-        case 's': case 'q': {
+        case 's':
+        case 'q': {
             std::string text = toText(v);
             n = std::snprintf(buf, sizeof buf, (directive + "s").c_str(), text.c_str());
             if (n >= static_cast<int>(sizeof buf)) {  // long texts: no truncation

@@ -105,13 +105,21 @@ void emit(Origin origin, Level level, const A&... a) {
 template <Origin O>
 struct Channel {
     template <class... A>
-    static void debug(const A&... a) { emit(O, Level::Debug, a...); }
+    static void debug(const A&... a) {
+        emit(O, Level::Debug, a...);
+    }
     template <class... A>
-    static void info(const A&... a) { emit(O, Level::Info, a...); }
+    static void info(const A&... a) {
+        emit(O, Level::Info, a...);
+    }
     template <class... A>
-    static void warn(const A&... a) { emit(O, Level::Warn, a...); }
+    static void warn(const A&... a) {
+        emit(O, Level::Warn, a...);
+    }
     template <class... A>
-    static void error(const A&... a) { emit(O, Level::Error, a...); }
+    static void error(const A&... a) {
+        emit(O, Level::Error, a...);
+    }
 };
 
 }  // namespace logging

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "log/Logger.h"
 #include "host/ErrorBoundary.h"
+#include "log/Logger.h"
 
 namespace {
 using Log = logging::Channel<logging::Origin::Native>;

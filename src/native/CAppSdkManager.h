@@ -22,15 +22,15 @@ struct SdkTestDouble {
     // Scripted answers.
     bool present = true;
     int partnerId = 1;
-    std::deque<int> loginCodes;        // one per doSdkLogin, front first; 0 is success; none left: no answer
-    std::deque<int> appStoreCodes;     // one per doSdkPay, to the purchase handler registered at the pump
+    std::deque<int> loginCodes;     // one per doSdkLogin, front first; 0 is success; none left: no answer
+    std::deque<int> appStoreCodes;  // one per doSdkPay, to the purchase handler registered at the pump
     std::string userId, session, extraInfo;
     // Recorded calls.
-    std::vector<int> loginCalls;            // the kind of each doSdkLogin (1 or 2)
+    std::vector<int> loginCalls;              // the kind of each doSdkLogin (1 or 2)
     std::vector<std::string> thirdPartyUids;  // setThirdPartyUID texts
     std::vector<std::string> enterGameReports;
     std::vector<int> levelUps;
-    std::vector<std::string> payments;        // doSdkPay texts
+    std::vector<std::string> payments;  // doSdkPay texts
     int logouts = 0;
 };
 

@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "log/Logger.h"
 #include "host/ErrorBoundary.h"
 #include "host/FileUtils.h"
+#include "log/Logger.h"
 #include "native/PackageUnpacker.h"
 #include "native/wire/cipher.h"
 #include "native/wire/digest.h"
@@ -91,7 +91,7 @@ struct Transfer {
     std::string reply;
     size_t cap = 0;
     bool oversize = false;
-    bool writeFailed = false;  // the download file could not take the data (disk full)
+    bool writeFailed = false;            // the download file could not take the data (disk full)
     std::optional<wire::CipherKey> key;  // set when the reply comes back ciphered
     // Package
     FILE* file = nullptr;
@@ -106,7 +106,6 @@ struct Transfer {
 }  // namespace
 
 struct CNetDataManager::State {
-
     CURLM* multi = nullptr;
     std::list<Transfer> transfers;
     // Completions found outside a pump (bad URL, no key), delivered by the next pump.
@@ -263,7 +262,8 @@ void CNetDataManager::CreatReqHttpForScript(HttpCallback callback, const std::st
     if (post) {
         if (key) {
             t.headers = curl_slist_append(t.headers, "Content-Type: text/plain");
-            t.headers = curl_slist_append(t.headers, (std::string(wire::kGameUserHeader) + ": " + s.gameUserId).c_str());
+            t.headers =
+                curl_slist_append(t.headers, (std::string(wire::kGameUserHeader) + ": " + s.gameUserId).c_str());
         } else {
             t.headers = curl_slist_append(t.headers, "Content-Type: application/x-www-form-urlencoded");
         }
@@ -334,7 +334,8 @@ void CNetDataManager::DownloadNextAssetsFile(const std::string& packageUrl) {
         s.deferredPackageResults.push_back(kNoCreateFile);
         return;
     }
-    std::string work = host::joinPath(host::FileUtils::getInstance().getWritablePath(), uniqueName(native::pkg::kWorkDirPrefix));
+    std::string work =
+        host::joinPath(host::FileUtils::getInstance().getWritablePath(), uniqueName(native::pkg::kWorkDirPrefix));
     std::error_code ec;
     fs::create_directories(work, ec);
     std::string archivePath = host::joinPath(work, "package");
@@ -401,15 +402,11 @@ std::string failureReason(CURLcode rc, bool oversize) {
     switch (rc) {
         case CURLE_COULDNT_CONNECT:
         case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY:
-            return "refused";
-        case CURLE_OPERATION_TIMEDOUT:
-            return "timeout";
+        case CURLE_COULDNT_RESOLVE_PROXY: return "refused";
+        case CURLE_OPERATION_TIMEDOUT: return "timeout";
         case CURLE_UNSUPPORTED_PROTOCOL:
-        case CURLE_URL_MALFORMAT:
-            return "url";
-        default:
-            return "io";
+        case CURLE_URL_MALFORMAT: return "url";
+        default: return "io";
     }
 }
 

@@ -39,8 +39,8 @@
 // Limits and time-outs; tests shorten them.
 struct NetOptions {
     long connectTimeoutMs = 4000;
-    long totalTimeoutMs = 10000;      // a request gives up before the 12 s waiting spinner does
-    long packageStallSeconds = 20;    // a package download fails when it receives nothing for this long
+    long totalTimeoutMs = 10000;    // a request gives up before the 12 s waiting spinner does
+    long packageStallSeconds = 20;  // a package download fails when it receives nothing for this long
     long maxRedirects = 3;
     size_t maxReplyBytes = size_t(16) << 20;
     size_t maxPackageBytes = size_t(512) << 20;

@@ -1,9 +1,9 @@
 #include "native/CScriptManager.h"
 
-#include "log/Logger.h"
 #include "host/ErrorBoundary.h"
 #include "host/Sprite.h"
 #include "host/TextureCache.h"
+#include "log/Logger.h"
 
 namespace {
 using Log = logging::Channel<logging::Origin::Native>;

@@ -105,8 +105,10 @@ Outcome verifyGzip(const std::string& path) {
             z.avail_in = uInt(std::fread(in.data(), 1, in.size(), f));
             z.next_in = in.data();
             if (z.avail_in == 0) {
-                if (std::ferror(f)) result = fail("cannot read the package");
-                else if (inMember) result = fail("damaged archive: gzip stream cut short");
+                if (std::ferror(f))
+                    result = fail("cannot read the package");
+                else if (inMember)
+                    result = fail("damaged archive: gzip stream cut short");
                 break;
             }
         }

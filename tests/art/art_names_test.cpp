@@ -148,7 +148,8 @@ TEST_F(ArtNames, EveryNamedFileSheetAndFrameExists) {
     EXPECT_TRUE(missingFiles.empty()) << missingFiles.size() << " files missing:\n" << listed(missingFiles);
     EXPECT_TRUE(missingSheets.empty()) << missingSheets.size() << " sheets missing:\n" << listed(missingSheets);
     EXPECT_TRUE(missingFrames.empty()) << missingFrames.size() << " frames missing from " << names.sheets.size()
-                                       << " sheets:\n" << listed(missingFrames);
+                                       << " sheets:\n"
+                                       << listed(missingFrames);
     // Every sheet's texture is there too: nothing was reported missing while they loaded.
     EXPECT_TRUE(host::TextureCache::getInstance().getMissingImages().empty())
         << listed(host::TextureCache::getInstance().getMissingImages());

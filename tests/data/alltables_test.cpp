@@ -17,24 +17,92 @@ namespace {
 
 // The 85 modules: 75 generated tables and 10 hand-written list modules.
 const std::vector<std::string> kAllModules = {
-    "DB_AnimationList", "DB_Fellow", "DB_activity", "DB_activity_allfund", "DB_activity_arena",
-    "DB_activity_daily_recharge", "DB_activity_fightrank", "DB_activity_fund", "DB_activity_invate",
-    "DB_activity_invite", "DB_activity_level", "DB_activity_res", "DB_activity_total", "DB_arena_reward",
-    "DB_arena_shop", "DB_box", "DB_box_random", "DB_buff", "DB_buy_dungeon", "DB_buy_energy", "DB_buy_money",
-    "DB_career", "DB_career_resouse", "DB_cheer_unlock", "DB_corps_contribute", "DB_corps_head",
-    "DB_corps_level", "DB_corps_privilege", "DB_corps_reward", "DB_detetion_level", "DB_detetion_money",
-    "DB_detetion_reward", "DB_detetion_robot", "DB_draw", "DB_dungeon", "DB_dungeon_box", "DB_dungeon_drama",
-    "DB_dungeon_drop", "DB_dungeon_drop_special", "DB_dungeon_normal", "DB_dungeon_resouse",
-    "DB_dungeon_special", "DB_dungeon_special_total", "DB_dungeon_specoal_res", "DB_equip_evolution",
-    "DB_equip_strengthen", "DB_equip_strengthen_cost", "DB_evolution", "DB_exp_career", "DB_exp_ranks",
-    "DB_fate", "DB_first_recharge", "DB_guide", "DB_head", "DB_item", "DB_item_exp", "DB_mail_config",
-    "DB_monster_battle", "DB_month_card", "DB_recharge", "DB_rising_star", "DB_robot", "DB_seven_day",
-    "DB_shop", "DB_skill", "DB_skill_cost", "DB_star_track", "DB_story", "DB_task", "DB_task_daily",
-    "DB_thirty_day", "DB_unlock", "DB_vip", "DB_vip_box", "DB_vip_description", "DB_ActionList", "DB_BGConfig",
-    "DB_HomeConfig", "DB_MainMenu", "DB_MainSceneNPC", "DB_ResInfo", "DB_attackShowEffect", "DB_drama",
-    "DB_rankList", "DB_skillShowEffect",
+    "DB_AnimationList",
+    "DB_Fellow",
+    "DB_activity",
+    "DB_activity_allfund",
+    "DB_activity_arena",
+    "DB_activity_daily_recharge",
+    "DB_activity_fightrank",
+    "DB_activity_fund",
+    "DB_activity_invate",
+    "DB_activity_invite",
+    "DB_activity_level",
+    "DB_activity_res",
+    "DB_activity_total",
+    "DB_arena_reward",
+    "DB_arena_shop",
+    "DB_box",
+    "DB_box_random",
+    "DB_buff",
+    "DB_buy_dungeon",
+    "DB_buy_energy",
+    "DB_buy_money",
+    "DB_career",
+    "DB_career_resouse",
+    "DB_cheer_unlock",
+    "DB_corps_contribute",
+    "DB_corps_head",
+    "DB_corps_level",
+    "DB_corps_privilege",
+    "DB_corps_reward",
+    "DB_detetion_level",
+    "DB_detetion_money",
+    "DB_detetion_reward",
+    "DB_detetion_robot",
+    "DB_draw",
+    "DB_dungeon",
+    "DB_dungeon_box",
+    "DB_dungeon_drama",
+    "DB_dungeon_drop",
+    "DB_dungeon_drop_special",
+    "DB_dungeon_normal",
+    "DB_dungeon_resouse",
+    "DB_dungeon_special",
+    "DB_dungeon_special_total",
+    "DB_dungeon_specoal_res",
+    "DB_equip_evolution",
+    "DB_equip_strengthen",
+    "DB_equip_strengthen_cost",
+    "DB_evolution",
+    "DB_exp_career",
+    "DB_exp_ranks",
+    "DB_fate",
+    "DB_first_recharge",
+    "DB_guide",
+    "DB_head",
+    "DB_item",
+    "DB_item_exp",
+    "DB_mail_config",
+    "DB_monster_battle",
+    "DB_month_card",
+    "DB_recharge",
+    "DB_rising_star",
+    "DB_robot",
+    "DB_seven_day",
+    "DB_shop",
+    "DB_skill",
+    "DB_skill_cost",
+    "DB_star_track",
+    "DB_story",
+    "DB_task",
+    "DB_task_daily",
+    "DB_thirty_day",
+    "DB_unlock",
+    "DB_vip",
+    "DB_vip_box",
+    "DB_vip_description",
+    "DB_ActionList",
+    "DB_BGConfig",
+    "DB_HomeConfig",
+    "DB_MainMenu",
+    "DB_MainSceneNPC",
+    "DB_ResInfo",
+    "DB_attackShowEffect",
+    "DB_drama",
+    "DB_rankList",
+    "DB_skillShowEffect",
 };
-
 
 // The file a module is read from, "" when neither a package nor the shipped resources have it.
 std::string fileOf(const std::string& module) {
@@ -67,7 +135,8 @@ std::vector<std::int64_t> idsOf(const std::string& module) {
 
 TEST(AllTables, RegistryHasTheEightyFiveModules) {
     EXPECT_EQ(kAllModules.size(), 85u);
-    std::set<std::string> a(kAllModules.begin(), kAllModules.end()), b(tables::moduleNames().begin(), tables::moduleNames().end());
+    std::set<std::string> a(kAllModules.begin(), kAllModules.end()),
+        b(tables::moduleNames().begin(), tables::moduleNames().end());
     EXPECT_EQ(a, b);
     int generated = 0;
     for (auto& n : kAllModules) generated += tables::findModule(n)->isGenerated();
@@ -157,20 +226,34 @@ TEST(FrameTables, UnlockRows) {
         int lvl, pop, start;
         const char* img;
     } rows[] = {
-        {"角色", 0, 0, 0, "ui_xgnkq_wz_js.png"},     {"装备", 0, 0, 0, "ui_xgnkq_wz_zb.png"},
-        {"普通副本", 0, 0, 0, "nil"},                {"充值", 0, 0, 0, "nil"},
-        {"签到", 0, 0, 0, "nil"},                    {"VIP", 0, 0, 0, "nil"},
-        {"活动", 0, 0, 0, "nil"},                    {"背包", 0, 0, 0, "nil"},
-        {"图鉴", 0, 0, 0, "nil"},                    {"好友", 0, 0, 0, "nil"},
-        {"召唤", 3, 1, 40, "ui_xgnkq_wz_zh.png"},    {"任务", 6, 1, 170, "ui_xgnkq_wz_zxrw.png"},
-        {"精英副本", 8, 1, 200, "ui_xgnkq_wz_jyfb.png"}, {"试练副本", 10, 1, 210, "ui_xgnkq_wz_sl.png"},
-        {"竞技场", 11, 1, 230, "ui_xgnkq_wz_jjc.png"}, {"星痕", 18, 1, 0, "ui_xgnkq_wz_xh.png"},
-        {nullptr, 30, 1, 0, "ui_xgnkq_wz_vnjd.png"}, {"排行榜", 15, 0, 0, "nil"},
-        {"助威", 20, 1, 0, "ui_xgnkq_wz_zw.png"},    {"组织", 25, 1, 0, "ui_xgnkq_wz_zz.png"},
-        {"技能升级", 4, 1, 80, "ui_xgnkq_wz_jnsj.png"}, {"装备强化", 7, 1, 180, "ui_xgnkq_wz_zbqh.png"},
-        {"日常任务", 12, 1, 240, "ui_xgnkq_wz_rcrw.png"}, {"装备进阶", 14, 1, 250, "ui_xgnkq_wz_zbjj.png"},
-        {"角色进化", 10, 0, 0, "nil"},               {"扫荡", 14, 0, 0, "nil"},
-        {"购买钞票", 7, 0, 0, "nil"},                {"购买体力", 14, 0, 0, "nil"},
+        {"角色", 0, 0, 0, "ui_xgnkq_wz_js.png"},
+        {"装备", 0, 0, 0, "ui_xgnkq_wz_zb.png"},
+        {"普通副本", 0, 0, 0, "nil"},
+        {"充值", 0, 0, 0, "nil"},
+        {"签到", 0, 0, 0, "nil"},
+        {"VIP", 0, 0, 0, "nil"},
+        {"活动", 0, 0, 0, "nil"},
+        {"背包", 0, 0, 0, "nil"},
+        {"图鉴", 0, 0, 0, "nil"},
+        {"好友", 0, 0, 0, "nil"},
+        {"召唤", 3, 1, 40, "ui_xgnkq_wz_zh.png"},
+        {"任务", 6, 1, 170, "ui_xgnkq_wz_zxrw.png"},
+        {"精英副本", 8, 1, 200, "ui_xgnkq_wz_jyfb.png"},
+        {"试练副本", 10, 1, 210, "ui_xgnkq_wz_sl.png"},
+        {"竞技场", 11, 1, 230, "ui_xgnkq_wz_jjc.png"},
+        {"星痕", 18, 1, 0, "ui_xgnkq_wz_xh.png"},
+        {nullptr, 30, 1, 0, "ui_xgnkq_wz_vnjd.png"},
+        {"排行榜", 15, 0, 0, "nil"},
+        {"助威", 20, 1, 0, "ui_xgnkq_wz_zw.png"},
+        {"组织", 25, 1, 0, "ui_xgnkq_wz_zz.png"},
+        {"技能升级", 4, 1, 80, "ui_xgnkq_wz_jnsj.png"},
+        {"装备强化", 7, 1, 180, "ui_xgnkq_wz_zbqh.png"},
+        {"日常任务", 12, 1, 240, "ui_xgnkq_wz_rcrw.png"},
+        {"装备进阶", 14, 1, 250, "ui_xgnkq_wz_zbjj.png"},
+        {"角色进化", 10, 0, 0, "nil"},
+        {"扫荡", 14, 0, 0, "nil"},
+        {"购买钞票", 7, 0, 0, "nil"},
+        {"购买体力", 14, 0, 0, "nil"},
     };
     ASSERT_EQ(DB_unlock::getdatalen(), 28u);
     for (std::size_t i = 1; i <= DB_unlock::getdatalen(); ++i) {
@@ -210,18 +293,34 @@ TEST(FrameTables, GuideSteps) {
     EXPECT_EQ(num(DB_guide::getDataById(20), "bg_tag"), 206);
 
     // Some of the steps that the screens name.
-    for (int step : {57, 62, 61, 80, 81, 83, 100, 140, 141, 151, 170, 180, 185, 200, 210, 222, 230, 240, 250, 252,
-                     253, 254, 260, 300, 310, 320})
+    for (int step : {57,  62,  61,  80,  81,  83,  100, 140, 141, 151, 170, 180, 185,
+                     200, 210, 222, 230, 240, 250, 252, 253, 254, 260, 300, 310, 320})
         EXPECT_NE(DB_guide::getDataById(step), nullptr) << step;
 
     // Each step names its screen by layer id and class alike (0: a screen that guides itself).
-    const std::map<std::int64_t, std::string> classes = {
-        {200, "homeLayer"}, {206, "mainMenu"}, {3000, "topMenu"}, {3503, "winLayer"}, {3698, "confirmItemDialog"},
-        {1010, "dungeonLayer"}, {1011, "dungeonSecondaryLayer"}, {1052, "teamConfigLayer"}, {0, "layer"},
-        {1001, "fellowLayer"}, {1003, "equipLayer"}, {1004, "fellowAtlasLayer"}, {1005, "friendLayer"},
-        {1012, "SDungenEntryLayer"}, {1013, "SDungenSelectLayer"}, {1014, "SDungenDifficultyLayer"},
-        {1015, "sweepResultLayer"}, {1020, "arenaLayer"}, {1030, "summonLayer"}, {1053, "taskLayer"},
-        {3603, "itemGainPathLayer"}, {3605, "characterInfoLayer"}, {3606, "jewelExchangeLayer"}};
+    const std::map<std::int64_t, std::string> classes = {{200, "homeLayer"},
+                                                         {206, "mainMenu"},
+                                                         {3000, "topMenu"},
+                                                         {3503, "winLayer"},
+                                                         {3698, "confirmItemDialog"},
+                                                         {1010, "dungeonLayer"},
+                                                         {1011, "dungeonSecondaryLayer"},
+                                                         {1052, "teamConfigLayer"},
+                                                         {0, "layer"},
+                                                         {1001, "fellowLayer"},
+                                                         {1003, "equipLayer"},
+                                                         {1004, "fellowAtlasLayer"},
+                                                         {1005, "friendLayer"},
+                                                         {1012, "SDungenEntryLayer"},
+                                                         {1013, "SDungenSelectLayer"},
+                                                         {1014, "SDungenDifficultyLayer"},
+                                                         {1015, "sweepResultLayer"},
+                                                         {1020, "arenaLayer"},
+                                                         {1030, "summonLayer"},
+                                                         {1053, "taskLayer"},
+                                                         {3603, "itemGainPathLayer"},
+                                                         {3605, "characterInfoLayer"},
+                                                         {3606, "jewelExchangeLayer"}};
     const bool haveLooks = !fileOf("DB_career_resouse").empty();
     std::set<std::int64_t> earlyJumps;
     for (auto& r : tables::findTable("DB_guide")->rows()) {
@@ -246,8 +345,8 @@ TEST(FrameTables, GuideSteps) {
 }
 
 TEST(FrameTables, SceneSheets) {
-    const char* login[] = {"Image/Common/OutputCommon_01.plist", "Image/Fight/FightMenuUI/zdui.plist",
-                           "Image/Login/OutputDengluUI.plist", "Image/Login/OutputgonggaoUI.plist",
+    const char* login[] = {"Image/Common/OutputCommon_01.plist",      "Image/Fight/FightMenuUI/zdui.plist",
+                           "Image/Login/OutputDengluUI.plist",        "Image/Login/OutputgonggaoUI.plist",
                            "Image/Icon/Icon/OutputIconHead_01.plist", "Image/Game/MailBox/OutputYouxiangUI.plist"};
     const char* fight[] = {"Image/Fight/FightMenuUI/dhdt_bx.plist", "Image/Fight/FightMenuUI/zdui.plist",
                            "Image/Fight/FightMenuUI/zdks.plist", "Image/Fight/FightMenuUI/dhdtccg.plist",
@@ -289,9 +388,9 @@ TEST(FrameTables, MainMenuLists) {
 
     struct Btn {
         int id, base, dx, dy, offset, x, y;
-    } list[] = {{400, 0, 1, 1, 10, -50, -50},   {401, 400, 0, -1, 10, 0, 0}, {500, 0, 1, 0, 20, -50, 50},
-                {501, 500, -1, 0, 20, 0, 10},   {502, 500, -2, 0, 20, 0, 3}, {503, 500, -3, 0, 20, 0, 0},
-                {504, 500, -4, 0, 20, 0, -7},   {505, 500, -5, 0, 20, 0, 0}, {506, 500, -6, 0, 22, 0, -4},
+    } list[] = {{400, 0, 1, 1, 10, -50, -50}, {401, 400, 0, -1, 10, 0, 0}, {500, 0, 1, 0, 20, -50, 50},
+                {501, 500, -1, 0, 20, 0, 10}, {502, 500, -2, 0, 20, 0, 3}, {503, 500, -3, 0, 20, 0, 0},
+                {504, 500, -4, 0, 20, 0, -7}, {505, 500, -5, 0, 20, 0, 0}, {506, 500, -6, 0, 22, 0, -4},
                 {507, 500, 0, 1, 22, 0, 0}};
     int lastAnchor = 0;
     for (int i = 1; i <= 10; ++i) {
@@ -327,8 +426,11 @@ TEST(FrameTables, HomeEntrances) {
         EXPECT_EQ(r->IsRoleNpc, n.role);
         EXPECT_EQ(r->NPC_Ani.has_value(), n.role == 1);
         EXPECT_EQ(DB_MainSceneNPC::getNPCInfoWithTag(n.tag), r);
-        for (std::string_view path : {r->NormalPath.view(), r->ImgPathPressed.view()}) EXPECT_TRUE(path.starts_with("Image/Game/Home/"));
-        if (n.role) { EXPECT_EQ(r->BubbleImg, "Image/Game/Home/bubble.png"); }
+        for (std::string_view path : {r->NormalPath.view(), r->ImgPathPressed.view()})
+            EXPECT_TRUE(path.starts_with("Image/Game/Home/"));
+        if (n.role) {
+            EXPECT_EQ(r->BubbleImg, "Image/Game/Home/bubble.png");
+        }
     }
     EXPECT_EQ(DB_HomeConfig::module().count(&tables::HomeConfigDoc::homeConfig), 3u);
 }
@@ -446,12 +548,16 @@ TEST(BattleTables, AnimationsAndShowEffects) {
 
     auto checkEffects = [](const std::vector<tables::ShowEffect>& effects) {
         for (auto& e : effects)
-            if (e.aniId) { EXPECT_NE(DB_AnimationList::getDataById(e.aniId), nullptr) << e.aniId; }
+            if (e.aniId) {
+                EXPECT_NE(DB_AnimationList::getDataById(e.aniId), nullptr) << e.aniId;
+            }
     };
     for (auto& rec : DB_attackShowEffect::module().document()->attackShowEffect) {
         SCOPED_TRACE(rec.attackId);
         EXPECT_EQ(rec.attackRange, 1);
-        if (rec.needEffect) { EXPECT_FALSE(rec.effectList.empty()); }
+        if (rec.needEffect) {
+            EXPECT_FALSE(rec.effectList.empty());
+        }
         checkEffects(rec.effectList);
     }
     for (auto& rec : DB_skillShowEffect::module().document()->skillShowEffect) {
@@ -522,7 +628,8 @@ double stepTime(const std::vector<tables::DramaAction>& step, bool scrolledPictu
     if (scrolledPicture && step.size() == 1 && step[0].actionType == 1) return 21.25;
     double t = 0;
     for (auto& a : step)
-        if (int type = static_cast<int>(a.actionType); type == 1 || type == 2 || type == 3 || type == 5) t = std::max(t, a.nTime);
+        if (int type = static_cast<int>(a.actionType); type == 1 || type == 2 || type == 3 || type == 5)
+            t = std::max(t, a.nTime);
     return t;
 }
 
@@ -563,11 +670,11 @@ TEST(StoryTables, CutSceneTimeline) {
 }
 
 TEST(StoryTables, OpeningBattleScript) {
-    const int rows[][5] = {{0, 0, 0, 0}, {1, 102, 1, 1}, {3, 0, 0, 0}, {1, 110, 1, 0}, {1, 102, 1, 1}, {1, 102, 1, 1},
-                           {2, 0, 1, 0}, {4, 0, 0, 0},   {5, 0, 0, 0}, {1, 102, 1, 1}, {3, 0, 0, 0},   {1, 110, 1, 0},
-                           {3, 0, 0, 0}, {1, 117, 1, 1}, {1, 114, 1, 0}, {5, 0, 0, 0}, {4, 0, 0, 0},   {5, 0, 0, 0},
-                           {4, 0, 0, 0}, {5, 0, 0, 0},   {1, 117, 1, 1}, {2, 0, 1, 0}, {4, 0, 0, 0},   {5, 0, 0, 0},
-                           {2, 0, 1, 0}, {4, 0, 0, 0},   {5, 0, 0, 0}, {1, 114, 1, 0}};
+    const int rows[][5] = {{0, 0, 0, 0}, {1, 102, 1, 1}, {3, 0, 0, 0},   {1, 110, 1, 0}, {1, 102, 1, 1}, {1, 102, 1, 1},
+                           {2, 0, 1, 0}, {4, 0, 0, 0},   {5, 0, 0, 0},   {1, 102, 1, 1}, {3, 0, 0, 0},   {1, 110, 1, 0},
+                           {3, 0, 0, 0}, {1, 117, 1, 1}, {1, 114, 1, 0}, {5, 0, 0, 0},   {4, 0, 0, 0},   {5, 0, 0, 0},
+                           {4, 0, 0, 0}, {5, 0, 0, 0},   {1, 117, 1, 1}, {2, 0, 1, 0},   {4, 0, 0, 0},   {5, 0, 0, 0},
+                           {2, 0, 1, 0}, {4, 0, 0, 0},   {5, 0, 0, 0},   {1, 114, 1, 0}};
     ASSERT_EQ(DB_story::getdatalen(), 28u);
     const bool haveLooks = !fileOf("DB_career_resouse").empty();
     for (int i = 1; i <= 28; ++i) {

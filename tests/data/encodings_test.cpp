@@ -30,21 +30,19 @@ TEST_P(ItemCountListTest, Parses) {
     EXPECT_EQ(!logLines_.empty(), c.logs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ItemCountListTest,
-    ::testing::Values(ItemCase{"1|600*2|100000*5|1000", {{1, 600}, {2, 100000}, {5, 1000}}, false},
-                      ItemCase{"2|50000*3|30*5055|1", {{2, 50000}, {3, 30}, {5055, 1}}, false},
-                      ItemCase{"1|500", {{1, 500}}, false},
-                      ItemCase{"0", {}, false},                        // no reward
-                      ItemCase{"8|0", {{8, 0}}, false},                // a count of 0 is allowed
-                      ItemCase{"1|?*2|5", {{2, 5}}, true},             // "?" count
-                      ItemCase{"1|5*abc*2|5", {{1, 5}, {2, 5}}, true}, // stray text
-                      ItemCase{"1|5**2|5", {{1, 5}, {2, 5}}, true},    // empty entry
-                      ItemCase{"1|5*", {{1, 5}}, true},                // trailing "*"
-                      ItemCase{"1|2|3", {}, true},                     // too many fields
-                      ItemCase{"-1|5* 2|5", {}, true},                 // sign, blank
-                      ItemCase{"", {}, true},
-                      ItemCase{"1|99999999999999999999", {}, true}));  // out of range
+INSTANTIATE_TEST_SUITE_P(Cases, ItemCountListTest,
+                         ::testing::Values(ItemCase{"1|600*2|100000*5|1000", {{1, 600}, {2, 100000}, {5, 1000}}, false},
+                                           ItemCase{"2|50000*3|30*5055|1", {{2, 50000}, {3, 30}, {5055, 1}}, false},
+                                           ItemCase{"1|500", {{1, 500}}, false}, ItemCase{"0", {}, false},  // no reward
+                                           ItemCase{"8|0", {{8, 0}}, false},                 // a count of 0 is allowed
+                                           ItemCase{"1|?*2|5", {{2, 5}}, true},              // "?" count
+                                           ItemCase{"1|5*abc*2|5", {{1, 5}, {2, 5}}, true},  // stray text
+                                           ItemCase{"1|5**2|5", {{1, 5}, {2, 5}}, true},     // empty entry
+                                           ItemCase{"1|5*", {{1, 5}}, true},                 // trailing "*"
+                                           ItemCase{"1|2|3", {}, true},                      // too many fields
+                                           ItemCase{"-1|5* 2|5", {}, true},                  // sign, blank
+                                           ItemCase{"", {}, true},
+                                           ItemCase{"1|99999999999999999999", {}, true}));  // out of range
 
 TEST_F(TableFixture, KindItemCountListAndTheLastHero) {
     struct Case {

@@ -37,9 +37,9 @@ TEST_F(LookupTest, GetDataByIdAcceptsNumberWholeRealAndCanonicalTextOnly) {
         Cell key;
         std::int64_t expected;  // 0: none
     } cases[] = {
-        {5, 5},     {Cell("5"), 5}, {5.0, 5},       {Cell("05"), 0}, {Cell(" 5"), 0}, {Cell("5 "), 0},
-        {Cell("5.0"), 0}, {5.5, 0}, {0, 0},         {Cell("0"), 0},  {Cell(""), 0},   {Cell(), 0},
-        {4, 0},     {11, 0},        {Cell("10"), 10}, {-1, 0},       {1e300, 0},
+        {5, 5},           {Cell("5"), 5}, {5.0, 5},         {Cell("05"), 0}, {Cell(" 5"), 0}, {Cell("5 "), 0},
+        {Cell("5.0"), 0}, {5.5, 0},       {0, 0},           {Cell("0"), 0},  {Cell(""), 0},   {Cell(), 0},
+        {4, 0},           {11, 0},        {Cell("10"), 10}, {-1, 0},         {1e300, 0},
     };
     for (auto& c : cases) {
         auto row = table_.getDataById(c.key);
@@ -80,14 +80,10 @@ TEST_F(LookupTest, GetArrDataByFieldIsTypeSensitive) {
         Cell value;
         std::vector<std::int64_t> ids;
     } cases[] = {
-        {"code", Cell("3"), {1, 3}},
-        {"code", 3, {}},           // text cells never equal a number
-        {"count", 3, {1, 5}},
-        {"count", Cell("3"), {}},  // number cells never equal a text
-        {"count", 3.0, {1, 5}},
-        {"note", Cell(), {2}},     // none matches the empty cell
-        {"note", Cell(""), {}},
-        {"code", Cell("none"), {}},
+        {"code", Cell("3"), {1, 3}}, {"code", 3, {}},           // text cells never equal a number
+        {"count", 3, {1, 5}},        {"count", Cell("3"), {}},  // number cells never equal a text
+        {"count", 3.0, {1, 5}},      {"note", Cell(), {2}},     // none matches the empty cell
+        {"note", Cell(""), {}},      {"code", Cell("none"), {}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " = " + c.value.toText());
@@ -140,9 +136,7 @@ TEST_F(LookupTest, GetArrDataByFieldBuildsANewListOfTheSharedRows) {
     for (auto& r : second) EXPECT_EQ(r, table_.getDataById(r->id()));
 }
 
-TEST_F(LookupTest, RowCountIsNotTheLargestId) {
-    EXPECT_EQ(table_.getdatalen(), 5u);
-}
+TEST_F(LookupTest, RowCountIsNotTheLargestId) { EXPECT_EQ(table_.getdatalen(), 5u); }
 
 TEST_F(LookupTest, PackageFileOverridesTheShippedOne) {
     writePackage("DB_sample", R"({"keys": ["id", "code"], "rows": [[1, "new"]]})");
@@ -232,7 +226,8 @@ TEST_F(TableFixture, DamagedOrMissingFilesLeaveTheTableEmptyAndAreLogged) {
 TEST_F(LookupTest, AMissingColumnIsLoggedOnceWithTheTablesFile) {
     auto row = table_.getDataById(5);
     auto countOf = [&](const std::string& part) {
-        return std::count_if(logLines_.begin(), logLines_.end(), [&](auto& l) { return l.find(part) != std::string::npos; });
+        return std::count_if(logLines_.begin(), logLines_.end(),
+                             [&](auto& l) { return l.find(part) != std::string::npos; });
     };
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(row->cell("cuont").isEmpty());
     tables::ConfigTableRow copy = *row;  // NOLINT(performance-unnecessary-copy-initialization): a copy is tested
@@ -260,8 +255,9 @@ TEST_F(TableFixture, DamageIsReportedWithTheFileAndTheJsonPointer) {
         ConfigTable t("DB_broken", "broken");
         logLines_.clear();
         EXPECT_FALSE(t.load());
-        EXPECT_TRUE(logged("Scripts/data/DB_broken.json (" + std::string(c.where))) << c.text << "\n"
-                                                                                    << ::testing::PrintToString(logLines_);
+        EXPECT_TRUE(logged("Scripts/data/DB_broken.json (" + std::string(c.where)))
+            << c.text << "\n"
+            << ::testing::PrintToString(logLines_);
     }
     writeShipped("DB_rows", R"({"keys": ["id", "a"], "rows": [[1, 2], ["x", 1]]})");
     ConfigTable rows("DB_rows", "rows");
@@ -279,7 +275,8 @@ TEST_F(TableFixture, ListRecordsAreTypedAndTheirDamageIsNamedByPointer) {
         {R"({"BGList": 5})", "/BGList: not a list"},
         {R"({"BGList": [{"Id": 1}, 7]})", "/BGList/1: not a record"},
         {R"({"BGList": [{"Id": "1"}]})", "/BGList/0/Id: not a number"},
-        {R"({"BGList": [{"Id": 1, "layers": [{"PosX": 0}, {"ResPath": 3}]}]})", "/BGList/0/layers/1/ResPath: not a text"},
+        {R"({"BGList": [{"Id": 1, "layers": [{"PosX": 0}, {"ResPath": 3}]}]})",
+         "/BGList/0/layers/1/ResPath: not a text"},
         {R"({"BGList": [{"bgMusic": {"Path": true}, "Id": 1}]})", "/BGList/0/bgMusic/Path: not a text"},
     };
     for (auto& c : cases) {
@@ -287,10 +284,12 @@ TEST_F(TableFixture, ListRecordsAreTypedAndTheirDamageIsNamedByPointer) {
         tables::ListModuleOf<tables::BGConfigDoc> m("DB_broken", "DB_broken");
         logLines_.clear();
         EXPECT_FALSE(m.load());
-        EXPECT_TRUE(logged("Scripts/data/DB_broken.json (" + std::string(c.where))) << c.text << "\n"
-                                                                                    << ::testing::PrintToString(logLines_);
+        EXPECT_TRUE(logged("Scripts/data/DB_broken.json (" + std::string(c.where)))
+            << c.text << "\n"
+            << ::testing::PrintToString(logLines_);
     }
-    writeShipped("DB_sparse", R"({"BGList": [{"Id": 3, "Name": null, "extra": {"a": [1]}, "layers": [{"Type": 4}]}], "other": 1})");
+    writeShipped("DB_sparse",
+                 R"({"BGList": [{"Id": 3, "Name": null, "extra": {"a": [1]}, "layers": [{"Type": 4}]}], "other": 1})");
     tables::ListModuleOf<tables::BGConfigDoc> m("DB_sparse", "DB_sparse");
     ASSERT_TRUE(m.load());
     auto rec = m.at(&tables::BGConfigDoc::BGList, 1);
@@ -305,7 +304,8 @@ TEST_F(TableFixture, ListRecordsAreTypedAndTheirDamageIsNamedByPointer) {
 }
 
 TEST_F(TableFixture, RowsWithoutWholeIdAreSkippedAndShortRowsReadEmpty) {
-    writeShipped("DB_rows", R"({"keys": ["id", "a", "b"], "rows": [[1, 2], ["2", 1, 1], [2.5, 1, 1], [3, 1, 2, 9], [3, 7, 7]]})");
+    writeShipped("DB_rows",
+                 R"({"keys": ["id", "a", "b"], "rows": [[1, 2], ["2", 1, 1], [2.5, 1, 1], [3, 1, 2, 9], [3, 7, 7]]})");
     ConfigTable t("DB_rows", "rows");
     EXPECT_EQ(t.getdatalen(), 2u);
     EXPECT_TRUE(t.getDataById(1)->cell("b").isEmpty());
@@ -363,7 +363,8 @@ TEST_F(TableFixture, CopiedCellsAndRowsOutliveTheirTable) {
 TEST_F(TableFixture, CopiedListRecordsOutliveTheirList) {
     const std::string longText = "Image/Game/a path well past any small-string size/二阶.png";
     writeShipped("DB_texts", R"({"BGList": [{"Id": 1, "Name": ")" + longText +
-                                 R"(", "bgMusic": {"Path": "m.mp3"}, "layers": [{"ResPath": ")" + longText + R"("}]}]})");
+                                 R"(", "bgMusic": {"Path": "m.mp3"}, "layers": [{"ResPath": ")" + longText +
+                                 R"("}]}]})");
     tables::ListModuleOf<tables::BGConfigDoc> m("DB_texts", "DB_texts");
     auto rec = m.at(&tables::BGConfigDoc::BGList, 1);
     ASSERT_NE(rec, nullptr);
@@ -453,7 +454,6 @@ TEST_F(TableFixture, RankListIsLoadedFromItsOwnPathAndAnswersByPosition) {
     DB_rankList::module().release();
     EXPECT_FALSE(tables::loadModule("Scripts/data/DB_rankList"));
 }
-
 
 TEST_F(TableFixture, ListRecordsObtainedBeforeAReloadKeepTheirContent) {
     writePackage("DB_BGConfig", R"({"BGList": [{"Id": 1, "Name": "old"}]})");

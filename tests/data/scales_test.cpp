@@ -13,8 +13,8 @@ namespace {
 std::string curve() {
     std::string rows;
     for (int n = 1; n <= 80; ++n)
-        rows += (n > 1 ? "," : "") + ("[" + std::to_string(n) + "," + std::to_string(5 * n * (n + 1)) + "," +
-                                      std::to_string(10 * n) + "]");
+        rows += (n > 1 ? "," : "") +
+                ("[" + std::to_string(n) + "," + std::to_string(5 * n * (n + 1)) + "," + std::to_string(10 * n) + "]");
     return R"({"keys": ["id", "exp", "per_exp"], "rows": [)" + rows + "]}";
 }
 
@@ -32,10 +32,10 @@ TEST_F(LevelTest, LevelIsTheFirstRowWhoseExpReachesTheTotal) {
         std::int64_t exp;
         int current, cap, level;
     } cases[] = {
-        {0, 1, 80, 1},       {10, 1, 80, 1},   {11, 1, 80, 2},    {30, 1, 80, 2},
-        {31, 1, 80, 3},      {32400, 1, 80, 80}, {10000000, 1, 80, 80},  // above row 80 stays at 80
-        {11, 5, 80, 5},      // never goes down
-        {10000000, 1, 12, 12},  // capped at the owner's level
+        {0, 1, 80, 1},         {10, 1, 80, 1},     {11, 1, 80, 2},        {30, 1, 80, 2},
+        {31, 1, 80, 3},        {32400, 1, 80, 80}, {10000000, 1, 80, 80},  // above row 80 stays at 80
+        {11, 5, 80, 5},                                                    // never goes down
+        {10000000, 1, 12, 12},                                             // capped at the owner's level
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.exp);

@@ -32,7 +32,9 @@ protected:
 
     // Writes Scripts/data/<stem>.json into the shipped resources or the package cache.
     void writeShipped(const std::string& stem, const std::string& json) { write(root_ / "res", stem, json); }
-    void writePackage(const std::string& stem, const std::string& json) { write(root_ / "writable" / "qmCache", stem, json); }
+    void writePackage(const std::string& stem, const std::string& json) {
+        write(root_ / "writable" / "qmCache", stem, json);
+    }
 
     bool logged(const std::string& part) const {
         for (auto& l : logLines_)

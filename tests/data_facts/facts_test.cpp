@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -13,7 +14,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "host/FileUtils.h"
@@ -114,36 +114,63 @@ struct Shape {
 };
 
 const Shape kShapes[] = {
-    {"DB_career", 31, 101, 134, false, "id,careertype,name,resouse_id,init_star,material_id,skill_positon,position,change,hp_prm,atk_prm,def_prm,speed_prm,hit_prm,miss_prm,crit_prm"},
-    {"DB_career_resouse", 43, 101, 0, false, "id,name,name_path,icon_path,change_icon_path,icon_character_path,change_icon_character_path,res_png_path,res_tpng_path,death_icon_path,death_icon_ani_id,sound_attack,sound_skill1,sound_eat,after_change,res_json_path,res_atlas_path,res_tjson_path,res_tatlas_path,move_speed,attackId,transAttackId,normalOffsetX,normalOffsetY,transOffsetX,transOffsetY,lifeOffsetX,lifeOffsetY,translifeOffsetX,translifeOffsetY,half_career,change_half_career"},
+    {"DB_career", 31, 101, 134, false,
+     "id,careertype,name,resouse_id,init_star,material_id,skill_positon,position,change,hp_prm,atk_prm,def_prm,speed_"
+     "prm,hit_prm,miss_prm,crit_prm"},
+    {"DB_career_resouse", 43, 101, 0, false,
+     "id,name,name_path,icon_path,change_icon_path,icon_character_path,change_icon_character_path,res_png_path,res_"
+     "tpng_path,death_icon_path,death_icon_ani_id,sound_attack,sound_skill1,sound_eat,after_change,res_json_path,res_"
+     "atlas_path,res_tjson_path,res_tatlas_path,move_speed,attackId,transAttackId,normalOffsetX,normalOffsetY,"
+     "transOffsetX,transOffsetY,lifeOffsetX,lifeOffsetY,translifeOffsetX,translifeOffsetY,half_career,change_half_"
+     "career"},
     {"DB_exp_career", 80, 1, 80, true, "id,exp,per_exp"},
     {"DB_exp_ranks", 80, 1, 80, true, "id,exp,per_exp,energy_get"},
-    {"DB_rising_star", 5, 1, 5, true, "id,star,material_num,attribute_1,attribute_1_init,attribute_1_grow,attribute_2,attribute_2_init,attribute_2_grow,attribute_3,attribute_3_init,attribute_3_grow,attribute_4,attribute_4_init,attribute_4_grow,skilldamage1_grow,skilldamage2_grow"},
-    {"DB_evolution", 15, 1, 15, true, "id,name,quality,level_limit,material,unlock_skill,attribute_1,attribute_1_value,attribute_2,attribute_2_value,attribute_3,attribute_3_value,attribute_4,attribute_4_value,attribute_5,attribute_5_value,attribute_6,attribute_6_value,attribute_7,attribute_7_value"},
+    {"DB_rising_star", 5, 1, 5, true,
+     "id,star,material_num,attribute_1,attribute_1_init,attribute_1_grow,attribute_2,attribute_2_init,attribute_2_grow,"
+     "attribute_3,attribute_3_init,attribute_3_grow,attribute_4,attribute_4_init,attribute_4_grow,skilldamage1_grow,"
+     "skilldamage2_grow"},
+    {"DB_evolution", 15, 1, 15, true,
+     "id,name,quality,level_limit,material,unlock_skill,attribute_1,attribute_1_value,attribute_2,attribute_2_value,"
+     "attribute_3,attribute_3_value,attribute_4,attribute_4_value,attribute_5,attribute_5_value,attribute_6,attribute_"
+     "6_value,attribute_7,attribute_7_value"},
     {"DB_cheer_unlock", 6, 1, 6, true, "id,position,level"},
-    {"DB_skill", 105, 10001, 0, false, "id,name,description,relation_id,type,range,buff,percent_par,grow_par,damage_init,sub_percent,position,icon"},
+    {"DB_skill", 105, 10001, 0, false,
+     "id,name,description,relation_id,type,range,buff,percent_par,grow_par,damage_init,sub_percent,position,icon"},
     {"DB_skill_cost", 80, 1, 80, true, "id,skill_level,cost"},
     {"DB_fate", 118, 1, 118, true, "id,career,partner,attr_type,attr_value,fate_name"},
-    {"DB_item", 345, 1, 0, false, "id,type,sub_type,name,icon,use_level,description,quality,sell_price,max_overlying_count,is_use,is_compose,path"},
+    {"DB_item", 345, 1, 0, false,
+     "id,type,sub_type,name,icon,use_level,description,quality,sell_price,max_overlying_count,is_use,is_compose,path"},
     {"DB_item_exp", 4, 1, 4, true, "id,item_id,exp_value"},
-    {"DB_equip_evolution", 54, 1, 54, true, "id,equip_name,name,quality,evo_level,equip_type,material,attribute_1,attribute_1_value,attribute_2,attribute_2_value,icon"},
+    {"DB_equip_evolution", 54, 1, 54, true,
+     "id,equip_name,name,quality,evo_level,equip_type,material,attribute_1,attribute_1_value,attribute_2,attribute_2_"
+     "value,icon"},
     {"DB_equip_strengthen", 6, 1, 6, true, "id,equip_type,attr_1,attr_1_grow"},
     {"DB_equip_strengthen_cost", 80, 1, 80, true, "id,strengthen_cost"},
     {"DB_box", 353, 1, 353, true, "id,box_id,item_id,amount"},
     {"DB_box_random", 179, 1, 179, true, "id,box_id,item_id,amount,rate"},
-    {"DB_monster_battle", 4868, 10001, 0, false, "id,careertype,name,transformskillid,life,attr_attack,attr_defence,attr_speed,attr_accurate,attr_miss,attr_crit,skillid,resouse_id,is_boss,star,evo_level,level,describe"},
-    {"DB_dungeon", 385, 1, 385, true, "id,is_hard,bigraid_id,smallraid_id,expend_power,money,exp,career_exp,level_limit,times,monster_dungeon,smallraid_name,is_boss,smallraid_icon,drop_limit,sweep_drop,dungeon_scene,darma_id"},
-    {"DB_dungeon_resouse", 15, 1, 15, true, "id,normal_bigraid_id,hard_bigraid_id,dungeon_story,dungeon_icon,level_limit,bigraid__name"},
+    {"DB_monster_battle", 4868, 10001, 0, false,
+     "id,careertype,name,transformskillid,life,attr_attack,attr_defence,attr_speed,attr_accurate,attr_miss,attr_crit,"
+     "skillid,resouse_id,is_boss,star,evo_level,level,describe"},
+    {"DB_dungeon", 385, 1, 385, true,
+     "id,is_hard,bigraid_id,smallraid_id,expend_power,money,exp,career_exp,level_limit,times,monster_dungeon,smallraid_"
+     "name,is_boss,smallraid_icon,drop_limit,sweep_drop,dungeon_scene,darma_id"},
+    {"DB_dungeon_resouse", 15, 1, 15, true,
+     "id,normal_bigraid_id,hard_bigraid_id,dungeon_story,dungeon_icon,level_limit,bigraid__name"},
     {"DB_dungeon_box", 86, 1, 86, true, "id,is_hard,name,order,star_target,reward"},
     {"DB_dungeon_drop", 1117, 1, 1117, true, "id,is_hard,raid_id,item_id,item_name,amount"},
     {"DB_buy_dungeon", 15, 1, 15, true, "id,dungeon_times,dungeon_cost"},
     {"DB_dungeon_drama", 129, 1, 129, true, "id,darma_id,half_career,is_change,name,is_left,talk"},
-    {"DB_dungeon_normal", 10, 1, 10, true, "id,bigraid_id,smallraid_id,expend_power,money,exp,career_exp,level_limit,times,monster_dungeon,smallraid_name,is_boss,smallraid_icon,drop_limit,sweep_drop"},
-    {"DB_dungeon_special", 31, 1, 31, true, "id,bigraid_id,smallraid_id,expend_power,money,exp,career_exp,level_limit,monster_dungeon,smallraid_name,is_boss,smallraid_icon,drop_limit,raid_limit"},
+    {"DB_dungeon_normal", 10, 1, 10, true,
+     "id,bigraid_id,smallraid_id,expend_power,money,exp,career_exp,level_limit,times,monster_dungeon,smallraid_name,is_"
+     "boss,smallraid_icon,drop_limit,sweep_drop"},
+    {"DB_dungeon_special", 31, 1, 31, true,
+     "id,bigraid_id,smallraid_id,expend_power,money,exp,career_exp,level_limit,monster_dungeon,smallraid_name,is_boss,"
+     "smallraid_icon,drop_limit,raid_limit"},
     {"DB_dungeon_special_total", 7, 1, 7, true, "id,name,raid_id"},
     {"DB_dungeon_specoal_res", 5, 1, 5, true, "id,dungeon_id,description,dungeon_icon,dungeon_word"},
     {"DB_dungeon_drop_special", 69, 1, 69, true, "id,raid_id,item_id,item_name,amount_min"},
-    {"DB_star_track", 105, 1, 105, true, "id,level,cost,attr_type1,attr_type2,attr_type3,attr_type4,attr_value1,attr_value2,attr_value3,attr_value4,res"},
+    {"DB_star_track", 105, 1, 105, true,
+     "id,level,cost,attr_type1,attr_type2,attr_type3,attr_type4,attr_value1,attr_value2,attr_value3,attr_value4,res"},
     {"DB_arena_reward", 30, 1, 30, true, "id,rank,reward,once_reward"},
     {"DB_arena_shop", 33, 1, 33, true, "id,item,price,necessarily"},
     {"DB_robot", 30, 1, 30, true, "id,rank,level,robot_id"},
@@ -154,7 +181,9 @@ const Shape kShapes[] = {
     {"DB_corps_contribute", 2, 1, 2, true, "id,contribute_type,contribute_amount,reward,contribute_times"},
     {"DB_corps_head", 4, 101, 104, true, "id,resouse,level"},
     {"DB_corps_level", 10, 1, 10, true, "id,level,value,members"},
-    {"DB_corps_privilege", 3, 1, 3, true, "id,title_id,title_name,amount,change_master,reset_broadcast,examine_mambers,expel_mambers,promote_vicemaster,dismiss,name_change,icon_change"},
+    {"DB_corps_privilege", 3, 1, 3, true,
+     "id,title_id,title_name,amount,change_master,reset_broadcast,examine_mambers,expel_mambers,promote_vicemaster,"
+     "dismiss,name_change,icon_change"},
     {"DB_corps_reward", 10, 1, 10, true, "id,level,reward"},
     {"DB_mail_config", 12, 1, 12, true, "id,type,title,content"},
     {"DB_activity", 19, 1, 19, true, "id,name,ratio,is_in,order,weekday,word"},
@@ -172,15 +201,20 @@ const Shape kShapes[] = {
     {"DB_seven_day", 15, 1, 15, true, "id,reward"},
     {"DB_thirty_day", 30, 1, 30, true, "id,is_role,reward_id,amount,multiple,vip_limit"},
     {"DB_first_recharge", 4, 1, 4, true, "id,reward"},
-    {"DB_shop", 232, 1, 232, true, "id,shop_type,shop_id,item_id,item_num,price_type,price,necessarily,min,max,vip_level,crop_level"},
+    {"DB_shop", 232, 1, 232, true,
+     "id,shop_type,shop_id,item_id,item_num,price_type,price,necessarily,min,max,vip_level,crop_level"},
     {"DB_buy_energy", 18, 1, 18, true, "id,times,cost,get"},
     {"DB_buy_money", 150, 1, 150, true, "id,times,cost"},
     {"DB_recharge", 8, 1, 8, true, "id,recharge_amount,get_gold,name,first,other,is_month,month_num"},
     {"DB_month_card", 2, 1, 2, true, "id,type,daily_get"},
-    {"DB_vip", 16, 1, 16, true, "id,vip_level,vip_exp,energy_times,dungeon_times,money_times,arena_times,sweepticket,vip_draw,detetion_times,money_crit,friend_times"},
+    {"DB_vip", 16, 1, 16, true,
+     "id,vip_level,vip_exp,energy_times,dungeon_times,money_times,arena_times,sweepticket,vip_draw,detetion_times,"
+     "money_crit,friend_times"},
     {"DB_vip_box", 15, 1, 15, true, "id,vip,price"},
-    {"DB_vip_description", 11, 1, 11, true, "id,description,vip0,vip1,vip2,vip3,vip4,vip5,vip6,vip7,vip8,vip9,vip10,vip11,vip12,vip13,vip14,vip15"},
-    {"DB_task", 206, 1, 206, true, "id,task_id,task_type,task_name,task_description,task_parameter,task_reward,next_id,icon,order"},
+    {"DB_vip_description", 11, 1, 11, true,
+     "id,description,vip0,vip1,vip2,vip3,vip4,vip5,vip6,vip7,vip8,vip9,vip10,vip11,vip12,vip13,vip14,vip15"},
+    {"DB_task", 206, 1, 206, true,
+     "id,task_id,task_type,task_name,task_description,task_parameter,task_reward,next_id,icon,order"},
     {"DB_task_daily", 16, 1, 16, true, "id,task_type,task_name,task_description,task_parameter,task_reward,icon,order"},
 };
 
@@ -219,17 +253,34 @@ struct GivenRow {
 };
 
 const GivenRow kGivenRows[] = {
-    {"DB_exp_career", "[1,10,10]"}, {"DB_exp_career", "[2,25,15]"}, {"DB_exp_career", "[5,100,30]"},
-    {"DB_exp_career", "[10,322,54]"}, {"DB_exp_career", "[15,667,79]"}, {"DB_exp_career", "[16,766,99]"},
-    {"DB_exp_career", "[20,1656,297]"}, {"DB_exp_career", "[30,7835,989]"}, {"DB_exp_career", "[40,34035,3955]"},
-    {"DB_exp_career", "[50,96124,8404]"}, {"DB_exp_career", "[60,207845,13842]"},
-    {"DB_exp_career", "[70,400638,23728]"}, {"DB_exp_career", "[80,746677,43502]"},
-    {"DB_exp_ranks", "[1,5,5,15]"}, {"DB_exp_ranks", "[2,10,5,15]"}, {"DB_exp_ranks", "[3,15,5,15]"},
-    {"DB_exp_ranks", "[4,29,14,15]"}, {"DB_exp_ranks", "[5,35,6,15]"},
-    {"DB_exp_ranks", "[10,155,30,20]"}, {"DB_exp_ranks", "[15,523,100,20]"}, {"DB_exp_ranks", "[16,643,120,20]"},
-    {"DB_exp_ranks", "[20,1193,160,20]"}, {"DB_exp_ranks", "[30,3423,240,20]"}, {"DB_exp_ranks", "[40,6812,453,30]"},
-    {"DB_exp_ranks", "[50,15876,1401,40]"}, {"DB_exp_ranks", "[60,38124,2966,50]"},
-    {"DB_exp_ranks", "[70,80972,5438,60]"}, {"DB_exp_ranks", "[80,149364,7910,70]"},
+    {"DB_exp_career", "[1,10,10]"},
+    {"DB_exp_career", "[2,25,15]"},
+    {"DB_exp_career", "[5,100,30]"},
+    {"DB_exp_career", "[10,322,54]"},
+    {"DB_exp_career", "[15,667,79]"},
+    {"DB_exp_career", "[16,766,99]"},
+    {"DB_exp_career", "[20,1656,297]"},
+    {"DB_exp_career", "[30,7835,989]"},
+    {"DB_exp_career", "[40,34035,3955]"},
+    {"DB_exp_career", "[50,96124,8404]"},
+    {"DB_exp_career", "[60,207845,13842]"},
+    {"DB_exp_career", "[70,400638,23728]"},
+    {"DB_exp_career", "[80,746677,43502]"},
+    {"DB_exp_ranks", "[1,5,5,15]"},
+    {"DB_exp_ranks", "[2,10,5,15]"},
+    {"DB_exp_ranks", "[3,15,5,15]"},
+    {"DB_exp_ranks", "[4,29,14,15]"},
+    {"DB_exp_ranks", "[5,35,6,15]"},
+    {"DB_exp_ranks", "[10,155,30,20]"},
+    {"DB_exp_ranks", "[15,523,100,20]"},
+    {"DB_exp_ranks", "[16,643,120,20]"},
+    {"DB_exp_ranks", "[20,1193,160,20]"},
+    {"DB_exp_ranks", "[30,3423,240,20]"},
+    {"DB_exp_ranks", "[40,6812,453,30]"},
+    {"DB_exp_ranks", "[50,15876,1401,40]"},
+    {"DB_exp_ranks", "[60,38124,2966,50]"},
+    {"DB_exp_ranks", "[70,80972,5438,60]"},
+    {"DB_exp_ranks", "[80,149364,7910,70]"},
     {"DB_rising_star", "[1,1,10,1,9844,11837,2,2813,3382,3,1406,1691,4,100,100,10100,8100]"},
     {"DB_rising_star", "[2,2,20,1,13125,15783,2,3750,4509,3,1875,2255,4,200,200,10700,8550]"},
     {"DB_rising_star", "[3,3,50,1,17500,21044,2,5000,6013,3,2500,3006,4,300,300,11400,9150]"},
@@ -239,13 +290,22 @@ const GivenRow kGivenRows[] = {
     {"DB_evolution", R"([5,"b-",2,25,"1010|6*1011|5",3,1,210000,2,60000,3,30000,4,2813,5,12500,6,12500,7,12500])"},
     {"DB_evolution", R"([11,"s-",4,55,"1012|8*1013|2",3,1,924000,2,264000,3,132000,4,12375,5,55000,6,55000,7,55000])"},
     {"DB_evolution", R"([15,"sss",4,75,"1013|30",3,1,1680000,2,480000,3,240000,4,22500,5,100000,6,100000,7,100000])"},
-    {"DB_cheer_unlock", "[1,1,20]"}, {"DB_cheer_unlock", "[5,5,55]"}, {"DB_cheer_unlock", "[6,6,60]"},
-    {"DB_item_exp", "[1,1001,100]"}, {"DB_item_exp", "[2,1002,300]"}, {"DB_item_exp", "[3,1003,1500]"},
+    {"DB_cheer_unlock", "[1,1,20]"},
+    {"DB_cheer_unlock", "[5,5,55]"},
+    {"DB_cheer_unlock", "[6,6,60]"},
+    {"DB_item_exp", "[1,1001,100]"},
+    {"DB_item_exp", "[2,1002,300]"},
+    {"DB_item_exp", "[3,1003,1500]"},
     {"DB_item_exp", "[4,1004,7500]"},
-    {"DB_equip_strengthen", "[1,1,2,1037]"}, {"DB_equip_strengthen", "[2,2,1,3111]"},
-    {"DB_equip_strengthen", "[3,3,3,741]"}, {"DB_equip_strengthen", "[4,4,1,2074]"},
-    {"DB_equip_strengthen", "[5,5,2,444]"}, {"DB_equip_strengthen", "[6,6,4,69]"},
-    {"DB_buy_dungeon", "[1,1,20]"}, {"DB_buy_dungeon", "[9,9,150]"}, {"DB_buy_dungeon", "[15,15,500]"},
+    {"DB_equip_strengthen", "[1,1,2,1037]"},
+    {"DB_equip_strengthen", "[2,2,1,3111]"},
+    {"DB_equip_strengthen", "[3,3,3,741]"},
+    {"DB_equip_strengthen", "[4,4,1,2074]"},
+    {"DB_equip_strengthen", "[5,5,2,444]"},
+    {"DB_equip_strengthen", "[6,6,4,69]"},
+    {"DB_buy_dungeon", "[1,1,20]"},
+    {"DB_buy_dungeon", "[9,9,150]"},
+    {"DB_buy_dungeon", "[15,15,500]"},
     {"DB_dungeon_special_total", R"([2,"周二","103|3*102|3*104|3*105|3"])"},
     {"DB_dungeon_special_total", R"([7,"周日","103|3*101|3*102|3*104|3*105|3"])"},
     {"DB_arena_reward", R"([1,1,"1|600*2|100000*5|1000",50000])"},
@@ -256,18 +316,25 @@ const GivenRow kGivenRows[] = {
     {"DB_detetion_reward", R"([1,1,1,"6|100",10,"ui_vnjd_bxzs.png","6|100*2|?"])"},
     {"DB_detetion_reward", R"([9,2,2,"6|0",11,"ui_vnjd_bxlvse.png","2|?"])"},
     {"DB_detetion_robot", R"([1,30,1,1,"60025|61025|62025|63025|64025|60105"])"},
-    {"DB_detetion_level", "[80,80,15900]"}, {"DB_detetion_money", "[1,30,60000]"},
-    {"DB_detetion_money", "[18,47,94000]"}, {"DB_detetion_money", "[19,48,105000]"},
+    {"DB_detetion_level", "[80,80,15900]"},
+    {"DB_detetion_money", "[1,30,60000]"},
+    {"DB_detetion_money", "[18,47,94000]"},
+    {"DB_detetion_money", "[19,48,105000]"},
     {"DB_detetion_money", "[51,80,665000]"},
-    {"DB_corps_contribute", R"([1,2,50000,"8|150",1])"}, {"DB_corps_contribute", R"([2,1,150,"8|1500",1])"},
-    {"DB_corps_head", R"([101,"IconZhuzhi_A01.png",1])"}, {"DB_corps_head", R"([104,"IconZhuzhi_C01.png",3])"},
-    {"DB_corps_level", "[3,3,342000,30]"}, {"DB_corps_level", "[10,10,0,30]"},
+    {"DB_corps_contribute", R"([1,2,50000,"8|150",1])"},
+    {"DB_corps_contribute", R"([2,1,150,"8|1500",1])"},
+    {"DB_corps_head", R"([101,"IconZhuzhi_A01.png",1])"},
+    {"DB_corps_head", R"([104,"IconZhuzhi_C01.png",3])"},
+    {"DB_corps_level", "[3,3,342000,30]"},
+    {"DB_corps_level", "[10,10,0,30]"},
     {"DB_corps_privilege", R"([1,0,"成员",99,0,0,0,0,0,0,0,0])"},
     {"DB_corps_privilege", R"([2,50,"干部",3,0,1,1,1,0,0,0,1])"},
     {"DB_corps_privilege", R"([3,60,"首领",1,1,1,1,1,1,1,1,1])"},
-    {"DB_corps_reward", R"([1,1,"1|10*3|10"])"}, {"DB_corps_reward", R"([4,4,"1|40*3|25"])"},
+    {"DB_corps_reward", R"([1,1,"1|10*3|10"])"},
+    {"DB_corps_reward", R"([4,4,"1|40*3|25"])"},
     {"DB_corps_reward", R"([10,10,"1|100*3|55"])"},
-    {"DB_activity_arena", R"([1,1,"1|1000*5054|10"])"}, {"DB_activity_arena", R"([10,1000,"1|100*5055|2"])"},
+    {"DB_activity_arena", R"([1,1,"1|1000*5054|10"])"},
+    {"DB_activity_arena", R"([10,1000,"1|100*5055|2"])"},
     {"DB_activity_fightrank", R"([1,1,"2|1000000*1012|50*1011|50"])"},
     {"DB_activity_fightrank", R"([7,300,"2|250000*1010|40"])"},
     {"DB_activity_level", R"([1,1,"1|1000*5016|25*2|1000000"])"},
@@ -275,26 +342,42 @@ const GivenRow kGivenRows[] = {
     {"DB_activity_daily_recharge", R"([3,3,"2|500000*3|150*5054|2"])"},
     {"DB_activity_total", R"([1,688,"2|200000*5102|3*5202|3*5302|3"])"},
     {"DB_activity_total", R"([7,88888,"2|5000000*114|40"])"},
-    {"DB_activity_fund", R"([1,10,"1|500"])"}, {"DB_activity_fund", R"([6,60,"1|2500"])"},
-    {"DB_activity_allfund", R"([1,10,"1010|10"])"}, {"DB_activity_allfund", R"([12,5000,"1|5000"])"},
-    {"DB_activity_invite", R"([1,1,40,"1|200"])"}, {"DB_activity_invite", R"([15,2,10,"1|500"])"},
+    {"DB_activity_fund", R"([1,10,"1|500"])"},
+    {"DB_activity_fund", R"([6,60,"1|2500"])"},
+    {"DB_activity_allfund", R"([1,10,"1010|10"])"},
+    {"DB_activity_allfund", R"([12,5000,"1|5000"])"},
+    {"DB_activity_invite", R"([1,1,40,"1|200"])"},
+    {"DB_activity_invite", R"([15,2,10,"1|500"])"},
     {"DB_activity_invite", R"([20,2,15,"1|1000"])"},
-    {"DB_activity_invate", R"([1,1,40,"1|50"])"}, {"DB_activity_invate", R"([20,2,15,"1|69"])"},
-    {"DB_activity_res", R"([13,"ui_hdsbhd_an_grct.png","ui_hdsbhd_wz_grct.png","Scripts/ui/Activitys/ActivityRestaurant","餐厅双倍","activityRestuarantPanel"])"},
+    {"DB_activity_invate", R"([1,1,40,"1|50"])"},
+    {"DB_activity_invate", R"([20,2,15,"1|69"])"},
+    {"DB_activity_res",
+     R"([13,"ui_hdsbhd_an_grct.png","ui_hdsbhd_wz_grct.png","Scripts/ui/Activitys/ActivityRestaurant","餐厅双倍","activityRestuarantPanel"])"},
     {"DB_seven_day", R"([1,"0|2|10000*0|1010|3*0|124|10"])"},
     {"DB_seven_day", R"([15,"0|2|500000*0|1013|5*0|124|20"])"},
-    {"DB_thirty_day", "[3,0,103,2,2,2]"}, {"DB_thirty_day", "[7,1,103,1,1,0]"},
-    {"DB_thirty_day", "[28,0,103,4,2,15]"}, {"DB_thirty_day", "[30,0,1032,4,2,15]"},
-    {"DB_first_recharge", R"([1,"1|102|1"])"}, {"DB_first_recharge", R"([4,"0|1003|10"])"},
-    {"DB_shop", "[1,1,1,105,5,1,200,1,1,80,0,0]"}, {"DB_shop", "[8,1,8,104,5,1,225,3,1,80,0,0]"},
-    {"DB_shop", "[26,1,26,1013,5,1,200,10,55,80,0,0]"}, {"DB_shop", "[27,1,27,1001,5,2,5000,0,1,80,0,0]"},
+    {"DB_thirty_day", "[3,0,103,2,2,2]"},
+    {"DB_thirty_day", "[7,1,103,1,1,0]"},
+    {"DB_thirty_day", "[28,0,103,4,2,15]"},
+    {"DB_thirty_day", "[30,0,1032,4,2,15]"},
+    {"DB_first_recharge", R"([1,"1|102|1"])"},
+    {"DB_first_recharge", R"([4,"0|1003|10"])"},
+    {"DB_shop", "[1,1,1,105,5,1,200,1,1,80,0,0]"},
+    {"DB_shop", "[8,1,8,104,5,1,225,3,1,80,0,0]"},
+    {"DB_shop", "[26,1,26,1013,5,1,200,10,55,80,0,0]"},
+    {"DB_shop", "[27,1,27,1001,5,2,5000,0,1,80,0,0]"},
     {"DB_shop", "[35,1,35,1010,6,2,80000,0,1,80,0,0]"},
-    {"DB_buy_energy", "[1,1,50,120]"}, {"DB_buy_energy", "[13,13,400,120]"}, {"DB_buy_energy", "[18,18,600,120]"},
-    {"DB_recharge", R"([1,600,60,"60钻石",0,0,0,0])"}, {"DB_recharge", R"([6,64800,6480,"6480钻石",12960,988,0,0])"},
+    {"DB_buy_energy", "[1,1,50,120]"},
+    {"DB_buy_energy", "[13,13,400,120]"},
+    {"DB_buy_energy", "[18,18,600,120]"},
+    {"DB_recharge", R"([1,600,60,"60钻石",0,0,0,0])"},
+    {"DB_recharge", R"([6,64800,6480,"6480钻石",12960,988,0,0])"},
     {"DB_recharge", R"([8,6800,680,"680钻石月卡",0,0,2,230])"},
-    {"DB_month_card", "[1,1,100]"}, {"DB_month_card", "[2,2,200]"},
-    {"DB_vip", "[1,0,0,1,0,5,5,10,0,1,1,20]"}, {"DB_vip", "[5,4,500,5,4,25,7,60,0,1,2,30]"},
-    {"DB_vip", "[11,10,10000,12,10,60,13,120,1,2,3,45]"}, {"DB_vip", "[16,15,150000,18,15,150,18,170,1,2,3,60]"},
+    {"DB_month_card", "[1,1,100]"},
+    {"DB_month_card", "[2,2,200]"},
+    {"DB_vip", "[1,0,0,1,0,5,5,10,0,1,1,20]"},
+    {"DB_vip", "[5,4,500,5,4,25,7,60,0,1,2,30]"},
+    {"DB_vip", "[11,10,10000,12,10,60,13,120,1,2,3,45]"},
+    {"DB_vip", "[16,15,150000,18,15,150,18,170,1,2,3,60]"},
     {"DB_vip_box", R"([1,"2|100000*1010|10*1001|20*1009|30",8])"},
     {"DB_vip_box", R"([15,"2|4000000*1013|30*1004|40*101|20",888])"},
     {"DB_task", R"([1,1,1,"普通副本","通关第一章","105","1|50",2,"Iconitems_ptfb.png",2])"},
@@ -324,33 +407,52 @@ struct GivenCell {
 const GivenCell kGivenCells[] = {
     {"DB_career", 101, "atk_prm", "1175"},
     {"DB_career", 101, "skill_positon", R"("10001|10002|10003")"},
-    {"DB_item", 1, "icon", R"("ui_zcj_zy_zs.png")"}, {"DB_item", 8, "icon", R"("ui_zcj_zy_zzb.png")"},
-    {"DB_item", 101, "path", R"("11|0*4|0")"}, {"DB_item", 102, "path", R"("3|0*12|0*2|198")"},
-    {"DB_item", 101, "icon", R"("iconitems_101.png")"}, {"DB_item", 101, "sell_price", "999"},
-    {"DB_item", 101, "type", "13"}, {"DB_item", 106, "quality", "0"},
-    {"DB_monster_battle", 10001, "skillid", R"("20001|1")"}, {"DB_monster_battle", 10003, "skillid", R"("10011|1*10012|1")"},
-    {"DB_monster_battle", 10003, "resouse_id", "102"}, {"DB_monster_battle", 10012, "skillid", R"("10041|1*10042|1")"},
-    {"DB_monster_battle", 10012, "resouse_id", "105"}, {"DB_monster_battle", 10004, "resouse_id", "505"},
+    {"DB_item", 1, "icon", R"("ui_zcj_zy_zs.png")"},
+    {"DB_item", 8, "icon", R"("ui_zcj_zy_zzb.png")"},
+    {"DB_item", 101, "path", R"("11|0*4|0")"},
+    {"DB_item", 102, "path", R"("3|0*12|0*2|198")"},
+    {"DB_item", 101, "icon", R"("iconitems_101.png")"},
+    {"DB_item", 101, "sell_price", "999"},
+    {"DB_item", 101, "type", "13"},
+    {"DB_item", 106, "quality", "0"},
+    {"DB_monster_battle", 10001, "skillid", R"("20001|1")"},
+    {"DB_monster_battle", 10003, "skillid", R"("10011|1*10012|1")"},
+    {"DB_monster_battle", 10003, "resouse_id", "102"},
+    {"DB_monster_battle", 10012, "skillid", R"("10041|1*10042|1")"},
+    {"DB_monster_battle", 10012, "resouse_id", "105"},
+    {"DB_monster_battle", 10004, "resouse_id", "505"},
     {"DB_dungeon", 3, "monster_dungeon", R"("95001|95002|95003|0|0|0")"},
-    {"DB_dungeon", 3, "smallraid_icon", R"("ui_fb_xgk_tx_04.png")"}, {"DB_dungeon", 3, "dungeon_scene", "121"},
-    {"DB_dungeon", 3, "darma_id", R"("3|4")"}, {"DB_dungeon", 3, "smallraid_id", "103"},
-    {"DB_dungeon", 13, "smallraid_id", "208"}, {"DB_dungeon", 13, "is_boss", "1"},
-    {"DB_dungeon", 193, "smallraid_id", "101"}, {"DB_dungeon", 193, "is_hard", "1"},
-    {"DB_dungeon_box", 1, "reward", R"("0|1001|5*1|107|1")"}, {"DB_dungeon_box", 2, "reward", R"("0|5017|1*0|1009|10")"},
-    {"DB_dungeon_box", 44, "reward", R"("0|1|20")"}, {"DB_dungeon_box", 45, "reward", R"("0|1|30")"},
-    {"DB_dungeon_box", 4, "reward", R"("0|1|30*0|108|5")"}, {"DB_dungeon_box", 86, "reward", R"("0|1|70*0|129|5")"},
+    {"DB_dungeon", 3, "smallraid_icon", R"("ui_fb_xgk_tx_04.png")"},
+    {"DB_dungeon", 3, "dungeon_scene", "121"},
+    {"DB_dungeon", 3, "darma_id", R"("3|4")"},
+    {"DB_dungeon", 3, "smallraid_id", "103"},
+    {"DB_dungeon", 13, "smallraid_id", "208"},
+    {"DB_dungeon", 13, "is_boss", "1"},
+    {"DB_dungeon", 193, "smallraid_id", "101"},
+    {"DB_dungeon", 193, "is_hard", "1"},
+    {"DB_dungeon_box", 1, "reward", R"("0|1001|5*1|107|1")"},
+    {"DB_dungeon_box", 2, "reward", R"("0|5017|1*0|1009|10")"},
+    {"DB_dungeon_box", 44, "reward", R"("0|1|20")"},
+    {"DB_dungeon_box", 45, "reward", R"("0|1|30")"},
+    {"DB_dungeon_box", 4, "reward", R"("0|1|30*0|108|5")"},
+    {"DB_dungeon_box", 86, "reward", R"("0|1|70*0|129|5")"},
     {"DB_dungeon_special", 1, "monster_dungeon", R"("0|45101|0|0|0|0")"},
     {"DB_dungeon_special", 31, "monster_dungeon", R"("0|45510|0|0|0|0")"},
     {"DB_dungeon_specoal_res", 4, "dungeon_icon", R"("ui_tsfb_icon_grct.png")"},
     {"DB_dungeon_specoal_res", 5, "dungeon_word", R"("ui_tsfb_wzbt_mvxsd.png")"},
-    {"DB_star_track", 1, "cost", R"("7|6*2|1000")"}, {"DB_star_track", 8, "cost", R"("7|6*2|9000")"},
+    {"DB_star_track", 1, "cost", R"("7|6*2|1000")"},
+    {"DB_star_track", 8, "cost", R"("7|6*2|9000")"},
     {"DB_star_track", 7, "res", R"("ui_xinhen_paimian_sishen.png")"},
-    {"DB_activity", 8, "ratio", "80"}, {"DB_activity", 15, "word", R"("每周六、日")"},
-    {"DB_activity", 15, "weekday", R"("0|6")"}, {"DB_activity", 4, "weekday", R"("3")"},
+    {"DB_activity", 8, "ratio", "80"},
+    {"DB_activity", 15, "word", R"("每周六、日")"},
+    {"DB_activity", 15, "weekday", R"("0|6")"},
+    {"DB_activity", 4, "weekday", R"("3")"},
     {"DB_vip_description", 1, "description", R"("累计充值%d钻石即可享受该级特权。")"},
     {"DB_vip_description", 11, "vip15", R"("vip_level")"},
-    {"DB_task_daily", 1, "task_parameter", R"("12|14")"}, {"DB_task_daily", 3, "task_reward", R"("3|60")"},
-    {"DB_task_daily", 12, "task_reward", R"("1|230")"}, {"DB_task_daily", 15, "icon", R"("iconitems_vantojudian.png")"},
+    {"DB_task_daily", 1, "task_parameter", R"("12|14")"},
+    {"DB_task_daily", 3, "task_reward", R"("3|60")"},
+    {"DB_task_daily", 12, "task_reward", R"("1|230")"},
+    {"DB_task_daily", 15, "icon", R"("iconitems_vantojudian.png")"},
 };
 
 TEST_F(DataFacts, GivenCellsShipAsStated) {
@@ -380,7 +482,10 @@ const GivenColumns kGivenColumns[] = {
      [24,2001,"1|50*2|10000*5|310",25], [25,3001,"1|50*2|9000*5|300",20], [26,4001,"1|50*2|8000*5|250",15],
      [27,5001,"1|45*2|7000*5|200",10], [28,7001,"1|45*2|6000*5|100",5], [29,10001,"1|45*2|5000*5|10",1],
      [30,20000,"1|30*2|1000*5|1",0]])"},
-    {"DB_vip", "vip_level,vip_exp,energy_times,dungeon_times,money_times,arena_times,sweepticket,vip_draw,detetion_times,money_crit,friend_times", R"([
+    {"DB_vip",
+     "vip_level,vip_exp,energy_times,dungeon_times,money_times,arena_times,sweepticket,vip_draw,detetion_times,money_"
+     "crit,friend_times",
+     R"([
      [1,0,0,1,0,5,5,10,0,1,1,20], [2,1,10,2,1,10,5,30,0,1,1,20], [3,2,100,3,2,15,5,40,0,1,2,25],
      [4,3,300,4,3,20,6,50,0,1,2,25], [5,4,500,5,4,25,7,60,0,1,2,30], [6,5,1000,6,5,30,8,70,0,1,2,30],
      [7,6,2000,7,6,35,9,80,0,1,2,35], [8,7,3000,9,7,40,10,90,0,1,3,35], [9,8,5000,11,8,45,11,100,0,1,3,40],
@@ -560,7 +665,10 @@ const GivenColumns kGivenColumns[] = {
      [104,"IconZhuzhi_C01.png",3]])"},
     {"DB_cheer_unlock", "position,level", R"([
      [1,1,20], [2,2,30], [3,3,40], [4,4,50], [5,5,55], [6,6,60]])"},
-    {"DB_monster_battle", "careertype,life,attr_attack,attr_defence,attr_speed,attr_accurate,attr_miss,attr_crit,skillid,resouse_id,star,evo_level,level,transformskillid,is_boss", R"([
+    {"DB_monster_battle",
+     "careertype,life,attr_attack,attr_defence,attr_speed,attr_accurate,attr_miss,attr_crit,skillid,resouse_id,star,"
+     "evo_level,level,transformskillid,is_boss",
+     R"([
      [10001,2,212,195,106,10,31,31,31,"20001|1",501,1,1,1,0,0],
      [10002,2,212,195,106,10,31,31,31,"20001|1",501,1,1,1,0,0],
      [10003,1,332,229,123,11,31,31,31,"10011|1*10012|1",102,1,1,2,0,0],
@@ -591,13 +699,30 @@ TEST_F(DataFacts, TablesGivenColumnByColumnShipAsStated) {
 
 // Drops shown for the special stages whose items are given.
 TEST_F(DataFacts, SpecialStageDropsShipAsStated) {
-    const std::map<long long, std::vector<long long>> given = {
-        {101, {2028, 2032, 2048}}, {102, {2052, 2056, 2072}}, {103, {2076, 2080, 2096}}, {104, {2100, 2104, 2120}},
-        {105, {2124, 2128, 2144}}, {106, {2148, 2152, 2168}}, {107, {2172, 2176, 2192}}, {201, {2036, 2040, 2044}},
-        {202, {2060, 2064, 2068}}, {203, {2084, 2088, 2092}}, {204, {2108, 2112, 2116}}, {205, {2132, 2136, 2140}},
-        {206, {2156, 2160, 2164}}, {207, {2180, 2184, 2188}}, {301, {1010}},             {302, {1010, 1011}},
-        {303, {1010, 1011}},       {304, {1011, 1012}},       {305, {1011, 1012, 1013}}, {306, {1012, 1013}},
-        {307, {1013}},             {401, {1001}},             {402, {1001, 1002}},       {403, {1002}}};
+    const std::map<long long, std::vector<long long>> given = {{101, {2028, 2032, 2048}},
+                                                               {102, {2052, 2056, 2072}},
+                                                               {103, {2076, 2080, 2096}},
+                                                               {104, {2100, 2104, 2120}},
+                                                               {105, {2124, 2128, 2144}},
+                                                               {106, {2148, 2152, 2168}},
+                                                               {107, {2172, 2176, 2192}},
+                                                               {201, {2036, 2040, 2044}},
+                                                               {202, {2060, 2064, 2068}},
+                                                               {203, {2084, 2088, 2092}},
+                                                               {204, {2108, 2112, 2116}},
+                                                               {205, {2132, 2136, 2140}},
+                                                               {206, {2156, 2160, 2164}},
+                                                               {207, {2180, 2184, 2188}},
+                                                               {301, {1010}},
+                                                               {302, {1010, 1011}},
+                                                               {303, {1010, 1011}},
+                                                               {304, {1011, 1012}},
+                                                               {305, {1011, 1012, 1013}},
+                                                               {306, {1012, 1013}},
+                                                               {307, {1013}},
+                                                               {401, {1001}},
+                                                               {402, {1001, 1002}},
+                                                               {403, {1002}}};
     const Table& t = table("DB_dungeon_drop_special");
     std::map<long long, std::vector<long long>> drops;
     for (const auto& r : t.rows) drops[t.cell(r, "raid_id").get<long long>()].push_back(t.cell(r, "item_id"));
@@ -641,9 +766,11 @@ TEST_F(DataFacts, HeroRosterNamesOneNumberEverywhere) {
     EXPECT_EQ(factions[1], 19);
     EXPECT_EQ(factions[2], 12);
 
-    struct Range { const char* col; int lo, hi; } ranges[] = {
-        {"hp_prm", 700, 1820}, {"atk_prm", 750, 1250}, {"def_prm", 880, 1200}, {"speed_prm", 680, 1300},
-        {"hit_prm", 1000, 1200}, {"miss_prm", 500, 1500}, {"crit_prm", 500, 1500}};
+    struct Range {
+        const char* col;
+        int lo, hi;
+    } ranges[] = {{"hp_prm", 700, 1820},   {"atk_prm", 750, 1250},  {"def_prm", 880, 1200}, {"speed_prm", 680, 1300},
+                  {"hit_prm", 1000, 1200}, {"miss_prm", 500, 1500}, {"crit_prm", 500, 1500}};
     for (const auto& rg : ranges) {
         int lo = 1 << 30, hi = 0;
         for (const auto& r : career.rows) {
@@ -661,19 +788,25 @@ TEST_F(DataFacts, HeroRosterNamesOneNumberEverywhere) {
 TEST_F(DataFacts, GivenSkillAndItemRows) {
     // Skills of the first four heroes: relation_id, type, range, buff, percent_par, grow_par,
     // damage_init, sub_percent, position.
-    const char* skills[] = {
-        R"([10001,0,1,1,0,103,47,0,"30|30|40",1])", R"([10002,10003,2,2,0,0,40,30000,"35|65",2])",
-        R"([10003,0,3,2,1006,0,0,0,"100",2])", R"([10011,0,1,1,0,105,45,0,"30|30|40",1])",
-        R"([10012,10013,2,2,0,0,40,26250,"30|30|40",4])", R"([10013,0,3,2,1017,0,0,0,"100",4])",
-        R"([10021,0,1,4,0,110,40,0,"30|30|40",1])", R"([10022,10023,2,2,0,0,40,27750,"30|30|40",4])",
-        R"([10023,0,3,2,1002,0,0,0,"100",4])", R"([10031,0,1,1,0,102,48,0,"30|30|40",1])",
-        R"([10032,10033,2,1,0,0,100,75000,"30|30|40",1])", R"([10033,0,3,1,1003,0,0,0,"100",1])"};
+    const char* skills[] = {R"([10001,0,1,1,0,103,47,0,"30|30|40",1])",
+                            R"([10002,10003,2,2,0,0,40,30000,"35|65",2])",
+                            R"([10003,0,3,2,1006,0,0,0,"100",2])",
+                            R"([10011,0,1,1,0,105,45,0,"30|30|40",1])",
+                            R"([10012,10013,2,2,0,0,40,26250,"30|30|40",4])",
+                            R"([10013,0,3,2,1017,0,0,0,"100",4])",
+                            R"([10021,0,1,4,0,110,40,0,"30|30|40",1])",
+                            R"([10022,10023,2,2,0,0,40,27750,"30|30|40",4])",
+                            R"([10023,0,3,2,1002,0,0,0,"100",4])",
+                            R"([10031,0,1,1,0,102,48,0,"30|30|40",1])",
+                            R"([10032,10033,2,1,0,0,100,75000,"30|30|40",1])",
+                            R"([10033,0,3,1,1003,0,0,0,"100",1])"};
     const Table& sk = table("DB_skill");
     for (const char* text : skills) {
         json want = json::parse(text);
         const json* r = sk.row(want[0].get<long long>());
         ASSERT_NE(r, nullptr) << text;
-        EXPECT_EQ(json(std::vector<json>(r->begin() + 3, r->begin() + 12)), json(std::vector<json>(want.begin() + 1, want.end())))
+        EXPECT_EQ(json(std::vector<json>(r->begin() + 3, r->begin() + 12)),
+                  json(std::vector<json>(want.begin() + 1, want.end())))
             << text;
     }
     // Each "d" of a tooltip text is a placeholder: two in a normal skill, one otherwise.
@@ -713,7 +846,9 @@ TEST_F(DataFacts, LevelCurvesAreCumulative) {
         }
     }
     for (long long lv = 1; lv <= 80; ++lv)
-        EXPECT_EQ(table("DB_exp_ranks").cell(lv, "energy_get").get<long long>(), lv <= 9 ? 15 : lv <= 30 ? 20 : lv - 10);
+        EXPECT_EQ(table("DB_exp_ranks").cell(lv, "energy_get").get<long long>(), lv <= 9    ? 15
+                                                                                 : lv <= 30 ? 20
+                                                                                            : lv - 10);
 }
 
 TEST_F(DataFacts, GradeTablesFollowTheirFormulas) {
@@ -728,7 +863,7 @@ TEST_F(DataFacts, GradeTablesFollowTheirFormulas) {
     // Equipment grades: the sum of k * V / 45 rounded, materials of the slot's block, icon digits.
     const Table& eq = table("DB_equip_evolution");
     const long long v9[6][2] = {{448000, 70000}, {1344000, 40000}, {320000, 30000},
-                                {896000, 50000}, {192000, 60000}, {30000, 50000}};
+                                {896000, 50000}, {192000, 60000},  {30000, 50000}};
     const int counts[10] = {0, 1, 1, 2, 3, 5, 10, 25, 50, 70};
     for (int s = 1; s <= 6; ++s)
         for (int g = 1; g <= 9; ++g) {
@@ -754,11 +889,37 @@ TEST_F(DataFacts, GradeTablesFollowTheirFormulas) {
     EXPECT_EQ(eq.cell(9, "attribute_1_value"), 448000);
 
     // Costs: given levels and a strict rise.
-    struct Cost { const char* module; const char* col; std::map<long long, long long> given; } costs[] = {
-        {"DB_skill_cost", "cost", {{1, 5}, {2, 10}, {5, 25}, {6, 50}, {10, 105}, {20, 340}, {30, 1290}, {40, 3000},
-                                   {50, 10950}, {60, 29250}, {70, 68250}, {80, 123750}}},
-        {"DB_equip_strengthen_cost", "strengthen_cost", {{1, 5}, {2, 10}, {5, 25}, {10, 70}, {20, 225}, {30, 860},
-                                                         {40, 2000}, {50, 7300}, {60, 19500}, {70, 45500}, {80, 82500}}}};
+    struct Cost {
+        const char* module;
+        const char* col;
+        std::map<long long, long long> given;
+    } costs[] = {{"DB_skill_cost",
+                  "cost",
+                  {{1, 5},
+                   {2, 10},
+                   {5, 25},
+                   {6, 50},
+                   {10, 105},
+                   {20, 340},
+                   {30, 1290},
+                   {40, 3000},
+                   {50, 10950},
+                   {60, 29250},
+                   {70, 68250},
+                   {80, 123750}}},
+                 {"DB_equip_strengthen_cost",
+                  "strengthen_cost",
+                  {{1, 5},
+                   {2, 10},
+                   {5, 25},
+                   {10, 70},
+                   {20, 225},
+                   {30, 860},
+                   {40, 2000},
+                   {50, 7300},
+                   {60, 19500},
+                   {70, 45500},
+                   {80, 82500}}}};
     for (const auto& c : costs) {
         const Table& t = table(c.module);
         for (auto [lv, v] : c.given) EXPECT_EQ(t.cell(lv, c.col), v) << c.module << " " << lv;
@@ -898,9 +1059,9 @@ TEST_F(DataFacts, SpecialDungeonsAndStarMark) {
             EXPECT_EQ(sp.cell(id, "smallraid_id"), (ch - 100) * 100 + dft);
             EXPECT_EQ(sp.cell(id, "level_limit"), ch <= 103 ? 10 * dft : 15 * dft);
             EXPECT_EQ(sp.cell(id, "raid_limit"), ch == 101 ? 1 : ch == 102 ? 2 : 3);
-            EXPECT_EQ(sp.cell(id, "smallraid_name"),
-                      ch <= 103 && dft == 1 ? "ui_tsfb_gkwz_jd.png" : ch <= 103 && dft == 2 ? "ui_tsfb_gkwz_pt.png"
-                                                                                          : "ui_tsfb_gkwz_kn.png");
+            EXPECT_EQ(sp.cell(id, "smallraid_name"), ch <= 103 && dft == 1   ? "ui_tsfb_gkwz_jd.png"
+                                                     : ch <= 103 && dft == 2 ? "ui_tsfb_gkwz_pt.png"
+                                                                             : "ui_tsfb_gkwz_kn.png");
         }
     }
     std::map<long long, int> dropsPerStage;
@@ -1003,8 +1164,8 @@ TEST_F(DataFacts, TaskChainsAndDailyTasks) {
             EXPECT_TRUE(found) << "stage " << stage;
         }
     }
-    const char* goals[] = {"105", "208", "310", "410", "512", "612", "715", "815", "915", "1015", "1115", "1215",
-                           "1315", "1415", "1515"};
+    const char* goals[] = {"105", "208",  "310",  "410",  "512",  "612",  "715", "815",
+                           "915", "1015", "1115", "1215", "1315", "1415", "1515"};
     for (long long i = 1; i <= 15; ++i) EXPECT_EQ(task.cell(i, "task_parameter"), goals[i - 1]);
 
     const Table& daily = table("DB_task_daily");
@@ -1025,29 +1186,51 @@ struct CrossRef {
 };
 
 const CrossRef kRefs[] = {
-    {"DB_evolution", "material", Ref::ItemCount}, {"DB_equip_evolution", "material", Ref::ItemCount},
-    {"DB_item_exp", "item_id", Ref::Item}, {"DB_box", "box_id", Ref::Item}, {"DB_box", "item_id", Ref::Item},
-    {"DB_box_random", "box_id", Ref::Item}, {"DB_box_random", "item_id", Ref::Item},
-    {"DB_item", "path", Ref::GainPath}, {"DB_career_resouse", "attackId", Ref::MonsterSkills},
-    {"DB_monster_battle", "skillid", Ref::MonsterSkills}, {"DB_monster_battle", "resouse_id", Ref::Look},
-    {"DB_dungeon", "monster_dungeon", Ref::Waves}, {"DB_dungeon", "sweep_drop", Ref::ItemCount},
-    {"DB_dungeon_normal", "monster_dungeon", Ref::Waves}, {"DB_dungeon_special", "monster_dungeon", Ref::Waves},
-    {"DB_robot", "robot_id", Ref::Waves}, {"DB_detetion_robot", "robot_id", Ref::Waves},
-    {"DB_dungeon_box", "reward", Ref::KindItemCount}, {"DB_dungeon_drop", "item_id", Ref::Item},
-    {"DB_dungeon_drop_special", "item_id", Ref::Item}, {"DB_dungeon_drama", "half_career", Ref::Look},
-    {"DB_star_track", "cost", Ref::ItemCount}, {"DB_arena_reward", "reward", Ref::ItemCount},
-    {"DB_arena_shop", "item", Ref::ItemCount}, {"DB_detetion_reward", "reward", Ref::ItemCount},
-    {"DB_detetion_reward", "reward_c", Ref::ItemCount}, {"DB_corps_contribute", "reward", Ref::ItemCount},
-    {"DB_corps_reward", "reward", Ref::ItemCount}, {"DB_activity_arena", "reward", Ref::ItemCount},
-    {"DB_activity_fightrank", "reward", Ref::ItemCount}, {"DB_activity_level", "reward", Ref::ItemCount},
+    {"DB_evolution", "material", Ref::ItemCount},
+    {"DB_equip_evolution", "material", Ref::ItemCount},
+    {"DB_item_exp", "item_id", Ref::Item},
+    {"DB_box", "box_id", Ref::Item},
+    {"DB_box", "item_id", Ref::Item},
+    {"DB_box_random", "box_id", Ref::Item},
+    {"DB_box_random", "item_id", Ref::Item},
+    {"DB_item", "path", Ref::GainPath},
+    {"DB_career_resouse", "attackId", Ref::MonsterSkills},
+    {"DB_monster_battle", "skillid", Ref::MonsterSkills},
+    {"DB_monster_battle", "resouse_id", Ref::Look},
+    {"DB_dungeon", "monster_dungeon", Ref::Waves},
+    {"DB_dungeon", "sweep_drop", Ref::ItemCount},
+    {"DB_dungeon_normal", "monster_dungeon", Ref::Waves},
+    {"DB_dungeon_special", "monster_dungeon", Ref::Waves},
+    {"DB_robot", "robot_id", Ref::Waves},
+    {"DB_detetion_robot", "robot_id", Ref::Waves},
+    {"DB_dungeon_box", "reward", Ref::KindItemCount},
+    {"DB_dungeon_drop", "item_id", Ref::Item},
+    {"DB_dungeon_drop_special", "item_id", Ref::Item},
+    {"DB_dungeon_drama", "half_career", Ref::Look},
+    {"DB_star_track", "cost", Ref::ItemCount},
+    {"DB_arena_reward", "reward", Ref::ItemCount},
+    {"DB_arena_shop", "item", Ref::ItemCount},
+    {"DB_detetion_reward", "reward", Ref::ItemCount},
+    {"DB_detetion_reward", "reward_c", Ref::ItemCount},
+    {"DB_corps_contribute", "reward", Ref::ItemCount},
+    {"DB_corps_reward", "reward", Ref::ItemCount},
+    {"DB_activity_arena", "reward", Ref::ItemCount},
+    {"DB_activity_fightrank", "reward", Ref::ItemCount},
+    {"DB_activity_level", "reward", Ref::ItemCount},
     {"DB_activity_daily_recharge", "reward", Ref::ItemCount},
     {"DB_activity_daily_recharge", "recharge_level", Ref::Product},
-    {"DB_activity_total", "reward", Ref::ItemCount}, {"DB_activity_fund", "reward", Ref::ItemCount},
-    {"DB_activity_allfund", "reward", Ref::ItemCount}, {"DB_activity_invite", "reward", Ref::ItemCount},
-    {"DB_activity_invate", "reward", Ref::ItemCount}, {"DB_seven_day", "reward", Ref::KindItemCount},
-    {"DB_first_recharge", "reward", Ref::KindItemCount}, {"DB_shop", "item_id", Ref::Item},
-    {"DB_shop", "price_type", Ref::Item}, {"DB_vip_box", "vip", Ref::ItemCount},
-    {"DB_task", "task_reward", Ref::ItemCount}, {"DB_task_daily", "task_reward", Ref::ItemCount},
+    {"DB_activity_total", "reward", Ref::ItemCount},
+    {"DB_activity_fund", "reward", Ref::ItemCount},
+    {"DB_activity_allfund", "reward", Ref::ItemCount},
+    {"DB_activity_invite", "reward", Ref::ItemCount},
+    {"DB_activity_invate", "reward", Ref::ItemCount},
+    {"DB_seven_day", "reward", Ref::KindItemCount},
+    {"DB_first_recharge", "reward", Ref::KindItemCount},
+    {"DB_shop", "item_id", Ref::Item},
+    {"DB_shop", "price_type", Ref::Item},
+    {"DB_vip_box", "vip", Ref::ItemCount},
+    {"DB_task", "task_reward", Ref::ItemCount},
+    {"DB_task_daily", "task_reward", Ref::ItemCount},
 };
 
 bool has(const char* module, long long id) { return table(module).row(id) != nullptr; }
@@ -1080,12 +1263,14 @@ TEST_F(DataFacts, EveryNamedIdHasItsRow) {
                     for (const auto& e : split(c.get<std::string>(), '*')) {
                         auto f = split(e, '|');
                         ASSERT_EQ(f.size(), 3u);
-                        EXPECT_TRUE(f[0] == "0" ? has("DB_item", num(f[1])) : f[0] == "1" && has("DB_career", num(f[1])));
+                        EXPECT_TRUE(f[0] == "0" ? has("DB_item", num(f[1]))
+                                                : f[0] == "1" && has("DB_career", num(f[1])));
                     }
                     break;
                 case Ref::Waves:
                     for (const auto& w : split(c.get<std::string>(), '*'))
-                        for (const auto& m : split(w, '|')) EXPECT_TRUE(m == "0" || has("DB_monster_battle", num(m))) << m;
+                        for (const auto& m : split(w, '|'))
+                            EXPECT_TRUE(m == "0" || has("DB_monster_battle", num(m))) << m;
                     break;
                 case Ref::MonsterSkills: {
                     if (c.is_number()) {
@@ -1177,7 +1362,8 @@ const ReaderCell kReaderCells[] = {
     {"DB_task_daily", 11, "task_name", R"("30元月卡福利")", "the task screen's first month card task"},
     {"DB_task_daily", 12, "task_name", R"("68元月卡福利")", "the task screen's second month card task"},
     {"DB_task_daily", 13, "task_name", R"("VIP扫荡券领取")", "the task screen's VIP sweep ticket task"},
-    {"DB_task_daily", 13, "task_description", R"("VIP%d用户每天可领取扫荡券%s张")", "the task screen fills the VIP line"},
+    {"DB_task_daily", 13, "task_description", R"("VIP%d用户每天可领取扫荡券%s张")",
+     "the task screen fills the VIP line"},
     {"DB_task_daily", 14, "task_name", R"("勇者试炼")", "the task screen's daily special dungeon task"},
     {"DB_task_daily", 16, "task_name", R"("钞票兑换")", "the task screen's daily coin exchange task"},
 };
@@ -1191,10 +1377,14 @@ struct ReaderRecord {
 };
 
 const ReaderRecord kReaderRecords[] = {
-    {"DB_MainSceneNPC", "/NPCInfo/0/NPC_Ani/tag", "101", "the home scene plays an idle animation by its entrance's tag"},
-    {"DB_MainSceneNPC", "/NPCInfo/1/NPC_Ani/tag", "102", "the home scene plays an idle animation by its entrance's tag"},
-    {"DB_MainSceneNPC", "/NPCInfo/3/NPC_Ani/tag", "103", "the home scene plays an idle animation by its entrance's tag"},
-    {"DB_MainMenu", "/HeadMenu/0/ZOrder", "10", "the main menu draws the head frame above the VIP badge and name plate"},
+    {"DB_MainSceneNPC", "/NPCInfo/0/NPC_Ani/tag", "101",
+     "the home scene plays an idle animation by its entrance's tag"},
+    {"DB_MainSceneNPC", "/NPCInfo/1/NPC_Ani/tag", "102",
+     "the home scene plays an idle animation by its entrance's tag"},
+    {"DB_MainSceneNPC", "/NPCInfo/3/NPC_Ani/tag", "103",
+     "the home scene plays an idle animation by its entrance's tag"},
+    {"DB_MainMenu", "/HeadMenu/0/ZOrder", "10",
+     "the main menu draws the head frame above the VIP badge and name plate"},
     {"DB_MainMenu", "/HeadMenu/1/ZOrder", "-10", "the main menu draws the VIP badge beneath the head frame"},
     {"DB_MainMenu", "/HeadMenu/2/ZOrder", "-9", "the main menu draws the name plate beneath the head frame"},
 };
@@ -1282,8 +1472,8 @@ struct HookSteps {
 };
 
 const HookSteps kHookSteps[] = {
-    {"the home scene's guide hook", 200,
-     {1, 2, 3, 10, 12, 15, 30, 40, 41, 57, 60, 90, 110, 120, 124, 150, 187, 191, 200, 208, 210, 226, 230, 262}},
+    {"the home scene's guide hook", 200, {1,   2,   3,   10,  12,  15,  30,  40,  41,  57,  60,  90,
+                                          110, 120, 124, 150, 187, 191, 200, 208, 210, 226, 230, 262}},
     {"the main menu's guide hook", 206, {20, 50, 61, 80, 100, 140, 170, 180, 188, 222, 240, 250}},
     {"the top bar's guide hook", 3000, {11, 16, 44, 64, 84, 94, 104, 125, 182, 186, 190, 221, 225, 255, 259, 261}},
     {"the victory screen's guide hook", 3503, {7, 24, 28, 37, 56, 66, 93, 113, 207, 220, 233}},
@@ -1324,7 +1514,8 @@ TEST_F(ReadersOfTheTables, TutorialStepsStandWhereTheirScreensLookForThem) {
     }
     // The profile card points its steps at its own buttons.
     for (long long step : {300, 301})
-        EXPECT_TRUE(std::set<long long>({1, 2, 3}).count(guide.cell(step, "widget_tag"))) << "the profile card's step " << step;
+        EXPECT_TRUE(std::set<long long>({1, 2, 3}).count(guide.cell(step, "widget_tag")))
+            << "the profile card's step " << step;
 }
 
 TEST_F(ReadersOfTheTables, TutorialJumpsLeadToAStep) {

@@ -174,8 +174,8 @@ TEST_F(LoginWindow, APlayerLogsInEntersAndReachesTheMainScene) {
     typeText("win01");
     pressKey(SDLK_TAB);
     typeText("pw");
-    auto password = std::dynamic_pointer_cast<host::ui::TextField>(
-        road::widget(g_menu_ui_count, accountLayer::kPasswordBoxTag));
+    auto password =
+        std::dynamic_pointer_cast<host::ui::TextField>(road::widget(g_menu_ui_count, accountLayer::kPasswordBoxTag));
     ASSERT_TRUE(password);
     EXPECT_EQ(password->getString(), "pw");
     ASSERT_TRUE(password->isCaretShown());

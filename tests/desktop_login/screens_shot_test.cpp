@@ -59,9 +59,10 @@ protected:
 };
 
 TEST_F(LoginScreensShot, UpdatePromptThenTheDownloadScreenWithItsProgress) {
-    ASSERT_EQ(netFileMgr::setDownloadInfo(
-                  R"({"result":0,"data":[{"game_version":"1.0.3","resource_version":10002,"package_size":1536,"path_file":"http://p/1.zip"}]})"),
-              g_http_request_success);
+    ASSERT_EQ(
+        netFileMgr::setDownloadInfo(
+            R"({"result":0,"data":[{"game_version":"1.0.3","resource_version":10002,"package_size":1536,"path_file":"http://p/1.zip"}]})"),
+        g_http_request_success);
     smgr::openScreen(g_menu_ui_update);
     Shot prompt = shoot(2);
     ASSERT_TRUE(prompt.ok());

@@ -59,8 +59,8 @@ TEST_F(OverlayShot, CommonDialogDrawsItsPanelTextsAndButtonsOverADimmedScreen) {
     ASSERT_TRUE(panel);
     SDL_Rect pr = windowRect(*panel);
     EXPECT_GT(shot.countDiffering(inset(pr, 4), dimmed), pr.w * pr.h / 2);
-    for (int tag : {commonDialog::kTitleTag, commonDialog::kTextTag, commonDialog::kConfirmTag,
-                    commonDialog::kCancelTag}) {
+    for (int tag :
+         {commonDialog::kTitleTag, commonDialog::kTextTag, commonDialog::kConfirmTag, commonDialog::kCancelTag}) {
         auto w = host::ui::seekWidgetByTag(dialog, tag);
         ASSERT_TRUE(w) << tag;
         SDL_Rect r = windowRect(*w);

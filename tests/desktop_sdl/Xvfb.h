@@ -90,8 +90,8 @@ private:
         fcntl(fds[0], F_SETFD, FD_CLOEXEC);
         std::string disp = ":" + std::to_string(n);
         std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args = {exe, disp, "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-                                         "-displayfd", fd};
+        std::vector<std::string> args = {exe,         disp,  "-screen",    "0", "1280x800x24",
+                                         "-nolisten", "tcp", "-displayfd", fd};
         std::vector<char*> argv;
         argv.reserve(args.size() + 1);
         for (auto& a : args) argv.push_back(a.data());
@@ -111,7 +111,9 @@ private:
         // Ready when it writes its display number; an end of file means it gave up (display taken).
         std::string got;
         bool ready = false;
-        struct pollfd p {fds[0], POLLIN, 0};
+        struct pollfd p {
+            fds[0], POLLIN, 0
+        };
         int waited = 0;
         while (waited < kReadyTimeoutMs && !ready) {
             int r = poll(&p, 1, 200);

@@ -16,9 +16,9 @@ TEST(SdlClient, ScreenshotFlagWritesTheFirstScreenOfARealWindow) {
     auto dir = std::filesystem::temp_directory_path() / ("sdl_client_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir / "writable");
     std::string png = (dir / "first.png").string(), out = (dir / "out.txt").string();
-    int rc = runClient({"--writable", (dir / "writable").string(), "--frame-size", "800x700", "--screenshot", png,
-                        "--frames", "20"},
-                       out);
+    int rc = runClient(
+        {"--writable", (dir / "writable").string(), "--frame-size", "800x700", "--screenshot", png, "--frames", "20"},
+        out);
     std::stringstream log;
     log << std::ifstream(out).rdbuf();
     ASSERT_EQ(rc, 0) << log.str();

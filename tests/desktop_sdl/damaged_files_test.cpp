@@ -18,9 +18,7 @@ std::string readAll(const std::string& path) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-void writeAll(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeAll(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // A PNG signature and a well-formed header chunk of the given size, then nothing.
 std::string pngHeaderOnly(Uint32 w, Uint32 h) {
@@ -134,7 +132,8 @@ TEST_F(SdlTest, ImageLargerThanTheLimitIsNotDecodedButDrawnAsAPlaceholder) {
         backend_->textures().setMaxImageSide(c.limit);
         Shot shot = shoot();
         SDL_Point at = toWindow(*big, {3, 3});
-        EXPECT_EQ(near(shot.at(at.x, at.y), {255, 0, 0, 255}), c.decoded) << "limit " << c.limit << ": " << shot.at(at.x, at.y);
+        EXPECT_EQ(near(shot.at(at.x, at.y), {255, 0, 0, 255}), c.decoded)
+            << "limit " << c.limit << ": " << shot.at(at.x, at.y);
         EXPECT_EQ(backend_->textures().isMissing(file("red.png")), !c.decoded) << "limit " << c.limit;
     }
 }

@@ -65,9 +65,7 @@ private:
 inline bool near(Px p, Px q, int tol = 12) {
     return std::abs(p.r - q.r) <= tol && std::abs(p.g - q.g) <= tol && std::abs(p.b - q.b) <= tol;
 }
-inline std::ostream& operator<<(std::ostream& os, Px p) {
-    return os << "(" << p.r << "," << p.g << "," << p.b << ")";
-}
+inline std::ostream& operator<<(std::ostream& os, Px p) { return os << "(" << p.r << "," << p.g << "," << p.b << ")"; }
 
 class SdlTest : public ::testing::Test {
 protected:

@@ -32,7 +32,8 @@ protected:
 
     // Campaign progress as a 130001 reply would give it.
     static void loadProgress(const nlohmann::json& dungeonList) {
-        ASSERT_TRUE(dungeonMgr::processDungeonInfo(nlohmann::json{{"result", 0}, {"dungeon_list", dungeonList}}.dump()));
+        ASSERT_TRUE(
+            dungeonMgr::processDungeonInfo(nlohmann::json{{"result", 0}, {"dungeon_list", dungeonList}}.dump()));
     }
     // The notification entries the tips reply makes, so the managers' dots have a count to set.
     static void seedTips(const nlohmann::json& rows) {
@@ -41,7 +42,8 @@ protected:
     static nlohmann::json records(int difficulty) {
         const auto& r = dungeonMgr::getProgressRecord(difficulty);
         nlohmann::json sections = nlohmann::json::array(), boxes = nlohmann::json::array();
-        for (const auto& s : r.sectionList) sections.push_back({s.SectionId, s.SectionStar, s.challenge_times, s.buy_times});
+        for (const auto& s : r.sectionList)
+            sections.push_back({s.SectionId, s.SectionStar, s.challenge_times, s.buy_times});
         for (const auto& b : r.rewardList) boxes.push_back({b.ChapterId, b.getRewardCount});
         return {r.maxSctionId, sections, boxes};
     }

@@ -18,12 +18,12 @@ TEST_F(Progress, OpenChaptersAndStagesFollowTheHighestClearedSections) {
         int openNormal, openHard, nextNormal, stagesOpen1, stagesOpen2;
     };
     const Case cases[] = {
-        {0, 0, 1, 0, 101, 1, 0},          // nothing cleared
+        {0, 0, 1, 0, 101, 1, 0},  // nothing cleared
         {103, 0, 1, 0, 104, 4, 0},
-        {105, 0, 2, 1, 201, 5, 1},        // chapter 1 complete: hard chapter 1 opens
-        {204, 106, 2, 1, 205, 5, 5},      // hard chapter 1 complete, normal chapter 2 not
+        {105, 0, 2, 1, 201, 5, 1},    // chapter 1 complete: hard chapter 1 opens
+        {204, 106, 2, 1, 205, 5, 5},  // hard chapter 1 complete, normal chapter 2 not
         {208, 106, 3, 2, 301, 5, 8},
-        {1515, 0, 15, 1, 1601, 5, 8},     // everything cleared: the last chapter, never one past it
+        {1515, 0, 15, 1, 1601, 5, 8},  // everything cleared: the last chapter, never one past it
         {1515, 1515, 15, 15, 1601, 5, 8},
     };
     for (const Case& c : cases) {
@@ -146,7 +146,8 @@ TEST_F(Progress, RefusedAndMalformedProgressRepliesChangeNothing) {
         {"not json", false, nullptr},
         {R"({"result":0})", false, "未知错误"},
         {R"({"result":0,"dungeon_list":"x"})", false, "未知错误"},
-        {R"({"result":0,"dungeon_list":[[0,"abc",[],[]], [1, 101], [7, 901, [], []], 5]})", true, nullptr},  // every entry skipped
+        {R"({"result":0,"dungeon_list":[[0,"abc",[],[]], [1, 101], [7, 901, [], []], 5]})", true,
+         nullptr},  // every entry skipped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);

@@ -28,7 +28,7 @@ TEST_F(Results, AWinRecordsTheStageOnceAndMovesTheHighestClearedOnOnlyForTheNext
         json stages;  // the stage rows the progress reply gave
         int max;
         int won, stars;
-        json after;   // [highest, stage rows]
+        json after;  // [highest, stage rows]
     };
     const Case cases[] = {
         {"first win of the next stage", json::array(), 0, 101, 3, json::parse(R"([101, [[101,3,1,0]]])")},
@@ -79,9 +79,9 @@ TEST_F(Results, AFightReplyFillsTheSummaryAndMalformedOnesChangeNothing) {
     EXPECT_EQ(dungeonMgr::getItemRewardByIndex(2)->id, 2001);
     EXPECT_FALSE(dungeonMgr::getItemRewardByIndex(3));
 
-    for (const char* bad : {R"({"result":0})", R"({"result":0,"data_list":[20,50,4,0]})",
-                            R"({"result":0,"data_list":[20,"x",4,0,[]]})", R"({"result":0,"data_list":[20,50,4,0,{}]})",
-                            R"({"result":183})"}) {
+    for (const char* bad :
+         {R"({"result":0})", R"({"result":0,"data_list":[20,50,4,0]})", R"({"result":0,"data_list":[20,"x",4,0,[]]})",
+          R"({"result":0,"data_list":[20,50,4,0,{}]})", R"({"result":183})"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(dungeonMgr::processDungeonFightResult(bad));
         EXPECT_EQ(player::getStrength(), 20);
@@ -168,9 +168,9 @@ TEST_F(Results, SweepTotalsArePerTimeSweptAndAReplyWithoutRoundsDividesNothing) 
     }
     EXPECT_EQ(bagCount(2001), 8);
 
-    for (const char* bad : {R"({"result":0})", R"({"result":0,"data":[40,500,50,[]]})",
-                            R"({"result":0,"data":[40,"many",50,[],[]]})", R"({"result":0,"data":[40,500,50,{},[]]})",
-                            R"({"result":281})"}) {
+    for (const char* bad :
+         {R"({"result":0})", R"({"result":0,"data":[40,500,50,[]]})", R"({"result":0,"data":[40,"many",50,[],[]]})",
+          R"({"result":0,"data":[40,500,50,{},[]]})", R"({"result":281})"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(dungeonMgr::processDungeonSweep(bad));
         EXPECT_EQ(player::getCoin(), coin);
@@ -203,8 +203,8 @@ TEST_F(Results, ChestsAreReadyByStarsTakenInOrderAndAClaimWithoutDataIsNoClaim) 
         EXPECT_EQ(dungeonMgr::getShouldShowStarCount(), c.goal);
     }
 
-    loadProgress(json::array({json::array({0, 208, {{201, 3, 1, 0}, {202, 3, 1, 0}, {203, 3, 1, 0}, {204, 3, 1, 0}},
-                                           json::array()})}));
+    loadProgress(json::array(
+        {json::array({0, 208, {{201, 3, 1, 0}, {202, 3, 1, 0}, {203, 3, 1, 0}, {204, 3, 1, 0}}, json::array()})}));
     select(g_Dungeon_Difficulty_Normal, 2, 1);
     player::setMoney(10);
     bagMgr::processBagInfo(R"({"result":0,"item_list":[]})");

@@ -20,7 +20,7 @@ TEST_F(Special, TheDotStaysLitWhileAChapterOfTodaysScheduleHasWinsLeft) {
         const char* name;
         json today;  // [chapter, wins] before the win
         int won;
-        int dot;     // 7: left as it was
+        int dot;  // 7: left as it was
     };
     const Case cases[] = {
         {"the last win of the day", json::parse("[[103,3],[101,3],[104,3],[105,2]]"), 105, 0},
@@ -31,7 +31,8 @@ TEST_F(Special, TheDotStaysLitWhileAChapterOfTodaysScheduleHasWinsLeft) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         seedTips(json::parse("[[104,7]]"));
-        ASSERT_TRUE(dungeonMgr::processSpecialDungeonInfo(json{{"result", 0}, {"week_day", "1"}, {"dungeon_list", c.today}}.dump()));
+        ASSERT_TRUE(dungeonMgr::processSpecialDungeonInfo(
+            json{{"result", 0}, {"week_day", "1"}, {"dungeon_list", c.today}}.dump()));
         dungeonMgr::setSDungeonChapterId(c.won);
         dungeonMgr::winCurSpecialSection();
         EXPECT_EQ(mainLayerMgr::getTipsCountByType(g_MOUDLE_TRIAL), c.dot);
@@ -43,7 +44,8 @@ TEST_F(Special, TheDotStaysLitWhileAChapterOfTodaysScheduleHasWinsLeft) {
     ASSERT_TRUE(dungeonMgr::getSDungeonInfoById(103));
     EXPECT_FALSE(dungeonMgr::getSDungeonInfoById(102));
 
-    for (const char* bad : {R"({"result":0})", R"({"result":0,"week_day":"x","dungeon_list":[]})", R"({"result":102})"}) {
+    for (const char* bad :
+         {R"({"result":0})", R"({"result":0,"week_day":"x","dungeon_list":[]})", R"({"result":102})"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(dungeonMgr::processSpecialDungeonInfo(bad));
         EXPECT_EQ(dungeonMgr::getSDungeonDayIdx(), 1);
@@ -59,12 +61,9 @@ TEST_F(Special, TheStarMarkDotFollowsTheNextCardsCostAndTheUnlock) {
         int dot;  // 7: left as it was
     };
     const Case cases[] = {
-        {6, 6, 7000, 30, 0},      // the next card costs 12 stars and 7000 coin
-        {6, 12, 7000, 30, 1},
-        {6, 12, 6999, 30, 0},
-        {6, 12, 7000, 17, 0},     // the star mark opens at level 18
-        {0, 6, 1000, 18, 1},
-        {105, 99, 99999, 30, 7},  // the track is complete
+        {6, 6, 7000, 30, 0},  // the next card costs 12 stars and 7000 coin
+        {6, 12, 7000, 30, 1}, {6, 12, 6999, 30, 0},    {6, 12, 7000, 17, 0},  // the star mark opens at level 18
+        {0, 6, 1000, 18, 1},  {105, 99, 99999, 30, 7},                        // the track is complete
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level * 1000 + c.spare);
@@ -78,7 +77,8 @@ TEST_F(Special, TheStarMarkDotFollowsTheNextCardsCostAndTheUnlock) {
 }
 
 TEST_F(Special, StarMarkRepliesSetTheCardsAndAPurchaseWithoutDataTurnsNone) {
-    EXPECT_TRUE(dungeonMgr::processStarMarkInfoData(R"({"result":0,"data":{"star_count":"6","dungeon_stars":4,"star_list":[3,1,9]}})"));
+    EXPECT_TRUE(dungeonMgr::processStarMarkInfoData(
+        R"({"result":0,"data":{"star_count":"6","dungeon_stars":4,"star_list":[3,1,9]}})"));
     EXPECT_EQ(dungeonMgr::getCurDungeonStarLevel(), 6);
     EXPECT_EQ(dungeonMgr::getLeftDungeonStar(), 4);
     EXPECT_EQ(dungeonMgr::getOpenCount(), 3);
@@ -93,8 +93,9 @@ TEST_F(Special, StarMarkRepliesSetTheCardsAndAPurchaseWithoutDataTurnsNone) {
     EXPECT_EQ(dungeonMgr::getOpenCount(), 3);
 
     player::setCoin(100);
-    for (const char* bad : {R"({"result":0})", R"({"result":0,"data":{"star_count":7,"dungeon_stars":0,"star_list":[2]}})",
-                            R"({"result":480})", "<html>"}) {
+    for (const char* bad :
+         {R"({"result":0})", R"({"result":0,"data":{"star_count":7,"dungeon_stars":0,"star_list":[2]}})",
+          R"({"result":480})", "<html>"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(dungeonMgr::processAddStarMarkLevelData(bad));
         EXPECT_EQ(dungeonMgr::getCurDungeonStarLevel(), 6);
@@ -114,17 +115,15 @@ TEST_F(Special, AStageDialoguePlaysOnlyForACampaignStageNotYetCleared) {
         int before, after;
     };
     const Case cases[] = {
-        {g_Dungeon_Type_Normal, 0, 3, 102, 3, 4},   // "3|4"
-        {g_Dungeon_Type_Normal, 0, 3, 103, 0, 0},   // cleared
-        {g_Dungeon_Type_Normal, 0, 1, 0, 1, 0},     // "1|0"
-        {g_Dungeon_Type_Normal, 1, 1, 0, 6, 0},     // hard "6|0"
-        {g_Dungeon_Type_Normal, 1, 1, 101, 0, 0},   // the normal stage is cleared, whatever the difficulty
-        {g_Dungeon_Type_Normal, 1, 2, 0, 0, 0},     // "0|0"
-        {g_Dungeon_Type_Normal, 0, 40, 0, 0, 0},    // no such stage
-        {g_Dungeon_Type_Special, 0, 3, 0, 0, 0},
-        {g_Dungeon_Type_Arena, 0, 3, 0, 0, 0},
-        {g_Dungeon_Type_Detention, 0, 3, 0, 0, 0},
-        {g_Dungeon_Type_Friend, 0, 3, 0, 0, 0},
+        {g_Dungeon_Type_Normal, 0, 3, 102, 3, 4},  // "3|4"
+        {g_Dungeon_Type_Normal, 0, 3, 103, 0, 0},  // cleared
+        {g_Dungeon_Type_Normal, 0, 1, 0, 1, 0},    // "1|0"
+        {g_Dungeon_Type_Normal, 1, 1, 0, 6, 0},    // hard "6|0"
+        {g_Dungeon_Type_Normal, 1, 1, 101, 0, 0},  // the normal stage is cleared, whatever the difficulty
+        {g_Dungeon_Type_Normal, 1, 2, 0, 0, 0},    // "0|0"
+        {g_Dungeon_Type_Normal, 0, 40, 0, 0, 0},   // no such stage
+        {g_Dungeon_Type_Special, 0, 3, 0, 0, 0},   {g_Dungeon_Type_Arena, 0, 3, 0, 0, 0},
+        {g_Dungeon_Type_Detention, 0, 3, 0, 0, 0}, {g_Dungeon_Type_Friend, 0, 3, 0, 0, 0},
         {g_Dungeon_Type_Drama, 0, 3, 0, 0, 0},
     };
     for (const Case& c : cases) {

@@ -23,9 +23,7 @@ using nlohmann::json;
 
 class CampaignRoad : public ClientE2E {
 protected:
-    void loadProgress() {
-        ASSERT_TRUE(dungeonMgr::processDungeonInfo(await(dungeonMgr::requestDungeonInfo)));
-    }
+    void loadProgress() { ASSERT_TRUE(dungeonMgr::processDungeonInfo(await(dungeonMgr::requestDungeonInfo))); }
     // The result screens the battle asks for, recorded: an account level-up that unlocks a function
     // closes the victory screen when its reply comes, which may be within the frame that opened it.
     struct ResultWatch : FightScreens {
@@ -72,7 +70,8 @@ protected:
         for (int d : {0, 1}) {
             const auto& r = dungeonMgr::getProgressRecord(d);
             json stages = json::array(), chests = json::array();
-            for (const auto& s : r.sectionList) stages.push_back({s.SectionId, s.SectionStar, s.challenge_times, s.buy_times});
+            for (const auto& s : r.sectionList)
+                stages.push_back({s.SectionId, s.SectionStar, s.challenge_times, s.buy_times});
             for (const auto& b : r.rewardList) chests.push_back({b.ChapterId, b.getRewardCount});
             out.push_back({r.maxSctionId, stages, chests});
         }
@@ -182,7 +181,8 @@ TEST_F(CampaignRoad, ClearSweepBuyAndClaimThenFindTheProgressAfterARestart) {
     restartServicesAndEnter("camp01");
     loadCharacter();
     EXPECT_EQ(player::getMoney(), diamonds - 20);
-    EXPECT_EQ(dungeonMgr::getMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal), 105) << "seeded by the base information";
+    EXPECT_EQ(dungeonMgr::getMaxSectionIdByChapterType(g_Dungeon_Difficulty_Normal), 105)
+        << "seeded by the base information";
     EXPECT_EQ(dungeonMgr::getLeftDungeonStar(), spare);
     EXPECT_EQ(dungeonMgr::getCurDungeonStarLevel(), 1);
     loadProgress();

@@ -49,8 +49,12 @@ protected:
             bag.push_back({e->getItemBaseInfo().itemId, e->getItemBaseInfo().itemCount});
         }
         std::sort(bag.begin(), bag.end());
-        return {{"coin", player::getCoin()}, {"money", player::getMoney()}, {"level", player::getLevel()},
-                {"team", player::getBattleFellowIdList()}, {"heroes", heroes}, {"bag", bag}};
+        return {{"coin", player::getCoin()},
+                {"money", player::getMoney()},
+                {"level", player::getLevel()},
+                {"team", player::getBattleFellowIdList()},
+                {"heroes", heroes},
+                {"bag", bag}};
     }
 };
 

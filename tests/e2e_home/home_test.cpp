@@ -37,19 +37,22 @@ class MainScene : public ClientE2E {
 protected:
     static std::string amount(int tag) {
         auto plate = host::ui::seekWidgetByTag(topMenu::get().get(), tag);
-        auto label = plate ? std::dynamic_pointer_cast<host::ui::TextBMFont>(plate->getChildByTag(topMenu::kPlateLabelTag))
-                           : nullptr;
+        auto label =
+            plate ? std::dynamic_pointer_cast<host::ui::TextBMFont>(plate->getChildByTag(topMenu::kPlateLabelTag))
+                  : nullptr;
         return label ? label->getString() : "<none>";
     }
-    static bool menuDot(int tag) { return tipsDot::shown(host::ui::seekWidgetByTag(mainmenuLayer::get().get(), tag).get()); }
+    static bool menuDot(int tag) {
+        return tipsDot::shown(host::ui::seekWidgetByTag(mainmenuLayer::get().get(), tag).get());
+    }
     static std::shared_ptr<scrollTextLayer> strip() {
         return std::dynamic_pointer_cast<scrollTextLayer>(smgr::getUILayerByLayerId(g_common_ui_scrollText));
     }
     static std::string segment(int i) {
         auto s = strip();
-        auto label = s && s->container()
-                         ? std::dynamic_pointer_cast<host::ui::Text>(s->container()->getChildByTag(scrollTextLayer::kFirstSegmentTag + i))
-                         : nullptr;
+        auto label = s && s->container() ? std::dynamic_pointer_cast<host::ui::Text>(
+                                               s->container()->getChildByTag(scrollTextLayer::kFirstSegmentTag + i))
+                                         : nullptr;
         return label ? label->getString() : "";
     }
 };
@@ -72,7 +75,8 @@ TEST_F(MainScene, TheChainFillsTheTopBarAndTheDotsAndAnAnnouncementScrollsThroug
 
     EXPECT_EQ(amount(g_ADD_MONEY_TAG), "20000");
     EXPECT_EQ(amount(g_ADD_JEWEL_TAG), "200");
-    EXPECT_EQ(amount(g_ADD_POWER_TAG), std::to_string(player::getStrength()) + "/" + std::to_string(player::getMaxStrength()));
+    EXPECT_EQ(amount(g_ADD_POWER_TAG),
+              std::to_string(player::getStrength()) + "/" + std::to_string(player::getMaxStrength()));
 
     // The tips reply: check-in open, no recharge yet (the first-recharge dot shows), no mail.
     EXPECT_EQ(mainLayerMgr::getTipsCountByType(g_MODULE_CHECKIN), 1);
@@ -88,7 +92,8 @@ TEST_F(MainScene, TheChainFillsTheTopBarAndTheDotsAndAnAnnouncementScrollsThroug
     ASSERT_TRUE(runUntil([] { return strip() && !segment(0).empty(); }, 60 * 40, 0.5f));
     EXPECT_EQ(segment(0), "公告");
     EXPECT_EQ(segment(1), "今晚八点维护");
-    ASSERT_TRUE(runUntil([] { return strip() == nullptr; }, 60 * 40, 0.5f)) << "the strip leaves once the line is through";
+    ASSERT_TRUE(runUntil([] { return strip() == nullptr; }, 60 * 40, 0.5f))
+        << "the strip leaves once the line is through";
     EXPECT_TRUE(mainLayerMgr::getScrollTextList().empty());
 }
 

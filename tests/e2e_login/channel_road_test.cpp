@@ -64,8 +64,7 @@ TEST_F(ChannelRoad, AChannelLoginThroughTheSdkReachesTheMainSceneAndReportsTheEn
     EXPECT_EQ(sdk->loginCalls, (std::vector<int>{1, 2}));
     EXPECT_FALSE(has(g_menu_ui_TxCount));
     ASSERT_TRUE(runUntil([&] { return inMainScene(); })) << sentText() << logged;
-    EXPECT_EQ(upTo(transport.sent, "110002"),
-              enteredAfter({"login_game"}));
+    EXPECT_EQ(upTo(transport.sent, "110002"), enteredAfter({"login_game"}));
     EXPECT_EQ(netmgr::getCurUserInfo().character_ID, character);
     ASSERT_TRUE(runUntil([&] { return !sdk->enterGameReports.empty(); })) << logged;
     const auto& user = netmgr::getCurUserInfo();

@@ -71,9 +71,9 @@ TEST_F(GuestRoad, AGuestPlaysThenBindsANewAccountAndKeepsTheCharacter) {
     type(accountLayer::kConfirmBoxTag, "pw1");
     tap(g_menu_ui_count, accountLayer::kLoginTag);
     closeBoardAndEnter();
-    ASSERT_TRUE(runUntil([&] { return has(g_main_ui_homeLayer) && !has(g_common_ui_loading); })) << sentText() << logged;
-    EXPECT_EQ(upTo(transport.sent, "110002"),
-              enteredAfter({"get_resource_info", "add_account", "ban_account"}))
+    ASSERT_TRUE(runUntil([&] { return has(g_main_ui_homeLayer) && !has(g_common_ui_loading); }))
+        << sentText() << logged;
+    EXPECT_EQ(upTo(transport.sent, "110002"), enteredAfter({"get_resource_info", "add_account", "ban_account"}))
         << "the bound account keeps the guest's character";
     EXPECT_EQ(std::to_string(netmgr::getCurUserInfo().character_ID), character);
     EXPECT_EQ(tool::readCookie(section, "isGuest").value_or(""), "0");
@@ -86,9 +86,9 @@ TEST_F(GuestRoad, AGuestPlaysThenBindsANewAccountAndKeepsTheCharacter) {
     EXPECT_EQ(boxText(accountLayer::kPasswordBoxTag), "pw1");
     tap(g_menu_ui_count, accountLayer::kLoginTag);
     closeBoardAndEnter();
-    ASSERT_TRUE(runUntil([&] { return has(g_main_ui_homeLayer) && !has(g_common_ui_loading); })) << sentText() << logged;
-    EXPECT_EQ(upTo(transport.sent, "110002"),
-              enteredAfter({"get_resource_info", "login_account", "login_game"}));
+    ASSERT_TRUE(runUntil([&] { return has(g_main_ui_homeLayer) && !has(g_common_ui_loading); }))
+        << sentText() << logged;
+    EXPECT_EQ(upTo(transport.sent, "110002"), enteredAfter({"get_resource_info", "login_account", "login_game"}));
     EXPECT_EQ(std::to_string(netmgr::getCurUserInfo().character_ID), character);
 }
 

@@ -16,12 +16,12 @@
 #include "game/start.h"
 #include "game/ui/Login/LogoUI.h"
 #include "game/ui/UIReconnect.h"
-#include "netlogin/retry.h"
 #include "host/Director.h"
 #include "host/FileUtils.h"
 #include "host/ui/Widget.h"
 #include "native/CNetDataManager.h"
 #include "native/net_support.h"
+#include "netlogin/retry.h"
 #include "support/ClientE2E.h"
 
 namespace {
@@ -101,8 +101,7 @@ TEST_F(LoginRoad, ExpiredSessionLostReconnectRetrySuccess) {
     ASSERT_TRUE(runUntil([&] { return calls == 2; }));
     EXPECT_NE(getCurUserInfo().game_session, expired);
     EXPECT_EQ(decodeReply(replies.back())["result"], 0) << replies.back();
-    auto sent = nettest::parse(
-        nettest::roundTrip(standin.url("game") + "_control/last?code=130008", "get", "", false));
+    auto sent = nettest::parse(nettest::roundTrip(standin.url("game") + "_control/last?code=130008", "get", "", false));
     EXPECT_EQ(nettest::parse(sent["plain"].get<std::string>())["session"], getCurUserInfo().game_session);
     for (int i = 0; i < 30; ++i) host::Director::getInstance().mainLoop(kDt);
     EXPECT_EQ(calls, 2) << "the callback of the request sent again runs once";

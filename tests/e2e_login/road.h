@@ -116,8 +116,10 @@ protected:
         logged.clear();
         startServices(standinArgs);
         if (HasFatalFailure()) return;
-        nlohmann::json settings = {{"address", standin.url("account")},   {"updateAddress", standin.url("ops")},
-                                   {"targetPlatform", build.targetPlatform}, {"gameId", build.gameId},
+        nlohmann::json settings = {{"address", standin.url("account")},
+                                   {"updateAddress", standin.url("ops")},
+                                   {"targetPlatform", build.targetPlatform},
+                                   {"gameId", build.gameId},
                                    {"partnerId", build.partnerId}};
         std::filesystem::create_directories(dir / "writable");
         std::ofstream(dir / "writable/settings.json") << settings.dump();

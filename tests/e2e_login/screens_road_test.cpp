@@ -55,8 +55,7 @@ TEST_F(ScreensRoad, RegisterThenLogInOnASecondRunWithTheRememberedAccount) {
     tap(g_menu_ui_count, accountLayer::kLoginTag);
     closeBoardAndEnter();
     ASSERT_TRUE(runUntil([&] { return has(g_main_ui_homeLayer) && !has(g_common_ui_loading); })) << logged;
-    EXPECT_EQ(upTo(transport.sent, "110002"),
-              enteredAfter({"login_account", "login_game"}));
+    EXPECT_EQ(upTo(transport.sent, "110002"), enteredAfter({"login_account", "login_game"}));
     EXPECT_EQ(std::to_string(netmgr::getCurUserInfo().character_ID), character);
 
     // The password never reaches the log or the cookie file in plain text.
@@ -76,9 +75,8 @@ TEST_F(ScreensRoad, PartnerIdZeroGoesStraightToTheServerListWithoutABoard) {
     EXPECT_FALSE(has(g_common_ui_post));
     tap(g_menu_ui_Server_List, ServerListLayer::kEnterTag);
     ASSERT_TRUE(runUntil([&] { return playing(); })) << sentText();
-    EXPECT_EQ(upTo(transport.sent, "110002"),
-              (std::vector<std::string>{"add_account", "login_game", "get_game_area", "100000", "100001", "110001",
-                                        "110002"}));
+    EXPECT_EQ(upTo(transport.sent, "110002"), (std::vector<std::string>{"add_account", "login_game", "get_game_area",
+                                                                        "100000", "100001", "110001", "110002"}));
 }
 
 TEST_F(ScreensRoad, AFailedNoticesRequestStillLetsTheServerListAskForItsServers) {
@@ -87,7 +85,8 @@ TEST_F(ScreensRoad, AFailedNoticesRequestStillLetsTheServerListAskForItsServers)
     registerInPanel("nobo01", "pw");
     ASSERT_TRUE(runUntil([&] { return enterable(); })) << sentText() << logged;
     EXPECT_FALSE(has(g_common_ui_post));
-    EXPECT_EQ(transport.sent, (std::vector<std::string>{"add_account", "login_game", "get_broad_cast", "get_game_area"}));
+    EXPECT_EQ(transport.sent,
+              (std::vector<std::string>{"add_account", "login_game", "get_broad_cast", "get_game_area"}));
 }
 
 TEST_F(ScreensRoad, ACreationWhoseReplyWasLostEntersTheCharacterItMade) {

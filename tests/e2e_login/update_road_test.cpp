@@ -76,8 +76,9 @@ protected:
     }
     std::string downloadLabel() const {
         auto layer = smgr::getUILayerByLayerId(g_menu_ui_download);
-        auto t = layer ? std::dynamic_pointer_cast<host::ui::Text>(host::ui::seekWidgetByTag(layer, DownLoadUI::kLabelTag))
-                       : nullptr;
+        auto t =
+            layer ? std::dynamic_pointer_cast<host::ui::Text>(host::ui::seekWidgetByTag(layer, DownLoadUI::kLabelTag))
+                  : nullptr;
         return t ? t->getString() : "<none>";
     }
     bool retryShown() const {
@@ -134,14 +135,14 @@ TEST_F(UpdateRoad, OnePackageIsPromptedFetchedAndNeverFetchedAgain) {
     bootUpdatingBuild();
     ASSERT_TRUE(runUntil([&] { return loginSceneShown() && has(g_menu_ui_count); })) << sentText() << logged;
     EXPECT_EQ(transport.sent, std::vector<std::string>{"get_resource_info"});
-    auto version = std::dynamic_pointer_cast<host::ui::Text>(widget(g_menu_ui_Server_List, ServerListLayer::kVersionTag));
+    auto version =
+        std::dynamic_pointer_cast<host::ui::Text>(widget(g_menu_ui_Server_List, ServerListLayer::kVersionTag));
     EXPECT_EQ(version ? version->getString() : "<none>", "1.0.3.10002") << "the label reads the installed version";
     EXPECT_TRUE(fetched().empty());
     tap(g_menu_ui_count, accountLayer::kLoginTag);
     closeBoardAndEnter();
     ASSERT_TRUE(runUntil([&] { return inMainScene(); })) << sentText() << logged;
-    EXPECT_EQ(upTo(transport.sent, "110002"),
-              enteredAfter({"get_resource_info", "login_account", "login_game"}));
+    EXPECT_EQ(upTo(transport.sent, "110002"), enteredAfter({"get_resource_info", "login_account", "login_game"}));
 }
 
 TEST_F(UpdateRoad, ThreePackagesWithAHostileOneResumeAtTheFirstNotInstalled) {
@@ -187,8 +188,7 @@ TEST_F(UpdateRoad, ThreePackagesWithAHostileOneResumeAtTheFirstNotInstalled) {
     tap(g_menu_ui_count, accountLayer::kLoginTag);
     closeBoardAndEnter();
     ASSERT_TRUE(runUntil([&] { return inMainScene(); })) << sentText() << logged;
-    EXPECT_EQ(upTo(transport.sent, "110002"),
-              enteredAfter({"get_resource_info", "login_account", "login_game"}));
+    EXPECT_EQ(upTo(transport.sent, "110002"), enteredAfter({"get_resource_info", "login_account", "login_game"}));
     EXPECT_EQ(fetched(), (std::vector<std::string>{"p2.zip", "p3.zip"}));
     // The check of this run sent the version of the first package: it listed the two after it.
     EXPECT_EQ(netFileMgr::getDownLoadSize(), 2);

@@ -351,7 +351,8 @@ TEST_F(FightTest, ANewWaveKeepsTheFallenOutAndRestoresTheSurvivors) {
     EXPECT_EQ(fightMgr::GetFightRoleByRolePos(7)->fightData.nId, 90002);
     EXPECT_EQ(fightMgr::GetFightRoleByRolePos(8)->fightData.nId, 90003);
     fightMgr::startWave();
-    for (int frame = 0; frame < 200 && fightMgr::getSequenceState() == g_Fight_Seq_Playing; ++frame) fightMgr::update(0);
+    for (int frame = 0; frame < 200 && fightMgr::getSequenceState() == g_Fight_Seq_Playing; ++frame)
+        fightMgr::update(0);
     for (const auto& p : presenter->played) {
         if (p.wave != 2) continue;
         for (int t : p.record.beAttackRolePosList) EXPECT_NE(t, 2);
@@ -457,7 +458,8 @@ struct BattleEvents {
     std::vector<std::string> log;
     BattleEvents() {
         on(g_Event_Modify_Next_RoundUI, [](const EventArgs& a) { return std::to_string(eventArg<int>(a, 0)); });
-        on(g_Event_SetFightRoleZorder, [](const EventArgs& a) { return std::string(eventArg<bool>(a, 0) ? "1" : "0"); });
+        on(g_Event_SetFightRoleZorder,
+           [](const EventArgs& a) { return std::string(eventArg<bool>(a, 0) ? "1" : "0"); });
         on(g_Event_SkillAtk_ResetZorder, [](const EventArgs& a) {
             auto r = eventArg<RolePtr>(a, 0);
             return r ? std::to_string(r->getCurPos()) : std::string("none");
@@ -498,12 +500,12 @@ TEST_F(FightTest, TheEngineRaisesItsEventsInOrderWithTheirArguments) {
         fightMgr::setGlobalAutoFight(true);
         auto x = fighter(1, kTough, 1000000, 100, kTransformerSkills);
         ASSERT_TRUE(run(duel({x}, {fighter(2, 10, 0, 50), fighter(2, kTough * 1000, 0, 40)})));
-        EXPECT_EQ(ev.first(11), (Events{"10018:1",                  // wave start, round 1
-                                     "10000:1",                  // 1 strikes 7 down
-                                     "10000:1", "10006:1:7",     // 1 eats 7
-                                     "10000:1", "10010:1",       // its transformed skill
-                                     "10000:0",                  // 8 strikes
-                                     "10018:2", "10000:1", "10000:0", "10018:3"}));
+        EXPECT_EQ(ev.first(11), (Events{"10018:1",               // wave start, round 1
+                                        "10000:1",               // 1 strikes 7 down
+                                        "10000:1", "10006:1:7",  // 1 eats 7
+                                        "10000:1", "10010:1",    // its transformed skill
+                                        "10000:0",               // 8 strikes
+                                        "10018:2", "10000:1", "10000:0", "10018:3"}));
         EXPECT_EQ(std::count(ev.log.begin(), ev.log.end(), "10016"), 0) << "one wave: no way into a next one";
         fightMgr::setGlobalAutoFight(false);
     }

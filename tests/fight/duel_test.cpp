@@ -87,12 +87,14 @@ TEST_F(DuelTest, TheLeftStrikesFirstAndDuelsThatCannotEndAreStopped) {
         EXPECT_LE(r.rightHp, 0);
     }
     // Nobody can harm anybody: every duel stops at once, undecided.
-    auto harmless = *duel::parseBoxes({"10", "0", "0", "", "0", "0", "0", "10", "0", "0", "", "0", "0", "0", "0", "0", "5"});
+    auto harmless =
+        *duel::parseBoxes({"10", "0", "0", "", "0", "0", "0", "10", "0", "0", "", "0", "0", "0", "0", "0", "5"});
     run = duel::runDuels(harmless, rng);
     EXPECT_TRUE(run.duels.empty());
     EXPECT_EQ(run.stopped, 5);
     // Harm too small to end within the strike cap stops there.
-    auto slow = *duel::parseBoxes({"1e12", "1", "0", "", "0", "0", "0", "1e12", "1", "0", "", "0", "0", "0", "0", "0", "1"});
+    auto slow =
+        *duel::parseBoxes({"1e12", "1", "0", "", "0", "0", "0", "1e12", "1", "0", "", "0", "0", "0", "0", "0", "1"});
     run = duel::runDuels(slow, rng);
     EXPECT_EQ(run.stopped, 1);
 }

@@ -273,8 +273,8 @@ TEST_F(SkillEffects, EffectsOfTheirOwnEndWhenTheirRowExpects) {
         {1003, 1, kEffectTime, 0, {g_Shake_Horizontal}},  // the slash: the attacker's node counts
         {1003, 2, kEffectTime, 0, {g_Shake_Horizontal}},  // on the targets: each target's node counts
         {1005, 2, kEffectTime, 0, {g_Shake_Horizontal}},
-        {1017, 1, kEffectTime, 0, {g_Shake_Vertical}},   // counts at its start, ends with its node
-        {1018, 1, kEffectTime + 0.6f, 100, {}},            // then the lunge of 100 toward the enemy
+        {1017, 1, kEffectTime, 0, {g_Shake_Vertical}},  // counts at its start, ends with its node
+        {1018, 1, kEffectTime + 0.6f, 100, {}},         // then the lunge of 100 toward the enemy
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.aniId) + " on " + std::to_string(c.host));

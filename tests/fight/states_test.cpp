@@ -120,7 +120,8 @@ TEST_F(StateFightTest, SeededBattlesThroughTheStatesEndAsWithTheNullPresenter) {
 TEST_F(StateFightTest, TheSkillStateWaitsForItsEffectsBeforeRunningBack) {
     const std::vector<FighterSkill> plain{{1, 10001, 1}};
     fightMgr::setPresenter(states);
-    ASSERT_TRUE(fightMgr::InitFightInfo(duel({fighter(1, 1000000, 500, 20, plain)}, {fighter(2, 1000000, 100, 10, plain)})));
+    ASSERT_TRUE(
+        fightMgr::InitFightInfo(duel({fighter(1, 1000000, 500, 20, plain)}, {fighter(2, 1000000, 100, 10, plain)})));
     states->waveStarted();
     auto a = fightMgr::GetFightRoleByRolePos(1), t = fightMgr::GetFightRoleByRolePos(7);
     a->addEnemyId(t->getID());
@@ -180,7 +181,7 @@ TEST_F(FightTest, ABlowAfterTheBeHitStayGoesOnCountingAndNoSubHitIsAppliedTwice)
 
     // Its part ends with a blow missing: the rest is applied in order, then it lies knocked down.
     m.processAnimationCallback({g_Ani_Notice_Complete, g_Role_Action_BeAtk, {}});
-    EXPECT_EQ(m.getCurStateName(), g_FSM_BeAttack);  // waits for the third blow
+    EXPECT_EQ(m.getCurStateName(), g_FSM_BeAttack);        // waits for the third blow
     attacker->setCurSequenceType(g_Sequence_Attack_Back);  // the attacker has dealt all it will
     m.update(0);
     EXPECT_EQ(target->fightData.nHp, hp + hits[0].nHp + hits[1].nHp + hits[2].nHp);
@@ -334,26 +335,71 @@ TEST_F(AttackTableTest, EachAttackReportsDoneByItsRulesAndAppliesEveryRecordOnce
         std::size_t record;  // the record looked at
         int kind;
         std::vector<int> targets;
-        bool targetsFirst;   // every target reports done before the attacker
-        bool liesDown;       // the targets report done only once the clock has passed the get-up delay
+        bool targetsFirst;  // every target reports done before the attacker
+        bool liesDown;      // the targets report done only once the clock has passed the get-up delay
         bool jumps;
         bool heals = false;  // every target ends with more hit points than it had, each sub-hit a heal
     } cases[] = {
-        {"normal attack", {fighter(1, hp, 500, 20, plain)}, {fighter(2, hp, 100, 10, plain)}, 0,
-         g_Fight_AttackType_NormalAtk, {7}, true, false, false},
-        {"skill with effects, knocking down", {fighter(1, hp, 500, 20, plain)}, {fighter(2, hp, 100, 10, plain)}, 2,
-         g_Fight_AttackType_SkillAtk, {7}, false, true, false},
+        {"normal attack",
+         {fighter(1, hp, 500, 20, plain)},
+         {fighter(2, hp, 100, 10, plain)},
+         0,
+         g_Fight_AttackType_NormalAtk,
+         {7},
+         true,
+         false,
+         false},
+        {"skill with effects, knocking down",
+         {fighter(1, hp, 500, 20, plain)},
+         {fighter(2, hp, 100, 10, plain)},
+         2,
+         g_Fight_AttackType_SkillAtk,
+         {7},
+         false,
+         true,
+         false},
         // The jumper has no plain attack: the enemy's attack is the first record, its skill the second.
-        {"the jump skill", {fighter(1, hp, 500, 20, jump)}, {fighter(2, hp, 100, 10, plain)}, 1,
-         g_Fight_AttackType_SkillAtk, {7}, false, true, true},
+        {"the jump skill",
+         {fighter(1, hp, 500, 20, jump)},
+         {fighter(2, hp, 100, 10, plain)},
+         1,
+         g_Fight_AttackType_SkillAtk,
+         {7},
+         false,
+         true,
+         true},
         // The healer has no plain attack; the enemy wounds the ally, who is then the weakest.
-        {"heal of an ally", {fighter(1, hp, 0, 1, plain), healer(fighter(1, hp, 500, 20, heal))},
-         {fighter(2, hp, 300, 10, plain)}, 2, g_Fight_AttackType_SkillAtk, {1}, true, false, false, true},
-        {"heal of oneself", {healer(fighter(1, hp, 500, 20, heal))}, {fighter(2, hp, 300, 10, plain)}, 1,
-         g_Fight_AttackType_SkillAtk, {1}, false, false, false, true},
+        {"heal of an ally",
+         {fighter(1, hp, 0, 1, plain), healer(fighter(1, hp, 500, 20, heal))},
+         {fighter(2, hp, 300, 10, plain)},
+         2,
+         g_Fight_AttackType_SkillAtk,
+         {1},
+         true,
+         false,
+         false,
+         true},
+        {"heal of oneself",
+         {healer(fighter(1, hp, 500, 20, heal))},
+         {fighter(2, hp, 300, 10, plain)},
+         1,
+         g_Fight_AttackType_SkillAtk,
+         {1},
+         false,
+         false,
+         false,
+         true},
         // The caster never enters its own be-hit state: the blow's heal is applied in place.
-        {"heal of oneself by an ordinary blow", {healer(fighter(1, hp, 500, 20, blowHeal))},
-         {fighter(2, hp, 300, 10, plain)}, 1, g_Fight_AttackType_SkillAtk, {1}, false, false, false, true},
+        {"heal of oneself by an ordinary blow",
+         {healer(fighter(1, hp, 500, 20, blowHeal))},
+         {fighter(2, hp, 300, 10, plain)},
+         1,
+         g_Fight_AttackType_SkillAtk,
+         {1},
+         false,
+         false,
+         false,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -430,7 +476,8 @@ namespace {
 TEST_F(AttackTableTest, TheWatchdogEndsARecordWhoseAnimationsStopAndTheBattleGoesOn) {
     const std::vector<FighterSkill> plain{{1, 10001, 1}};
     fightMgr::setPresenter(table);
-    ASSERT_TRUE(fightMgr::InitFightInfo(duel({fighter(1, 1000000, 500, 20, plain)}, {fighter(2, 1000000, 100, 10, plain)})));
+    ASSERT_TRUE(
+        fightMgr::InitFightInfo(duel({fighter(1, 1000000, 500, 20, plain)}, {fighter(2, 1000000, 100, 10, plain)})));
     fightMgr::startWave();
     ASSERT_EQ(table->plays.size(), 1u);
     // The skeletons stop: their layer leaves the stage, so no animation moves on.

@@ -28,7 +28,9 @@ protected:
 // damage, or lands an ordinary blow, is a data error reported when the tables are read; heals and
 // other ranges are not.
 TEST_F(OwnSideRows, DamageAimedAtTheOwnSideIsReportedAtLoad) {
-    writeShipped("DB_skill", R"({"keys": ["id", "name", "type", "range", "buff", "percent_par", "grow_par", "damage_init", "sub_percent"],
+    writeShipped(
+        "DB_skill",
+        R"({"keys": ["id", "name", "type", "range", "buff", "percent_par", "grow_par", "damage_init", "sub_percent"],
       "rows": [[7001, "a", 1, 1, 0, 100, 0, 0, "100"],
                [7002, "b", 3, 1, 0, 0, 0, 0, "100"],
                [7003, "c", 1, 1, 0, 0, 0, 500, "100"],

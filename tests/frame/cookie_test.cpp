@@ -29,7 +29,8 @@ protected:
 
 TEST_F(Cookie, ReadAndWriteFollowTheFileRules) {
     EXPECT_FALSE(tool::readCookie("Sound", "playMusic"));
-    put("Sound\tplayMusic\t1\nwdvirf\tSelectCID\t55\nSound\tplayMusic\t1\nbad\tline\nfour\ta\tb\tc\nSound\tplayEffect\t1\n");
+    put("Sound\tplayMusic\t1\nwdvirf\tSelectCID\t55\nSound\tplayMusic\t1\nbad\tline\nfour\ta\tb\tc\nSound\tplayEffect\t"
+        "1\n");
     EXPECT_EQ(tool::readCookie("wdvirf", "SelectCID"), "55");
     EXPECT_FALSE(tool::readCookie("bad", "line"));
     ASSERT_TRUE(tool::writeCookie("Sound", "playMusic", 0));
@@ -78,8 +79,13 @@ TEST_F(Cookie, AFileThatCannotBeReadIsNeverRewrittenFromNothing) {
         const char* name;
         std::function<bool()> make;
     } cases[] = {
-        {"link loop", [&] { std::filesystem::create_symlink("cookies.txt", path()); return true; }},
-        {"no read permission", [&] {
+        {"link loop",
+         [&] {
+             std::filesystem::create_symlink("cookies.txt", path());
+             return true;
+         }},
+        {"no read permission",
+         [&] {
              put("Sound\tplayMusic\t0\n");
              ::chmod(path().c_str(), 0200);
              return ::geteuid() != 0;  // root reads it anyway
@@ -155,8 +161,7 @@ TEST_F(Cookie, AKillWhileRememberingAnAccountLeavesItWholeAndTheNextStartSweepsT
             return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + mark.size());
         };
         const int target = round * 1000 + 1 + round % 3;
-        while (shown() < target && ::waitpid(child, nullptr, WNOHANG) == 0) {
-        }
+        while (shown() < target && ::waitpid(child, nullptr, WNOHANG) == 0) {}
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
 

@@ -47,13 +47,13 @@ TEST_F(Frame, ScreenFittingTable) {
         int type;
         float dw, dh;
     } cases[] = {
-        {2048, 1536, g_SIZE_IPAD_HD, 1024, 768},      {1024, 768, g_SIZE_IPAD_NORMAL, 1024, 768},
-        {960, 640, g_SIZE_IPHONE_HD, 960, 640},       {1136, 768, g_SIZE_IPHONE_5S, 1136, 768},
-        {1136, 640, g_SIZE_IPHONE_5S, 1136, 640},     {800, 480, g_SIZE_ANDROID_NOR_01, 1136, 640},
-        {854, 480, g_SIZE_ANDROID_NOR_02, 1136, 640}, {960, 540, g_SIZE_ANDROID_NOR_03, 1136, 640},
-        {1280, 720, g_SIZE_ANDROID_MID_01, 1136, 640}, {1800, 1080, g_SIZE_ANDROID_HD_01, 1136, 640},
-        {1920, 1200, g_SIZE_ANDROID_HD_02, 960, 600}, {1920, 1080, g_SIZE_ANDROID_HD_03, 1136, 640},
-        {1794, 1080, g_SIZE_ANDROID_HD_04, 1136, 640}, {1334, 750, g_SIZE_ANDROID_UNKONW, 1136, 640},
+        {2048, 1536, g_SIZE_IPAD_HD, 1024, 768},        {1024, 768, g_SIZE_IPAD_NORMAL, 1024, 768},
+        {960, 640, g_SIZE_IPHONE_HD, 960, 640},         {1136, 768, g_SIZE_IPHONE_5S, 1136, 768},
+        {1136, 640, g_SIZE_IPHONE_5S, 1136, 640},       {800, 480, g_SIZE_ANDROID_NOR_01, 1136, 640},
+        {854, 480, g_SIZE_ANDROID_NOR_02, 1136, 640},   {960, 540, g_SIZE_ANDROID_NOR_03, 1136, 640},
+        {1280, 720, g_SIZE_ANDROID_MID_01, 1136, 640},  {1800, 1080, g_SIZE_ANDROID_HD_01, 1136, 640},
+        {1920, 1200, g_SIZE_ANDROID_HD_02, 960, 600},   {1920, 1080, g_SIZE_ANDROID_HD_03, 1136, 640},
+        {1794, 1080, g_SIZE_ANDROID_HD_04, 1136, 640},  {1334, 750, g_SIZE_ANDROID_UNKONW, 1136, 640},
         {2048, 1535, g_SIZE_ANDROID_UNKONW, 1136, 640},
     };
     for (auto& c : cases) {
@@ -124,10 +124,12 @@ TEST_F(Frame, TouchPrioritiesPutPopUpsOverTheGuideAndTheSpinnerOverAll) {
     std::vector<std::string> offered;
     auto add = [&](const std::string& name, int priority, bool swallow) {
         auto layer = host::Layer::create();
-        layer->registerScriptTouchHandler([&offered, name](host::TouchPhase p, host::Vec2) {
-            if (p == host::TouchPhase::Began) offered.push_back(name);
-            return true;
-        }, priority, swallow);
+        layer->registerScriptTouchHandler(
+            [&offered, name](host::TouchPhase p, host::Vec2) {
+                if (p == host::TouchPhase::Began) offered.push_back(name);
+                return true;
+            },
+            priority, swallow);
         layer->setTouchEnabled(true);
         smgr::getCurScene()->addChild(layer);
     };
@@ -200,7 +202,8 @@ TEST_F(Frame, AnUnknownSettingsKeyIsNamedOnceWithItsFileAndChangesNothing) {
     writeJson(dir / "settings.json", R"({"gameid":0,"partnerId":9,"fontSize":30})");
     writeJson(dir / "qmCache" / "settings.json", R"({"gameid":5,"gameId":2})");
     auto count = [&](const std::string& piece) {
-        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(piece) != std::string::npos; });
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.find(piece) != std::string::npos; });
     };
     ASSERT_TRUE(loadConf());
     EXPECT_EQ(conf.partnerId, 9);

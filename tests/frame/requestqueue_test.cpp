@@ -19,12 +19,14 @@ protected:
     // Queues a request whose callback records its reply and hands it to the error road like a
     // process function does.
     void queue(const std::string& code) {
-        requesHttp([this, code](const std::string& reply) {
-            replies.push_back(code + ":" + reply);
-            auto j = decodeReply(reply);
-            int result = j["result"].get<int>();
-            if (result != 0) smgr::processErrorMsg(result);
-        }, netmgr::getHttpRequestUrl() + code, "post", "{}");
+        requesHttp(
+            [this, code](const std::string& reply) {
+                replies.push_back(code + ":" + reply);
+                auto j = decodeReply(reply);
+                int result = j["result"].get<int>();
+                if (result != 0) smgr::processErrorMsg(result);
+            },
+            netmgr::getHttpRequestUrl() + code, "post", "{}");
     }
     std::string url(const std::string& code) { return "http://10.0.0.1:8000/" + code; }
     std::vector<std::string> replies;
@@ -71,8 +73,8 @@ TEST_F(RequestQueue, Code103SendsTheReconnectFirstThenTheFailedRequestThenTheRes
         pump();
         net.reply(i, R"({"result":0})");
     }
-    EXPECT_EQ(net.urls(), (std::vector<std::string>{url("110003"), url("100002"), url("110003"), url("120002"),
-                                                     url("140001")}));
+    EXPECT_EQ(net.urls(),
+              (std::vector<std::string>{url("110003"), url("100002"), url("110003"), url("120002"), url("140001")}));
     EXPECT_EQ(net.sent[2].body, net.sent[0].body);
 }
 

@@ -20,8 +20,12 @@ TEST(Tool, Split) {
         const char *text, *sep;
         Strings want;
     } cases[] = {
-        {"a|b", "|", {"a", "b"}},       {"a||b", "|", {"a", "", "b"}}, {"a|", "|", {"a", ""}},
-        {"ab", "|", {"ab"}},            {"", "|", {""}},               {"a||b", "||", {"a", "b"}},
+        {"a|b", "|", {"a", "b"}},
+        {"a||b", "|", {"a", "", "b"}},
+        {"a|", "|", {"a", ""}},
+        {"ab", "|", {"ab"}},
+        {"", "|", {""}},
+        {"a||b", "||", {"a", "b"}},
         {"1*2|3*", "*", {"1", "2|3", ""}},
     };
     for (auto& c : cases) EXPECT_EQ(tool::split(c.text, c.sep), c.want) << c.text << " at " << c.sep;
@@ -82,7 +86,8 @@ TEST(Tool, JsonReading) {
               (json{{"a", 1}, {"k", "v"}, {"__hash", {3, "x"}}}));
     EXPECT_EQ(*tool::jsonToTable(R"({"a":1,"__array":[5]})"), (json{{"a", 1}, {"__array", {5}}}));
 
-    for (const char* bad : {"", "{", "{'a':1}", "[1,]", "nul", "\"\\ud800\""}) EXPECT_FALSE(tool::jsonToTable(bad)) << bad;
+    for (const char* bad : {"", "{", "{'a':1}", "[1,]", "nul", "\"\\ud800\""})
+        EXPECT_FALSE(tool::jsonToTable(bad)) << bad;
     // Deep nesting is refused rather than exhausting the stack.
     EXPECT_FALSE(tool::jsonToTable(std::string(100000, '[') + std::string(100000, ']')));
     // Round trip.
@@ -109,7 +114,7 @@ TEST(Tool, CmpVersion1) {
     struct Case {
         const char *oldV, *newV;
         bool newer;
-    } cases[] = {{"1.0.3", "1.0.4", true}, {"1.2.0", "1.1.5", false}, {"1.0.3", "1.0.3", false},
+    } cases[] = {{"1.0.3", "1.0.4", true}, {"1.2.0", "1.1.5", false},  {"1.0.3", "1.0.3", false},
                  {"1.9.9", "2.0.0", true}, {"1.0.10", "1.0.9", false}, {"1.0.9", "1.0.10", true}};
     for (auto& c : cases) EXPECT_EQ(tool::cmpVersion1(c.oldV, c.newV), c.newer) << c.oldV << " -> " << c.newV;
 }
@@ -159,10 +164,17 @@ TEST(Tool, RelativeAndDateTextsUseTheServerClock) {
     struct Case {
         double ago;
         const char* want;
-    } cases[] = {{30 * 86400, "7天前"}, {7 * 86400 - 1, "6天前"}, {2 * 86400 + 5, "2天前"},
-                 {2 * 86400 - 1, "1天前"}, {86400 + 5 * 3600, "1天前"}, {86400, "1天前"},
-                 {86400 - 1, "23小时前"}, {90 * 60, "1小时前"}, {125, "2分钟前"},
-                 {9, "9秒前"},            {0, ""}};
+    } cases[] = {{30 * 86400, "7天前"},
+                 {7 * 86400 - 1, "6天前"},
+                 {2 * 86400 + 5, "2天前"},
+                 {2 * 86400 - 1, "1天前"},
+                 {86400 + 5 * 3600, "1天前"},
+                 {86400, "1天前"},
+                 {86400 - 1, "23小时前"},
+                 {90 * 60, "1小时前"},
+                 {125, "2分钟前"},
+                 {9, "9秒前"},
+                 {0, ""}};
     for (auto& c : cases) {
         EXPECT_EQ(tool::getRelativeTime(now - c.ago), c.want) << c.ago;
         EXPECT_EQ(tool::getRelativeTime(now - c.ago, now), c.want) << "the clock as an argument: " << c.ago;

@@ -5,7 +5,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::put("Ani/fuzz/fuzz.ExportJson", data, size);
     auto& manager = host::ArmatureDataManager::getInstance();
-    if (auto armature = manager.load("Ani/fuzz/fuzz.ExportJson")) FUZZ_CHECK(manager.getArmatureData(armature->name) != nullptr);
+    if (auto armature = manager.load("Ani/fuzz/fuzz.ExportJson"))
+        FUZZ_CHECK(manager.getArmatureData(armature->name) != nullptr);
     manager.reset();
     return 0;
 }

@@ -16,16 +16,22 @@ void check(const uint8_t* data, size_t size) {
     bool read = module.load();
     auto doc = module.document();
     FUZZ_CHECK(doc != nullptr);
-    std::apply([&](const auto&... f) {
-        ([&] {
-            const auto& list = (*doc).*(f.member);
-            auto n = static_cast<std::int64_t>(list.size());
-            FUZZ_CHECK(read || n == 0);
-            FUZZ_CHECK(module.count(f.member) == list.size());
-            FUZZ_CHECK(!module.at(f.member, 0) && !module.at(f.member, -1) && !module.at(f.member, n + 1));
-            if (n > 0) FUZZ_CHECK(module.at(f.member, 1).get() == &list.front() && module.at(f.member, n).get() == &list.back());
-        }(), ...);
-    }, Doc::fields());
+    std::apply(
+        [&](const auto&... f) {
+            (
+                [&] {
+                    const auto& list = (*doc).*(f.member);
+                    auto n = static_cast<std::int64_t>(list.size());
+                    FUZZ_CHECK(read || n == 0);
+                    FUZZ_CHECK(module.count(f.member) == list.size());
+                    FUZZ_CHECK(!module.at(f.member, 0) && !module.at(f.member, -1) && !module.at(f.member, n + 1));
+                    if (n > 0)
+                        FUZZ_CHECK(module.at(f.member, 1).get() == &list.front() &&
+                                   module.at(f.member, n).get() == &list.back());
+                }(),
+                ...);
+        },
+        Doc::fields());
     if (!read) return;
     // A file that can no longer be read keeps what was read.
     fuzz::put("Scripts/data/DB_fuzzlist.json", reinterpret_cast<const uint8_t*>("{"), 1);

@@ -46,13 +46,21 @@ bool buildArchive(const uint8_t* p, size_t n, const std::string& path, bool& spe
         archive_entry_set_pathname(e, name.c_str());
         archive_entry_set_perm(e, 0644);
         switch (kind) {
-            case 0: case 1: case 2:
+            case 0:
+            case 1:
+            case 2:
                 archive_entry_set_filetype(e, AE_IFREG);
                 archive_entry_set_size(e, la_int64_t(body.size()));
                 break;
             case 3: archive_entry_set_filetype(e, AE_IFDIR); break;
-            case 4: archive_entry_set_filetype(e, AE_IFLNK); archive_entry_set_symlink(e, body.c_str()); break;
-            case 5: archive_entry_set_filetype(e, AE_IFREG); archive_entry_set_hardlink(e, body.c_str()); break;
+            case 4:
+                archive_entry_set_filetype(e, AE_IFLNK);
+                archive_entry_set_symlink(e, body.c_str());
+                break;
+            case 5:
+                archive_entry_set_filetype(e, AE_IFREG);
+                archive_entry_set_hardlink(e, body.c_str());
+                break;
             case 6: archive_entry_set_filetype(e, AE_IFIFO); break;
             default: archive_entry_set_filetype(e, AE_IFCHR); break;
         }
@@ -92,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // itself; the walk below holds for them either way).
     if (special) FUZZ_CHECK(!outcome.ok);
     const std::string root = fs::weakly_canonical(stage, ec).string();
-    for (auto it = fs::recursive_directory_iterator(stage, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(stage, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
         auto st = it->symlink_status(ec);
         FUZZ_CHECK(fs::is_regular_file(st) || fs::is_directory(st));
         std::string real = fs::weakly_canonical(it->path(), ec).string();

@@ -17,8 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (auto f = standin::parseFault(input)) checkRanges(f->second);
     auto j = nlohmann::json::parse(input, nullptr, false);
     std::string why;
-    if (auto f = standin::parseFaultJson(j, &why)) checkRanges(f->second);
-    else FUZZ_CHECK(!why.empty());
+    if (auto f = standin::parseFaultJson(j, &why))
+        checkRanges(f->second);
+    else
+        FUZZ_CHECK(!why.empty());
     std::optional<int> code;
     why.clear();
     if (!standin::parseClearJson(j, code, &why)) FUZZ_CHECK(!why.empty());

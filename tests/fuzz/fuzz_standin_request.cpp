@@ -88,8 +88,7 @@ int connectTo(int port) {
         pollfd p{fd, POLLOUT, 0};
         int error = 0;
         socklen_t len = sizeof error;
-        while (::poll(&p, 1, 5000) < 0 && errno == EINTR) {
-        }
+        while (::poll(&p, 1, 5000) < 0 && errno == EINTR) {}
         ok = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &len) == 0 && error == 0 && (p.revents & POLLOUT);
     }
     if (!ok) {
@@ -129,7 +128,8 @@ std::string exchange(int port, const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Ports& p = ports();
-    for (int port : {p.game, p.account, p.ops}) FUZZ_CHECK(exchange(port, data, size).compare(0, 12, "HTTP/1.1 500") != 0);
+    for (int port : {p.game, p.account, p.ops})
+        FUZZ_CHECK(exchange(port, data, size).compare(0, 12, "HTTP/1.1 500") != 0);
     faults().clearAll();
     return 0;
 }

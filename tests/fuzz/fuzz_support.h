@@ -17,7 +17,8 @@ namespace fuzz {
 // The writable directory of this process; made on first use, its qmCache/ searched first.
 inline const std::string& writable() {
     static const std::string dir = [] {
-        std::string base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path().string();
+        std::string base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path().string();
         std::string pattern = base + "/clientfuzz-XXXXXX";
         if (!::mkdtemp(pattern.data())) std::abort();
         logging::setThreshold(logging::Level::Off);
@@ -36,14 +37,16 @@ inline std::string put(const std::string& name, const uint8_t* data, size_t size
     return path;
 }
 
-inline std::string text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+inline std::string text(const uint8_t* data, size_t size) {
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
 
 // An invariant that does not hold: libFuzzer keeps the input that broke it.
-#define FUZZ_CHECK(cond) \
-    do {                 \
-        if (!(cond)) {   \
+#define FUZZ_CHECK(cond)      \
+    do {                      \
+        if (!(cond)) {        \
             __builtin_trap(); \
-        }                \
+        }                     \
     } while (0)
 
 }  // namespace fuzz

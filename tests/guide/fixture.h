@@ -11,14 +11,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "frame/fixture.h"
 #include "game/base/player.h"
 #include "game/common/http.h"
 #include "game/common/log.h"
 #include "game/conf.h"
+#include "game/define/requestCodes.h"
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/game.h"
-#include "game/define/requestCodes.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
@@ -31,7 +32,6 @@
 #include "game/ui/UIPopBar.h"
 #include "host/Director.h"
 #include "host/FileUtils.h"
-#include "frame/fixture.h"
 
 // A screen of the current scene that counts the steps routed to it.
 class CountingScreen : public host::Layer, public GuideAware {

@@ -40,7 +40,8 @@ TEST_F(GuideRouting, AStepReachesTheScreenStandingAtItsLayerId) {
 }
 
 TEST_F(GuideRouting, AScreenNotOpenChangesNothing) {
-    auto standing = guideMgr::createNormalMaskLayer(kTarget, [] {}, true);
+    auto standing = guideMgr::createNormalMaskLayer(
+        kTarget, [] {}, true);
     smgr::addGuideLayer(standing);
     guideMgr::setCurGuideId(22);
     guideMgr::doLayerGuide(22);  // teamConfigLayer (1052) is not open
@@ -51,7 +52,8 @@ TEST_F(GuideRouting, AScreenNotOpenChangesNothing) {
 }
 
 TEST_F(GuideRouting, AStepWithoutARowOrWithoutASceneRemovesTheOverlay) {
-    smgr::addGuideLayer(guideMgr::createNormalMaskLayer(kTarget, [] {}, true));
+    smgr::addGuideLayer(guideMgr::createNormalMaskLayer(
+        kTarget, [] {}, true));
     guideMgr::doLayerGuide(9999);
     EXPECT_FALSE(smgr::checkGuiderLayerExist());
 
@@ -187,7 +189,8 @@ TEST_F(GuideOverlay, CreatingRecordsTheStepAndResettingRecordsTheNewOne) {
 TEST_F(GuideOverlay, TheBareOverlayAnswersToItsOwnRectangleAndRecordsNothing) {
     int bare = 0;
     constexpr host::Rect icon{700, 50, 80, 80};
-    smgr::addGuideLayer(guideMgr::createNormalMaskLayer(icon, [&] { ++bare; }, true));
+    smgr::addGuideLayer(guideMgr::createNormalMaskLayer(
+        icon, [&] { ++bare; }, true));
     auto layer = overlay();
     ASSERT_TRUE(layer);
     EXPECT_EQ(layer->panel(), nullptr);
@@ -201,7 +204,8 @@ TEST_F(GuideOverlay, TheBareOverlayAnswersToItsOwnRectangleAndRecordsNothing) {
     tap({icon.getMidX(), icon.getMidY()});
     EXPECT_EQ(bare, 1);
 
-    smgr::addGuideLayer(guideMgr::createNormalMaskLayer(icon, [] {}, false));
+    smgr::addGuideLayer(guideMgr::createNormalMaskLayer(
+        icon, [] {}, false));
     EXPECT_EQ(overlay()->finger(), nullptr);
     pump();
     EXPECT_EQ(recordsSent(), (std::vector<int>{40}));  // only the reset recorded
@@ -295,7 +299,8 @@ void useGuideTable(const std::filesystem::path& dir, const std::string& rows) {
     host::FileUtils::writeStringToFile(
         R"({"keys":["id","step_id","for_record","guider_text","guider_posx","guider_posy","guider_dir","arrow_dir",)"
         R"("guider_show","arrow_show","widget_tag","bg_tag","bg_class","widget_reset_pos","guider_career_id","guide_jump"],)"
-        "\"rows\":[" + rows + "]}",
+        "\"rows\":[" +
+            rows + "]}",
         (data / "DB_guide.json").string());
     DB_guide::release();
 }

@@ -35,8 +35,8 @@ TEST_F(GuideRecord, StepsWithTheSameResumePointOrNoneSendOneRecord) {
     pump();
     net.reply(0, R"({"result":0})");
     guideMgr::doRecordCurGuideId(stepRecording40());  // after it was accepted
-    show(41);                                          // records nothing
-    show(9999);                                        // no row
+    show(41);                                         // records nothing
+    show(9999);                                       // no row
     guideMgr::doRecordCurGuideId(nullptr);
     for (int i = 0; i < 3; ++i) pump();
     EXPECT_EQ(recordsSent(), Records{40});
@@ -118,10 +118,10 @@ TEST_F(GuideRecord, AnOlderRecordAcceptedAfterANewerOneStartedLeavesTheNewerOneC
     net.reply(0, R"({"result":0})");
     show(170);
     pump();
-    show(180);                          // started while 170 is out
+    show(180);                        // started while 170 is out
     net.reply(1, R"({"result":0})");  // the older success arrives after it
     pump();
-    show(180);                          // the newer step again: it counts as sent
+    show(180);  // the newer step again: it counts as sent
     pump();
     ASSERT_EQ(recordsSent(), (Records{40, 170, 180}));
     net.reply(2, R"({"result":0})");
@@ -165,8 +165,8 @@ TEST_F(GuideRecord, JumpFollowsGuideJumpOnly) {
         Records records;
     };
     const Case cases[] = {
-        {40, 40, {}},    // guide_jump 0
-        {6, 7, {10}},    // jumps to 7, which records 10
+        {40, 40, {}},      // guide_jump 0
+        {6, 7, {10}},      // jumps to 7, which records 10
         {9999, 9999, {}},  // no row
     };
     for (const auto& c : cases) {
@@ -191,10 +191,9 @@ TEST_F(GuideRecord, SmartResetSkipsBattlesAlreadyFoughtAndRecordsNothing) {
         int expected;
     };
     const Case cases[] = {
-        {1, 6, 0, 8},      {1, 5, 0, 1},     {15, 0, 3, 20},   {15, 0, 2, 15},  {20, 12, 0, 25},
-        {25, 18, 0, 29},   {34, 24, 0, 38},  {38, 30, 0, 48},  {48, 36, 0, 53}, {57, 42, 0, 62},
-        {67, 36, 0, 62},   {67, 42, 0, 67},  {300, 0, 0, 400}, {350, 0, 0, 400}, {399, 7, 0, 400},
-        {400, 0, 0, 400},  {299, 0, 0, 299}, {8, 6, 3, 8},
+        {1, 6, 0, 8},     {1, 5, 0, 1},     {15, 0, 3, 20},   {15, 0, 2, 15},   {20, 12, 0, 25},  {25, 18, 0, 29},
+        {34, 24, 0, 38},  {38, 30, 0, 48},  {48, 36, 0, 53},  {57, 42, 0, 62},  {67, 36, 0, 62},  {67, 42, 0, 67},
+        {300, 0, 0, 400}, {350, 0, 0, 400}, {399, 7, 0, 400}, {400, 0, 0, 400}, {299, 0, 0, 299}, {8, 6, 3, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved);

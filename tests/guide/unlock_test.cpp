@@ -35,12 +35,9 @@ TEST_F(GuideUnlock, TheLevelGateAnswersAndShowsTheRequiredLevelUnlessSilent) {
         const char* toast;  // null: none
     };
     const Case cases[] = {
-        {14, g_Func_Rank_Id, false, false, "15级解锁"},
-        {14, g_Func_Rank_Id, true, false, nullptr},
-        {15, g_Func_Rank_Id, false, true, nullptr},
-        {2, g_Func_Summon_Id, false, false, "3级解锁"},
-        {1, g_Func_Role_Id, false, true, nullptr},
-        {1, 99, false, true, nullptr},  // no row: open
+        {14, g_Func_Rank_Id, false, false, "15级解锁"}, {14, g_Func_Rank_Id, true, false, nullptr},
+        {15, g_Func_Rank_Id, false, true, nullptr},     {2, g_Func_Summon_Id, false, false, "3级解锁"},
+        {1, g_Func_Role_Id, false, true, nullptr},      {1, 99, false, true, nullptr},  // no row: open
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.func));
@@ -130,7 +127,7 @@ TEST_F(GuideUnlock, TheNextUnlockLineNamesTheNearestHigherLevelLowestRowFirst) {
         {g_Func_DungeonHard_Id, "试练副本将在10级开启"},  // rows 14 and 25 are both level 10
         {g_Func_Task_Id, "装备强化将在7级开启"},          // rows 22 and 27 are both level 7
         {g_Func_Summon_Id, "技能升级将在4级开启"},
-        {g_Func_Detention_Id, nullptr},                   // nothing opens above level 30
+        {g_Func_Detention_Id, nullptr},  // nothing opens above level 30
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.func);
@@ -176,7 +173,8 @@ TEST_F(GuideUnlock, ClosingTheStarMarkPopUpLeavesNoStepAndRemovesTheOverlay) {
     enterAt(17);
     player::setLevel(18);
     guideMgr::setCurGuideId(41);
-    smgr::addGuideLayer(guideMgr::createNormalMaskLayer({0, 0, 10, 10}, [] {}, true));
+    smgr::addGuideLayer(guideMgr::createNormalMaskLayer(
+        {0, 0, 10, 10}, [] {}, true));
     guideMgr::checkUnlock();
     ASSERT_TRUE(popup());
     EXPECT_EQ(popup()->getFuncId(), g_Func_Star_Id);

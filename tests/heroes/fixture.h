@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "game/base/player.h"
+#include "game/base/serverRows.h"
 #include "game/data/DBModules.h"
 #include "game/define/GlobalDefine.h"
-#include "game/base/serverRows.h"
 #include "game/mgr/bagManager.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/netManager.h"

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "fixture.h"
-#include "host/FileUtils.h"
 #include "game/mgr/fateManager.h"
+#include "host/FileUtils.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ TEST_F(Formation, BattleInsertionOrderCapAndDuplicates) {
     for (std::int64_t id : {110, 101, 120 + 5, 104}) own(hero(id));
     for (std::int64_t id : {110, 101, 125, 104}) player::insertFellowToBattleList(id);
     IdList sorted = battle();
-    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(), [&](auto a, auto b) { return position[a] > position[b]; }));
+    EXPECT_TRUE(
+        std::is_sorted(sorted.begin(), sorted.end(), [&](auto a, auto b) { return position[a] > position[b]; }));
     EXPECT_EQ(player::insertFellowToBattleList(101), 0);
     EXPECT_TRUE(toastShows("该角色已在阵上"));
     for (std::int64_t id : {106, 107}) {
@@ -110,8 +111,8 @@ TEST_F(Formation, SavedTeamNamingAMissingHeroFallsBackToRestMinusCheer) {
     player::initVirtualAttr(data);
     EXPECT_EQ(battle(), (IdList{101, 150}));
     EXPECT_EQ(cheer(), (IdList{103}));
-    player::initFellowData(serverRows::fellowRows(nlohmann::json::parse(
-        R"([[101,1,0,1,1,[],[]],[102,1,0,1,1,[],[]],[103,1,0,1,1,[],[]]])"), "test"));
+    player::initFellowData(serverRows::fellowRows(
+        nlohmann::json::parse(R"([[101,1,0,1,1,[],[]],[102,1,0,1,1,[],[]],[103,1,0,1,1,[],[]]])"), "test"));
     EXPECT_TRUE(battle().empty());
     EXPECT_EQ(rest(), (IdList{101, 102})) << "the cheer hero stays in the cheer list only";
 }
@@ -138,8 +139,10 @@ TEST_F(Formation, FatesFollowTheLineup) {
     // Rule 1: 101 gains 10% hit points with 103; rule 2 with 104.
     auto rules = fateMgr::getAttrAdditionTotal(101);
     ASSERT_GE(rules.size(), 2u);
-    EXPECT_EQ(fateMgr::getEncourageListInBattleList(101, {103}, {}), (FateBonusList{{rules[0].attrType, rules[0].percent}}));
-    EXPECT_EQ(fateMgr::getEncourageListInBattleList(101, {}, {104}), (FateBonusList{{rules[1].attrType, rules[1].percent}}))
+    EXPECT_EQ(fateMgr::getEncourageListInBattleList(101, {103}, {}),
+              (FateBonusList{{rules[0].attrType, rules[0].percent}}));
+    EXPECT_EQ(fateMgr::getEncourageListInBattleList(101, {}, {104}),
+              (FateBonusList{{rules[1].attrType, rules[1].percent}}))
         << "a cheer partner completes the bond";
     EXPECT_TRUE(fateMgr::getEncourageListInBattleList(101, {101}, {}).empty());
     // A bond of two partners is active only with both, one fighting and one cheering will do.

@@ -15,9 +15,9 @@ TEST_F(Formulas, AccountLevelFromCumulativeExperience) {
         int level;
         std::int64_t stored;
     };
-    const Case cases[] = {{5, 1, 5},   {6, 2, 6},      {10, 2, 10},      {11, 3, 11},     {15, 3, 15},
-                          {16, 4, 16}, {29, 4, 29},    {30, 5, 30},      {35, 5, 35},     {149364, 80, 149364},
-                          {149365, 80, 149364}, {999999, 80, 149364}};
+    const Case cases[] = {
+        {5, 1, 5},   {6, 2, 6},   {10, 2, 10}, {11, 3, 11},          {15, 3, 15},          {16, 4, 16},
+        {29, 4, 29}, {30, 5, 30}, {35, 5, 35}, {149364, 80, 149364}, {149365, 80, 149364}, {999999, 80, 149364}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exp);
         player::release();
@@ -36,9 +36,9 @@ TEST_F(Formulas, HeroLevelFromExperienceCappedByTheAccountLevel) {
         std::int64_t stored;
     };
     const Case cases[] = {
-        {80, 0, 1, 0},  {80, 10, 1, 10}, {80, 11, 2, 11}, {80, 25, 2, 25}, {80, 26, 3, 26},
-        {2, 500, 2, 25},  // the cap is the account level's row: 25 experience, level 2
-        {0, 500, 13, 500},  // no account level known: no row, no cap (row 13 fills at 514)
+        {80, 0, 1, 0},     {80, 10, 1, 10}, {80, 11, 2, 11}, {80, 25, 2, 25},
+        {80, 26, 3, 26},   {2, 500, 2, 25},  // the cap is the account level's row: 25 experience, level 2
+        {0, 500, 13, 500},                   // no account level known: no row, no cap (row 13 fills at 514)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exp);
@@ -60,7 +60,7 @@ TEST_F(Formulas, HeroLevelFromExperienceCappedByTheAccountLevel) {
 TEST_F(Formulas, ModifyExpRecordsTheGapAndTheLevelNeverFalls) {
     player::setLevel(80);
     auto h = fellow::make(101);
-    h->setExp(20);  // level 2
+    h->setExp(20);     // level 2
     h->modifyExp(30);  // 50: level 4
     EXPECT_EQ(h->getLevelGap(), (std::pair<int, std::int64_t>{2, 20}));
     h->setExp(5);
@@ -129,10 +129,26 @@ TEST_F(Formulas, AttributePipelineAndFightValue) {
     const Case cases[] = {
         {"bare star 1", 1, 1, 0, 0, {}, {}, {}, {151, 72, 27, 1, 0, 0, 0}, 128},
         {"no rows at all", 0, 1, 0, 0, {}, {}, {}, {0, 0, 0, 0, 0, 0, 0}, 0},
-        {"everything", 3, 10, 2, 1, {{1, 3, 1}, {3, 0, 2}}, {{2, 10}, {2, 20}, {3, 15}}, {{1, 1}, {2, 2}},
-         {1889, 1260, 593, 27, 25, 15, 40}, 2559},
-        {"fate on defence reaches the star part only", 1, 1, 0, 0, {{1, 0, 1}, {3, 0, 1}}, {{3, 50}}, {},
-         {151, 189, 104, 1, 0, 0, 14}, 0},
+        {"everything",
+         3,
+         10,
+         2,
+         1,
+         {{1, 3, 1}, {3, 0, 2}},
+         {{2, 10}, {2, 20}, {3, 15}},
+         {{1, 1}, {2, 2}},
+         {1889, 1260, 593, 27, 25, 15, 40},
+         2559},
+        {"fate on defence reaches the star part only",
+         1,
+         1,
+         0,
+         0,
+         {{1, 0, 1}, {3, 0, 1}},
+         {{3, 50}},
+         {},
+         {151, 189, 104, 1, 0, 0, 14},
+         0},
         {"the same without the fate", 1, 1, 0, 0, {{1, 0, 1}, {3, 0, 1}}, {}, {}, {151, 189, 90, 1, 0, 0, 14}, 0},
     };
     for (const auto& c : cases) {

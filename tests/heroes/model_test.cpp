@@ -15,9 +15,8 @@ class Model : public HeroTest {
 protected:
     void SetUp() override {
         HeroTest::SetUp();
-        eventmgr::registerEvent(g_Event_MainMenu_Notify, this, [this](const EventArgs& a) {
-            dots[eventArg<int>(a, 0)] = eventArg<int>(a, 1);
-        });
+        eventmgr::registerEvent(g_Event_MainMenu_Notify, this,
+                                [this](const EventArgs& a) { dots[eventArg<int>(a, 0)] = eventArg<int>(a, 1); });
     }
     void TearDown() override {
         eventmgr::unregisterEvent(g_Event_MainMenu_Notify, this);
@@ -43,7 +42,8 @@ TEST_F(Model, PositionalRowsAreCheckedAndIdsTurnedIntoIntegersOnce) {
         [103, 1, 0, 1, 0, [[1]], []],
         [104, 1, 0, 1, 0, [], [[7, 0, 1]]],
         [105, 1, 0, 1],
-        {"id": 106}])"), "test");
+        {"id": 106}])"),
+                                         "test");
     ASSERT_EQ(heroes.size(), 2u);
     EXPECT_EQ(heroes[0].equipment.size(), 2u);
     EXPECT_EQ(heroes[0].equipment[1].enhanceLevel, 4);
@@ -209,9 +209,9 @@ TEST_F(Model, EveryCurrencyKindReadsComparesAndChangesItsOwnAmount) {
         void (*set)(std::int64_t);
     };
     const Kind kinds[] = {
-        {1, player::getMoney, player::setMoney},           {2, player::getCoin, player::setCoin},
-        {3, player::getStrength, player::setStrength},     {5, player::getArenaCoin, player::setArenaCoin},
-        {6, player::getSkelvar, player::setSkelvar},       {8, player::getFamilyCoin, player::setFamilyCoin},
+        {1, player::getMoney, player::setMoney},       {2, player::getCoin, player::setCoin},
+        {3, player::getStrength, player::setStrength}, {5, player::getArenaCoin, player::setArenaCoin},
+        {6, player::getSkelvar, player::setSkelvar},   {8, player::getFamilyCoin, player::setFamilyCoin},
     };
     auto amounts = [&] {
         std::vector<std::int64_t> out;
@@ -380,8 +380,8 @@ TEST_F(Model, ANegativeRewardThatEmptiesAnEntryRemovesIt) {
 // a hero the hero list then shows owned light nothing, and the hero and formation dots are computed.
 TEST_F(Model, TheLoginListsComputeTheHeroDotsOnceBothHaveArrived) {
     const auto bag = json::parse(R"([[1, 111, 200], [2, 1001, 1]])");
-    const auto heroes = serverRows::fellowRows(json::parse(R"([[102, 1, 0, 1, 0, [], []], [111, 1, 0, 1, 0, [], []]])"),
-                                               "test");
+    const auto heroes =
+        serverRows::fellowRows(json::parse(R"([[102, 1, 0, 1, 0, [], []], [111, 1, 0, 1, 0, [], []]])"), "test");
     for (bool bagFirst : {true, false}) {
         SCOPED_TRACE(bagFirst ? "bag first" : "hero list first");
         player::release();

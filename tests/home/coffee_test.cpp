@@ -24,7 +24,8 @@ protected:
     std::string claimReply(const json& data) { return json{{"result", 0}, {"data", data}}.dump(); }
     // The rewards the reward dialog was opened with, or none when it is not open.
     static std::optional<std::vector<RewardEntry>> dialogRewards() {
-        auto dialog = std::dynamic_pointer_cast<confirmItemDialog>(smgr::getUILayerByLayerId(g_common_ui_confirm_item_dialog));
+        auto dialog =
+            std::dynamic_pointer_cast<confirmItemDialog>(smgr::getUILayerByLayerId(g_common_ui_confirm_item_dialog));
         if (!dialog) return std::nullopt;
         return dialog->rewards();
     }
@@ -41,8 +42,9 @@ TEST_F(Coffee, TheCupLightsAtEveryFullHourFromEightOnOnceArmed) {
         double time;
         int lit;
     };
-    for (Case c : {Case{at(2027, 3, 4, 8, 0, 0), 1}, Case{at(2027, 3, 4, 8, 30, 0), 1}, Case{at(2027, 3, 4, 9, 0, 0), 2},
-                   Case{at(2027, 3, 5, 0, 0, 0), 2}, Case{at(2027, 3, 5, 7, 0, 0), 2}, Case{at(2027, 3, 5, 10, 0, 0), 3}}) {
+    for (Case c :
+         {Case{at(2027, 3, 4, 8, 0, 0), 1}, Case{at(2027, 3, 4, 8, 30, 0), 1}, Case{at(2027, 3, 4, 9, 0, 0), 2},
+          Case{at(2027, 3, 5, 0, 0, 0), 2}, Case{at(2027, 3, 5, 7, 0, 0), 2}, Case{at(2027, 3, 5, 10, 0, 0), 3}}) {
         netmgr::setSystemTime(c.time);
         mainLayerMgr::update(1);
         EXPECT_EQ(cupLit(), c.lit) << std::fixed << c.time;

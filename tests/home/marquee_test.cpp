@@ -44,10 +44,9 @@ TEST_F(Marquee, TextsCutIntoColouredSegments) {
         std::vector<std::pair<std::string, host::Color3B>> segments;
     };
     const host::Color3B white{255, 255, 255}, cyan{83, 253, 255}, magenta{252, 0, 255};
-    for (const Case& c : {Case{"2∮第一段∮1∮second", {{"第一段", cyan}, {"second", white}}},
-                          Case{"全服公告", {{"全服公告", white}}},
-                          Case{"3∮seg∮2", {{"seg", magenta}}},
-                          Case{"9∮odd colour", {{"odd colour", white}}}}) {
+    for (const Case& c :
+         {Case{"2∮第一段∮1∮second", {{"第一段", cyan}, {"second", white}}}, Case{"全服公告", {{"全服公告", white}}},
+          Case{"3∮seg∮2", {{"seg", magenta}}}, Case{"9∮odd colour", {{"odd colour", white}}}}) {
         SCOPED_TRACE(c.text);
         auto segments = mainLayerMgr::parseMarqueeText(c.text);
         ASSERT_EQ(segments.size(), c.segments.size());

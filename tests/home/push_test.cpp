@@ -65,7 +65,8 @@ TEST_F(Push, ARechargeNoticeFetchesTheResultAndSetsTheRechargeDots) {
     };
     for (Case c : {Case{0, true}, Case{2, false}}) {
         SCOPED_TRACE(c.firstRecharge);
-        ASSERT_TRUE(mainLayerMgr::processTipsInfoData(tips(json::array({json::array({5, c.firstRecharge}), json::array({107, 1})}))));
+        ASSERT_TRUE(mainLayerMgr::processTipsInfoData(
+            tips(json::array({json::array({5, c.firstRecharge}), json::array({107, 1})}))));
         signals.clear();
         ASSERT_TRUE(mainLayerMgr::processPushInfo(rows("[[3,1]]")));
         EXPECT_TRUE(toastShows("充值成功"));
@@ -101,7 +102,8 @@ TEST_F(Push, TheNetworkManagersPollSendsThePushRequest) {
     double now = 1'800'000'000;
     netmgr::setSystemTime(now);
     netmgr::update(1);
-    ASSERT_TRUE(answer(g_C2G_REQ_RESUME_STRENGTH, {{"result", 0}, {"data", {{"time", now}, {"sys_time", now}, {"energy", 50}}}}));
+    ASSERT_TRUE(answer(g_C2G_REQ_RESUME_STRENGTH,
+                       {{"result", 0}, {"data", {{"time", now}, {"sys_time", now}, {"energy", 50}}}}));
     for (int i = 0; i < 31; ++i) netmgr::update(1);
     ASSERT_EQ(sentCount(g_C2G_REQ_GET_PUSH_INFO), 1);
     player::setLevel(30);

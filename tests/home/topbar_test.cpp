@@ -18,10 +18,13 @@ protected:
     static host::ui::WidgetPtr plate(int tag) { return host::ui::seekWidgetByTag(topMenu::get().get(), tag); }
     static std::string amount(int tag) {
         auto p = plate(tag);
-        auto label = p ? std::dynamic_pointer_cast<host::ui::TextBMFont>(p->getChildByTag(topMenu::kPlateLabelTag)) : nullptr;
+        auto label =
+            p ? std::dynamic_pointer_cast<host::ui::TextBMFont>(p->getChildByTag(topMenu::kPlateLabelTag)) : nullptr;
         return label ? label->getString() : "<none>";
     }
-    static json resumed(double now) { return {{"result", 0}, {"data", {{"time", now}, {"sys_time", now}, {"energy", 95}}}}; }
+    static json resumed(double now) {
+        return {{"result", 0}, {"data", {{"time", now}, {"sys_time", now}, {"energy", 95}}}};
+    }
     static json ok() { return {{"result", 0}}; }
 };
 

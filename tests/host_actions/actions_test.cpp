@@ -52,19 +52,19 @@ TEST_F(Actions, SequenceRunsInOrderWithExactEndStates) {
         node->setOpacity(255);
         node->setRotation(0);
         std::vector<std::string> seen;
-        node->runAction(Sequence::create(
-            MoveTo::create(0.3f, Vec2(123.456f, -78.9f)), CallFunc::create([&] {
-                seen.push_back("moved");
-                EXPECT_EQ(node->getPosition(), Vec2(123.456f, -78.9f));
-            }),
-            ScaleTo::create(0.2f, 0.37f, 1.9f), RotateTo::create(0.2f, 270), CallFunc::create([&] {
-                seen.push_back("scaled+rotated");
-                EXPECT_EQ(node->getScaleX(), 0.37f);
-                EXPECT_EQ(node->getScaleY(), 1.9f);
-                EXPECT_EQ(node->getRotation(), 270.0f);
-            }),
-            FadeTo::create(0.13f, 77), TintTo::create(0.1f, 1, 2, 3), MoveBy::create(0.11f, Vec2(1, 1)),
-            CallFunc::create([&] { seen.push_back("end"); })));
+        node->runAction(
+            Sequence::create(MoveTo::create(0.3f, Vec2(123.456f, -78.9f)), CallFunc::create([&] {
+                                 seen.push_back("moved");
+                                 EXPECT_EQ(node->getPosition(), Vec2(123.456f, -78.9f));
+                             }),
+                             ScaleTo::create(0.2f, 0.37f, 1.9f), RotateTo::create(0.2f, 270), CallFunc::create([&] {
+                                 seen.push_back("scaled+rotated");
+                                 EXPECT_EQ(node->getScaleX(), 0.37f);
+                                 EXPECT_EQ(node->getScaleY(), 1.9f);
+                                 EXPECT_EQ(node->getRotation(), 270.0f);
+                             }),
+                             FadeTo::create(0.13f, 77), TintTo::create(0.1f, 1, 2, 3),
+                             MoveBy::create(0.11f, Vec2(1, 1)), CallFunc::create([&] { seen.push_back("end"); })));
         runOut(dt);
         EXPECT_EQ(seen, (std::vector<std::string>{"moved", "scaled+rotated", "end"}));
         EXPECT_EQ(node->getOpacity(), 77);
@@ -78,8 +78,8 @@ TEST_F(Actions, InstantMembersAndReverseOfSequence) {
     node->addChild(child);
     std::weak_ptr<Node> weak = child;
     child->runAction(Sequence::create(Hide::create(), Place::create(Vec2(5, 6)), DelayTime::create(0.2f),
-                                      CallFunc::create([](Node* n) { EXPECT_FALSE(n->isVisible()); }),
-                                      Show::create(), RemoveSelf::create()));
+                                      CallFunc::create([](Node* n) { EXPECT_FALSE(n->isVisible()); }), Show::create(),
+                                      RemoveSelf::create()));
     child.reset();
     step(1, 0.1f);
     ASSERT_FALSE(weak.expired());
@@ -103,8 +103,8 @@ TEST_F(Actions, InstantMembersAndReverseOfSequence) {
 
 TEST_F(Actions, SpawnEndsEveryMemberAndItsReverseEndsTogether) {
     node->setPosition(0, 0);
-    auto spawn = Spawn::create(MoveTo::create(0.5f, Vec2(7.7f, 8.8f)), FadeOut::create(0.2f),
-                               RotateBy::create(0.3f, 90));
+    auto spawn =
+        Spawn::create(MoveTo::create(0.5f, Vec2(7.7f, 8.8f)), FadeOut::create(0.2f), RotateBy::create(0.3f, 90));
     node->runAction(spawn);
     step(4, 0.05f);  // t = 0.15 s: the fade is still running, nothing has ended
     EXPECT_GT(node->getOpacity(), 0);
@@ -113,7 +113,8 @@ TEST_F(Actions, SpawnEndsEveryMemberAndItsReverseEndsTogether) {
     EXPECT_EQ(node->getOpacity(), 0);
     EXPECT_EQ(node->getRotation(), 90.0f);
 
-    auto back = std::static_pointer_cast<Spawn>(Spawn::create(FadeOut::create(0.2f), RotateBy::create(0.4f, 90))->reverse());
+    auto back =
+        std::static_pointer_cast<Spawn>(Spawn::create(FadeOut::create(0.2f), RotateBy::create(0.4f, 90))->reverse());
     EXPECT_FLOAT_EQ(back->getDuration(), 0.4f);
     node->runAction(back);
     step(4, 0.05f);  // 0.15 s in: the reversed fade waits for the longer rotation
@@ -151,19 +152,18 @@ TEST_P(Easing, EndsExactlyAndHasItsShape) {
 
 INSTANTIATE_TEST_SUITE_P(
     Curves, Easing,
-    ::testing::Values(
-        EaseCase{"In", [](auto a) { return EaseIn::create(a, 2); }, 0.25f},
-        EaseCase{"Out", [](auto a) { return EaseOut::create(a, 2); }, 0.70711f},
-        EaseCase{"InOut", [](auto a) { return EaseInOut::create(a, 3); }, 0.5f},
-        EaseCase{"ElasticOut", [](auto a) { return EaseElasticOut::create(a, 0.3f); }, 1.015625f},
-        EaseCase{"BackIn", [](auto a) { return EaseBackIn::create(a); }, -0.0877f},
-        EaseCase{"BackOut", [](auto a) { return EaseBackOut::create(a); }, 1.0877f},
-        EaseCase{"BackInOut", [](auto a) { return EaseBackInOut::create(a); }, 0.5f},
-        EaseCase{"ExponentialIn", [](auto a) { return EaseExponentialIn::create(a); }, 0.03030f},
-        EaseCase{"ExponentialOut", [](auto a) { return EaseExponentialOut::create(a); }, 0.96970f},
-        EaseCase{"ExponentialInOut", [](auto a) { return EaseExponentialInOut::create(a); }, 0.5f},
-        EaseCase{"SineIn", [](auto a) { return EaseSineIn::create(a); }, 0.29289f},
-        EaseCase{"SineOut", [](auto a) { return EaseSineOut::create(a); }, 0.70711f}),
+    ::testing::Values(EaseCase{"In", [](auto a) { return EaseIn::create(a, 2); }, 0.25f},
+                      EaseCase{"Out", [](auto a) { return EaseOut::create(a, 2); }, 0.70711f},
+                      EaseCase{"InOut", [](auto a) { return EaseInOut::create(a, 3); }, 0.5f},
+                      EaseCase{"ElasticOut", [](auto a) { return EaseElasticOut::create(a, 0.3f); }, 1.015625f},
+                      EaseCase{"BackIn", [](auto a) { return EaseBackIn::create(a); }, -0.0877f},
+                      EaseCase{"BackOut", [](auto a) { return EaseBackOut::create(a); }, 1.0877f},
+                      EaseCase{"BackInOut", [](auto a) { return EaseBackInOut::create(a); }, 0.5f},
+                      EaseCase{"ExponentialIn", [](auto a) { return EaseExponentialIn::create(a); }, 0.03030f},
+                      EaseCase{"ExponentialOut", [](auto a) { return EaseExponentialOut::create(a); }, 0.96970f},
+                      EaseCase{"ExponentialInOut", [](auto a) { return EaseExponentialInOut::create(a); }, 0.5f},
+                      EaseCase{"SineIn", [](auto a) { return EaseSineIn::create(a); }, 0.29289f},
+                      EaseCase{"SineOut", [](auto a) { return EaseSineOut::create(a); }, 0.70711f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Actions and node schedules run faster under the time scale; global callbacks see the real frame time.
@@ -196,9 +196,9 @@ TEST_F(Actions, CallbacksOnRemovedAndDestroyedNodesAreHarmless) {
     scene->addChild(doomed);
     std::weak_ptr<Node> weak = doomed;
     int after = 0;
-    doomed->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([](Node* n) { n->removeFromParent(); }),
-                                       CallFunc::create([&] { ++after; }), MoveBy::create(0.5f, Vec2(1, 1)),
-                                       CallFunc::create([&] { ++after; })));
+    doomed->runAction(Sequence::create(
+        DelayTime::create(0.1f), CallFunc::create([](Node* n) { n->removeFromParent(); }),
+        CallFunc::create([&] { ++after; }), MoveBy::create(0.5f, Vec2(1, 1)), CallFunc::create([&] { ++after; })));
     doomed.reset();
     step(10, 0.05f);
     EXPECT_TRUE(weak.expired());
@@ -249,8 +249,8 @@ TEST_P(Repeats, RunsTheInnerActionExactlyTimesOver) {
     auto [times, dt] = GetParam();
     int rounds = 0, instants = 0;
     node->setPosition(0, 0);
-    node->runAction(Repeat::create(
-        Sequence::create(MoveBy::create(0.1f, Vec2(1, 0)), CallFunc::create([&] { ++rounds; })), times));
+    node->runAction(
+        Repeat::create(Sequence::create(MoveBy::create(0.1f, Vec2(1, 0)), CallFunc::create([&] { ++rounds; })), times));
     node->runAction(Repeat::create(CallFunc::create([&] { ++instants; }), times));
     runOut(dt);
     EXPECT_EQ(rounds, int(times));
@@ -264,16 +264,16 @@ INSTANTIATE_TEST_SUITE_P(Counts, Repeats,
 
 TEST_F(Actions, RepeatForeverRestartsOnceARoundWithoutLosingTime) {
     int rounds = 0;
-    node->runAction(RepeatForever::create(
-        Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++rounds; }))));
+    node->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++rounds; }))));
     step(1, 0.125f);  // start frame
     step(8, 0.125f);  // 1 s
     EXPECT_EQ(rounds, 4);
     // Overshoot carries over: 0.2 s frames, 0.25 s rounds
     rounds = 0;
     node->stopAllActions();
-    node->runAction(RepeatForever::create(
-        Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++rounds; }))));
+    node->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++rounds; }))));
     step(1, 0.2f);
     step(10, 0.2f);  // 2 s
     EXPECT_EQ(rounds, 8);

@@ -43,7 +43,7 @@ using Log = std::vector<std::string>;
 
 struct Play {
     int index;
-    int loop;  // -1: the export's flag
+    int loop;      // -1: the export's flag
     Log expected;  // after 1.6 s
 };
 class ArmaturePlay : public ArmatureTest, public ::testing::WithParamInterface<Play> {};
@@ -56,13 +56,12 @@ TEST_P(ArmaturePlay, PlaysByIndexWithItsLoopMode) {
     EXPECT_EQ(log, p.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ArmaturePlay,
-    ::testing::Values(Play{0, -1, {"start stand", "loop stand", "loop stand", "loop stand"}},
-                      Play{0, 0, {"start stand", "complete stand"}},
-                      Play{1, -1, {"start attack", "complete attack"}},
-                      Play{1, 1, {"start attack", "loop attack", "loop attack"}},
-                      Play{2, -1, {"start win", "complete win"}}));
+INSTANTIATE_TEST_SUITE_P(Modes, ArmaturePlay,
+                         ::testing::Values(Play{0, -1, {"start stand", "loop stand", "loop stand", "loop stand"}},
+                                           Play{0, 0, {"start stand", "complete stand"}},
+                                           Play{1, -1, {"start attack", "complete attack"}},
+                                           Play{1, 1, {"start attack", "loop attack", "loop attack"}},
+                                           Play{2, -1, {"start win", "complete win"}}));
 
 TEST_F(ArmatureTest, CallbacksMayPlayOnOrDestroyAndBadIndexesPlayNothing) {
     auto* anim = arm->getAnimation();
@@ -107,9 +106,8 @@ TEST_F(ArmatureTest, ALoopShorterThanAFrameDoesNotStallTheFrame) {
     auto tiny = Armature::create("tiny");
     scene->addChild(tiny);
     int loops = 0;
-    tiny->getAnimation()->setMovementEventCallFunc([&](Armature*, MovementEventType t, const std::string&) {
-        loops += t == MovementEventType::LOOP_COMPLETE;
-    });
+    tiny->getAnimation()->setMovementEventCallFunc(
+        [&](Armature*, MovementEventType t, const std::string&) { loops += t == MovementEventType::LOOP_COMPLETE; });
     tiny->getAnimation()->playWithIndex(0);
     step(3, 0.5f);
     EXPECT_GT(loops, 0);

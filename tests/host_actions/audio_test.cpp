@@ -48,9 +48,9 @@ TEST_F(AudioTest, RecordsEveryCallInOrderAndMissingFilesPlayNothing) {
 
     std::vector<std::string> ops;
     for (auto& c : rec().calls()) ops.push_back(c.op);
-    EXPECT_EQ(ops, (std::vector<std::string>{"playMusic", "playEffect", "playEffect", "stopEffect", "setMusicVolume",
-                                             "setEffectsVolume", "pauseAll", "resumeAll", "stopAllEffects",
-                                             "stopMusic"}));
+    EXPECT_EQ(ops,
+              (std::vector<std::string>{"playMusic", "playEffect", "playEffect", "stopEffect", "setMusicVolume",
+                                        "setEffectsVolume", "pauseAll", "resumeAll", "stopAllEffects", "stopMusic"}));
     auto& c = rec().calls();
     EXPECT_EQ(c[0].path, bgm);
     EXPECT_TRUE(c[0].loop);
@@ -81,9 +81,9 @@ TEST_F(AudioTest, SwappingTheBackendStopsTheOldOneAndCarriesTheVolumes) {
     a.setBackend(std::make_unique<RecordingAudioBackend>());
     std::vector<std::string> oldOps;
     for (auto& c : oldCalls) oldOps.push_back(c.op);
-    EXPECT_EQ(oldOps, (std::vector<std::string>{"setMusicVolume", "setEffectsVolume", "setMusicVolume",
-                                                "setEffectsVolume", "playMusic", "playEffect", "stopAllEffects",
-                                                "stopMusic"}));
+    EXPECT_EQ(oldOps,
+              (std::vector<std::string>{"setMusicVolume", "setEffectsVolume", "setMusicVolume", "setEffectsVolume",
+                                        "playMusic", "playEffect", "stopAllEffects", "stopMusic"}));
     std::vector<std::pair<std::string, float>> got;
     for (auto& c : rec().calls()) got.emplace_back(c.op, c.volume);
     EXPECT_EQ(got, (std::vector<std::pair<std::string, float>>{{"setMusicVolume", 0.25f}, {"setEffectsVolume", 0.5f}}));

@@ -19,13 +19,20 @@ struct NameCase {
 
 TEST(SkeletonPose, AnimationNamesPickTheirMotion) {
     const NameCase cases[] = {
-        {"daiji", SkeletonMotion::Breathe},       {"paobu", SkeletonMotion::Run},
-        {"gongji", SkeletonMotion::Lunge},        {"xiaojineng_02", SkeletonMotion::Lunge},
-        {"dajineng", SkeletonMotion::Lunge},      {"jineng_buff", SkeletonMotion::Lunge},
-        {"aida", SkeletonMotion::Recoil},         {"aida_fei", SkeletonMotion::Thrown},
-        {"aida_jifeixialuo", SkeletonMotion::Thrown}, {"aida_zhuidi", SkeletonMotion::Fall},
-        {"siwang", SkeletonMotion::Fall},         {"tiao", SkeletonMotion::Jump},
-        {"chiren", SkeletonMotion::Eat},          {"", SkeletonMotion::Still},
+        {"daiji", SkeletonMotion::Breathe},
+        {"paobu", SkeletonMotion::Run},
+        {"gongji", SkeletonMotion::Lunge},
+        {"xiaojineng_02", SkeletonMotion::Lunge},
+        {"dajineng", SkeletonMotion::Lunge},
+        {"jineng_buff", SkeletonMotion::Lunge},
+        {"aida", SkeletonMotion::Recoil},
+        {"aida_fei", SkeletonMotion::Thrown},
+        {"aida_jifeixialuo", SkeletonMotion::Thrown},
+        {"aida_zhuidi", SkeletonMotion::Fall},
+        {"siwang", SkeletonMotion::Fall},
+        {"tiao", SkeletonMotion::Jump},
+        {"chiren", SkeletonMotion::Eat},
+        {"", SkeletonMotion::Still},
         {"wave", SkeletonMotion::Still},
     };
     for (auto& c : cases) EXPECT_EQ(motionOf(c.animation), c.motion) << c.animation;
@@ -41,10 +48,10 @@ struct PoseCase {
 // lies on its back at the end.
 TEST(SkeletonPose, EachMotionMovesTheFigureItsWay) {
     const PoseCase cases[] = {
-        {SkeletonMotion::Lunge, 0, 0, 0, 0},       {SkeletonMotion::Lunge, 0.5f, 48, 0, 8},
-        {SkeletonMotion::Lunge, 1, 0, 0, 0},       {SkeletonMotion::Recoil, 0.5f, -20, 0, -8},
-        {SkeletonMotion::Fall, 0, 0, 0, 0},        {SkeletonMotion::Fall, 1, -10, 0, -90},
-        {SkeletonMotion::Jump, 0.5f, 0, 60, 0},    {SkeletonMotion::Run, 0.25f, 0, 8, 5},
+        {SkeletonMotion::Lunge, 0, 0, 0, 0},          {SkeletonMotion::Lunge, 0.5f, 48, 0, 8},
+        {SkeletonMotion::Lunge, 1, 0, 0, 0},          {SkeletonMotion::Recoil, 0.5f, -20, 0, -8},
+        {SkeletonMotion::Fall, 0, 0, 0, 0},           {SkeletonMotion::Fall, 1, -10, 0, -90},
+        {SkeletonMotion::Jump, 0.5f, 0, 60, 0},       {SkeletonMotion::Run, 0.25f, 0, 8, 5},
         {SkeletonMotion::Thrown, 0.5f, -18, 50, -25}, {SkeletonMotion::Still, 0.5f, 0, 0, 0},
     };
     for (auto& c : cases) {

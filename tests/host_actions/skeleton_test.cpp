@@ -30,9 +30,8 @@ protected:
         s->setCompleteListener([this](const TrackEntry& e) {
             log.push_back("complete " + e.animation + " " + std::to_string(e.loopCount));
         });
-        s->setEventListener([this](const TrackEntry& e, const SkeletonEventData& ev) {
-            log.push_back(e.animation + ":" + ev.name);
-        });
+        s->setEventListener(
+            [this](const TrackEntry& e, const SkeletonEventData& ev) { log.push_back(e.animation + ":" + ev.name); });
     }
     SkeletonAnimationPtr skel;
     std::vector<std::string> log;
@@ -41,9 +40,9 @@ protected:
 using Log = std::vector<std::string>;
 
 struct Pace {
-    float timeScale;   // scheduler
-    float ownScale;    // skeleton
-    int frames;        // frames of 0.125 s for 2.5 s of animation time
+    float timeScale;  // scheduler
+    float ownScale;   // skeleton
+    int frames;       // frames of 0.125 s for 2.5 s of animation time
 };
 class SkeletonPace : public Skeleton, public ::testing::WithParamInterface<Pace> {};
 
@@ -69,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, SkeletonPace,
 TEST_F(Skeleton, QueuedAnimationsFollowInTurnWithTheirMix) {
     skel->setMix("idle", "die", 0.25f);
     skel->setAnimation(0, "attack", false);
-    skel->addAnimation(0, "idle", true);           // after attack ends
-    skel->addAnimation(0, "die", false);           // after idle's first loop, less the mix
+    skel->addAnimation(0, "idle", true);  // after attack ends
+    skel->addAnimation(0, "die", false);  // after idle's first loop, less the mix
     EXPECT_EQ(skel->getCurrentAnimationName(), "attack");
     step(4, 0.125f);  // 0.5 s: attack ends, idle takes over at its time 0
     EXPECT_EQ(log, (Log{"start attack", "attack:strike", "complete attack 1", "end attack", "start idle"}));

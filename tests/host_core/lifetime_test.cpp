@@ -56,12 +56,16 @@ TEST_F(Lifetime, ATimerMayRescheduleOrUnscheduleItsOwnKey) {
     // Each run installs a fresh timer under its own key, then still reads its own state.
     tick = [&, node](float) {
         auto own = std::make_shared<std::vector<int>>(1000, 7);
-        node->schedule([&, own](float) {
-            ++runs;
-            if (runs < 3) tick(0);
-            else node->unschedule("self");
-            runs += (*own)[999] == 7 ? 0 : 100;
-        }, 0, "self");
+        node->schedule(
+            [&, own](float) {
+                ++runs;
+                if (runs < 3)
+                    tick(0);
+                else
+                    node->unschedule("self");
+                runs += (*own)[999] == 7 ? 0 : 100;
+            },
+            0, "self");
     };
     tick(0);
     for (int i = 0; i < 5; ++i) frame();

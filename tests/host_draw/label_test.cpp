@@ -168,7 +168,7 @@ TEST_F(LabelTest, DigitAtlasSizesByItemsAndCutsCellsFromTheMap) {
     ASSERT_EQ(g.size(), 4u);
     EXPECT_EQ(g[0].textureRect, Rect(0, 0, 10, 20));
     EXPECT_EQ(g[1].textureRect, Rect(10, 0, 10, 20));
-    EXPECT_EQ(g[2].textureRect, Rect(0, 20, 10, 20));   // '5' starts the second row
+    EXPECT_EQ(g[2].textureRect, Rect(0, 20, 10, 20));  // '5' starts the second row
     EXPECT_EQ(g[3].textureRect, Rect(40, 20, 10, 20));
     EXPECT_EQ(g[3].position, Vec2(30, 0));
 
@@ -195,8 +195,10 @@ TEST(BMFontParse, NumbersBeyondAnyCharacterAreRefused) {
     EXPECT_TRUE(host::BMFontConfig::parse(common + glyph, ""));
     EXPECT_FALSE(host::BMFontConfig::parse(common + "char id=6273270000000000000 x=0 y=0 width=1 height=1\n", ""));
     EXPECT_FALSE(host::BMFontConfig::parse(common + "char id=65 x=0 y=0 width=1 height=1 page=99999999999\n", ""));
-    auto font = host::BMFontConfig::parse(common + glyph + "kerning first=6273270000000000000 second=65 amount=-2\n"
-                                                         "kerning first=65 second=65 amount=-3\n", "");
+    auto font = host::BMFontConfig::parse(common + glyph +
+                                              "kerning first=6273270000000000000 second=65 amount=-2\n"
+                                              "kerning first=65 second=65 amount=-3\n",
+                                          "");
     ASSERT_TRUE(font);
     EXPECT_EQ(font->kerning(U'A', U'A'), -3);
 }

@@ -9,9 +9,9 @@
 #include "host/FileUtils.h"
 #include "host/ui/Button.h"
 #include "host/ui/CheckBox.h"
+#include "host/ui/LayoutReader.h"
 #include "host/ui/ListView.h"
 #include "host/ui/LoadingBar.h"
-#include "host/ui/LayoutReader.h"
 #include "host/ui/ScrollView.h"
 #include "host/ui/Text.h"
 #include "host/ui/TextField.h"
@@ -142,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LayoutReaderBadInput,
     ::testing::Values(
         BadInput{"missing file", nullptr, 0, 0}, BadInput{"cut short", R"({"root": {"type": "Panel", "chil)", 0, 0},
-        BadInput{"binary garbage", "\x89PNG\r\n\x1a\n\x00\x01", 0, 0},
-        BadInput{"no root", R"({"version": 1})", 0, 0}, BadInput{"root not an object", R"({"root": [1, 2]})", 0, 0},
+        BadInput{"binary garbage", "\x89PNG\r\n\x1a\n\x00\x01", 0, 0}, BadInput{"no root", R"({"version": 1})", 0, 0},
+        BadInput{"root not an object", R"({"root": [1, 2]})", 0, 0},
         BadInput{"wrong field types keep the rest",
                  R"({"root": {"children": [{"type": "Button", "tag": "x", "size": "big", "position": [1],
                     "title": 5, "name": "b"}, 7, {"type": "Gizmo", "tag": 9}]}})",

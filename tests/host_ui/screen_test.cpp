@@ -58,7 +58,8 @@ TEST(Screen, TapsByTagReachTheScreenThroughTheRealDispatcher) {
     auto scene = h.runScene();
     int behind = 0;
     auto under = Layer::create();
-    under->registerScriptTouchHandler([&](TouchPhase p, Vec2) { return behind += p == TouchPhase::Began, true; }, 10, true);
+    under->registerScriptTouchHandler([&](TouchPhase p, Vec2) { return behind += p == TouchPhase::Began, true; }, 10,
+                                      true);
     under->setTouchEnabled(true);
     scene->addChild(under);
     scene->addChild(CounterScreen::create(), kScreenId, kScreenId);

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "support/harness.h"
 #include "host/ui/Button.h"
 #include "host/ui/Layout.h"
 #include "host/ui/ScrollView.h"
 #include "host/ui/TouchGroup.h"
+#include "support/harness.h"
 
 using namespace host;
 using namespace host::ui;
@@ -189,7 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Gesture{"tap", {}, {150, 125}, false, {"b BEGAN", "b ENDED"}},
                       Gesture{"edge is inside", {}, {200, 150}, false, {"b BEGAN", "b ENDED"}},
                       Gesture{"ends outside", {{250, 125}}, {250, 125}, false, {"b BEGAN", "b MOVED", "b CANCELED"}},
-                      Gesture{"out and back in", {{250, 125}, {160, 120}}, {160, 120}, false,
+                      Gesture{"out and back in",
+                              {{250, 125}, {160, 120}},
+                              {160, 120},
+                              false,
                               {"b BEGAN", "b MOVED", "b MOVED", "b ENDED"}},
                       Gesture{"cancelled inside", {}, {150, 125}, true, {"b BEGAN", "b CANCELED"}}));
 
@@ -229,12 +232,12 @@ TEST_P(SwitchedOffButton, GetsNothing) {
     EXPECT_EQ(log, (Log{"panel BEGAN", "panel ENDED"})) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SwitchedOffButton,
-    ::testing::Values(Switched{"touch disabled", [](Button& b, Layout&) { b.setTouchEnabled(false); }},
-                      Switched{"hidden", [](Button& b, Layout&) { b.setVisible(false); }},
-                      Switched{"parent disabled", [](Button&, Layout& p) { p.setEnabled(false); }},
-                      Switched{"parent hidden", [](Button&, Layout& p) { p.setVisible(false); }}));
+INSTANTIATE_TEST_SUITE_P(Cases, SwitchedOffButton,
+                         ::testing::Values(Switched{"touch disabled",
+                                                    [](Button& b, Layout&) { b.setTouchEnabled(false); }},
+                                           Switched{"hidden", [](Button& b, Layout&) { b.setVisible(false); }},
+                                           Switched{"parent disabled", [](Button&, Layout& p) { p.setEnabled(false); }},
+                                           Switched{"parent hidden", [](Button&, Layout& p) { p.setVisible(false); }}));
 
 TEST_F(TouchTest, ANotBrightButtonShowsItsDisabledFrameAndStillTakesTaps) {
     auto group = TouchGroup::create();
@@ -272,8 +275,7 @@ TEST_P(DrawOrder, TopmostWidgetTakesTheTouch) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DrawOrder,
                          ::testing::Values(Overlap{0, 0, "second"},  // same z: the later arrival is on top
-                                           Overlap{1, 0, "first"}, Overlap{-1, -2, "first"},
-                                           Overlap{3, 3, "second"}));
+                                           Overlap{1, 0, "first"}, Overlap{-1, -2, "first"}, Overlap{3, 3, "second"}));
 
 TEST_F(TouchTest, ChildAboveItsParentUnlessItsZOrderIsNegative) {
     auto group = TouchGroup::create();

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "support/harness.h"
 #include "host/ui/Button.h"
 #include "host/ui/CheckBox.h"
 #include "host/ui/ListView.h"
@@ -16,6 +15,7 @@
 #include "host/ui/TextField.h"
 #include "host/ui/TextInput.h"
 #include "host/ui/TouchGroup.h"
+#include "support/harness.h"
 
 using namespace host;
 using namespace host::ui;
@@ -112,14 +112,23 @@ TEST_P(TextFieldTyping, MaxLengthCountsCodePointsAndNeverSplitsOne) {
     EXPECT_EQ(f->getString(), c.expected) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextFieldTyping,
-    ::testing::Values(Typing{"ascii", 4, {"ab", "cdef"}, "abcd"},
-                      Typing{"chinese", 3, {"中文", "字符"}, "中文字"},
-                      Typing{"four-byte emoji", 2, {"a\xF0\x9F\x98\x80" "b"}, "a\xF0\x9F\x98\x80"},
-                      Typing{"malformed bytes dropped", 5, {"a\xFF" "b\xE4\xB8", "\xC0\xAF" "c"}, "abc"},
-                      Typing{"no limit", 0, {"请输入账户名"}, "请输入账户名"},
-                      Typing{"newline ends typing", 0, {"ab\ncd", "ef"}, "ab"}));
+INSTANTIATE_TEST_SUITE_P(Cases, TextFieldTyping,
+                         ::testing::Values(Typing{"ascii", 4, {"ab", "cdef"}, "abcd"},
+                                           Typing{"chinese", 3, {"中文", "字符"}, "中文字"},
+                                           Typing{"four-byte emoji",
+                                                  2,
+                                                  {"a\xF0\x9F\x98\x80"
+                                                   "b"},
+                                                  "a\xF0\x9F\x98\x80"},
+                                           Typing{"malformed bytes dropped",
+                                                  5,
+                                                  {"a\xFF"
+                                                   "b\xE4\xB8",
+                                                   "\xC0\xAF"
+                                                   "c"},
+                                                  "abc"},
+                                           Typing{"no limit", 0, {"请输入账户名"}, "请输入账户名"},
+                                           Typing{"newline ends typing", 0, {"ab\ncd", "ef"}, "ab"}));
 
 TEST_F(WidgetsTest, SetTextIsCutToTheMaxLengthAndDeleteRemovesOneCodePoint) {
     auto f = TextField::create();

@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 const fs::path kSrc = fs::path(CLIENT_TEST_DIR) / ".." / "src";
 
 struct Rule {
-    const char* path;                     // a directory or file under src/
-    std::vector<std::string> forbidden;   // include path prefixes it must not use
-    std::vector<std::string> allowed;     // exceptions among them: path prefixes
+    const char* path;                    // a directory or file under src/
+    std::vector<std::string> forbidden;  // include path prefixes it must not use
+    std::vector<std::string> allowed;    // exceptions among them: path prefixes
 };
 
 // The .h and .cpp files of a rule's path: the file itself, or every one under the directory.

@@ -29,9 +29,9 @@ void selectStage(int sectionId) {
 }
 
 const std::vector<std::string> kLoginSheetImages = {
-    "Image/Common/OutputCommon_01.png",         "Image/Fight/FightMenuUI/zdui.png",
-    "Image/Login/OutputDengluUI.png",           "Image/Login/OutputgonggaoUI.png",
-    "Image/Icon/Icon/OutputIconHead_01.png",    "Image/Game/MailBox/OutputYouxiangUI.png",
+    "Image/Common/OutputCommon_01.png",      "Image/Fight/FightMenuUI/zdui.png",
+    "Image/Login/OutputDengluUI.png",        "Image/Login/OutputgonggaoUI.png",
+    "Image/Icon/Icon/OutputIconHead_01.png", "Image/Game/MailBox/OutputYouxiangUI.png",
 };
 
 // A layer with a touch handler that counts the touches it is offered.
@@ -39,10 +39,12 @@ struct TouchProbe {
     std::shared_ptr<host::Layer> layer = host::Layer::create();
     int began = 0;
     TouchProbe(host::Scene* scene, int z, int priority) {
-        layer->registerScriptTouchHandler([this](host::TouchPhase phase, host::Vec2) {
-            if (phase == host::TouchPhase::Began) ++began;
-            return true;
-        }, priority, true);
+        layer->registerScriptTouchHandler(
+            [this](host::TouchPhase phase, host::Vec2) {
+                if (phase == host::TouchPhase::Began) ++began;
+                return true;
+            },
+            priority, true);
         layer->setTouchEnabled(true);
         scene->addChild(layer, z);
     }
@@ -226,7 +228,8 @@ TEST_F(LoadingTest, FirstClearOfAStoryStageOpensItsDialogueInsteadOfTheEntrance)
         ASSERT_TRUE(open(g_scene_type_fight));
         step(40);
         ASSERT_FALSE(shown());
-        auto dialogue = std::dynamic_pointer_cast<dungeonDramaLayer>(smgr::getUILayerByLayerId(g_common_ui_dungeonDrama));
+        auto dialogue =
+            std::dynamic_pointer_cast<dungeonDramaLayer>(smgr::getUILayerByLayerId(g_common_ui_dungeonDrama));
         if (c.dialogue > 0) {
             ASSERT_TRUE(dialogue);
             EXPECT_EQ(dialogue->getDialogueId(), c.dialogue);
@@ -245,11 +248,8 @@ TEST_F(LoadingTest, StageDialogueAndBackgroundComeFromTheStageRow) {
         int opening, closing, background;
     };
     const Case cases[] = {
-        {101, 0, 1, 0, 124},
-        {103, 102, 3, 4, 121},
-        {103, 200, 0, 0, 121},  // cleared: no dialogue either way
-        {102, 0, 2, 0, 120},
-        {0, 0, 0, 0, 120},      // no stage
+        {101, 0, 1, 0, 124}, {103, 102, 3, 4, 121}, {103, 200, 0, 0, 121},  // cleared: no dialogue either way
+        {102, 0, 2, 0, 120}, {0, 0, 0, 0, 120},                             // no stage
     };
     dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
     for (const Case& c : cases) {
@@ -328,7 +328,8 @@ TEST_F(LoadingTest, FailedImagesAndMissingSheetListsDoNotStrandThePlayer) {
     putPng(kLoginSheetImages.front());
     putPng(kLoginSheetImages.back());
     for (std::size_t i = 1; i + 1 < kLoginSheetImages.size(); ++i)
-        ASSERT_TRUE(host::FileUtils::writeStringToFile("not an image", (dir / "qmCache" / kLoginSheetImages[i]).string()));
+        ASSERT_TRUE(
+            host::FileUtils::writeStringToFile("not an image", (dir / "qmCache" / kLoginSheetImages[i]).string()));
     host::Scene* before = scene();
     auto layer = open(g_scene_type_login);
     EXPECT_EQ(runToHold(layer), (std::vector<int>{16, 33, 50, 66, 83, 100}));

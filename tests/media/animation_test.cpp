@@ -17,8 +17,8 @@ class AnimationTest : public MediaTest {
 protected:
     // The art of a shipped row: its sheet and its eight frame images (widths 10, 11, ...).
     void putArt(const std::string& name) {
-        put("Ani/effect/" + name + ".plist",
-            R"({"texture": ")" + name + R"(.png", "frames": {")" + name + R"(_sheet.png": {"x": 0, "y": 0, "w": 4, "h": 4}}})");
+        put("Ani/effect/" + name + ".plist", R"({"texture": ")" + name + R"(.png", "frames": {")" + name +
+                                                 R"(_sheet.png": {"x": 0, "y": 0, "w": 4, "h": 4}}})");
         for (int k = 1; k <= 8; ++k)
             putPng("Ani/effect/" + name + "/" + name + "_0" + std::to_string(k) + ".png", 9 + k, 20);
     }

@@ -60,8 +60,8 @@ inline int bindLoopback(int& fd, bool listening) {
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof addr;
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || (listening && ::listen(fd, 1) != 0) ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        (listening && ::listen(fd, 1) != 0) || ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
         return -1;
     return ntohs(addr.sin_port);
 }
@@ -83,9 +83,9 @@ inline void startStandin(standin::Launcher& launcher, const TempDir& dir, std::v
     static int starts = 0;
     writeFile(dir / "standin-settings.json", kStandinSettings);
     if (dataDir.empty()) dataDir = dir / ("standin-data-" + std::to_string(++starts));
-    std::vector<std::string> args{"--settings", dir / "standin-settings.json", "--data", dataDir,
-                                  "--account-port", "0", "--ops-port", "0", "--hash-iterations", "1000",
-                                  "--control"};
+    std::vector<std::string> args{
+        "--settings", dir / "standin-settings.json", "--data", dataDir,    "--account-port", "0", "--ops-port",
+        "0",          "--hash-iterations",           "1000",   "--control"};
     args.insert(args.end(), extra.begin(), extra.end());
     ASSERT_TRUE(launcher.start(STANDIN_EXE, args));
 }
@@ -101,8 +101,7 @@ inline bool pumpUntil(const std::function<bool()>& done, int maxRounds = 400) {
 }
 
 // Sends one request and pumps until its reply; the reply text, or "<none>" when none came.
-inline std::string roundTrip(const std::string& url, const std::string& method, const std::string& body,
-                             bool cipher) {
+inline std::string roundTrip(const std::string& url, const std::string& method, const std::string& body, bool cipher) {
     auto& net = CNetDataManager::getInstance();
     std::string reply = "<none>";
     int calls = 0;
@@ -121,7 +120,8 @@ struct GameUser {
 };
 inline GameUser newGameUser(const standin::Launcher& launcher) {
     std::string time = std::to_string(std::time(nullptr));  // the account service refuses a stale signed time
-    std::string sign = wire::md5Slice(std::string("0123456789abcdef0123456789abcdef") + time + "wdvirf" + "1002", 2, 28);
+    std::string sign =
+        wire::md5Slice(std::string("0123456789abcdef0123456789abcdef") + time + "wdvirf" + "1002", 2, 28);
     auto reply = parse(roundTrip(launcher.url("account") + "login_game?sign=" + sign + "&time=" + time +
                                      "&third_uid=wdvirf&partnerid=1002&session=&extra=&guest=1",
                                  "get", "", false));
@@ -137,8 +137,9 @@ inline std::string openSession(const std::string& gameUrl, const GameUser& user,
     EXPECT_EQ(key.value("result", -99), 0);
     net.SetEncrptyKey(key.value("name", ""), user.userId);
     if (keyText) *keyText = key.value("name", "");
-    auto login = parse(roundTrip(gameUrl + "100001", "post",
-                                 nlohmann::json{{"user_id", user.userId}, {"session", user.loginSession}}.dump(), true));
+    auto login =
+        parse(roundTrip(gameUrl + "100001", "post",
+                        nlohmann::json{{"user_id", user.userId}, {"session", user.loginSession}}.dump(), true));
     EXPECT_EQ(login.value("result", -99), 0);
     return login.value("session_key", "");
 }

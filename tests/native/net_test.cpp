@@ -32,7 +32,9 @@ protected:
     json control(const std::string& path, const json& body) {
         return parse(roundTrip(game + "_control/" + path, "post", body.dump(), false));
     }
-    json last(int code) { return parse(roundTrip(game + "_control/last?code=" + std::to_string(code), "get", "", false)); }
+    json last(int code) {
+        return parse(roundTrip(game + "_control/last?code=" + std::to_string(code), "get", "", false));
+    }
     json stats() { return parse(roundTrip(game + "_control/stats", "get", "", false)); }
 
     static std::string transport(const std::string& reply) {
@@ -205,8 +207,10 @@ TEST_F(NetTest, ServerCode103InjectedAtRunTimeThenNormalReplies) {
 std::pair<int, std::string> rawPost(const std::string& endpoint, const std::string& path, const std::string& body) {
     int fd = connectLoopback(std::stoi(endpoint.substr(endpoint.find(':') + 1)));
     if (fd < 0) return {-1, ""};
-    std::string request = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: application/json\r\n"
-                          "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    std::string request = "POST " + path +
+                          " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: application/json\r\n"
+                          "Content-Length: " +
+                          std::to_string(body.size()) + "\r\n\r\n" + body;
     for (size_t at = 0; at < request.size();) {
         ssize_t n = ::write(fd, request.data() + at, request.size() - at);
         if (n <= 0) break;
@@ -253,7 +257,10 @@ TEST_F(NetTest, TheFaultControlChecksEveryFieldAndNamesTheOneThatDoesNotFit) {
     std::string session = openSession(game, user);
     std::string body = json{{"session", session}, {"character_id", ""}}.dump();
     EXPECT_EQ(parse(roundTrip(game + "130008", "post", body, true))["result"], 0);
-    EXPECT_EQ(rawPost(standin.endpoint("game"), "/_control/fault", R"({"code":130008,"result":103,"times":1,"drop":false})").first, 200);
+    EXPECT_EQ(
+        rawPost(standin.endpoint("game"), "/_control/fault", R"({"code":130008,"result":103,"times":1,"drop":false})")
+            .first,
+        200);
     EXPECT_EQ(parse(roundTrip(game + "130008", "post", body, true))["result"], 103);
 }
 
@@ -285,23 +292,28 @@ TEST_F(NetTest, StandinSessionRequestsKeepThePlayersState) {
     std::string session = openSession(game, user);
     auto created = parse(roundTrip(
         game + "110001", "post",
-        json{{"session", session}, {"character_name", "新手a12b"}, {"partner_id", 1}, {"user_id", user.userId}}.dump(), true));
+        json{{"session", session}, {"character_name", "新手a12b"}, {"partner_id", 1}, {"user_id", user.userId}}.dump(),
+        true));
     ASSERT_EQ(created["result"], 0);
     std::string character = created["character_id"];
-    EXPECT_EQ(parse(roundTrip(game + "110001", "post",
-                              json{{"session", session}, {"character_name", "x"}, {"partner_id", 1}}.dump(), true))["result"],
-              120);
+    EXPECT_EQ(
+        parse(roundTrip(game + "110001", "post",
+                        json{{"session", session}, {"character_name", "x"}, {"partner_id", 1}}.dump(), true))["result"],
+        120);
 
-    auto again = parse(roundTrip(game + "100002", "post", json{{"session", session}, {"character_id", character}}.dump(), true));
+    auto again =
+        parse(roundTrip(game + "100002", "post", json{{"session", session}, {"character_id", character}}.dump(), true));
     ASSERT_EQ(again["result"], 0);
     std::string fresh = again["session_key"];
     EXPECT_NE(fresh, session);
     auto withOld = json{{"session", session}, {"character_id", character}}.dump();
     EXPECT_EQ(parse(roundTrip(game + "250001", "post", withOld, true))["result"], 103);
-    auto push = parse(roundTrip(game + "250001", "post", json{{"session", fresh}, {"character_id", character}}.dump(), true));
+    auto push =
+        parse(roundTrip(game + "250001", "post", json{{"session", fresh}, {"character_id", character}}.dump(), true));
     EXPECT_EQ(push["result"], 0);
     EXPECT_TRUE(push["data_list"].is_array());
-    EXPECT_EQ(parse(roundTrip(game + "100002", "post", json{{"session", fresh}, {"character_id", "1"}}.dump(), true))["result"],
+    EXPECT_EQ(parse(roundTrip(game + "100002", "post", json{{"session", fresh}, {"character_id", "1"}}.dump(),
+                              true))["result"],
               107);
 }
 
@@ -313,7 +325,8 @@ TEST_F(NetTest, AnotherProcessCannotTakeOverAPlayersSession) {
     std::string session = openSession(game, user, &key);
     auto created = parse(roundTrip(
         game + "110001", "post",
-        json{{"session", session}, {"character_name", "玩家甲"}, {"partner_id", 1}, {"user_id", user.userId}}.dump(), true));
+        json{{"session", session}, {"character_name", "玩家甲"}, {"partner_id", 1}, {"user_id", user.userId}}.dump(),
+        true));
     ASSERT_EQ(created["result"], 0);
     std::string character = created["character_id"];
     auto body = [&](const std::string& s) { return json{{"session", s}, {"character_id", character}}.dump(); };
@@ -352,7 +365,7 @@ TEST_F(NetTest, CharacterNamesKeepToSixCharacters) {
         {"七个字的名字啊", 111},
         {"", 111},
         {"新手q" + user.userId + "z", user.userId.size() > 2 ? 111 : 0},  // a long id does not fit
-        {"新手q21z", 0},                                                    // the client's form: six characters
+        {"新手q21z", 0},                                                  // the client's form: six characters
     };
     for (auto [name, result] : cases) EXPECT_EQ(create(name), result) << name;
 }

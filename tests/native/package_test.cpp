@@ -3,8 +3,8 @@
 #include <archive_entry.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -49,8 +49,10 @@ void writeArchive(const std::string& path, bool zip, const std::vector<Entry>& e
         switch (e.kind) {
             case Entry::File:
                 archive_entry_set_filetype(en, AE_IFREG);
-                if (e.sizeUnknown) archive_entry_unset_size(en);
-                else archive_entry_set_size(en, la_int64_t(e.data.size()));
+                if (e.sizeUnknown)
+                    archive_entry_unset_size(en);
+                else
+                    archive_entry_set_size(en, la_int64_t(e.data.size()));
                 break;
             case Entry::Dir: archive_entry_set_filetype(en, AE_IFDIR); break;
             case Entry::Symlink:
@@ -67,8 +69,7 @@ void writeArchive(const std::string& path, bool zip, const std::vector<Entry>& e
                 break;
         }
         ASSERT_EQ(archive_write_header(a, en), ARCHIVE_OK) << e.name << ": " << archive_error_string(a);
-        if (e.kind == Entry::File && !e.data.empty())
-            archive_write_data(a, e.data.data(), e.data.size());
+        if (e.kind == Entry::File && !e.data.empty()) archive_write_data(a, e.data.data(), e.data.size());
         archive_entry_free(en);
     }
     archive_write_close(a);
@@ -112,14 +113,17 @@ protected:
     }
 
     // Downloads one package into qmCache/; the result code, or -1 when none came.
-    int download(const std::string& name, bool first = true) { return downloadFrom(standin.url("files") + name, first); }
+    int download(const std::string& name, bool first = true) {
+        return downloadFrom(standin.url("files") + name, first);
+    }
     int downloadFrom(const std::string& url, bool first = true) {
         auto& net = CNetDataManager::getInstance();
         results.clear();
         progress.clear();
         if (first)
-            net.InitAssetsMgrInfo(url, writable + "/qmCache/", [this](int c) { results.push_back(c); },
-                                  [this](int p) { progress.push_back(p); });
+            net.InitAssetsMgrInfo(
+                url, writable + "/qmCache/", [this](int c) { results.push_back(c); },
+                [this](int p) { progress.push_back(p); });
         else
             net.DownloadNextAssetsFile(url);
         pumpUntil([&] { return !results.empty(); });
@@ -147,7 +151,9 @@ TEST_F(PackageTest, HostileArchivesFailWithCode3AndWriteNothing) {
         {"dot-dot tar", false, {ok, {Entry::File, "Image/../../x", "bad", "", false}}},
         {"absolute /etc", false, {ok, {Entry::File, "/etc/x", "bad", "", false}}},
         {"absolute", true, {ok, {Entry::File, outside + "/abs.txt", "bad", "", false}}},
-        {"symlink out", false, {ok, {Entry::Symlink, "esc", "", outside, false}, {Entry::File, "esc/x.txt", "bad", "", false}}},
+        {"symlink out",
+         false,
+         {ok, {Entry::Symlink, "esc", "", outside, false}, {Entry::File, "esc/x.txt", "bad", "", false}}},
         {"symlink zip", true, {ok, {Entry::Symlink, "esc", "", "../../outside", false}}},
         {"hard link", false, {ok, {Entry::Hardlink, "pw", "", "/etc/passwd", false}}},
         {"device", false, {ok, {Entry::CharDevice, "null", "", "", false}}},
@@ -354,8 +360,7 @@ TEST(PackageInstall, AKillInTheMiddleOfAnInstallLeavesExactlyTheOldOrExactlyTheN
         const auto& reached = killPoints[round % 3];
         peak = 0;
         int status = 0;
-        while (!reached() && ::waitpid(child, &status, WNOHANG) == 0) {
-        }
+        while (!reached() && ::waitpid(child, &status, WNOHANG) == 0) {}
         ::kill(child, SIGKILL);
         ::waitpid(child, &status, 0);
 
@@ -390,8 +395,8 @@ TEST(PackageInstall, TheStartSweepsWorkDirectoriesOfKilledDownloads) {
 
 TEST(PackagePaths, OnlyPlainRelativePathsAreSafe) {
     const std::pair<const char*, const char*> cases[] = {
-        {"a/b.png", "a/b.png"}, {"./a//b.png", "a/b.png"}, {"a/", "a"}, {"../a", ""}, {"a/../../b", ""},
-        {"a/..", ""},           {"/etc/x", ""},            {"a\\..\\b", ""}, {"", ""},     {"..", ""},
+        {"a/b.png", "a/b.png"}, {"./a//b.png", "a/b.png"}, {"a/", "a"}, {"../a", ""}, {"a/../../b", ""}, {"a/..", ""},
+        {"/etc/x", ""},         {"a\\..\\b", ""},          {"", ""},    {"..", ""},
     };
     for (auto [in, out] : cases) EXPECT_EQ(native::pkg::safeEntryPath(in), out) << in;
 }

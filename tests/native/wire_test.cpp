@@ -20,8 +20,13 @@ std::string unhex(const std::string& hex) {
 
 TEST(Base64, Rfc4648VectorsRoundTrip) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (auto [plain, encoded] : cases) {
         EXPECT_EQ(wire::base64Encode(plain), encoded);
@@ -48,8 +53,8 @@ TEST(Cipher, AesGcmKnownAnswers) {
     // NIST GCM test case 14: zero key, zero nonce, one zero block.
     wire::CipherKey zero{};
     wire::Nonce zeroNonce{};
-    std::string expected = std::string(12, '\0') + unhex("cea7403d4d606b6e074ec5d3baf39d18") +
-                           unhex("d0d1c8a799996bf0265b98b5d48ab919");
+    std::string expected =
+        std::string(12, '\0') + unhex("cea7403d4d606b6e074ec5d3baf39d18") + unhex("d0d1c8a799996bf0265b98b5d48ab919");
     EXPECT_EQ(wire::sealBodyWithNonce(zero, zeroNonce, std::string(16, '\0')), wire::base64Encode(expected));
     // NIST GCM test case 13: empty plain text gives the tag alone.
     EXPECT_EQ(wire::sealBodyWithNonce(zero, zeroNonce, ""),
@@ -58,16 +63,14 @@ TEST(Cipher, AesGcmKnownAnswers) {
     // A whole body under a derived key, computed independently.
     wire::Nonce nonce{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     const std::string plain = R"({"session":"abc","character_id":"1"})";
-    const std::string body =
-        "AAECAwQFBgcICQoLUqX9ELxFiTrrECQo7I5Ll8jZDSKU9tg9HJYgXA5/f8Y/wurIgkAYE3UZmShInSbR6LxGtw==";
+    const std::string body = "AAECAwQFBgcICQoLUqX9ELxFiTrrECQo7I5Ll8jZDSKU9tg9HJYgXA5/f8Y/wurIgkAYE3UZmShInSbR6LxGtw==";
     auto key = wire::deriveKey("testkey", "77");
     EXPECT_EQ(wire::sealBodyWithNonce(key, nonce, plain), body);
     EXPECT_EQ(wire::openBody(key, body), plain);
 }
 
 TEST(Cipher, AnythingButTheRightKeyAndIntactBodyFails) {
-    const std::string body =
-        "AAECAwQFBgcICQoLUqX9ELxFiTrrECQo7I5Ll8jZDSKU9tg9HJYgXA5/f8Y/wurIgkAYE3UZmShInSbR6LxGtw==";
+    const std::string body = "AAECAwQFBgcICQoLUqX9ELxFiTrrECQo7I5Ll8jZDSKU9tg9HJYgXA5/f8Y/wurIgkAYE3UZmShInSbR6LxGtw==";
     auto key = wire::deriveKey("testkey", "77");
     EXPECT_FALSE(wire::openBody(wire::deriveKey("testkey", "78"), body));
     EXPECT_FALSE(wire::openBody(wire::deriveKey("testkez", "77"), body));

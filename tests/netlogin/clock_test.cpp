@@ -20,7 +20,8 @@ protected:
                 answer(R"({"result":0,"data_list":[]})");
         }
         std::vector<std::string> codes;
-        for (size_t i = before; i < net.sent.size(); ++i) codes.push_back(net.sent[i].url.substr(net.sent[i].url.size() - 6));
+        for (size_t i = before; i < net.sent.size(); ++i)
+            codes.push_back(net.sent[i].url.substr(net.sent[i].url.size() - 6));
         return codes;
     }
     void answerResume(const std::string& reply) {
@@ -29,7 +30,8 @@ protected:
         FAIL() << "no strength resume sent";
     }
     static std::string resumeReply(double time, double sysTime, int energy) {
-        return nlohmann::json{{"result", 0}, {"data", {{"time", time}, {"sys_time", sysTime}, {"energy", energy}}}}.dump();
+        return nlohmann::json{{"result", 0}, {"data", {{"time", time}, {"sys_time", sysTime}, {"energy", energy}}}}
+            .dump();
     }
 };
 

@@ -98,8 +98,8 @@ TEST_F(LoginScreens, NoticeParagraphs) {
         auto scroll = host::ui::seekWidgetByTag<host::ui::ScrollView>(board, postLayer::kScrollTag);
         ASSERT_TRUE(scroll);
         V shown;
-        for (int tag = 1; auto* label = dynamic_cast<host::Label*>(scroll->getInnerContainer()->getChildByTag(tag).get());
-             ++tag)
+        for (int tag = 1;
+             auto* label = dynamic_cast<host::Label*>(scroll->getInnerContainer()->getChildByTag(tag).get()); ++tag)
             shown.push_back(label->getString() == " " ? "" : label->getString());
         EXPECT_EQ(shown, paragraphs) << notices.size();
         auto* heading = dynamic_cast<host::Label*>(scroll->getInnerContainer()->getChildByTag(1).get());

@@ -5,8 +5,8 @@
 
 #include "fixture.h"
 #include "game/ui/UIReconnect.h"
-#include "netlogin/retry.h"
 #include "native/wire/transport.h"
+#include "netlogin/retry.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ protected:
 
 TEST_F(RequestRoad, ATransportFailureWhileThePlayerWaitsOpensTheRetryDialogAtOnce) {
     gmgr::startScheduler();
-    for (const std::string& failure : {wire::transportFailure("refused"), wire::transportFailure("timeout"),
-                                      std::string("<html>502</html>")}) {
+    for (const std::string& failure :
+         {wire::transportFailure("refused"), wire::transportFailure("timeout"), std::string("<html>502</html>")}) {
         SCOPED_TRACE(failure);
         net.sent.clear();
         int calls = 0;
@@ -56,8 +56,10 @@ TEST_F(RequestRoad, ATransportFailureWhileThePlayerWaitsOpensTheRetryDialogAtOnc
 TEST_F(RequestRoad, ABackgroundFailureShowsNothingAndTheQueueGoesOn) {
     gmgr::startScheduler();
     std::vector<std::string> replies;
-    requesHttp([&](const std::string& r) { replies.push_back(r); }, netmgr::getHttpRequestUrl() + "250001", "post", "{}");
-    requesHttp([&](const std::string& r) { replies.push_back(r); }, netmgr::getHttpRequestUrl() + "110003", "post", "{}");
+    requesHttp([&](const std::string& r) { replies.push_back(r); }, netmgr::getHttpRequestUrl() + "250001", "post",
+               "{}");
+    requesHttp([&](const std::string& r) { replies.push_back(r); }, netmgr::getHttpRequestUrl() + "110003", "post",
+               "{}");
     step();
     answer(wire::transportFailure("refused"));
     ASSERT_EQ(replies.size(), 1u);

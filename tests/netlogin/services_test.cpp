@@ -69,8 +69,9 @@ TEST_F(Services, GuestGameLoginAndBindingOfPartner1002) {
     // No cookies: the built-in guest id, and the guest flag written before the reply.
     netmgr::requestLoginSeverInfoWithHttp(none);
     step();
-    EXPECT_EQ(lastSent().url, "http://acc.test/login_game?sign=7ec25c1765546d360c3b0c058f3f&time=1700000000"
-                              "&third_uid=wdvirf&partnerid=1002&session=&extra=&guest=1");
+    EXPECT_EQ(lastSent().url,
+              "http://acc.test/login_game?sign=7ec25c1765546d360c3b0c058f3f&time=1700000000"
+              "&third_uid=wdvirf&partnerid=1002&session=&extra=&guest=1");
     EXPECT_EQ(tool::readCookie("nPartnerId_1002", "isGuest"), "1");
     answer(R"({"result":0,"session_key":"ls","user_id":10001,"third_uid":"guest_x","extra":"ex"})");
     EXPECT_EQ(tool::readCookie("nPartnerId_1002", "third_user_id"), "guest_x");
@@ -88,8 +89,9 @@ TEST_F(Services, GuestGameLoginAndBindingOfPartner1002) {
     user.third_session = "sess&x";
     netmgr::requestBindUserIdWithHttp(none);
     step();
-    EXPECT_EQ(lastSent().url, "http://acc.test/ban_account?sign=511f32c97cb46bcfce6dea7f3c09&time=1700000000"
-                              "&third_uid=100002&session=sess%26x&partnerid=1002&old_third_uid=guest%5Fx");
+    EXPECT_EQ(lastSent().url,
+              "http://acc.test/ban_account?sign=511f32c97cb46bcfce6dea7f3c09&time=1700000000"
+              "&third_uid=100002&session=sess%26x&partnerid=1002&old_third_uid=guest%5Fx");
     EXPECT_EQ(lastSent().body, "");
     gmgr::stopScheduler();
 }
@@ -106,7 +108,8 @@ TEST_F(Services, RepliesFillTheSessionRecord) {
     EXPECT_EQ(user.login_session, "ls");
     EXPECT_EQ(user.gameUserID, 10001);
     EXPECT_EQ(user.third_extra, "e");
-    EXPECT_TRUE(netmgr::processBindUserIdData(R"({"result":0,"session_key":"ls2","user_id":10002,"third_uid":100003})"));
+    EXPECT_TRUE(
+        netmgr::processBindUserIdData(R"({"result":0,"session_key":"ls2","user_id":10002,"third_uid":100003})"));
     EXPECT_EQ(user.login_session, "ls2");
     EXPECT_EQ(user.gameUserID, 10002);
     EXPECT_EQ(user.third_user_id, "100003");

@@ -54,7 +54,9 @@ protected:
         withScene();
         netFileMgr::reset();
     }
-    static bool toLogin() { return smgr::getNextSceneId() == g_scene_type_login && smgr::checkLayerExist(g_common_ui_loading); }
+    static bool toLogin() {
+        return smgr::getNextSceneId() == g_scene_type_login && smgr::checkLayerExist(g_common_ui_loading);
+    }
     static bool prompt() { return smgr::checkLayerExist(g_menu_ui_update); }
     static bool versionDialog() { return smgr::checkLayerExist(g_common_ui_dialog); }
 };
@@ -114,14 +116,15 @@ class DownloadScreen : public UpdateScreens {
 protected:
     void SetUp() override {
         UpdateScreens::SetUp();
-        DownLoadUI::setFetcher({[this](const std::string& url, const std::string& dir, std::function<void(int)> result,
-                                       std::function<void(int)> progress) {
-                                    calls.push_back("first " + url.substr(url.rfind('/') + 1));
-                                    targetDir = dir;
-                                    onResult = std::move(result);
-                                    onProgress = std::move(progress);
-                                },
-                                [this](const std::string& url) { calls.push_back("next " + url.substr(url.rfind('/') + 1)); }});
+        DownLoadUI::setFetcher(
+            {[this](const std::string& url, const std::string& dir, std::function<void(int)> result,
+                    std::function<void(int)> progress) {
+                 calls.push_back("first " + url.substr(url.rfind('/') + 1));
+                 targetDir = dir;
+                 onResult = std::move(result);
+                 onProgress = std::move(progress);
+             },
+             [this](const std::string& url) { calls.push_back("next " + url.substr(url.rfind('/') + 1)); }});
     }
     void open(const std::string& reply) {
         ASSERT_EQ(netFileMgr::setDownloadInfo(reply), g_http_request_success);

@@ -37,8 +37,8 @@ TEST_F(OverlayDialogGuide, DuringAStepCancelIsDisabledAndTheOverlayCoversTheStep
         auto cancel = h.findWidget<Button>(commonDialog::kCancelTag);
         EXPECT_FALSE(cancel->isEnabled()) << step;
         ASSERT_TRUE(overlay()) << step;
-        host::Rect expected = step == kStepOnCancel ? tool::getBoundingBoxInScreen(cancel.get(), false)
-                                                    : host::Rect({0, 0}, vs);
+        host::Rect expected =
+            step == kStepOnCancel ? tool::getBoundingBoxInScreen(cancel.get(), false) : host::Rect({0, 0}, vs);
         EXPECT_EQ(guideMgr::getTapRect(), expected) << step;
         EXPECT_TRUE(h.tap(cancel));
         EXPECT_TRUE(layerAt(g_common_ui_dialog)) << "cancel takes no touch during a step";

@@ -18,8 +18,8 @@ using host::ui::Text;
 
 class OverlayDialog : public OverlayTest {
 protected:
-    std::shared_ptr<commonDialog> open(const std::string& title, const std::string& text,
-                                       std::function<void()> confirm, bool single) {
+    std::shared_ptr<commonDialog> open(const std::string& title, const std::string& text, std::function<void()> confirm,
+                                       bool single) {
         auto d = show(std::make_shared<commonDialog>(title, text, std::move(confirm), single), g_common_ui_dialog);
         firstFrame();
         return d;
@@ -59,7 +59,8 @@ TEST_F(OverlayDialog, ShowsTitleAndTextCentredOverADimmedScreen) {
 
 TEST_F(OverlayDialog, ConfirmRunsTheCallbackOnceAndCloses) {
     int calls = 0;
-    open("提示", "购买成功", [&] { ++calls; }, false);
+    open(
+        "提示", "购买成功", [&] { ++calls; }, false);
     EXPECT_TRUE(h.tap(commonDialog::kConfirmTag));
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(dialog());
@@ -76,7 +77,8 @@ TEST_F(OverlayDialog, WithoutACallbackConfirmKeepsItOpenAndOnlyCancelCloses) {
 
 TEST_F(OverlayDialog, CancelClosesWithoutTheCallback) {
     int calls = 0;
-    open("提示", "确定要重置吗？", [&] { ++calls; }, false);
+    open(
+        "提示", "确定要重置吗？", [&] { ++calls; }, false);
     EXPECT_TRUE(h.tap(commonDialog::kCancelTag));
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(dialog());
@@ -86,7 +88,8 @@ TEST_F(OverlayDialog, SingleButtonMovesConfirmToTheMiddleAndRemovesCancel) {
     auto plain = std::make_shared<commonDialog>("", "", nullptr, false);
     auto plainOk = host::ui::seekWidgetByTag(plain, commonDialog::kConfirmTag);
     int calls = 0;
-    open("提示", "服务器尚未开启", [&] { ++calls; }, true);
+    open(
+        "提示", "服务器尚未开启", [&] { ++calls; }, true);
     auto ok = button(commonDialog::kConfirmTag), cancel = button(commonDialog::kCancelTag);
     host::Size vs = host::Director::getInstance().getVisibleSize();
     EXPECT_FLOAT_EQ(ok->getWorldCenter().x, vs.width / 2);
@@ -110,7 +113,8 @@ TEST_F(OverlayDialog, SingleButtonWithoutACallbackCannotBeLeft) {
 
 TEST_F(OverlayDialog, PressShrinksAndACancelledPressRestoresWithoutActing) {
     int calls = 0;
-    open("提示", "", [&] { ++calls; }, false);
+    open(
+        "提示", "", [&] { ++calls; }, false);
     auto ok = button(commonDialog::kConfirmTag);
     h.touchBegan(ok->getWorldCenter());
     EXPECT_FLOAT_EQ(ok->getScale(), 0.95f);
@@ -122,8 +126,13 @@ TEST_F(OverlayDialog, PressShrinksAndACancelledPressRestoresWithoutActing) {
 }
 
 TEST_F(OverlayDialog, ACallbackThatOpensAnotherDialogSeesItShow) {
-    open("提示", "第一", [] { smgr::openScreen(g_common_ui_dialog, std::string("提示"), std::string("第二"),
-                                                    std::function<void()>(), true); }, false);
+    open(
+        "提示", "第一",
+        [] {
+            smgr::openScreen(g_common_ui_dialog, std::string("提示"), std::string("第二"), std::function<void()>(),
+                             true);
+        },
+        false);
     EXPECT_TRUE(h.tap(commonDialog::kConfirmTag));
     ASSERT_TRUE(dialog());
     EXPECT_EQ(h.textOf(commonDialog::kTextTag), "第二");
@@ -131,10 +140,10 @@ TEST_F(OverlayDialog, ACallbackThatOpensAnotherDialogSeesItShow) {
 
 TEST_F(OverlayDialog, OnlyOneDialogAtATimeAndTheSecondCallbackIsDropped) {
     std::string ran;
-    smgr::openScreen(g_common_ui_dialog, std::string("A"), std::string("a"),
-                          std::function<void()>([&] { ran += "A"; }), false);
-    smgr::openScreen(g_common_ui_dialog, std::string("B"), std::string("b"),
-                          std::function<void()>([&] { ran += "B"; }), false);
+    smgr::openScreen(g_common_ui_dialog, std::string("A"), std::string("a"), std::function<void()>([&] { ran += "A"; }),
+                     false);
+    smgr::openScreen(g_common_ui_dialog, std::string("B"), std::string("b"), std::function<void()>([&] { ran += "B"; }),
+                     false);
     firstFrame();
     EXPECT_EQ(h.textOf(commonDialog::kTitleTag), "A");
     EXPECT_TRUE(h.tap(commonDialog::kConfirmTag));
@@ -145,7 +154,8 @@ TEST_F(OverlayDialog, OnlyOneDialogAtATimeAndTheSecondCallbackIsDropped) {
 TEST_F(OverlayDialog, LeavingTheSceneForgetsTheCallback) {
     auto held = std::make_shared<int>(0);
     std::weak_ptr<int> watch = held;
-    auto d = open("提示", "", [held] { ++*held; }, false);
+    auto d = open(
+        "提示", "", [held] { ++*held; }, false);
     held.reset();
     ASSERT_FALSE(watch.expired());
     d->removeFromParent();
@@ -156,7 +166,8 @@ TEST_F(OverlayDialog, SwallowsEveryTouchAtThePopUpPriorityAboveTheGuide) {
     auto screen = probe(LayerPriority::NORMAL_UI_PRIORITY);
     auto guide = probe(LayerPriority::GUIDE_PRIORITY);
     int calls = 0;
-    open("提示", "", [&] { ++calls; }, false);
+    open(
+        "提示", "", [&] { ++calls; }, false);
     auto above = probe(LayerPriority::NOMAL_POPUI_PRIORITY - 1, false);
     h.tapAt({5, 5});  // outside the panel
     EXPECT_TRUE(h.tap(commonDialog::kConfirmTag));

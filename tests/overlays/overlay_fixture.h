@@ -71,7 +71,6 @@ protected:
         requesHttp([](const std::string&) {}, url, "post", std::string("{\"a\":1}"), false);
         eventmgr::update(0);
     }
-
 };
 
 }  // namespace overlays

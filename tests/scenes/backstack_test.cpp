@@ -168,8 +168,9 @@ TEST_F(BackStack, ExitHandlingThatChangesTheStackWhileClosing) {
     for (int id : {g_common_ui_shop, g_common_ui_rank, g_common_ui_task, g_common_ui_mailBox})
         smgr::removeLayerByTag(id);
     smgr::openScreen(g_common_ui_bag);
-    smgr::getUILayerByLayerId(g_common_ui_bag)->addChild(
-        std::make_shared<ExitHook>([] { smgr::closeUILayerByLayerId(g_common_ui_bag); }));
+    smgr::getUILayerByLayerId(g_common_ui_bag)->addChild(std::make_shared<ExitHook>([] {
+        smgr::closeUILayerByLayerId(g_common_ui_bag);
+    }));
     smgr::openLastLayer();
     EXPECT_TRUE(smgr::getUIList().empty());
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_bag));
@@ -179,8 +180,9 @@ TEST_F(BackStack, BackOnAScreenWhoseExitHandlingRemovesItsOwnEntryPopsExactlyOne
     smgr::openScreen(g_common_ui_bag);
     smgr::openScreen(g_common_ui_fellow);
     smgr::openScreen(g_common_ui_equip);
-    smgr::getUILayerByLayerId(g_common_ui_equip)->addChild(
-        std::make_shared<ExitHook>([] { smgr::closeUILayerByLayerId(g_common_ui_equip); }));
+    smgr::getUILayerByLayerId(g_common_ui_equip)->addChild(std::make_shared<ExitHook>([] {
+        smgr::closeUILayerByLayerId(g_common_ui_equip);
+    }));
     smgr::openLastLayer();
     EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_bag, g_common_ui_fellow}));
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_equip));

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "frame/fixture.h"
-#include "game/mgr/sceneRegistry.h"
 #include "game/base/player.h"
 #include "game/mgr/guideManager.h"
+#include "game/mgr/sceneRegistry.h"
 #include "game/mgr/waveTextManager.h"
 #include "game/ui/GameMain/MainMenu.h"
 #include "game/ui/GameMain/TopMenu.h"

@@ -28,7 +28,7 @@ protected:
     }
     void openDialog(bool single) {
         smgr::openScreen(g_common_ui_dialog, std::string("提示"), std::string("确定吗？"),
-                              std::function<void()>([this] { ++confirmed; }), single);
+                         std::function<void()>([this] { ++confirmed; }), single);
         step();
         ASSERT_TRUE(smgr::checkLayerExist(g_common_ui_dialog));
     }

@@ -85,7 +85,8 @@ TEST_F(ResultCodes, NoFamilyClosesTheStackedScreens) {
 }
 
 TEST_F(ResultCodes, LostSessionStopsTheQueueAndTheDelayedEvents) {
-    const std::pair<int, int> cases[] = {{104, g_Reconnect_OffLine}, {107, g_Reconnect_Failed}, {110, g_Reconnect_Kicfoff}};
+    const std::pair<int, int> cases[] = {
+        {104, g_Reconnect_OffLine}, {107, g_Reconnect_Failed}, {110, g_Reconnect_Kicfoff}};
     for (auto [code, kind] : cases) {
         SCOPED_TRACE(code);
         gmgr::restartAccountManagers();

@@ -4,9 +4,9 @@
 
 #include "fixture.h"
 #include "game/conf.h"
-#include "game/mgr/attrManager.h"
 #include "game/define/GlobalDefine.h"
 #include "game/fight/fightManager.h"
+#include "game/mgr/attrManager.h"
 #include "game/mgr/audioManager.h"
 #include "game/mgr/dungeonManager.h"
 #include "game/platform.h"
@@ -94,7 +94,8 @@ TEST_F(Scenes, ABattleLaysItsLayersOverTheSceneAndLeavesTheStackAsItWas) {
     fightMgr::InitFightInfo();
     smgr::setNextSceneId(g_scene_type_fight);
     smgr::changeScene();
-    for (int id : std::initializer_list<int>{g_fight_bg_layer, g_fight_blackScreen_layer, g_fight_menu_layer, g_common_ui_loading})
+    for (int id : std::initializer_list<int>{g_fight_bg_layer, g_fight_blackScreen_layer, g_fight_menu_layer,
+                                             g_common_ui_loading})
         EXPECT_TRUE(smgr::checkLayerExist(id)) << id;
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_drama)) << "only the opening battle has its dialogue";
 
@@ -103,7 +104,8 @@ TEST_F(Scenes, ABattleLaysItsLayersOverTheSceneAndLeavesTheStackAsItWas) {
     int closed = 0;
     eventmgr::registerEvent(g_Event_CloseFightLayer, &closed, [&closed](const EventArgs&) { ++closed; });
     smgr::removeFightLayer();
-    for (int id : std::initializer_list<int>{g_fight_bg_layer, g_fight_blackScreen_layer, g_fight_menu_layer, g_fight_resultWin_layer})
+    for (int id : std::initializer_list<int>{g_fight_bg_layer, g_fight_blackScreen_layer, g_fight_menu_layer,
+                                             g_fight_resultWin_layer})
         EXPECT_FALSE(smgr::checkLayerExist(id)) << id;
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(amgr::curMusic().value_or(""), "Audio/Pavine.mp3");

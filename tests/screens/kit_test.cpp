@@ -48,7 +48,8 @@ TEST_F(KitTest, PressableButtonRunsItsTapOnceOnARelease) {
     b->setTag(7);
     group->addWidget(b);
     int taps = 0;
-    kit::pressable(b, [&taps] { ++taps; }, nullptr);
+    kit::pressable(
+        b, [&taps] { ++taps; }, nullptr);
     h.touchBegan({300, 300});
     EXPECT_FLOAT_EQ(b->getScale(), kit::kPressedScale);
     EXPECT_EQ(taps, 0);

@@ -95,7 +95,8 @@ TEST_F(RequestTest, TheReplyOfAScreenThatHasGoneChangesNothing) {
     bool handled = false, refused = false;
     request::send(
         kWithSpinner, {}, [&](const nlohmann::json&) { handled = true; }, screen, [&](int) { refused = true; });
-    request::send(kWithSpinner, {}, [&](const nlohmann::json&) { handled = true; }, screen);
+    request::send(
+        kWithSpinner, {}, [&](const nlohmann::json&) { handled = true; }, screen);
     screen.reset();
     reply(0, R"({"result":0,"data":{}})");
     reply(1, R"({"result":5})");

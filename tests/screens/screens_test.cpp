@@ -93,8 +93,7 @@ protected:
     host::ScenePtr scene() const { return smgr::getCurScenePtr(); }
     std::vector<int> stackIds() const {
         std::vector<int> ids;
-        for (const auto& e : smgr::getUIList())
-            ids.push_back(e.layerId);
+        for (const auto& e : smgr::getUIList()) ids.push_back(e.layerId);
         return ids;
     }
     // The top bar and the main menu as the main scene has them.
@@ -203,7 +202,8 @@ static_assert(!OpensWith<decltype(g_common_ui_detention_enemy), long, int>, "a l
 static_assert(!OpensWith<decltype(g_common_ui_detention_enemy), double, int>, "a double narrowed into an int");
 static_assert(!OpensWith<decltype(g_common_ui_detention_enemy), std::string, int>, "a text for a number");
 static_assert(OpensWith<decltype(g_common_ui_fellow)> && OpensWith<decltype(g_common_ui_fellow), int> &&
-              OpensWith<decltype(g_common_ui_fellow), int, int>, "optional arguments may be left out");
+                  OpensWith<decltype(g_common_ui_fellow), int, int>,
+              "optional arguments may be left out");
 static_assert(OpensWith<decltype(g_common_ui_dialog), const char (&)[3], std::string, std::function<void()>, bool>);
 static_assert(!OpensWith<decltype(g_common_ui_dialog), const char*, const char*, std::function<void()>, int>,
               "an int narrowed into a bool");
@@ -211,7 +211,9 @@ static_assert(OpensWith<decltype(g_common_ui_itemInfo), int, int, std::nullptr_t
 static_assert(!OpensWith<decltype(g_common_ui_itemInfo), int, int, int>, "a number for a hero");
 // A typed id opens only through the typed opener; OpenUILayer takes the ids that come from tables.
 template <class Id>
-constexpr bool opensById = requires(Id id) { smgr::OpenUILayer(id); };
+constexpr bool opensById = requires(Id id) {
+    smgr::OpenUILayer(id);
+};
 static_assert(!opensById<decltype(g_common_ui_bag)> && opensById<int>);
 
 TEST_F(ScreensTest, TypedOpenerBuildsTheScreenWithTheDeclaredTypes) {
@@ -226,7 +228,8 @@ TEST_F(ScreensTest, TypedOpenerBuildsTheScreenWithTheDeclaredTypes) {
     EXPECT_EQ(std::any_cast<int>(smgr::getUIList().back().args[0]), 4);
 
     bool confirmed = false;
-    smgr::openScreen(g_common_ui_dialog, "提示", "正文", [&] { confirmed = true; }, true);
+    smgr::openScreen(
+        g_common_ui_dialog, "提示", "正文", [&] { confirmed = true; }, true);
     EXPECT_TRUE(std::dynamic_pointer_cast<commonDialog>(smgr::getUILayerByLayerId(g_common_ui_dialog)));
 
     EventArgs got;

@@ -26,10 +26,12 @@ TEST(StandinRequests, ARequestThatFailsHalfWayKeepsNoneOfItsChanges) {
     ASSERT_TRUE(players.createCharacter(player, "旧名", 0));
 
     // The rename's second write, the character's name, fails as a full disk or a kill would stop it.
-    store->exec("CREATE TRIGGER lost_write BEFORE UPDATE OF name ON characters WHEN NEW.name <> OLD.name "
-                "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    standin::RequestContext ctx{110008, "10001", "", json{{"character_name", "新名"}, {"cost", 0}},
-                                players, settings, 1'800'000'000, &player, ""};
+    store->exec(
+        "CREATE TRIGGER lost_write BEFORE UPDATE OF name ON characters WHEN NEW.name <> OLD.name "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    standin::RequestContext ctx{
+        110008,        "10001", "", json{{"character_name", "新名"}, {"cost", 0}}, players, settings,
+        1'800'000'000, &player, ""};
     const auto& rename = standin::handlers().at(110008);
     {
         auto lock = store->lock();

@@ -50,7 +50,8 @@ protected:
         start(*ops, opsPort);
     }
     void TearDown() override {
-        for (auto* s : {static_cast<standin::HttpService*>(account.get()), static_cast<standin::HttpService*>(ops.get())})
+        for (auto* s :
+             {static_cast<standin::HttpService*>(account.get()), static_cast<standin::HttpService*>(ops.get())})
             s->stop();
         for (auto& t : threads) t.join();
     }
@@ -123,8 +124,12 @@ TEST_F(StandinServices, AReturningGuestGetsItsOwnGameUserAgain) {
 TEST_F(StandinServices, ASignedTimeOutsideTheWindowIsAWrongSignature) {
     std::int64_t t = standin::unixNow();
     const std::pair<std::string, int> cases[] = {
-        {std::to_string(t), 0},       {std::to_string(t - 250), 0}, {std::to_string(t - 400), 2},
-        {std::to_string(t + 400), 2}, {"", 2},                      {"99999999999999999999", 2},
+        {std::to_string(t), 0},
+        {std::to_string(t - 250), 0},
+        {std::to_string(t - 400), 2},
+        {std::to_string(t + 400), 2},
+        {"", 2},
+        {"99999999999999999999", 2},
     };
     for (const auto& [time, result] : cases) {
         EXPECT_EQ(gameLogin("wdvirf", "", true, time)["result"], result) << time;
@@ -137,7 +142,8 @@ TEST_F(StandinServices, ASignedTimeOutsideTheWindowIsAWrongSignature) {
 }
 
 TEST_F(StandinServices, FailedLoginsAreLimitedPerAccountAndPerSource) {
-    for (const char* name : {"alice", "bobby", "carol", "david", "erwin"}) ASSERT_EQ(own("add_account", name, "right"), 0);
+    for (const char* name : {"alice", "bobby", "carol", "david", "erwin"})
+        ASSERT_EQ(own("add_account", name, "right"), 0);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(own("login_account", "alice", "wrong"), 5);
     EXPECT_EQ(own("login_account", "alice", "right"), 6) << "the right password waits out the window too";
     EXPECT_EQ(own("login_account", "bobby", "right"), 0) << "other accounts are not held";

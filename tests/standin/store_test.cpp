@@ -74,8 +74,7 @@ TEST(StandinStore, ValuesAreBoundNeverSpliced) {
     ASSERT_TRUE(store) << error;
     ASSERT_TRUE(store->migrate("notes", kNotes, error)) << error;
     std::string hostile = "x'); DROP TABLE notes; --";
-    store->exec("INSERT INTO notes (owner, body, stars) VALUES (?1, ?2, ?3)",
-                {hostile, nullptr, std::int64_t(3)});
+    store->exec("INSERT INTO notes (owner, body, stars) VALUES (?1, ?2, ?3)", {hostile, nullptr, std::int64_t(3)});
     auto rows = store->query("SELECT owner, body, stars FROM notes WHERE owner = ?1", {hostile});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].text(0), hostile);
@@ -109,8 +108,7 @@ TEST(StandinStore, TransactionsCommitOrRollBackNested) {
         store->exec("INSERT INTO notes (owner) VALUES ('c')");
         store->exec("INSERT INTO notes (owner) VALUES (NULL)");  // violates NOT NULL
         t.commit();
-    } catch (const standin::StoreError&) {
-    }
+    } catch (const standin::StoreError&) {}
     EXPECT_EQ(count(), 1);
 }
 

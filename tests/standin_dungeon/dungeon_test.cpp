@@ -26,8 +26,12 @@ protected:
         return standin::heroes::handle(code, *store, ch, body, now);
     }
     json fight(int type, int section, int win, int stars, const char* team = "102,105") {
-        return call(130002, {{"type", type}, {"dungeon_id", section}, {"career_list", team}, {"iswin", win},
-                             {"battle_star", stars}, {"battle_list", "x"}});
+        return call(130002, {{"type", type},
+                             {"dungeon_id", section},
+                             {"career_list", team},
+                             {"iswin", win},
+                             {"battle_star", stars},
+                             {"battle_list", "x"}});
     }
     void sql(const std::string& statement) {
         auto lock = store->lock();
@@ -36,8 +40,10 @@ protected:
     // Everything a refused request must leave as it was.
     json snapshot() {
         json base = call(110002)["data"];
-        return {call(130001)["dungeon_list"], base["money"], base["true_money"], base["char_exp"], base["dungeon_stars"],
-                call(110003)["item_list"], call(120002)["career_list"], ch.energy};
+        return {call(130001)["dungeon_list"], base["money"],
+                base["true_money"],           base["char_exp"],
+                base["dungeon_stars"],        call(110003)["item_list"],
+                call(120002)["career_list"],  ch.energy};
     }
     std::int64_t count(std::int64_t itemId) {
         json bag = call(110003)["item_list"];
@@ -85,8 +91,8 @@ TEST_F(StandinDungeon, ForgedOrUnallowedRequestsAreRefusedAndChangeNothing) {
         int result;
     };
     auto result = [](int type, int section, const char* team, json win, json stars) {
-        return json{{"type", type}, {"dungeon_id", section}, {"career_list", team}, {"iswin", win}, {"battle_star", stars},
-                    {"battle_list", "x"}};
+        return json{{"type", type}, {"dungeon_id", section}, {"career_list", team},
+                    {"iswin", win}, {"battle_star", stars},  {"battle_list", "x"}};
     };
     const Case cases[] = {
         {"a stage not open yet", 130002, result(0, 103, "102", 1, 3), 106},
@@ -99,9 +105,18 @@ TEST_F(StandinDungeon, ForgedOrUnallowedRequestsAreRefusedAndChangeNothing) {
         {"four stars", 130002, result(0, 102, "102", 1, 4), 102},
         {"an outcome that is no flag", 130002, result(0, 102, "102", 2, 3), 102},
         {"stars as words", 130002, result(0, 102, "102", 1, "three"), 102},
-        {"a sweep below three stars", 130003, {{"type", 0}, {"dungeon_id", 101}, {"count", 1}, {"item_pos", 1}, {"item_id", 1009}}, 280},
-        {"a sweep of a stage not cleared", 130003, {{"type", 0}, {"dungeon_id", 102}, {"count", 1}, {"item_pos", 1}, {"item_id", 1009}}, 106},
-        {"a sweep of eleven", 130003, {{"type", 0}, {"dungeon_id", 101}, {"count", 11}, {"item_pos", 1}, {"item_id", 1009}}, 102},
+        {"a sweep below three stars",
+         130003,
+         {{"type", 0}, {"dungeon_id", 101}, {"count", 1}, {"item_pos", 1}, {"item_id", 1009}},
+         280},
+        {"a sweep of a stage not cleared",
+         130003,
+         {{"type", 0}, {"dungeon_id", 102}, {"count", 1}, {"item_pos", 1}, {"item_id", 1009}},
+         106},
+        {"a sweep of eleven",
+         130003,
+         {{"type", 0}, {"dungeon_id", 101}, {"count", 11}, {"item_pos", 1}, {"item_id", 1009}},
+         102},
         {"a chest not reached", 130004, {{"type", 0}, {"id", 101}, {"num", 1}}, 280},
         {"a chest out of order", 130004, {{"type", 0}, {"id", 101}, {"num", 2}}, 402},
         {"a purchase beyond the VIP allowance", 130005, {{"type", 0}, {"dungeon_id", 101}, {"cost", 20}}, 185},
@@ -121,7 +136,8 @@ TEST_F(StandinDungeon, ForgedOrUnallowedRequestsAreRefusedAndChangeNothing) {
     ch.energy = 60;
     sql("UPDATE hero_accounts SET vip_level = 1, true_money = 10");
     before = snapshot();
-    EXPECT_EQ(call(130005, {{"type", 0}, {"dungeon_id", 101}, {"cost", 1}})["result"], 202) << "the price is the table's";
+    EXPECT_EQ(call(130005, {{"type", 0}, {"dungeon_id", 101}, {"cost", 1}})["result"], 202)
+        << "the price is the table's";
     EXPECT_EQ(call(130005, {{"type", 0}, {"dungeon_id", 101}, {"cost", 20}})["result"], 182);
     EXPECT_EQ(snapshot(), before);
 }
@@ -130,9 +146,13 @@ TEST_F(StandinDungeon, SweepsPurchasesAndChestsFollowTheStoredState) {
     ASSERT_EQ(fight(0, 101, 1, 3)["result"], 0);
     sql("INSERT INTO hero_items (character_id, pos, item_id, count) VALUES ('10001', 90, 1009, 3)");
     json before = snapshot();
-    EXPECT_EQ(call(130003, {{"type", 0}, {"dungeon_id", 101}, {"count", 4}, {"item_pos", 90}, {"item_id", 1009}})["result"], 200)
+    EXPECT_EQ(
+        call(130003, {{"type", 0}, {"dungeon_id", 101}, {"count", 4}, {"item_pos", 90}, {"item_id", 1009}})["result"],
+        200)
         << "four cards asked, three held";
-    EXPECT_EQ(call(130003, {{"type", 0}, {"dungeon_id", 101}, {"count", 1}, {"item_pos", 91}, {"item_id", 1009}})["result"], 200)
+    EXPECT_EQ(
+        call(130003, {{"type", 0}, {"dungeon_id", 101}, {"count", 1}, {"item_pos", 91}, {"item_id", 1009}})["result"],
+        200)
         << "not where the card lies";
     EXPECT_EQ(snapshot(), before);
 

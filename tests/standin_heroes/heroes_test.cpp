@@ -59,7 +59,8 @@ TEST_F(StandinHeroes, DevelopmentIsCheckedAgainstTheStoredState) {
     EXPECT_EQ(call(120003, {{"career_id", 102}, {"item_pos", expPos}, {"item_id", 1001}, {"use_num", 1}})["result"], 0);
     EXPECT_EQ(heroRow(102)[2], 10);
     EXPECT_EQ(heroRow(102)[3], 1);
-    EXPECT_EQ(call(120003, {{"career_id", 102}, {"item_pos", expPos}, {"item_id", 1001}, {"use_num", 1}})["result"], 240);
+    EXPECT_EQ(call(120003, {{"career_id", 102}, {"item_pos", expPos}, {"item_id", 1001}, {"use_num", 1}})["result"],
+              240);
     ch.level = 10;
     EXPECT_EQ(call(120003, {{"career_id", 102}, {"item_pos", expPos}, {"item_id", 1001}, {"use_num", 3}})["result"], 0);
     EXPECT_EQ(heroRow(102)[2], 310);
@@ -68,11 +69,14 @@ TEST_F(StandinHeroes, DevelopmentIsCheckedAgainstTheStoredState) {
 
     // Star-up: 20 soul stones of 102 for star 2; the count must be the table's.
     auto [stonePos, stones] = entry(102);
-    EXPECT_EQ(call(120004, {{"career_id", 102}, {"item_pos", stonePos}, {"item_id", 102}, {"use_num", 19}})["result"], 205);
-    EXPECT_EQ(call(120004, {{"career_id", 102}, {"item_pos", stonePos}, {"item_id", 102}, {"use_num", 20}})["result"], 0);
+    EXPECT_EQ(call(120004, {{"career_id", 102}, {"item_pos", stonePos}, {"item_id", 102}, {"use_num", 19}})["result"],
+              205);
+    EXPECT_EQ(call(120004, {{"career_id", 102}, {"item_pos", stonePos}, {"item_id", 102}, {"use_num", 20}})["result"],
+              0);
     EXPECT_EQ(heroRow(102)[1], 2);
     EXPECT_EQ(entry(102).second, stones - 20);
-    EXPECT_EQ(call(120004, {{"career_id", 102}, {"item_pos", stonePos}, {"item_id", 102}, {"use_num", 50}})["result"], 200)
+    EXPECT_EQ(call(120004, {{"career_id", 102}, {"item_pos", stonePos}, {"item_id", 102}, {"use_num", 50}})["result"],
+              200)
         << "10 stones left";
 
     // Enhancement: the cost must be the table's and the level stays below the account level.
@@ -166,13 +170,11 @@ TEST_F(StandinHeroes, GiftCodesAreRefusedAsTheCodeTableSays) {
     call(110002);
     ch.partnerId = 1;
     const std::pair<const char*, int> cases[] = {
-        {"QXGIFT0001", 0},
-        {"QXGIFT0001", 421},  // used
-        {"QXGIFT0002", 424},  // the same kind of pack as 0001
-        {"QXGIFT0006", 423},  // for channel 2
-        {"QXGIFT0007", 422},  // expired
-        {"QXGIFT9999", 420},
-        {"QXGIFT0003", 0},
+        {"QXGIFT0001", 0},   {"QXGIFT0001", 421},  // used
+        {"QXGIFT0002", 424},                       // the same kind of pack as 0001
+        {"QXGIFT0006", 423},                       // for channel 2
+        {"QXGIFT0007", 422},                       // expired
+        {"QXGIFT9999", 420}, {"QXGIFT0003", 0},
     };
     for (auto [code, result] : cases) EXPECT_EQ(call(270001, {{"cdkey", code}})["result"], result) << code;
     ch.partnerId = 2;
@@ -188,12 +190,13 @@ TEST_F(StandinHeroes, CountsBeyondTheRangeAreRefusedBeforeAnyArithmetic) {
     auto skill = [&](const json& count, const json& money) {
         return call(120006, {{"career_id", 102}, {"skill_id", 1}, {"level_count", count}, {"money", money}})["result"];
     };
-    for (const json& count : {json(INT64_MAX), json(INT64_MAX - 1), json("9223372036854775807"), json(-1),
-                              json(std::int64_t(1) << 40)})
+    for (const json& count :
+         {json(INT64_MAX), json(INT64_MAX - 1), json("9223372036854775807"), json(-1), json(std::int64_t(1) << 40)})
         EXPECT_EQ(skill(count, 0), 102) << count;
     EXPECT_EQ(heroRow(102)[5][0], json::parse("[1,1]")) << "the skill kept its level";
     auto [pos, count] = entry(1010);
-    EXPECT_EQ(call(110004, {{"flag", 1}, {"item_pos", pos}, {"item_id", 1010}, {"item_num", INT64_MAX}})["result"], 102);
+    EXPECT_EQ(call(110004, {{"flag", 1}, {"item_pos", pos}, {"item_id", 1010}, {"item_num", INT64_MAX}})["result"],
+              102);
     EXPECT_EQ(entry(1010).second, count);
     EXPECT_EQ(skill(1, 10), 240) << "a count in range goes on to the checks of the state (hero level 1)";
 }
@@ -282,7 +285,9 @@ TEST_F(StandinHeroes, StateSurvivesReopeningTheDatabase) {
         auto lock = file->lock();
         standin::heroes::handle(110002, *file, ch, json::object(), now);
         auto bagNow = standin::heroes::handle(110003, *file, ch, json::object(), now)["item_list"];
-        standin::heroes::handle(110004, *file, ch, {{"flag", 1}, {"item_pos", bagNow[0][0]}, {"item_id", bagNow[0][1]}, {"item_num", 1}}, now);
+        standin::heroes::handle(110004, *file, ch,
+                                {{"flag", 1}, {"item_pos", bagNow[0][0]}, {"item_id", bagNow[0][1]}, {"item_num", 1}},
+                                now);
     }
     auto file = standin::Store::open(dir.string(), error);
     ASSERT_TRUE(file) << error;

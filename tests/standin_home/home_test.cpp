@@ -46,7 +46,9 @@ protected:
         auto lock = store->lock();
         return standin::heroes::handle(110002, *store, ch, json::object(), now)["data"]["money"];
     }
-    static std::int64_t at(int day, int hour, int minute = 0) { return 1'798'761'600 + (day - 1) * 86400 + hour * 3600 + minute * 60; }  // 2027-01-dd
+    static std::int64_t at(int day, int hour, int minute = 0) {
+        return 1'798'761'600 + (day - 1) * 86400 + hour * 3600 + minute * 60;
+    }  // 2027-01-dd
 
     std::unique_ptr<standin::Store> store;
     standin::heroes::Character ch;

@@ -52,8 +52,8 @@ protected:
     Outcome run(const std::string& env) {
         std::string out = (dir / "out.txt").string();
         std::string command = "env -i HOME=" + (dir / "home").string() + " PATH=" + (dir / "bin").string() +
-                              ":/usr/bin:/bin " + env + " " + (dir / "repo/scripts/run").string() +
-                              " --frames 2 >" + out + " 2>&1";
+                              ":/usr/bin:/bin " + env + " " + (dir / "repo/scripts/run").string() + " --frames 2 >" +
+                              out + " 2>&1";
         Outcome r;
         int status = std::system(command.c_str());
         r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -99,7 +99,8 @@ TEST_F(RunScript, TakenPortsStopTheRunAndMovedOnesAreFollowedByTheClient) {
     };
     std::string account = endpoint("account"), ops = endpoint("ops");
     EXPECT_NE(account, "127.0.0.1:9001");
-    EXPECT_NE(moved.output.find("the client's account service is http://" + account + "/, its operations service http://" + ops + "/"),
+    EXPECT_NE(moved.output.find("the client's account service is http://" + account +
+                                "/, its operations service http://" + ops + "/"),
               std::string::npos)
         << moved.output;
 

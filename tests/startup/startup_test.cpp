@@ -1,8 +1,8 @@
 // The client binary at start, as a new user meets it: settings files and writable directories that
 // cannot be used stop it with one message (exit status 1), a second client on one writable directory is
 // refused, and a run given its own writable directory creates nothing in the home directory.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -137,11 +137,8 @@ TEST_F(Startup, HelpPrintsTheUsageAndSucceedsWhileAWrongFlagIsAUsageError) {
         bool explained;  // the flags are listed one by one
     };
     const Case cases[] = {
-        {{"--help"}, 0, true},
-        {{"-h"}, 0, true},
-        {{"--writable", writable(), "--help"}, 0, true},
-        {{"--halp"}, 2, false},
-        {{"--frames"}, 2, false},
+        {{"--help"}, 0, true},  {{"-h"}, 0, true},        {{"--writable", writable(), "--help"}, 0, true},
+        {{"--halp"}, 2, false}, {{"--frames"}, 2, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front());

@@ -62,9 +62,17 @@ protected:
     // command line.
     void startServices(const std::vector<std::string>& extra = {}) {
         standin.stop();
-        std::vector<std::string> args = {"--settings", std::string(CLIENT_TEST_DIR) + "/../res/settings.json", "--data",
-                                         dir / "standin", "--account-port", "0", "--ops-port", "0",
-                                         "--hash-iterations", "1000", "--control"};
+        std::vector<std::string> args = {"--settings",
+                                         std::string(CLIENT_TEST_DIR) + "/../res/settings.json",
+                                         "--data",
+                                         dir / "standin",
+                                         "--account-port",
+                                         "0",
+                                         "--ops-port",
+                                         "0",
+                                         "--hash-iterations",
+                                         "1000",
+                                         "--control"};
         args.insert(args.end(), extra.begin(), extra.end());
         ASSERT_TRUE(standin.start(STANDIN_EXE, args));
         conf.address = standin.url("account");

@@ -77,9 +77,7 @@ void Harness::step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) Director::getInstance().mainLoop(dt);
 }
 
-void Harness::stepSeconds(float seconds, float dt) {
-    step(static_cast<int>(std::ceil(seconds / dt - 1e-4f)), dt);
-}
+void Harness::stepSeconds(float seconds, float dt) { step(static_cast<int>(std::ceil(seconds / dt - 1e-4f)), dt); }
 
 NodePtr Harness::findByTagPath(std::initializer_list<int> tags) const {
     NodePtr n = Director::getInstance().getRunningScenePtr();

@@ -1,5 +1,5 @@
-// Test harness (#include "support/harness.h"): a headless director per test, fixed-step frames, look-ups by tag, taps and drags
-// through the real touch dispatcher, label texts, and a temporary writable directory.
+// Test harness (#include "support/harness.h"): a headless director per test, fixed-step frames, look-ups by tag, taps
+// and drags through the real touch dispatcher, label texts, and a temporary writable directory.
 //
 //   class MyTest : public testsupport::HostTest {};   // boots in SetUp, tears down in TearDown
 //   TEST_F(MyTest, Taps) {

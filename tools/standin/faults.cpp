@@ -56,12 +56,18 @@ std::optional<std::pair<int, Fault>> parseFault(const std::string& text) {
             value = toInt(item.substr(eq + 1));
             if (!value) return std::nullopt;
         }
-        if (key == "result" && value) f.result = *value;
-        else if (key == "delay" && value && validDelay(*value)) f.delayMs = *value;
-        else if (key == "times" && value && validTimes(*value)) f.times = *value;
-        else if (key == "drop" && !value) f.drop = true;
-        else if (key == "nonjson" && !value) f.nonJson = true;
-        else return std::nullopt;
+        if (key == "result" && value)
+            f.result = *value;
+        else if (key == "delay" && value && validDelay(*value))
+            f.delayMs = *value;
+        else if (key == "times" && value && validTimes(*value))
+            f.times = *value;
+        else if (key == "drop" && !value)
+            f.drop = true;
+        else if (key == "nonjson" && !value)
+            f.nonJson = true;
+        else
+            return std::nullopt;
     }
     return std::make_pair(*code, f);
 }
@@ -74,7 +80,9 @@ std::optional<std::pair<int, Fault>> parseFaultJson(const nlohmann::json& j, std
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         const auto& v = it.value();
-        auto bad = [&](const std::string& what) { return refuse<Parsed>(error, "field \"" + key + "\" must be " + what); };
+        auto bad = [&](const std::string& what) {
+            return refuse<Parsed>(error, "field \"" + key + "\" must be " + what);
+        };
         if (key == "code" || key == "result") {
             auto n = jsonInt(v);
             if (!n) return bad("a whole number within int");

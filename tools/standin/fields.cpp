@@ -3,7 +3,9 @@
 namespace standin::fields {
 
 namespace {
-bool digits(const std::string& s) { return !s.empty() && s.size() <= 18 && s.find_first_not_of("0123456789") == std::string::npos; }
+bool digits(const std::string& s) {
+    return !s.empty() && s.size() <= 18 && s.find_first_not_of("0123456789") == std::string::npos;
+}
 }  // namespace
 
 std::optional<std::int64_t> integer(const nlohmann::json& body, const char* key) {

@@ -46,13 +46,10 @@ GameServer::GameServer(const Settings& settings, FaultTable& faults, Store& stor
 
 GameServer::~GameServer() = default;
 
-
-
 void GameServer::install() {
     server_->Post(R"(/(\d{6}))", [this](const httplib::Request& req, httplib::Response& res) {
         int now = ++concurrent_;
-        for (int seen = maxConcurrent_.load(); now > seen && !maxConcurrent_.compare_exchange_weak(seen, now);) {
-        }
+        for (int seen = maxConcurrent_.load(); now > seen && !maxConcurrent_.compare_exchange_weak(seen, now);) {}
         struct Leave {
             std::atomic<int>& c;
             ~Leave() { --c; }
@@ -172,8 +169,8 @@ void GameServer::enableControl() {
         bool ok = false;
         if (j.is_object() && j.contains("text") && j["text"].is_string()) {
             auto lock = players_.store().lock();
-            ok = home::announce(players_.store(), number("start", unixNow()), number("repeats", 1), number("interval", 0),
-                                j["text"].get<std::string>());
+            ok = home::announce(players_.store(), number("start", unixNow()), number("repeats", 1),
+                                number("interval", 0), j["text"].get<std::string>());
         }
         res.status = ok ? 200 : 400;
         res.set_content(ok ? R"({"ok":true})" : R"({"ok":false})", "application/json");
@@ -204,7 +201,8 @@ void GameServer::enableControl() {
             std::lock_guard lock(statsMutex_);
             for (auto& [code, n] : counts_) counts[std::to_string(code)] = n;
         }
-        json j{{"requests", counts}, {"maxConcurrent", maxConcurrent_.load()}, {"cipherFailures", cipherFailures_.load()}};
+        json j{
+            {"requests", counts}, {"maxConcurrent", maxConcurrent_.load()}, {"cipherFailures", cipherFailures_.load()}};
         res.set_content(j.dump(), "application/json");
     });
 
@@ -212,7 +210,8 @@ void GameServer::enableControl() {
     server_->Post("/_control/grant", [this](const httplib::Request& req, httplib::Response& res) {
         auto j = json::parse(req.body, nullptr, false);
         bool ok = false;
-        if (j.is_object() && j.value("character_id", json()).is_string() && j.value("char_exp", json()).is_number_integer()) {
+        if (j.is_object() && j.value("character_id", json()).is_string() &&
+            j.value("char_exp", json()).is_number_integer()) {
             auto lock = players_.store().lock();
             ok = heroes::grantExperience(players_.store(), j["character_id"].get<std::string>(),
                                          j["char_exp"].get<std::int64_t>());
@@ -225,7 +224,8 @@ void GameServer::enableControl() {
     server_->Post("/_control/vip", [this](const httplib::Request& req, httplib::Response& res) {
         auto j = json::parse(req.body, nullptr, false);
         bool ok = false;
-        if (j.is_object() && j.value("character_id", json()).is_string() && j.value("vip_level", json()).is_number_integer()) {
+        if (j.is_object() && j.value("character_id", json()).is_string() &&
+            j.value("vip_level", json()).is_number_integer()) {
             auto lock = players_.store().lock();
             ok = heroes::setVipLevel(players_.store(), j["character_id"].get<std::string>(),
                                      j["vip_level"].get<std::int64_t>());

@@ -100,12 +100,18 @@ json characterRequest(RequestContext& ctx, Handle handle) {
     if (p.characterId.empty()) return fail(kNoCharacter);
     Store& store = ctx.players.store();
     int serverId = ctx.players.serverId();
-    heroes::Character ch{p.characterId, p.characterName, p.level, p.energy, p.careerId, p.partnerId,
+    heroes::Character ch{p.characterId,
+                         p.characterName,
+                         p.level,
+                         p.energy,
+                         p.careerId,
+                         p.partnerId,
                          [&store, serverId, &p](const std::string& name) {
                              return !store
-                                         .query("SELECT 1 FROM characters WHERE server_id = ?1 AND name = ?2 AND "
-                                                "character_id <> ?3",
-                                                {std::int64_t(serverId), name, p.characterId})
+                                         .query(
+                                             "SELECT 1 FROM characters WHERE server_id = ?1 AND name = ?2 AND "
+                                             "character_id <> ?3",
+                                             {std::int64_t(serverId), name, p.characterId})
                                          .empty();
                          }};
     json out = handle(ctx.code, store, ch, ctx.body, ctx.now);
@@ -151,11 +157,8 @@ std::string idText(const nlohmann::json& v) {
 
 const std::map<int, HandlerInfo>& handlers() {
     static const std::map<int, HandlerInfo> table = {
-        {100000, {keyExchange, false}},
-        {100001, {gameLogin, false}},
-        {100002, {reconnect, false}},
-        {110001, {createCharacter, true}},
-        {130008, {resumeStrength, true}},
+        {100000, {keyExchange, false}},    {100001, {gameLogin, false}},     {100002, {reconnect, false}},
+        {110001, {createCharacter, true}}, {130008, {resumeStrength, true}},
     };
     static const std::map<int, HandlerInfo> all = [] {
         auto t = table;

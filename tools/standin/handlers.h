@@ -18,12 +18,12 @@ namespace standin {
 
 struct RequestContext {
     int code = 0;
-    std::string userId;     // from the cipher header, or the key exchange's form body
-    std::string rawBody;    // deciphered body text
-    nlohmann::json body;    // the body as JSON (null for the key exchange)
-    PlayerStore& players;   // this game server's players; players.store() is the whole store
+    std::string userId;    // from the cipher header, or the key exchange's form body
+    std::string rawBody;   // deciphered body text
+    nlohmann::json body;   // the body as JSON (null for the key exchange)
+    PlayerStore& players;  // this game server's players; players.store() is the whole store
     const Settings& settings;
-    std::int64_t now = 0;   // Unix seconds
+    std::int64_t now = 0;      // Unix seconds
     Player* player = nullptr;  // the sender, for handlers that need a session; saved by the handler
     std::string pendingKey;    // the game login only: the pending key its body was sealed with, if any
 };

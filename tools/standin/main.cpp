@@ -95,12 +95,18 @@ int main(int argc, char** argv) {
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
         auto port = [&](int& out) { return (v = next()) && parsePort(v, out); };
-        if (a == "--settings" && (v = next())) settingsPath = v;
-        else if (a == "--data" && (v = next())) dataDir = v;
-        else if (a == "--files" && (v = next())) filesDir = v;
-        else if (a == "--packages" && (v = next())) packagesPath = v;
-        else if (a == "--notices" && (v = next())) noticesPath = v;
-        else if (a == "--latest-game-version" && (v = next())) latestGameVersion = v;
+        if (a == "--settings" && (v = next()))
+            settingsPath = v;
+        else if (a == "--data" && (v = next()))
+            dataDir = v;
+        else if (a == "--files" && (v = next()))
+            filesDir = v;
+        else if (a == "--packages" && (v = next()))
+            packagesPath = v;
+        else if (a == "--notices" && (v = next()))
+            noticesPath = v;
+        else if (a == "--latest-game-version" && (v = next()))
+            latestGameVersion = v;
         else if (a == "--game-port") {
             if (!port(gamePort)) return usage("bad --game-port");
         } else if (a == "--files-port") {

@@ -108,9 +108,10 @@ void PlayerStore::addPendingKey(const std::string& userId, const std::string& ke
     Store::Transaction t(store_);
     store_.exec("INSERT INTO pending_keys (user_id, server_id, key_text, issued) VALUES (?1, ?2, ?3, ?4)",
                 {*id, std::int64_t(serverId_), key, now});
-    store_.exec("DELETE FROM pending_keys WHERE user_id = ?1 AND server_id = ?2 AND (issued < ?3 OR rowid NOT IN "
-                "(SELECT rowid FROM pending_keys WHERE user_id = ?1 AND server_id = ?2 ORDER BY rowid DESC LIMIT ?4))",
-                {*id, std::int64_t(serverId_), now - kPendingKeySeconds, std::int64_t(kPendingKeys)});
+    store_.exec(
+        "DELETE FROM pending_keys WHERE user_id = ?1 AND server_id = ?2 AND (issued < ?3 OR rowid NOT IN "
+        "(SELECT rowid FROM pending_keys WHERE user_id = ?1 AND server_id = ?2 ORDER BY rowid DESC LIMIT ?4))",
+        {*id, std::int64_t(serverId_), now - kPendingKeySeconds, std::int64_t(kPendingKeys)});
     t.commit();
 }
 
@@ -196,8 +197,8 @@ std::optional<std::string> PlayerStore::createCharacter(Player& p, const std::st
         "INSERT INTO characters (character_id, user_id, server_id, name, career_id, level, partner_id, energy, "
         "last_resume, created) VALUES ((SELECT COALESCE(MAX(character_id), 10000) + 1 FROM characters), "
         "?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
-        {*id, std::int64_t(serverId_), name, std::int64_t(p.careerId), std::int64_t(p.level),
-         std::int64_t(p.partnerId), std::int64_t(p.energy), p.lastResume, now});
+        {*id, std::int64_t(serverId_), name, std::int64_t(p.careerId), std::int64_t(p.level), std::int64_t(p.partnerId),
+         std::int64_t(p.energy), p.lastResume, now});
     p.characterId = std::to_string(store_.lastInsertId());
     p.characterName = name;
     t.commit();

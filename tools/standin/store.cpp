@@ -79,8 +79,9 @@ std::unique_ptr<Store> Store::openAt(const std::string& path, int flags, std::st
         !execScript(db, "BEGIN EXCLUSIVE; COMMIT;", why)) {
         int code = sqlite3_errcode(db) & 0xff;
         if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-            error = path + ": the database is in use by another process (is another stand-in running on this "
-                           "data directory?)";
+            error = path +
+                    ": the database is in use by another process (is another stand-in running on this "
+                    "data directory?)";
         else
             error = path + ": the database cannot be used: " + why;
         return nullptr;
@@ -129,7 +130,8 @@ std::unique_ptr<Store> Store::open(const std::string& dataDir, std::string& erro
     }
     ::close(fd);
     for (const char* suffix : {"-wal", "-shm"})
-        if (fs::exists(path + suffix, ec)) fs::permissions(path + suffix, fs::perms::owner_read | fs::perms::owner_write, ec);
+        if (fs::exists(path + suffix, ec))
+            fs::permissions(path + suffix, fs::perms::owner_read | fs::perms::owner_write, ec);
     return openAt(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
 }
 
@@ -158,9 +160,10 @@ bool Store::migrate(const std::string& feature, const std::vector<std::string>& 
                 error = path_ + ": schema step " + std::to_string(i + 1) + " of " + feature + " failed: " + why;
                 return false;
             }
-            exec("INSERT INTO schema_versions (feature, version) VALUES (?1, ?2) "
-                 "ON CONFLICT(feature) DO UPDATE SET version = excluded.version",
-                 {feature, std::int64_t(i + 1)});
+            exec(
+                "INSERT INTO schema_versions (feature, version) VALUES (?1, ?2) "
+                "ON CONFLICT(feature) DO UPDATE SET version = excluded.version",
+                {feature, std::int64_t(i + 1)});
             t.commit();
         }
         return true;
@@ -182,9 +185,12 @@ std::vector<Row> Store::run(const std::string& sql, const Value* params, size_t 
     for (size_t i = 0; i < count; ++i) {
         int at = int(i + 1), rc = SQLITE_OK;
         const Value& v = params[i];
-        if (std::holds_alternative<std::nullptr_t>(v)) rc = sqlite3_bind_null(st, at);
-        else if (auto p = std::get_if<std::int64_t>(&v)) rc = sqlite3_bind_int64(st, at, *p);
-        else if (auto p = std::get_if<double>(&v)) rc = sqlite3_bind_double(st, at, *p);
+        if (std::holds_alternative<std::nullptr_t>(v))
+            rc = sqlite3_bind_null(st, at);
+        else if (auto p = std::get_if<std::int64_t>(&v))
+            rc = sqlite3_bind_int64(st, at, *p);
+        else if (auto p = std::get_if<double>(&v))
+            rc = sqlite3_bind_double(st, at, *p);
         else {
             const auto& s = std::get<std::string>(v);
             rc = sqlite3_bind_text(st, at, s.data(), int(s.size()), SQLITE_TRANSIENT);

@@ -40,7 +40,7 @@ struct Row {
     bool isNull(size_t i) const;
     std::int64_t integer(size_t i) const;  // 0 for NULL or a text
     double real(size_t i) const;
-    std::string text(size_t i) const;       // "" for NULL; numbers in decimal
+    std::string text(size_t i) const;  // "" for NULL; numbers in decimal
 };
 
 class Store {

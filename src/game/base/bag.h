@@ -34,7 +34,7 @@ public:
     int bagType = 0;
     int maxBagGrid = 0;
     std::unordered_map<std::string, ItemPtr> bagItemList;  // "id_" + item id
-    std::vector<std::string> bagItemIDList;                 // item ids as text, display order
+    std::vector<std::string> bagItemIDList;                // item ids as text, display order
 
     static std::string key(std::int64_t itemId) { return "id_" + std::to_string(itemId); }
 };

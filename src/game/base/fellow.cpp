@@ -65,7 +65,6 @@ void fellow::initFellowInfo(tables::RowPtr careerRow, tables::RowPtr resouseRow)
     nLastExp = 0;
 }
 
-
 void fellow::setEvoLevel(int grade, bool unlockSkill) {
     evoLevel = grade;
     if (!unlockSkill) return;

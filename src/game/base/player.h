@@ -225,7 +225,8 @@ bool processResetName(const std::string& reply);
 bool canResetName(double now);
 void requestGetCDKeyReward(HttpCallback callback, const std::string& code);
 bool processGetCDKeyReward(const std::string& reply);
-void requestAdjustTeam(HttpCallback callback, int teamFlag, const std::string& teamList, const std::string& partnerList);
+void requestAdjustTeam(HttpCallback callback, int teamFlag, const std::string& teamList,
+                       const std::string& partnerList);
 bool processAdjustTeam(const std::string& reply);
 
 // ---- Readiness checks -------------------------------------------------------------------------------

@@ -106,8 +106,8 @@ void CheckFellowLevelUp() {
 
 void CheckFellowCanOnFormation() {
     const auto& normal = formation(g_Formation_Type_Normal);
-    dot(g_FORMATION_TAG, !normal.rest.empty() &&
-                             int(normal.battle.size()) < dungeonMgr::getCurTeamconfigEmptySeatCount());
+    dot(g_FORMATION_TAG,
+        !normal.rest.empty() && int(normal.battle.size()) < dungeonMgr::getCurTeamconfigEmptySeatCount());
 }
 
 void checkDotsAfterLoginLists() {

@@ -49,7 +49,8 @@ void addFellow(std::int64_t careerId, const FellowPtr& hero) {
     s.heroes[careerId] = hero;
     s.ownedOrder.push_back(careerId);
     // The rest lists of every type the hero may join; the cheer type the player had stays.
-    if (!indexOf(formation(s.formationType).battle, careerId) && !indexOf(formation(g_Formation_Type_Normal).cheer, careerId))
+    if (!indexOf(formation(s.formationType).battle, careerId) &&
+        !indexOf(formation(g_Formation_Type_Normal).cheer, careerId))
         formation(g_Formation_Type_Normal).rest.push_back(careerId);
     int faction = careerType(hero);
     if (faction == g_Career_Grell_Type) joinRest(g_Formation_Type_Grell, careerId);

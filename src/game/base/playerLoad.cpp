@@ -326,7 +326,8 @@ bool processGetCDKeyReward(const std::string& reply) {
     return true;
 }
 
-void requestAdjustTeam(HttpCallback callback, int teamFlag, const std::string& teamList, const std::string& partnerList) {
+void requestAdjustTeam(HttpCallback callback, int teamFlag, const std::string& teamList,
+                       const std::string& partnerList) {
     request::post(kAdjustTeam, std::move(callback),
                   {{"team_flag", teamFlag}, {"team_list", teamList}, {"partner_list", partnerList}});
 }

@@ -180,9 +180,7 @@ void Role::countTargetPos(int kind, double offsetX, double /*offsetY*/, const Ro
     const host::Size screen = tool::visibleSize();
     float w = screen.width, h = screen.height;
     switch (kind) {
-        case g_Attack_Pos_MidAttacter:
-            f.targetPos = f.skillPos = {w / 2 - d * 324, h / 2 - 105};
-            break;
+        case g_Attack_Pos_MidAttacter: f.targetPos = f.skillPos = {w / 2 - d * 324, h / 2 - 105}; break;
         case g_Attack_Pos_SelfPos: f.targetPos = f.beginPos; break;
         case g_Attack_Pos_FrontBeAttacker: f.targetPos = {w / 2 + d * 48, h / 2 - 60}; break;
         case g_Attack_Pos_MidFrontBeAttacker:

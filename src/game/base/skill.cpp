@@ -100,8 +100,8 @@ bool attach(host::Node* hostNode, const Effect& e, Vec2 pos, float sx, float sy,
     e.node->setPosition(pos);
     e.node->setScale(sx, sy);
     hostNode->addChild(e.node, z, tag);
-    e.node->runAction(host::Sequence::create(host::Animate::create(e.animation), host::CallFunc::create(std::move(onEnd)),
-                                             host::RemoveSelf::create()));
+    e.node->runAction(host::Sequence::create(host::Animate::create(e.animation),
+                                             host::CallFunc::create(std::move(onEnd)), host::RemoveSelf::create()));
     return true;
 }
 
@@ -214,8 +214,8 @@ void skill::playAttackEffect(int i) {
         case kSlashDown: {
             const bool down = aniId == kSlashDown;
             auto attackerDone = e.effectHost == 1 ? countEnd : std::function<void()>([] {});
-            bool built = addEffectNode(own, aniId, down ? Vec2{-380, 30} : Vec2{-380, 140}, 1, down ? -1.0f : 1.0f, 1, 1,
-                                       attackerDone);
+            bool built = addEffectNode(own, aniId, down ? Vec2{-380, 30} : Vec2{-380, 140}, 1, down ? -1.0f : 1.0f, 1,
+                                       1, attackerDone);
             playSound(attackerSkillSound(attacker));
             if (!built) {
                 missing(expected, "attacker node");
@@ -225,8 +225,8 @@ void skill::playAttackEffect(int i) {
             int shown = 0;
             for (auto& t : targetsOf(attacker)) {
                 auto targetDone = e.effectHost == 1 ? std::function<void()>([] {}) : countEnd;
-                if (addEffectNode(skeletonOf(*t), down ? kSlashDownHit : kSlashHit, down ? Vec2{-50, 70} : Vec2{-50, 90},
-                                  -1, down ? -1.0f : 1.0f, 2, 2, targetDone))
+                if (addEffectNode(skeletonOf(*t), down ? kSlashDownHit : kSlashHit,
+                                  down ? Vec2{-50, 70} : Vec2{-50, 90}, -1, down ? -1.0f : 1.0f, 2, 2, targetDone))
                     ++shown;
             }
             if (e.effectHost != 1 && shown < expected) missing(expected - shown, "target node");
@@ -253,7 +253,8 @@ void skill::playAttackEffect(int i) {
             playSound(e.attackSound);
             shake(g_Shake_Vertical);
             p->count();
-            if (!addEffectNode(own, aniId, {0, 0}, sx, sy, tag, tag, withProgress(weak, [](Progress& pr) { pr.check(); })))
+            if (!addEffectNode(own, aniId, {0, 0}, sx, sy, tag, tag,
+                               withProgress(weak, [](Progress& pr) { pr.check(); })))
                 missing(0, "attacker node");
             return;
         }
@@ -268,8 +269,9 @@ void skill::playAttackEffect(int i) {
                     if (auto pr = weak.lock()) pr->check();
                     return;
                 }
-                s->runAction(host::Sequence::create(host::MoveBy::create(kLungeTime, {dx, 0}),
-                                                    host::CallFunc::create(withProgress(weak, [](Progress& pr) { pr.check(); }))));
+                s->runAction(host::Sequence::create(
+                    host::MoveBy::create(kLungeTime, {dx, 0}),
+                    host::CallFunc::create(withProgress(weak, [](Progress& pr) { pr.check(); }))));
             };
             if (!addEffectNode(own, aniId, pos, sx, sy, tag, tag, lunge)) missing(0, "attacker node");
             return;
@@ -301,7 +303,8 @@ void skill::playAttackEffect(int i) {
                     auto s = skeleton.lock();
                     if (s && n <= kBurstNodes) {
                         int k = 3 - n % 3;
-                        if (addEffectNode(s.get(), aniId, {pos.x - 10.0f * k, pos.y - 90.0f * k}, sx, sy, tag, tag, nodeEnd))
+                        if (addEffectNode(s.get(), aniId, {pos.x - 10.0f * k, pos.y - 90.0f * k}, sx, sy, tag, tag,
+                                          nodeEnd))
                             ++*built;
                     }
                     if (n < kBurstNodes && s) return;
@@ -313,9 +316,7 @@ void skill::playAttackEffect(int i) {
                 kBurstInterval, key);
             return;
         }
-        case kRepeat:
-            playRepeat({weak, attacker.curRoleArmature, aniId, pos, sx, sy, tag, e.attackSound});
-            return;
+        case kRepeat: playRepeat({weak, attacker.curRoleArmature, aniId, pos, sx, sy, tag, e.attackSound}); return;
         case kDouble:
             if (i == progress->listSize) {
                 playSound(e.attackSound);

@@ -79,6 +79,5 @@ void sendHttpInfo(const HttpRequestRecord& record) {
         if (g_queue) g_queue->replied(failed);
         if (cb) cb(reply);
     };
-    transport->send(std::move(onReply), record.strUrl, record.nMethod, record.strParam.value_or(""),
-                    record.bEncrpty);
+    transport->send(std::move(onReply), record.strUrl, record.nMethod, record.strParam.value_or(""), record.bEncrpty);
 }

@@ -73,8 +73,8 @@ void sendHttpInfo(const HttpRequestRecord& record);
 class HttpTransport {
 public:
     virtual ~HttpTransport() = default;
-    virtual void send(HttpCallback callback, const std::string& url, const std::string& method,
-                      const std::string& body, bool encrypt) = 0;
+    virtual void send(HttpCallback callback, const std::string& url, const std::string& method, const std::string& body,
+                      bool encrypt) = 0;
     virtual bool inFlight() const = 0;
     virtual void setInFlight(bool inFlight) = 0;
 };

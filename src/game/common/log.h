@@ -20,10 +20,10 @@ inline constexpr int ERROR = 3;
 inline constexpr int FATAL = 4;
 inline constexpr int OFF = 5;
 
-using logging::Value;
-using logging::toValue;
-using logging::toText;
 using logging::formatMessage;
+using logging::toText;
+using logging::toValue;
+using logging::Value;
 
 // The level in force (LOG_LEVEL); WARN in this client. It is the process logger's threshold, so it
 // filters the host's and the native managers' lines too.
@@ -46,14 +46,24 @@ void at(int lvl, const A&... a) {
     write(lvl, std::vector<Value>{toValue(a)...});
 }
 template <class... A>
-void debug(const A&... a) { at(DEBUG, a...); }
+void debug(const A&... a) {
+    at(DEBUG, a...);
+}
 template <class... A>
-void info(const A&... a) { at(INFO, a...); }
+void info(const A&... a) {
+    at(INFO, a...);
+}
 template <class... A>
-void warn(const A&... a) { at(WARN, a...); }
+void warn(const A&... a) {
+    at(WARN, a...);
+}
 template <class... A>
-void error(const A&... a) { at(ERROR, a...); }
+void error(const A&... a) {
+    at(ERROR, a...);
+}
 template <class... A>
-void fatal(const A&... a) { at(FATAL, a...); }
+void fatal(const A&... a) {
+    at(FATAL, a...);
+}
 
 }  // namespace Log

@@ -17,7 +17,8 @@ std::string numberText(double v) {
     if (whole(v)) return std::to_string(static_cast<long long>(v));
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.14g", v);
-    if (double rounded = std::strtod(buf, nullptr); whole(rounded)) return std::to_string(static_cast<long long>(rounded));
+    if (double rounded = std::strtod(buf, nullptr); whole(rounded))
+        return std::to_string(static_cast<long long>(rounded));
     return buf;
 }
 

@@ -14,9 +14,7 @@ namespace tables {
 struct Cell::OwnedList {
     List texts;
     std::vector<std::string_view> views;
-    explicit OwnedList(Items items) : texts(items.begin(), items.end()) {
-        views.assign(texts.begin(), texts.end());
-    }
+    explicit OwnedList(Items items) : texts(items.begin(), items.end()) { views.assign(texts.begin(), texts.end()); }
 };
 
 void Cell::tooLong() { throw std::length_error("table cell longer than 4 GiB"); }

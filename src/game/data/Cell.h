@@ -24,8 +24,7 @@ public:
     Cell() = default;
     Cell(std::nullptr_t) {}
     template <class T>
-        requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-    Cell(T v) : kind_(Kind::Number) {
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) Cell(T v) : kind_(Kind::Number) {
         p_.number = static_cast<double>(v);
     }
     Cell(const char* s) : Cell(std::string_view(s ? s : "")) {}
@@ -116,10 +115,10 @@ private:
 
     union Payload {
         double number;
-        const char* text;              // a viewed or heap text
-        char chars[kInline];           // a short text of its own
-        const std::string_view* items; // a viewed list
-        const OwnedList* owned;        // a list of its own
+        const char* text;               // a viewed or heap text
+        char chars[kInline];            // a short text of its own
+        const std::string_view* items;  // a viewed list
+        const OwnedList* owned;         // a list of its own
     } p_{};
     std::uint32_t size_ = 0;
     Kind kind_ = Kind::Empty;

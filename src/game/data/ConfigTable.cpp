@@ -165,7 +165,8 @@ bool ConfigTable::parse(const dom::element& root, const std::string& file, std::
         sorted.reserve(cells.size());
         for (std::size_t i : order) {
             if (!sortedIds.empty() && sortedIds.back() == ids[i]) {
-                Log::warn("config table " + file + ": id " + std::to_string(ids[i]) + " appears twice; the first row is kept");
+                Log::warn("config table " + file + ": id " + std::to_string(ids[i]) +
+                          " appears twice; the first row is kept");
                 continue;
             }
             sortedIds.push_back(ids[i]);
@@ -188,7 +189,8 @@ bool ConfigTable::parse(const dom::element& root, const std::string& file, std::
     const std::int64_t span = ids_.empty() ? 0 : ids_.back() - ids_.front() + 1;
     if (span <= 32 * static_cast<std::int64_t>(ids_.size()) + 1024) {
         dense_.assign(static_cast<std::size_t>(span), 0);
-        for (std::size_t i = 0; i < ids_.size(); ++i) dense_[static_cast<std::size_t>(ids_[i] - minId_)] = static_cast<std::uint32_t>(i + 1);
+        for (std::size_t i = 0; i < ids_.size(); ++i)
+            dense_[static_cast<std::size_t>(ids_[i] - minId_)] = static_cast<std::uint32_t>(i + 1);
     } else {
         sparse_.reserve(ids_.size());
         for (std::size_t i = 0; i < ids_.size(); ++i) sparse_.emplace(ids_[i], static_cast<std::uint32_t>(i + 1));

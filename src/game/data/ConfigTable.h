@@ -56,7 +56,7 @@ private:
 
     std::string dataName_;
     std::shared_ptr<const Data> data_;
-    std::vector<std::int64_t> ids_;     // ids_[i] is row i's id
+    std::vector<std::int64_t> ids_;  // ids_[i] is row i's id
     // Keyed access: a dense slot table over the id span when it is not much wider than the row count
     // (slot id - minId_ holds the row's index + 1, 0 for no row), else a hash index.
     std::int64_t minId_ = 0;

@@ -40,8 +40,11 @@ ConfigTableRow::ConfigTableRow(const TableKeys* keys, const Cell* cells)
     : keys_(keys), cells_(cells), size_(keys->names().size()) {}
 
 ConfigTableRow::ConfigTableRow(const ConfigTableRow& o)
-    : ownedKeys_(o.keys_->shared_from_this()), keys_(o.keys_), ownedCells_(o.cells_, o.cells_ + o.size_),
-      cells_(ownedCells_.data()), size_(o.size_) {}
+    : ownedKeys_(o.keys_->shared_from_this()),
+      keys_(o.keys_),
+      ownedCells_(o.cells_, o.cells_ + o.size_),
+      cells_(ownedCells_.data()),
+      size_(o.size_) {}
 
 ConfigTableRow& ConfigTableRow::operator=(const ConfigTableRow& o) {
     if (this != &o) *this = ConfigTableRow(o);
@@ -49,8 +52,11 @@ ConfigTableRow& ConfigTableRow::operator=(const ConfigTableRow& o) {
 }
 
 ConfigTableRow::ConfigTableRow(ConfigTableRow&& o) noexcept
-    : ownedKeys_(std::move(o.ownedKeys_)), keys_(o.keys_), ownedCells_(std::move(o.ownedCells_)),
-      cells_(ownedKeys_ ? ownedCells_.data() : o.cells_), size_(o.size_) {}
+    : ownedKeys_(std::move(o.ownedKeys_)),
+      keys_(o.keys_),
+      ownedCells_(std::move(o.ownedCells_)),
+      cells_(ownedKeys_ ? ownedCells_.data() : o.cells_),
+      size_(o.size_) {}
 
 ConfigTableRow& ConfigTableRow::operator=(ConfigTableRow&& o) noexcept {
     ownedKeys_ = std::move(o.ownedKeys_);

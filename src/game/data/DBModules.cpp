@@ -73,12 +73,18 @@ namespace DB_drama {
 using Doc = tables::DramaDoc;
 std::size_t getDramaCount() { return module().count(&Doc::DramaInfo); }
 std::size_t getDramaTextCount() { return module().count(&Doc::TextInfo); }
-std::shared_ptr<const tables::DramaInfoRecord> getDramaInfoWithId(std::int64_t i) { return module().at(&Doc::DramaInfo, i); }
-std::shared_ptr<const tables::DramaTextRecord> getDramaTextWithId(std::int64_t i) { return module().at(&Doc::TextInfo, i); }
+std::shared_ptr<const tables::DramaInfoRecord> getDramaInfoWithId(std::int64_t i) {
+    return module().at(&Doc::DramaInfo, i);
+}
+std::shared_ptr<const tables::DramaTextRecord> getDramaTextWithId(std::int64_t i) {
+    return module().at(&Doc::TextInfo, i);
+}
 }  // namespace DB_drama
 
 namespace DB_rankList {
-std::shared_ptr<const tables::RankRecord> getDataById(std::int64_t i) { return module().at(&tables::RankListDoc::rankList, i); }
+std::shared_ptr<const tables::RankRecord> getDataById(std::int64_t i) {
+    return module().at(&tables::RankListDoc::rankList, i);
+}
 std::size_t getTotalRankCount() { return module().count(&tables::RankListDoc::rankList); }
 bool getShowMyRankByTypes(std::int64_t category, std::int64_t subType) {
     auto cat = getDataById(category);

@@ -79,7 +79,7 @@ bool read(Reader& r, simdjson::dom::element e, const Where& w, std::vector<T>& o
 template <class T>
 struct FieldsOf;
 template <class T>
-    requires requires { T::fields(); }
+requires requires { T::fields(); }
 bool read(Reader& r, simdjson::dom::element e, const Where& w, T& out);
 
 template <class T>
@@ -114,7 +114,8 @@ template <class T>
 struct FieldsOf {
     static constexpr auto fields = T::fields();
     static constexpr std::size_t count = std::tuple_size_v<decltype(fields)>;
-    static constexpr auto names = std::apply([](const auto&... f) { return std::array<std::string_view, count>{f.name...}; }, fields);
+    static constexpr auto names =
+        std::apply([](const auto&... f) { return std::array<std::string_view, count>{f.name...}; }, fields);
 
     // The records of one list write their keys in one order: after[k] is the field that followed field
     // k - 1 (after[0]: the first key) in the last record read, tried first for the next record.
@@ -137,7 +138,8 @@ struct FieldsOf {
 
 private:
     template <std::size_t... I>
-    static bool readAt(Reader& r, simdjson::dom::element v, const Where& w, T& out, std::size_t index, std::index_sequence<I...>) {
+    static bool readAt(Reader& r, simdjson::dom::element v, const Where& w, T& out, std::size_t index,
+                       std::index_sequence<I...>) {
         bool ok = true;
         (void)((index == I ? (ok = read(r, v, w, out.*(std::get<I>(fields).member)), true) : false) || ...);
         return ok;
@@ -162,7 +164,7 @@ bool readRecord(Reader& r, simdjson::dom::element e, const Where& w, T& out, typ
 }
 
 template <class T>
-    requires requires { T::fields(); }
+requires requires { T::fields(); }
 bool read(Reader& r, simdjson::dom::element e, const Where& w, T& out) {
     typename FieldsOf<T>::Order order;
     return readRecord(r, e, w, out, order);

@@ -43,10 +43,11 @@ struct MenuLabel {
     ListText AtlasFont;
     static constexpr auto fields() {
         using R = MenuLabel;
-        return std::tuple{listField("class", &R::class_), listField("Id", &R::Id), listField("PosX", &R::PosX),
-                          listField("PosY", &R::PosY), listField("FontSize", &R::FontSize),
-                          listField("AtlasW", &R::AtlasW), listField("AtlasH", &R::AtlasH),
-                          listField("Scale", &R::Scale), listField("AtlasFont", &R::AtlasFont)};
+        return std::tuple{listField("class", &R::class_),       listField("Id", &R::Id),
+                          listField("PosX", &R::PosX),          listField("PosY", &R::PosY),
+                          listField("FontSize", &R::FontSize),  listField("AtlasW", &R::AtlasW),
+                          listField("AtlasH", &R::AtlasH),      listField("Scale", &R::Scale),
+                          listField("AtlasFont", &R::AtlasFont)};
     }
 };
 struct MenuImage {
@@ -98,9 +99,9 @@ struct NPCAnimation {
     double tag = 0, PosX = 0, PosY = 0;
     static constexpr auto fields() {
         using R = NPCAnimation;
-        return std::tuple{listField("json", &R::json), listField("atlas", &R::atlas),
-                          listField("normalAniName", &R::normalAniName), listField("tag", &R::tag),
-                          listField("PosX", &R::PosX), listField("PosY", &R::PosY)};
+        return std::tuple{
+            listField("json", &R::json), listField("atlas", &R::atlas), listField("normalAniName", &R::normalAniName),
+            listField("tag", &R::tag),   listField("PosX", &R::PosX),   listField("PosY", &R::PosY)};
     }
 };
 struct NPCRecord {
@@ -161,13 +162,13 @@ struct BGLayer {
     ListText ResPath, ResConfig, ResName, NeedLoadRes;
     static constexpr auto fields() {
         using R = BGLayer;
-        return std::tuple{listField("Type", &R::Type),         listField("IsBg", &R::IsBg),
-                          listField("Index", &R::Index),       listField("ParentTag", &R::ParentTag),
-                          listField("PosX", &R::PosX),         listField("PosY", &R::PosY),
-                          listField("Zorder", &R::Zorder),     listField("ScaleX", &R::ScaleX),
-                          listField("ScaleY", &R::ScaleY),     listField("AniId", &R::AniId),
-                          listField("ResPath", &R::ResPath),   listField("ResConfig", &R::ResConfig),
-                          listField("ResName", &R::ResName),   listField("NeedLoadRes", &R::NeedLoadRes)};
+        return std::tuple{listField("Type", &R::Type),       listField("IsBg", &R::IsBg),
+                          listField("Index", &R::Index),     listField("ParentTag", &R::ParentTag),
+                          listField("PosX", &R::PosX),       listField("PosY", &R::PosY),
+                          listField("Zorder", &R::Zorder),   listField("ScaleX", &R::ScaleX),
+                          listField("ScaleY", &R::ScaleY),   listField("AniId", &R::AniId),
+                          listField("ResPath", &R::ResPath), listField("ResConfig", &R::ResConfig),
+                          listField("ResName", &R::ResName), listField("NeedLoadRes", &R::NeedLoadRes)};
     }
 };
 struct BGMusic {
@@ -197,12 +198,18 @@ struct ShowEffect {
     ListText endAction, attackSound, index, spineEvent;
     static constexpr auto fields() {
         using R = ShowEffect;
-        return std::tuple{listField("aniId", &R::aniId),           listField("effectHost", &R::effectHost),
-                          listField("effectTag", &R::effectTag),   listField("posX", &R::posX),
-                          listField("posY", &R::posY),             listField("scaleX", &R::scaleX),
-                          listField("scaleY", &R::scaleY),         listField("isAttack", &R::isAttack),
-                          listField("needSceneShake", &R::needSceneShake), listField("endAction", &R::endAction),
-                          listField("attackSound", &R::attackSound), listField("index", &R::index),
+        return std::tuple{listField("aniId", &R::aniId),
+                          listField("effectHost", &R::effectHost),
+                          listField("effectTag", &R::effectTag),
+                          listField("posX", &R::posX),
+                          listField("posY", &R::posY),
+                          listField("scaleX", &R::scaleX),
+                          listField("scaleY", &R::scaleY),
+                          listField("isAttack", &R::isAttack),
+                          listField("needSceneShake", &R::needSceneShake),
+                          listField("endAction", &R::endAction),
+                          listField("attackSound", &R::attackSound),
+                          listField("index", &R::index),
                           listField("spineEvent", &R::spineEvent)};
     }
 };
@@ -210,16 +217,20 @@ struct ShowEffect {
 struct ShowRecord {
     ListText attackAction, hurtCoe;
     bool needEffect = false;
-    double attackCount = 0, beAttackCount = 0, offsetX = 0, offsetY = 0, attackRange = 1, attackPos = 1,
-           attackType = 0;
+    double attackCount = 0, beAttackCount = 0, offsetX = 0, offsetY = 0, attackRange = 1, attackPos = 1, attackType = 0;
     std::vector<ShowEffect> effectList;
     static constexpr auto fields() {
         using R = ShowRecord;
-        return std::tuple{listField("attackAction", &R::attackAction), listField("hurtCoe", &R::hurtCoe),
-                          listField("needEffect", &R::needEffect),     listField("attackCount", &R::attackCount),
-                          listField("beAttackCount", &R::beAttackCount), listField("offsetX", &R::offsetX),
-                          listField("offsetY", &R::offsetY),           listField("attackRange", &R::attackRange),
-                          listField("attackPos", &R::attackPos),       listField("attackType", &R::attackType),
+        return std::tuple{listField("attackAction", &R::attackAction),
+                          listField("hurtCoe", &R::hurtCoe),
+                          listField("needEffect", &R::needEffect),
+                          listField("attackCount", &R::attackCount),
+                          listField("beAttackCount", &R::beAttackCount),
+                          listField("offsetX", &R::offsetX),
+                          listField("offsetY", &R::offsetY),
+                          listField("attackRange", &R::attackRange),
+                          listField("attackPos", &R::attackPos),
+                          listField("attackType", &R::attackType),
                           listField("effectList", &R::effectList)};
     }
 };
@@ -227,8 +238,8 @@ struct AttackShowRecord : ShowRecord {
     ListText attackId, sound_attack;
     static constexpr auto fields() {
         using R = AttackShowRecord;
-        return std::tuple_cat(ShowRecord::fields(),
-                              std::tuple{listField("attackId", &R::attackId), listField("sound_attack", &R::sound_attack)});
+        return std::tuple_cat(ShowRecord::fields(), std::tuple{listField("attackId", &R::attackId),
+                                                               listField("sound_attack", &R::sound_attack)});
     }
 };
 struct AttackShowDoc {
@@ -242,9 +253,9 @@ struct SkillShowRecord : ShowRecord {
     bool isHitDown = false;
     static constexpr auto fields() {
         using R = SkillShowRecord;
-        return std::tuple_cat(ShowRecord::fields(),
-                              std::tuple{listField("skillId", &R::skillId), listField("skillNamePath", &R::skillNamePath),
-                                         listField("isHitDown", &R::isHitDown)});
+        return std::tuple_cat(ShowRecord::fields(), std::tuple{listField("skillId", &R::skillId),
+                                                               listField("skillNamePath", &R::skillNamePath),
+                                                               listField("isHitDown", &R::isHitDown)});
     }
 };
 struct SkillShowDoc {
@@ -272,9 +283,12 @@ struct DramaAction {
     double actionType = 0, nTime = 0, nMovePosX = 0, nMovePosY = 0, nScale = 1, nOpacity = 255, index = 0;
     static constexpr auto fields() {
         using R = DramaAction;
-        return std::tuple{listField("actionType", &R::actionType), listField("nTime", &R::nTime),
-                          listField("nMovePosX", &R::nMovePosX),   listField("nMovePosY", &R::nMovePosY),
-                          listField("nScale", &R::nScale),         listField("nOpacity", &R::nOpacity),
+        return std::tuple{listField("actionType", &R::actionType),
+                          listField("nTime", &R::nTime),
+                          listField("nMovePosX", &R::nMovePosX),
+                          listField("nMovePosY", &R::nMovePosY),
+                          listField("nScale", &R::nScale),
+                          listField("nOpacity", &R::nOpacity),
                           listField("index", &R::index)};
     }
 };
@@ -285,10 +299,14 @@ struct DramaInfoRecord {
     DramaTimeline ActionList;
     static constexpr auto fields() {
         using R = DramaInfoRecord;
-        return std::tuple{listField("Id", &R::Id),           listField("nType", &R::nType),
-                          listField("nPosX", &R::nPosX),     listField("nPosY", &R::nPosY),
-                          listField("nScale", &R::nScale),   listField("nOpacity", &R::nOpacity),
-                          listField("BgResPath", &R::BgResPath), listField("ActionList", &R::ActionList)};
+        return std::tuple{listField("Id", &R::Id),
+                          listField("nType", &R::nType),
+                          listField("nPosX", &R::nPosX),
+                          listField("nPosY", &R::nPosY),
+                          listField("nScale", &R::nScale),
+                          listField("nOpacity", &R::nOpacity),
+                          listField("BgResPath", &R::BgResPath),
+                          listField("ActionList", &R::ActionList)};
     }
 };
 struct DramaTextRecord {

@@ -112,7 +112,8 @@ bool TableModule::readFile(bool keepOldOnFailure) {
         return true;
     }
     if (keepOldOnFailure && hasData_) {
-        Log::error("config table " + name_ + ": cannot read " + file + " (" + error + "); keeping the data read before");
+        Log::error("config table " + name_ + ": cannot read " + file + " (" + error +
+                   "); keeping the data read before");
         return false;
     }
     Log::error("config table " + name_ + ": cannot read " + file + " (" + error + "); the table is empty");

@@ -55,7 +55,7 @@ private:
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* block_ = nullptr;  // the last block
     std::size_t size_ = 0;   // of the last block
-    std::size_t used_ = 0;  // in the last block
+    std::size_t used_ = 0;   // in the last block
 };
 
 }  // namespace tables

@@ -42,7 +42,7 @@ std::vector<RewardEntry> parseKindItemCountList(std::string_view text);
 std::int64_t lastHeroReward(const std::vector<RewardEntry>& rewards);
 
 inline constexpr int kWaveSlots = 6;
-inline constexpr int kMaxWaves = 3;  // g_Max_Fight_Wave
+inline constexpr int kMaxWaves = 3;                        // g_Max_Fight_Wave
 using MonsterWave = std::array<std::int64_t, kWaveSlots>;  // slot i holds fight position i + 7 (0-based i)
 
 // "20003|20003|0|0|0|0*...": one to three waves of six slots (monster id, 0 empty). A slot that is not

@@ -9,12 +9,13 @@
 namespace tables {
 
 // Hand-written modules: module name and file stem.
-#define TABLES_LIST_MODULES(X)                                                                        \
-    X(DB_ActionList, "DB_ActionList", ActionListDoc) X(DB_BGConfig, "DB_BGConfig", BGConfigDoc)         \
-    X(DB_HomeConfig, "DB_HomeConfig", HomeConfigDoc) X(DB_MainMenu, "DB_MainMenu", MainMenuDoc)         \
-    X(DB_MainSceneNPC, "DB_MainSceneNPC", MainSceneNPCDoc) X(DB_ResInfo, "DB_ResInfo", ResInfoDoc)      \
-    X(DB_attackShowEffect, "DB_attackShowEffect", AttackShowDoc) X(DB_drama, "DB_drama", DramaDoc)      \
-    X(DB_rankList, "DB_rank", RankListDoc) X(DB_skillShowEffect, "DB_skillShowEffect", SkillShowDoc)
+#define TABLES_LIST_MODULES(X)                                                                                   \
+    X(DB_ActionList, "DB_ActionList", ActionListDoc)                                                             \
+    X(DB_BGConfig, "DB_BGConfig", BGConfigDoc) X(DB_HomeConfig, "DB_HomeConfig", HomeConfigDoc)                  \
+        X(DB_MainMenu, "DB_MainMenu", MainMenuDoc) X(DB_MainSceneNPC, "DB_MainSceneNPC", MainSceneNPCDoc)        \
+            X(DB_ResInfo, "DB_ResInfo", ResInfoDoc) X(DB_attackShowEffect, "DB_attackShowEffect", AttackShowDoc) \
+                X(DB_drama, "DB_drama", DramaDoc) X(DB_rankList, "DB_rank", RankListDoc)                         \
+                    X(DB_skillShowEffect, "DB_skillShowEffect", SkillShowDoc)
 
 namespace {
 
@@ -86,18 +87,18 @@ int reloadLoadedModules() {
 }  // namespace tables
 
 // Each module namespace reaches its object in the registry once.
-#define TABLES_DEFINE_GENERATED(NAME)                                 \
-    ::tables::ConfigTable& NAME::module() {                           \
+#define TABLES_DEFINE_GENERATED(NAME)                                  \
+    ::tables::ConfigTable& NAME::module() {                            \
         static ::tables::ConfigTable& m = *::tables::findTable(#NAME); \
-        return m;                                                     \
+        return m;                                                      \
     }
 TABLES_GENERATED_MODULES(TABLES_DEFINE_GENERATED)
 #undef TABLES_DEFINE_GENERATED
 
-#define TABLES_DEFINE_LIST(NAME, STEM, DOC)                                                    \
-    ::tables::ListModuleOf<::tables::DOC>& NAME::module() {                                    \
+#define TABLES_DEFINE_LIST(NAME, STEM, DOC)                                                                     \
+    ::tables::ListModuleOf<::tables::DOC>& NAME::module() {                                                     \
         static auto& m = static_cast<::tables::ListModuleOf<::tables::DOC>&>(*::tables::findListModule(#NAME)); \
-        return m;                                                                              \
+        return m;                                                                                               \
     }
 TABLES_LIST_MODULES(TABLES_DEFINE_LIST)
 #undef TABLES_DEFINE_LIST

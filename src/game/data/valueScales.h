@@ -22,7 +22,9 @@ inline double centsToYuan(double v) { return v / 100.0; }
 // Star value of a hero at a level: (init + grow x level) / 100.
 inline double starValue(double init, double grow, double heroLevel) { return (init + grow * heroLevel) / 100.0; }
 // Buff change at the casting skill's level: init / 100 + grow / 100 x level.
-inline double buffChange(double init, double grow, double skillLevel) { return init / 100.0 + grow / 100.0 * skillLevel; }
+inline double buffChange(double init, double grow, double skillLevel) {
+    return init / 100.0 + grow / 100.0 * skillLevel;
+}
 // Enhancement bonus at enhance level L: grow x L x (L + 1) / 2 / 1000.
 inline double enhanceBonus(double grow, double level) { return grow * level * (level + 1) / 2.0 / 1000.0; }
 

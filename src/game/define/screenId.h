@@ -50,7 +50,9 @@ constexpr bool wellFormed() {
 }
 // Whether a T is built from a G with braces, which refuse a narrowing conversion.
 template <class T, class G>
-concept bracesFrom = requires(G&& g) { T{static_cast<G&&>(g)}; };
+concept bracesFrom = requires(G&& g) {
+    T{static_cast<G&&>(g)};
+};
 }  // namespace screenid
 
 template <class... A>

@@ -34,7 +34,9 @@ std::optional<Setup> parseBoxes(const std::array<std::string, 17>& boxes) {
         }
         v[i] = n.value_or(0);
     }
-    auto fighter = [&](std::size_t o) { return Fighter{v[o], v[o + 1], v[o + 2], v[o + 3], v[o + 4], v[o + 5], v[o + 6]}; };
+    auto fighter = [&](std::size_t o) {
+        return Fighter{v[o], v[o + 1], v[o + 2], v[o + 3], v[o + 4], v[o + 5], v[o + 6]};
+    };
     Setup s{fighter(0), fighter(7), v[14], v[15], 0};
     double n = std::floor(v[16]);
     if (n > kMaxDuels) Log::warn("duel: the number of duels is cut to the cap", kMaxDuels);
@@ -85,7 +87,8 @@ Run runDuels(const Setup& s, BattleRandom& rng) {
         ++(r.rightWon ? run.rightWins : run.leftWins);
         run.duels.push_back(r);
     }
-    if (run.stopped) Log::warn("duel: duels stopped undecided (no harm possible or the strike cap reached)", run.stopped);
+    if (run.stopped)
+        Log::warn("duel: duels stopped undecided (no harm possible or the strike cap reached)", run.stopped);
     return run;
 }
 
@@ -94,8 +97,8 @@ std::vector<tool::CookieEntry> cookieEntries(const Run& run) {
     std::vector<tool::CookieEntry> out;
     for (const auto& r : run.duels)
         out.push_back({"第" + std::to_string(r.index) + "次战斗:", r.rightWon ? "右边胜利" : "左边胜利",
-                       "nLeftHurt:" + text(r.leftHurt) + "..nRightHurt:" + text(r.rightHurt) + "..nLeftHp:" +
-                           text(r.leftHp) + "..nRightHp:" + text(r.rightHp)});
+                       "nLeftHurt:" + text(r.leftHurt) + "..nRightHurt:" + text(r.rightHurt) +
+                           "..nLeftHp:" + text(r.leftHp) + "..nRightHp:" + text(r.rightHp)});
     out.push_back({"战斗统计", "胜利次数:",
                    "左边胜利:" + std::to_string(run.leftWins) + "..右边胜利:" + std::to_string(run.rightWins)});
     return out;

@@ -13,7 +13,7 @@
 
 // One sub-hit on one target.
 struct hpInfo {
-    int nPos = 0;   // the target's position
+    int nPos = 0;          // the target's position
     std::int64_t nHp = 0;  // signed change: negative damage, positive heal, 0 a miss or a zero hit
     int type = g_Blood_Down;
     bool operator==(const hpInfo&) const = default;

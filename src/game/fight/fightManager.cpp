@@ -105,15 +105,15 @@ struct State {
     // flag set in the current record reads as set, any other as clear, so none need clearing.
     std::vector<std::uint32_t> applied;
     std::uint32_t playNumber = 0;
-    std::size_t unapplied = 0;        // sub-hits of the current record not applied yet
-    AttackInfo next;                  // the record being produced; it trades places with cur, so both keep their room
+    std::size_t unapplied = 0;  // sub-hits of the current record not applied yet
+    AttackInfo next;            // the record being produced; it trades places with cur, so both keep their room
     std::unordered_map<std::int64_t, MonsterEntry> monsters;
     fightRecent::RecentEntries<MonsterEntry, 32> recentMonsters;  // entries in monsters
-    std::uint64_t monstersChecked = 0;  // the tables' data generation the descriptors were last checked at
-    int ledgerAttacker = 0;           // entity id of the current record's attacker
-    std::vector<int> pendingFalls;    // fallen during the record, handled when it ends
-    std::vector<Role*> tickList;      // kept between frames to spare allocations
-    std::vector<std::vector<hpInfo>> spareHitLists;    // hit lists of earlier records, kept for their room
+    std::uint64_t monstersChecked = 0;               // the tables' data generation the descriptors were last checked at
+    int ledgerAttacker = 0;                          // entity id of the current record's attacker
+    std::vector<int> pendingFalls;                   // fallen during the record, handled when it ends
+    std::vector<Role*> tickList;                     // kept between frames to spare allocations
+    std::vector<std::vector<hpInfo>> spareHitLists;  // hit lists of earlier records, kept for their room
     std::vector<int> marked, fallsHandled, fallOrder;  // working lists kept for their room
     // Fighters dropped that nothing else held, rebuilt in place as the next ones.
     std::vector<RolePtr> spare;
@@ -579,8 +579,9 @@ void sortTurnOrder() {
 // --- Producing attacks ---
 
 int slotOf(int kind) {
-    return kind == g_Fight_AttackType_TransNormalAtk || kind == g_Fight_AttackType_TransSkillAtk ? g_Skill_TransformSkillPos
-                                                                                                  : g_Skill_NormalSkillPos;
+    return kind == g_Fight_AttackType_TransNormalAtk || kind == g_Fight_AttackType_TransSkillAtk
+               ? g_Skill_TransformSkillPos
+               : g_Skill_NormalSkillPos;
 }
 bool isSkillKind(int kind) { return kind == g_Fight_AttackType_SkillAtk || kind == g_Fight_AttackType_TransSkillAtk; }
 
@@ -597,13 +598,13 @@ const FighterSkill* usableSkill(const Role& r, int kind) {
 // to the untransformed plain attack; 0 when nothing can be made (the fighter passes its turn). skill
 // is set to the slot skill of the kind made.
 int usableKind(const Role& r, int kind, const FighterSkill*& skill) {
-    static constexpr int kFallback[6][3] = {{0},
-                                            {g_Fight_AttackType_NormalAtk},
-                                            {g_Fight_AttackType_SkillAtk, g_Fight_AttackType_NormalAtk},
-                                            {g_Fight_AttackType_TransNormalAtk, g_Fight_AttackType_NormalAtk},
-                                            {g_Fight_AttackType_TransSkillAtk, g_Fight_AttackType_TransNormalAtk,
-                                             g_Fight_AttackType_NormalAtk},
-                                            {0}};
+    static constexpr int kFallback[6][3] = {
+        {0},
+        {g_Fight_AttackType_NormalAtk},
+        {g_Fight_AttackType_SkillAtk, g_Fight_AttackType_NormalAtk},
+        {g_Fight_AttackType_TransNormalAtk, g_Fight_AttackType_NormalAtk},
+        {g_Fight_AttackType_TransSkillAtk, g_Fight_AttackType_TransNormalAtk, g_Fight_AttackType_NormalAtk},
+        {0}};
     if (kind < 1 || kind > 4) return 0;
     for (int k : kFallback[kind]) {
         skill = k ? usableSkill(r, k) : nullptr;
@@ -987,7 +988,9 @@ void produceNext() {
 
 // --- Transformations ---
 
-bool queued(int id) { return std::find(g.transformQueue.begin(), g.transformQueue.end(), id) != g.transformQueue.end(); }
+bool queued(int id) {
+    return std::find(g.transformQueue.begin(), g.transformQueue.end(), id) != g.transformQueue.end();
+}
 
 void recount() {
     auto corpses = [](bool leftSide, int faction) {
@@ -1325,7 +1328,8 @@ void SetFightResult(bool won) {
 
 void openResultMenu() {
     int built = GetLeftOrRightRoleCount(true);
-    int standing = int(std::count_if(g.leftTeam.begin(), g.leftTeam.end(), [](const RolePtr& r) { return r->isStanding(); }));
+    int standing =
+        int(std::count_if(g.leftTeam.begin(), g.leftTeam.end(), [](const RolePtr& r) { return r->isStanding(); }));
     g.stars = standing >= built ? 3 : standing == 1 ? 1 : 2;
     fightReport::report(g.fightKind, g.isWin, g.stars, {getDeadRoleIdList(true), getDeadRoleIdList(false)});
 }

@@ -50,7 +50,8 @@ RoleStatePresenter::~RoleStatePresenter() {
 
 void RoleStatePresenter::placeFighters() {
     // The presenter's own layer goes with the scene the battle is shown on.
-    if (auto* scene = host::Director::getInstance().getRunningScene(); ownLayer_ && scene && layer_->getParent() != scene) {
+    if (auto* scene = host::Director::getInstance().getRunningScene();
+        ownLayer_ && scene && layer_->getParent() != scene) {
         layer_->removeFromParent(false);
         scene->addChild(layer_);
     }

@@ -27,12 +27,26 @@ struct State {
 State g;
 
 // Module of each activity id 1..19; 0 for none.
-constexpr std::array<int, g_ACTIVITY_COUNT + 1> kModules{
-    0,   g_MOUDLE_LOGININ,     g_MODULE_REBATE,       g_MOUDLE_EXP_ADD,       g_MOUDLE_MATERIAL_ADD,
-    g_MOUDLE_STONE_ADD,        g_MOUDLE_FIGHT_RANK,   g_MOUDLE_ARENA_RANK,    g_MOUDLE_SHOP_SALE,
-    g_MOUDLE_CHARGE,           g_MOUDLE_CHARGE_TOTAL, g_MODULE_VIPBOX,        0,
-    0,                         0,                     0,                      g_MODULE_SERVICE_FUND,
-    g_MODULE_PEOPLE_BONUS,     g_MODULE_INVITE_FRIEND, 0};
+constexpr std::array<int, g_ACTIVITY_COUNT + 1> kModules{0,
+                                                         g_MOUDLE_LOGININ,
+                                                         g_MODULE_REBATE,
+                                                         g_MOUDLE_EXP_ADD,
+                                                         g_MOUDLE_MATERIAL_ADD,
+                                                         g_MOUDLE_STONE_ADD,
+                                                         g_MOUDLE_FIGHT_RANK,
+                                                         g_MOUDLE_ARENA_RANK,
+                                                         g_MOUDLE_SHOP_SALE,
+                                                         g_MOUDLE_CHARGE,
+                                                         g_MOUDLE_CHARGE_TOTAL,
+                                                         g_MODULE_VIPBOX,
+                                                         0,
+                                                         0,
+                                                         0,
+                                                         0,
+                                                         g_MODULE_SERVICE_FUND,
+                                                         g_MODULE_PEOPLE_BONUS,
+                                                         g_MODULE_INVITE_FRIEND,
+                                                         0};
 
 double left(double last, double cd) { return std::max(0.0, last + cd - netmgr::getSystemTime()); }
 
@@ -70,7 +84,9 @@ void reload() { g = State{}; }
 
 void setSummonNormalTime(double seconds) { g.normalTime = seconds; }
 void setSummonNiceTime(double seconds) { g.niceTime = seconds; }
-std::pair<double, double> getSummonCD() { return {left(g.normalTime, g_Summon_Normal_CD), left(g.niceTime, g_Summon_Nice_CD)}; }
+std::pair<double, double> getSummonCD() {
+    return {left(g.normalTime, g_Summon_Normal_CD), left(g.niceTime, g_Summon_Nice_CD)};
+}
 void setNormalNeedUpdate(bool armed) { g.normalWatch = armed; }
 void setNiceNeedUpdate(bool armed) { g.niceWatch = armed; }
 int getAvaliableChargeTotalCount() { return 0; }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-
 #include "game/common/log.h"
 #include "game/data/DBModules.h"
 #include "game/mgr/resourceManager.h"
@@ -34,7 +33,8 @@ std::optional<float> parseDelay(const host::JsonView& v) {
     const std::string& s = v.value().get_ref<const std::string&>();
     float out = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    if (ec != std::errc{} || end != s.data() + s.size() || s.empty()) return v.bad("the delay is no number"), std::nullopt;
+    if (ec != std::errc{} || end != s.data() + s.size() || s.empty())
+        return v.bad("the delay is no number"), std::nullopt;
     return out;
 }
 
@@ -103,8 +103,10 @@ host::SpritePtr getAnimationById(int id, bool loop) {
     auto sprite = host::Sprite::create(first);
     if (sprite->isArtMissing()) return nullptr;
 
-    if (loop) sprite->runAction(host::RepeatForever::create(host::Animate::create(animation)));
-    else g.cur = animation;
+    if (loop)
+        sprite->runAction(host::RepeatForever::create(host::Animate::create(animation)));
+    else
+        g.cur = animation;
     return sprite;
 }
 

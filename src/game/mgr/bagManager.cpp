@@ -156,8 +156,8 @@ bool processUseGiftItemData(const std::string& reply) {
     auto accepted = request::accepted(kUseGiftItem, reply);
     if (!accepted) return false;
     const nlohmann::json& data = request::dataOf(*accepted);
-    auto money = serverRows::integerRows(data.is_object() ? data.value("money_list", nlohmann::json()) : nlohmann::json(),
-                                         2, "gift money_list");
+    auto money = serverRows::integerRows(
+        data.is_object() ? data.value("money_list", nlohmann::json()) : nlohmann::json(), 2, "gift money_list");
     auto items = serverRows::itemRows(data.is_object() ? data.value("item_list", nlohmann::json()) : nlohmann::json(),
                                       "gift item_list");
     player::getVirtualItem(money);

@@ -120,10 +120,10 @@ int openChapter(int difficulty) {
 }  // namespace
 
 void init() {
-    for (bool (*load)() : {DB_dungeon::load, DB_dungeon_resouse::load, DB_dungeon_drop::load, DB_dungeon_special::load,
-                           DB_dungeon_box::load, DB_monster_battle::load, DB_dungeon_special_total::load,
-                           DB_dungeon_drop_special::load, DB_dungeon_specoal_res::load, DB_star_track::load,
-                           DB_dungeon_drama::load})
+    for (bool (*load)() :
+         {DB_dungeon::load, DB_dungeon_resouse::load, DB_dungeon_drop::load, DB_dungeon_special::load,
+          DB_dungeon_box::load, DB_monster_battle::load, DB_dungeon_special_total::load, DB_dungeon_drop_special::load,
+          DB_dungeon_specoal_res::load, DB_star_track::load, DB_dungeon_drama::load})
         load();
     g.progress = {};
     g.progress[1].chapterType = g_Dungeon_Difficulty_Hard;

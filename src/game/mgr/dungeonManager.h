@@ -22,21 +22,21 @@
 // The best result of one stage in one difficulty.
 struct SectionProgressRecord {
     int SectionId = 0;
-    int SectionStar = 0;       // 0 to 3
-    int challenge_times = 0;   // attempts used today, less the allowance per bought reset
-    int buy_times = 0;         // resets bought today
+    int SectionStar = 0;      // 0 to 3
+    int challenge_times = 0;  // attempts used today, less the allowance per bought reset
+    int buy_times = 0;        // resets bought today
 };
 
 // The chests taken in one chapter and difficulty.
 struct ChapterBoxRecord {
-    int ChapterId = 0;         // the chapter's big-raid id
-    int getRewardCount = 0;    // chests taken, in order
+    int ChapterId = 0;       // the chapter's big-raid id
+    int getRewardCount = 0;  // chests taken, in order
 };
 
 // The campaign progress of one difficulty.
 struct DungeonProgressRecord {
     int chapterType = 0;
-    int maxSctionId = 0;       // highest cleared section id; 0 when none
+    int maxSctionId = 0;  // highest cleared section id; 0 when none
     std::vector<SectionProgressRecord> sectionList;
     std::vector<ChapterBoxRecord> rewardList;
 };
@@ -57,9 +57,9 @@ struct SweepValue {
 };
 // The result of the last sweep.
 struct SweepResultRecord {
-    std::vector<SweepValue> vList;                      // {2, coin per time}, {4, exp per time}
-    std::vector<std::vector<SweepItemRow>> itemList;    // one list per time swept
-    std::vector<SweepItemRow> bonusList;                // extra items of the whole sweep
+    std::vector<SweepValue> vList;                    // {2, coin per time}, {4, exp per time}
+    std::vector<std::vector<SweepItemRow>> itemList;  // one list per time swept
+    std::vector<SweepItemRow> bonusList;              // extra items of the whole sweep
 };
 
 // Today's wins in one special chapter: [chapter id, wins].

@@ -163,7 +163,9 @@ void modifySectionDungeonBuyTimes(int difficulty, int sectionId, int delta) {
     for (auto& s : r->sectionList)
         if (s.SectionId == sectionId) s.buy_times += delta;
 }
-void modifyCurSectionDungeonBuyTimes(int delta) { modifySectionDungeonBuyTimes(st().difficulty, st().sectionId, delta); }
+void modifyCurSectionDungeonBuyTimes(int delta) {
+    modifySectionDungeonBuyTimes(st().difficulty, st().sectionId, delta);
+}
 
 int getSectionBuyTimesCost(int purchase) {
     auto row = DB_buy_dungeon::getDataById(purchase);

@@ -21,9 +21,9 @@ namespace dungeonMgr::detail {
 
 struct State {
     int fightKind = 0;
-    int chapterIdx = 0;        // 0: none selected
+    int chapterIdx = 0;  // 0: none selected
     int difficulty = g_Dungeon_Difficulty_Normal;
-    int bigraidId = 0;         // 0: none kept
+    int bigraidId = 0;  // 0: none kept
     int stageIdx = 0;
     int sectionId = 0;
     int specialChapterId = 0;

@@ -190,9 +190,7 @@ void sendCurNetEvent() {
 void SetReconnectFlag(bool running) { g.running = running; }
 bool GetReconnectFlag() { return g.running; }
 
-bool canReconnectCurrent() {
-    return g.current && !g.current->ticket->reconnect && !g.current->ticket->putBack;
-}
+bool canReconnectCurrent() { return g.current && !g.current->ticket->reconnect && !g.current->ticket->putBack; }
 
 void replaceQueuedSession(const nlohmann::json& expired, const nlohmann::json& fresh) {
     for (auto& rec : g.queue) {
@@ -219,7 +217,8 @@ void noteReply(bool failed) {
         // The connection is back: the retry dialog this road opened has nothing left to say.
         auto dialog = g.failureDialog.lock();
         g.failureDialog.reset();
-        if (dialog && dialog == smgr::getUILayerByLayerId(g_common_reconnect)) smgr::removeLayerByTag(g_common_reconnect);
+        if (dialog && dialog == smgr::getUILayerByLayerId(g_common_reconnect))
+            smgr::removeLayerByTag(g_common_reconnect);
         return;
     }
     if (++g.failedInARow < kFailedRepliesBeforeNotice || g.failureTold) return;

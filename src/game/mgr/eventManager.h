@@ -3,8 +3,9 @@
 // Events: listeners register for a numeric event id under a key that names the listener (a screen
 // passes itself); the same key may stand in a list more than once and is then called once per entry,
 // and unregistering removes the first entry with that key. A listener registered with an owner node
-// is skipped once the node has gone, and unregistering drops such entries instead of matching them. A dispatch calls a copy of the list taken when it starts.
-// Delayed events fire on the first pump after their due time on the monotonic clock (timeUtils).
+// is skipped once the node has gone, and unregistering drops such entries instead of matching them. A dispatch calls a
+// copy of the list taken when it starts. Delayed events fire on the first pump after their due time on the monotonic
+// clock (timeUtils).
 //
 // Requests: one request in flight at a time, sent by the pump in queue order; the reconnect request
 // goes out at once ahead of the queue and puts the interrupted request back at the head; the queue
@@ -13,8 +14,8 @@
 
 #include <cstddef>
 #include <functional>
-#include <nlohmann/json_fwd.hpp>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -67,9 +67,8 @@ FateBonusList getEncourageListInBattleList(std::int64_t careerId, const std::vec
                                            const std::vector<std::int64_t>& cheer) {
     FateBonusList out;
     for (const auto& rule : getAttrAdditionTotal(careerId)) {
-        bool active = std::all_of(rule.partners.begin(), rule.partners.end(), [&](std::int64_t id) {
-            return checkFellowIsEncourageInList(id, battle, cheer);
-        });
+        bool active = std::all_of(rule.partners.begin(), rule.partners.end(),
+                                  [&](std::int64_t id) { return checkFellowIsEncourageInList(id, battle, cheer); });
         if (active) out.push_back({rule.attrType, rule.percent});
     }
     return out;

@@ -208,9 +208,7 @@ void stopScheduler() {
     g.tick = 0;
 }
 
-bool isTickInstalled() {
-    return g.tick && host::Director::getInstance().getScheduler().isGlobalScheduled(g.tick);
-}
+bool isTickInstalled() { return g.tick && host::Director::getInstance().getScheduler().isGlobalScheduled(g.tick); }
 
 void exit() {
     host::Director::getInstance().end();

@@ -152,11 +152,9 @@ void doRecordCurGuideId(const tables::RowPtr& row) {
     if (value == 0 || value == g.lastRecorded) return;
     g.lastRecorded = value;
     std::uint64_t seq = ++g.recordSeq;
-    requestUpdateGuideId(
-        [generation = g_generation, seq, value](const std::string& reply) {
-            onRecordReply(generation, seq, value, reply);
-        },
-        value);
+    requestUpdateGuideId([generation = g_generation, seq,
+                          value](const std::string& reply) { onRecordReply(generation, seq, value, reply); },
+                         value);
 }
 
 void requestUpdateGuideId(std::function<void(const std::string&)> callback, int guideId) {

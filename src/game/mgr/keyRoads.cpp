@@ -24,16 +24,12 @@ bool takesNoKeys(int tag) {
         case g_common_ui_waveTxt:
         case g_common_ui_scrollText:
         case g_common_ui_fvWaveTxt:
-        case g_common_ui_popbar:
-            return true;
-        default:
-            return false;
+        case g_common_ui_popbar: return true;
+        default: return false;
     }
 }
 
-bool holdsKeys(int tag) {
-    return tag == g_common_waiting || tag == g_common_ui_loading || tag == g_common_ui_guide;
-}
+bool holdsKeys(int tag) { return tag == g_common_waiting || tag == g_common_ui_loading || tag == g_common_ui_guide; }
 
 }  // namespace
 

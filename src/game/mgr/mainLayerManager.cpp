@@ -109,7 +109,8 @@ void combinedDot(std::initializer_list<std::pair<int, int>> modules, int npcTag)
 
 void marqueeStep() {
     double now = netmgr::getSystemTime();
-    auto due = std::find_if(g.marquee.begin(), g.marquee.end(), [now](const MarqueeShowing& s) { return s.time < now; });
+    auto due =
+        std::find_if(g.marquee.begin(), g.marquee.end(), [now](const MarqueeShowing& s) { return s.time < now; });
     if (due != g.marquee.end() && g.idle) {
         if (!smgr::checkLayerExist(g_common_ui_scrollText)) smgr::openScreen(g_common_ui_scrollText);
         // Without a strip to play it (no scene) the showing waits for the next second.
@@ -129,7 +130,8 @@ struct ScheduleRow {
 };
 std::optional<ScheduleRow> scheduleRow(const json& row) {
     if (!row.is_array() || row.size() < 4 || !row[3].is_string()) return std::nullopt;
-    auto start = serverRows::integer(row[0]), repeats = serverRows::integer(row[1]), interval = serverRows::integer(row[2]);
+    auto start = serverRows::integer(row[0]), repeats = serverRows::integer(row[1]),
+         interval = serverRows::integer(row[2]);
     if (!start || !repeats || !interval || *start < 0 || *repeats < 0 || *interval < 0) return std::nullopt;
     return ScheduleRow{*start, std::min(*repeats, g_Marquee_Max_Repeats), *interval, row[3].get<std::string>()};
 }
@@ -246,7 +248,8 @@ bool processTipsInfoData(const std::string& reply) {
 }
 
 void getIsAllSDCmp() {
-    combinedDot({{g_MOUDLE_TRIAL, g_Func_SpecialDungeon_Id}, {g_MOUDLE_ARENA, g_Func_Arena_Id},
+    combinedDot({{g_MOUDLE_TRIAL, g_Func_SpecialDungeon_Id},
+                 {g_MOUDLE_ARENA, g_Func_Arena_Id},
                  {g_MOUDLE_DETENTION, g_Func_Detention_Id}},
                 g_SPECIAL_DUNGEON_TAG);
 }
@@ -267,7 +270,9 @@ void refreshTipsView(int funcId) {
             break;
         // Both summon modules light the summon dot, as the tips reply's combined rule has it.
         case g_Func_Summon_Id: getIsAllSummonCmp(); break;
-        case g_Func_Task_Id: setMainMenuNotify(g_MISSION_TOP_TAG, taskMgr::GetTaskIsCmp() ? 1 : 0, g_Tips_Type_Btn); break;
+        case g_Func_Task_Id:
+            setMainMenuNotify(g_MISSION_TOP_TAG, taskMgr::GetTaskIsCmp() ? 1 : 0, g_Tips_Type_Btn);
+            break;
         case g_Func_SpecialDungeon_Id:
         case g_Func_Arena_Id:
         case g_Func_Detention_Id: getIsAllSDCmp(); break;

@@ -60,10 +60,12 @@ int setDownloadInfo(const std::string& reply) {
         PackageInfoRecord p;
         p.game_version = textOf(e.value("game_version", json()));
         p.path_file = textOf(e.value("path_file", json()));
-        if (e.contains("package_size") && e["package_size"].is_number()) p.package_size = e["package_size"].get<double>();
+        if (e.contains("package_size") && e["package_size"].is_number())
+            p.package_size = e["package_size"].get<double>();
         if (e.contains("resource_version")) {
             p.resource_version = e["resource_version"];
-            if (!p.game_version.empty() && tool::cmpVersion1(g.gameVersion, p.game_version)) g.gameVersion = p.game_version;
+            if (!p.game_version.empty() && tool::cmpVersion1(g.gameVersion, p.game_version))
+                g.gameVersion = p.game_version;
             auto mine = versionNumber(json(g.scriptVersion));
             auto theirs = versionNumber(p.resource_version);
             if (theirs && (!mine || *theirs > *mine)) g.scriptVersion = std::to_string(*theirs);

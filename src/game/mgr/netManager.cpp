@@ -73,9 +73,12 @@ bool isHost(const std::string& s) {
 // A service base address: http or https, a host, an optional port from 1 to 65535, then "/" and a path.
 bool isServiceBase(const std::string& url) {
     size_t start = 0;
-    if (url.rfind("http://", 0) == 0) start = 7;
-    else if (url.rfind("https://", 0) == 0) start = 8;
-    else return false;
+    if (url.rfind("http://", 0) == 0)
+        start = 7;
+    else if (url.rfind("https://", 0) == 0)
+        start = 8;
+    else
+        return false;
     size_t slash = url.find('/', start);
     std::string authority = url.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     if (slash == std::string::npos || url.find_first_of("?#", start) != std::string::npos) return false;
@@ -164,13 +167,13 @@ inline constexpr CodeTexts kGameLoginTexts{{"程序内部参数错误", "校验�
 inline constexpr CodeTexts kServerListTexts{{"程序内部参数错误", "校验码错误", "平台id错误", nullptr, nullptr},
                                             "获取服务器列表出错，我也不知道是什么错误, 错误代码",
                                             true};
-inline constexpr CodeTexts kNoticeTexts{{"参数错误", "校验码错误", "平台id错误", nullptr, nullptr},
-                                        "获取公告出错，我也不知道是什么错误, 错误代码",
-                                        true};
+inline constexpr CodeTexts kNoticeTexts{
+    {"参数错误", "校验码错误", "平台id错误", nullptr, nullptr}, "获取公告出错，我也不知道是什么错误, 错误代码", true};
 // The binding's own texts (the game server's table does not know these codes).
-inline constexpr CodeTexts kBindTexts{{"程序内部参数错误", "校验码错误", "绑定失败，游客账号不存在或已绑定", nullptr, nullptr},
-                                      "绑定出错，我也不知道是什么错误, 错误代码",
-                                      true};
+inline constexpr CodeTexts kBindTexts{
+    {"程序内部参数错误", "校验码错误", "绑定失败，游客账号不存在或已绑定", nullptr, nullptr},
+    "绑定出错，我也不知道是什么错误, 错误代码",
+    true};
 
 std::string codeText(const CodeTexts& t, int code) {
     if (code >= 1 && code <= 5 && t.byCode[code - 1]) return t.byCode[code - 1];
@@ -305,13 +308,14 @@ void renewGameSession(const std::function<void()>& done) {
     }
     // No character yet: the server has none to reconnect, and the game login opens the session again.
     json body = {{"user_id", g.user.gameUserID}, {"session", g.user.login_session}};
-    gamePost(g_C2G_REQ_LOGININ_GAME, tool::tableToJson(body), true,
-             [done](const std::string& reply) {
-                 done();
-                 std::string expired = g.user.game_session;
-                 if (processLoginInData(reply)) eventmgr::replaceQueuedSession(expired, g.user.game_session);
-             },
-             false);
+    gamePost(
+        g_C2G_REQ_LOGININ_GAME, tool::tableToJson(body), true,
+        [done](const std::string& reply) {
+            done();
+            std::string expired = g.user.game_session;
+            if (processLoginInData(reply)) eventmgr::replaceQueuedSession(expired, g.user.game_session);
+        },
+        false);
 }
 
 void requestCreateCharacter(const std::string& name, Callback callback) {
@@ -350,8 +354,7 @@ std::string makeDefaultName(std::int64_t unixSeconds) {
 
 namespace {
 
-void ownAccountRequest(const char* path, const std::string& account, const std::string& password,
-                       Callback callback) {
+void ownAccountRequest(const char* path, const std::string& account, const std::string& password, Callback callback) {
     std::string t = now();
     std::string code = sign(account + password + gameId() + t + conf.accountKey, 30);
     Query q(path);

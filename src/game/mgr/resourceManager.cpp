@@ -16,8 +16,10 @@ State g;
 
 // A common file goes to the common set; a module file only when it is not common already.
 void record(const std::string& fullPath, bool common) {
-    if (common) g.common.insert(fullPath);
-    else if (!g.common.count(fullPath)) g.module.insert(fullPath);
+    if (common)
+        g.common.insert(fullPath);
+    else if (!g.common.count(fullPath))
+        g.module.insert(fullPath);
 }
 
 std::string fullPath(const std::string& path) {

@@ -178,8 +178,7 @@ void processErrorMsg(int code) {
             familyMgr::Release();
             closeAllUILayer();
             return;
-        default:
-            OpenPopBar(errorText(code));
+        default: OpenPopBar(errorText(code));
     }
 }
 

@@ -43,7 +43,7 @@ void init();
 // OpenUILayer is the road for ids that come from tables: it checks the arguments at run time, logs
 // those that do not fit the screen's constructor and opens nothing.
 template <class... A, class... G>
-    requires OpensWith<ScreenId<A...>, G...>
+requires OpensWith<ScreenId<A...>, G...>
 void openScreen(ScreenId<A...> id, G&&... given);
 void OpenUILayer(int layerId, const EventArgs& args = {});
 // A typed id goes through openScreen.
@@ -126,7 +126,7 @@ EventArgs packScreenArgs(std::index_sequence<I...>, G&&... given) {
 }  // namespace detail
 
 template <class... A, class... G>
-    requires OpensWith<ScreenId<A...>, G...>
+requires OpensWith<ScreenId<A...>, G...>
 void openScreen(ScreenId<A...> id, G&&... given) {
     OpenUILayer(static_cast<int>(id),
                 detail::packScreenArgs<A...>(std::index_sequence_for<G...>{}, std::forward<G>(given)...));

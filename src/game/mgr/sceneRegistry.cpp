@@ -1,8 +1,8 @@
 #include "game/mgr/sceneRegistry.h"
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <cstdlib>
-#include <cxxabi.h>
 
 #include "game/common/log.h"
 #include "game/ui/screens.h"
@@ -120,8 +120,7 @@ Screen& Registrar::add(Screen s) {
     return g_registering->back();
 }
 
-Screen& Registrar::module(ScreenId<> id, const char* className, std::function<host::NodePtr()> get,
-                          void (*release)()) {
+Screen& Registrar::module(ScreenId<> id, const char* className, std::function<host::NodePtr()> get, void (*release)()) {
     Screen s;
     s.layerId = id;
     s.className = className;
@@ -136,8 +135,8 @@ void Registrar::fightScreens(std::shared_ptr<FightScreens> screens) { *g_fightSc
 
 const Screen* find(int layerId) {
     const auto& rows = table().rows;
-    auto it = std::lower_bound(rows.begin(), rows.end(), layerId,
-                               [](const Screen& s, int id) { return s.layerId < id; });
+    auto it =
+        std::lower_bound(rows.begin(), rows.end(), layerId, [](const Screen& s, int id) { return s.layerId < id; });
     return it != rows.end() && it->layerId == layerId ? &*it : nullptr;
 }
 

@@ -39,7 +39,7 @@ void buildBattle() {
     auto& g = state();
     fightMgr::LoadFightNeedRes();
     int background = dungeonMgr::getDungeonType() == g_Dungeon_Type_Drama ? kDramaBattleBackground
-                                                                           : dungeonMgr::getCurDungeonSceneId();
+                                                                          : dungeonMgr::getCurDungeonSceneId();
     place(g_fight_bg_layer, {background});
     host::Size vs = host::Director::getInstance().getVisibleSize();
     auto black = host::LayerColor::create({0, 0, 0, 0}, vs.width, vs.height);
@@ -126,7 +126,7 @@ void changeScene() {
     // A reconnect dialog belongs to the session, not to the scene: one that stands, or a stopped queue
     // (whose dialog a reply during the loading screen may have opened on the leaving scene), shows
     // again on the new scene, or the player would sit in a scene where nothing answers.
-    int reconnectKind = !eventmgr::GetReconnectFlag()           ? g.stoppedKind
+    int reconnectKind = !eventmgr::GetReconnectFlag()         ? g.stoppedKind
                         : checkLayerExist(g_common_reconnect) ? g_Reconnect_Normal
                                                               : 0;
     g.scene = host::Scene::create();
@@ -186,8 +186,8 @@ void initDramaFight() {
 }
 
 void removeFightLayer() {
-    for (int id : std::initializer_list<int>{g_fight_bg_layer, g_fight_blackScreen_layer, g_fight_menu_layer, g_fight_resultWin_layer,
-                                             g_fight_resultLose_layer})
+    for (int id : std::initializer_list<int>{g_fight_bg_layer, g_fight_blackScreen_layer, g_fight_menu_layer,
+                                             g_fight_resultWin_layer, g_fight_resultLose_layer})
         removeAllWithTag(id);  // a battle started twice over (a double tap) leaves nothing behind
     amgr::playMusic(kMainMusic, true);
     eventmgr::dispatchEvent(g_Event_CloseFightLayer, 0);

@@ -57,14 +57,22 @@ RoleState::RoleState(Role* role, int fsmType) : roleEntity(role) {
     if (fsmType != FELLOW_STATE_MACHINE || !role) return;
     states_ = std::make_unique<States>(role, *this);
     States& s = *states_;
-    roleStateList = {{g_FSM_Init, &s.init},         {g_FSM_Enter, &s.enter},
-                     {g_FSM_Idle, &s.idle},         {g_FSM_Run, &s.run},
-                     {g_FSM_AttackIdle, &s.attackIdle}, {g_FSM_Attack, &s.attack},
-                     {g_FSM_SkillAttack, &s.skillAttack}, {g_FSM_BeAttack, &s.beAttack},
-                     {g_FSM_Miss, &s.miss},         {g_FSM_Block, &s.block},
-                     {g_FSM_Death, &s.death},       {g_FSM_Win, &s.win},
-                     {g_FSM_Jump, &s.jump},         {g_FSM_Dizzy, &s.dizzy},
-                     {g_FSM_Eat, &s.eat},           {g_FSM_Struggle, &s.struggle},
+    roleStateList = {{g_FSM_Init, &s.init},
+                     {g_FSM_Enter, &s.enter},
+                     {g_FSM_Idle, &s.idle},
+                     {g_FSM_Run, &s.run},
+                     {g_FSM_AttackIdle, &s.attackIdle},
+                     {g_FSM_Attack, &s.attack},
+                     {g_FSM_SkillAttack, &s.skillAttack},
+                     {g_FSM_BeAttack, &s.beAttack},
+                     {g_FSM_Miss, &s.miss},
+                     {g_FSM_Block, &s.block},
+                     {g_FSM_Death, &s.death},
+                     {g_FSM_Win, &s.win},
+                     {g_FSM_Jump, &s.jump},
+                     {g_FSM_Dizzy, &s.dizzy},
+                     {g_FSM_Eat, &s.eat},
+                     {g_FSM_Struggle, &s.struggle},
                      {g_FSM_Gloable, &s.global}};
     // The init state is current from the start; its entry is not run.
     curRoleState = &s.init;

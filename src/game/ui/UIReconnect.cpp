@@ -13,16 +13,11 @@
 
 std::string UIReconnectLayer::messageOf(int kind) {
     switch (kind) {
-        case g_Reconnect_Normal:
-            return "网络连接失败";
-        case g_Reconnect_OffLine:
-            return "角色掉线";
-        case g_Reconnect_Failed:
-            return "重新连接失败";
-        case g_Reconnect_Kicfoff:
-            return "您的账号已经在其他设备登录";
-        default:
-            return "";
+        case g_Reconnect_Normal: return "网络连接失败";
+        case g_Reconnect_OffLine: return "角色掉线";
+        case g_Reconnect_Failed: return "重新连接失败";
+        case g_Reconnect_Kicfoff: return "您的账号已经在其他设备登录";
+        default: return "";
     }
 }
 

@@ -202,12 +202,8 @@ std::shared_ptr<RepeatForever> RepeatForever::create(const std::shared_ptr<Actio
     return r;
 }
 
-ActionPtr RepeatForever::clone() const {
-    return create(std::static_pointer_cast<ActionInterval>(inner_->clone()));
-}
-ActionPtr RepeatForever::reverse() const {
-    return create(std::static_pointer_cast<ActionInterval>(inner_->reverse()));
-}
+ActionPtr RepeatForever::clone() const { return create(std::static_pointer_cast<ActionInterval>(inner_->clone())); }
+ActionPtr RepeatForever::reverse() const { return create(std::static_pointer_cast<ActionInterval>(inner_->reverse())); }
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);

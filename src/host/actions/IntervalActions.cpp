@@ -191,8 +191,8 @@ void TintTo::startWithTarget(Node* target) {
 
 void TintTo::update(float t) {
     if (!target_) return;
-    target_->setColor(Color3B{lerpByte(start_.r, end_.r, t), lerpByte(start_.g, end_.g, t),
-                              lerpByte(start_.b, end_.b, t)});
+    target_->setColor(
+        Color3B{lerpByte(start_.r, end_.r, t), lerpByte(start_.g, end_.g, t), lerpByte(start_.b, end_.b, t)});
 }
 
 // ---------------------------------------------------------------- delay

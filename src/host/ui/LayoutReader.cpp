@@ -292,8 +292,10 @@ private:
             Size area;
             if (r.size("areaSize", area)) t->setTextAreaSize(area);
             int a;
-            if (r.choice("hAlign", {"left", "center", "right"}, a)) t->setTextHorizontalAlignment(static_cast<TextHAlignment>(a));
-            if (r.choice("vAlign", {"top", "center", "bottom"}, a)) t->setTextVerticalAlignment(static_cast<TextVAlignment>(a));
+            if (r.choice("hAlign", {"left", "center", "right"}, a))
+                t->setTextHorizontalAlignment(static_cast<TextHAlignment>(a));
+            if (r.choice("vAlign", {"top", "center", "bottom"}, a))
+                t->setTextVerticalAlignment(static_cast<TextVAlignment>(a));
             if (r.text("text", s)) t->setString(s);
         } else if (auto* ta = dynamic_cast<TextAtlas*>(&w)) {
             std::string map, start = "0", txt;
@@ -322,8 +324,10 @@ private:
             if (r.boolean("password", pw)) tf->setPasswordEnabled(pw);
             int n;
             if (r.integer("maxLength", n)) {
-                if (n < 0) r.wrong("maxLength", "a length not below zero");
-                else tf->setMaxLength(static_cast<std::size_t>(n));
+                if (n < 0)
+                    r.wrong("maxLength", "a length not below zero");
+                else
+                    tf->setMaxLength(static_cast<std::size_t>(n));
             }
             if (r.text("text", s)) tf->setString(s);
         } else if (auto* cb = dynamic_cast<CheckBox*>(&w)) {

@@ -106,7 +106,8 @@ void ListView::refreshView() {
         Size s = items_[i]->getContentSize();
         total += (vertical ? s.height : s.width) + (i ? margin_ : 0);
     }
-    Size inner = vertical ? Size{view.width, std::max(total, view.height)} : Size{std::max(total, view.width), view.height};
+    Size inner =
+        vertical ? Size{view.width, std::max(total, view.height)} : Size{std::max(total, view.width), view.height};
     inner_->setContentSize(inner);
     float cursor = vertical ? inner.height : 0;  // top edge (vertical) or left edge (horizontal) of the next item
     for (auto& item : items_) {

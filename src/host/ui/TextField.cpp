@@ -4,9 +4,9 @@
 
 #include "host/ErrorBoundary.h"
 #include "host/LayerColor.h"
+#include "host/Utf8.h"
 #include "host/ui/Text.h"
 #include "host/ui/TextInput.h"
-#include "host/Utf8.h"
 
 namespace host::ui {
 
@@ -126,8 +126,7 @@ void TextField::refreshCaret() {
     if (on != caretOn_) {
         caretOn_ = on;
         unschedule("caret");
-        if (on)
-            schedule([this](float) { caret_->setVisible(!caret_->isVisible()); }, kCaretBlinkSeconds, "caret");
+        if (on) schedule([this](float) { caret_->setVisible(!caret_->isVisible()); }, kCaretBlinkSeconds, "caret");
     }
     // Every change puts the caret back on, so it never vanishes while the player types.
     caret_->setVisible(on);

@@ -101,7 +101,8 @@ std::vector<WidgetPtr> TouchGroup::chain(const WidgetPtr& target) const {
 bool TouchGroup::began(Touch& t) {
     WidgetPtr target = findTouchTarget(this, t.location);
     // A touch anywhere but on the field being typed into ends the typing.
-    if (TextField* typing = attachedTextField(); typing && static_cast<Widget*>(typing) != target.get()) detachTextInput();
+    if (TextField* typing = attachedTextField(); typing && static_cast<Widget*>(typing) != target.get())
+        detachTextInput();
     if (!target) return false;
     if (auto it = find(t.id); it != tracked_.end()) tracked_.erase(it);
     tracked_.push_back({t.id, target});

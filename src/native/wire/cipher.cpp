@@ -39,15 +39,14 @@ std::string sealBodyWithNonce(const CipherKey& key, const Nonce& nonce, std::str
         EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), nonce.data()) != 1)
         return "";
     if (!plain.empty()) {
-        if (EVP_EncryptUpdate(ctx.get(), out + kNonceBytes, &len,
-                              reinterpret_cast<const unsigned char*>(plain.data()), int(plain.size())) != 1)
+        if (EVP_EncryptUpdate(ctx.get(), out + kNonceBytes, &len, reinterpret_cast<const unsigned char*>(plain.data()),
+                              int(plain.size())) != 1)
             return "";
         total = len;
     }
     if (EVP_EncryptFinal_ex(ctx.get(), out + kNonceBytes + total, &len) != 1) return "";
     total += len;
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, int(kTagBytes), out + kNonceBytes + total) != 1)
-        return "";
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, int(kTagBytes), out + kNonceBytes + total) != 1) return "";
     return base64Encode(raw);
 }
 
@@ -71,8 +70,7 @@ std::optional<std::string> openBody(const CipherKey& key, std::string_view body)
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, int(kNonceBytes), nullptr) != 1 ||
         EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), in) != 1)
         return std::nullopt;
-    if (cipherLen > 0 &&
-        EVP_DecryptUpdate(ctx.get(), out, &len, in + kNonceBytes, int(cipherLen)) != 1)
+    if (cipherLen > 0 && EVP_DecryptUpdate(ctx.get(), out, &len, in + kNonceBytes, int(cipherLen)) != 1)
         return std::nullopt;
     // The tag is checked by the final call; on mismatch the decrypted bytes are discarded.
     auto* tag = const_cast<unsigned char*>(in + kNonceBytes + cipherLen);

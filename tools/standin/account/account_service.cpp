@@ -47,9 +47,9 @@ bool validName(const std::string& name) {
 
 std::optional<int> serviceFaultCode(const std::string& path) {
     static const std::map<std::string, int> codes = {
-        {"add_account", kFaultAddAccount},       {"login_account", kFaultLoginAccount},
-        {"login_game", kFaultLoginGame},         {"ban_account", kFaultBanAccount},
-        {"get_game_area", kFaultGameArea},       {"get_resource_info", kFaultResourceInfo},
+        {"add_account", kFaultAddAccount},   {"login_account", kFaultLoginAccount},
+        {"login_game", kFaultLoginGame},     {"ban_account", kFaultBanAccount},
+        {"get_game_area", kFaultGameArea},   {"get_resource_info", kFaultResourceInfo},
         {"get_broad_cast", kFaultBroadCast},
     };
     auto it = codes.find(path);
@@ -98,26 +98,25 @@ AccountService::~AccountService() = default;
 
 void AccountService::setServers(std::vector<ServerEntry> servers) { servers_ = std::move(servers); }
 
-
 void AccountService::install() {
     // A handler runs with the store locked, unless it hashes passwords and locks only around its
     // statements (`locked` false).
     auto route = [this](const std::string& path, std::function<json(const Query&)> handler, bool locked = true) {
         int faultCode = *serviceFaultCode(path);
-        server_->Get("/" + path, [this, path, faultCode, handler, locked](const httplib::Request& req,
-                                                                         httplib::Response& res) {
-            auto answer = [&](const std::string& text) { res.set_content(text, "application/json"); };
-            if (applyFault(faults_, faultCode, res, answer)) return;
-            std::unique_lock<std::recursive_mutex> lock;
-            if (locked) lock = store_.lock();
-            try {
-                answer(handler(Query{req, settings_.signatureWindow}).dump());
-            } catch (const StoreError& e) {
-                std::fprintf(stderr, "standin: %s failed in the store: %s\n", path.c_str(), e.what());
-                res.status = 500;
-                answer(R"({"result":999})");
-            }
-        });
+        server_->Get("/" + path,
+                     [this, path, faultCode, handler, locked](const httplib::Request& req, httplib::Response& res) {
+                         auto answer = [&](const std::string& text) { res.set_content(text, "application/json"); };
+                         if (applyFault(faults_, faultCode, res, answer)) return;
+                         std::unique_lock<std::recursive_mutex> lock;
+                         if (locked) lock = store_.lock();
+                         try {
+                             answer(handler(Query{req, settings_.signatureWindow}).dump());
+                         } catch (const StoreError& e) {
+                             std::fprintf(stderr, "standin: %s failed in the store: %s\n", path.c_str(), e.what());
+                             res.status = 500;
+                             answer(R"({"result":999})");
+                         }
+                     });
     };
 
     // Registration and own-account login share their query and signature.
@@ -161,8 +160,10 @@ void AccountService::install() {
         }
         return json{{"result", 0}, {"data", {{"uid", std::stoll(uid)}, {"session_key", session}}}};
     };
-    route("add_account", [ownAccount](const Query& q) { return ownAccount(q, true); }, false);
-    route("login_account", [ownAccount](const Query& q) { return ownAccount(q, false); }, false);
+    route(
+        "add_account", [ownAccount](const Query& q) { return ownAccount(q, true); }, false);
+    route(
+        "login_account", [ownAccount](const Query& q) { return ownAccount(q, false); }, false);
 
     route("login_game", [this](const Query& q) -> json {
         if (!q.has({"sign", "time", "third_uid", "partnerid", "session", "guest"}) || !number(q["partnerid"]))

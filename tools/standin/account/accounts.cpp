@@ -27,8 +27,7 @@ std::string passwordHash(const std::string& password, const std::string& salt, i
 Accounts::Accounts(Store& store, int iterations) : store_(store), iterations_(iterations) {}
 
 bool Accounts::migrate(Store& store, std::string& error) {
-    return store.migrate("accounts",
-                         {R"(CREATE TABLE accounts (
+    return store.migrate("accounts", {R"(CREATE TABLE accounts (
                                uid INTEGER PRIMARY KEY,
                                name TEXT NOT NULL UNIQUE,
                                salt TEXT NOT NULL,
@@ -83,8 +82,7 @@ bool Accounts::sessionMatches(const std::string& uid, const std::string& session
     return !rows.empty() && !rows[0].text(0).empty() && sameText(rows[0].text(0), tokenDigest(session));
 }
 
-std::optional<GameUser> Accounts::gameUserOf(int partnerId, const std::string& thirdUid, bool guest,
-                                             std::int64_t now) {
+std::optional<GameUser> Accounts::gameUserOf(int partnerId, const std::string& thirdUid, bool guest, std::int64_t now) {
     Store::Transaction t(store_);
     auto rows = store_.query("SELECT user_id, guest FROM game_users WHERE partner_id = ?1 AND third_uid = ?2",
                              {std::int64_t(partnerId), thirdUid});

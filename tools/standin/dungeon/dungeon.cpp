@@ -20,7 +20,7 @@ using nlohmann::json;
 
 // Result codes of the game server's code table.
 constexpr int kParameter = fields::kParameterError;
-constexpr int kNotAllowed = 106;     // a stage that is not open
+constexpr int kNotAllowed = 106;  // a stage that is not open
 constexpr int kNoStrength = 183;
 constexpr int kNoResets = 185;
 constexpr int kMaterial = 200;
@@ -113,28 +113,32 @@ private:
     };
 
     std::int64_t maxSection(std::int64_t type) {
-        auto rows = s_.query("SELECT max_section FROM dungeon_progress WHERE character_id = ?1 AND type = ?2", {ch_.id, type});
+        auto rows =
+            s_.query("SELECT max_section FROM dungeon_progress WHERE character_id = ?1 AND type = ?2", {ch_.id, type});
         return rows.empty() ? 0 : rows[0].integer(0);
     }
     void setMaxSection(std::int64_t type, std::int64_t section) {
-        s_.exec("INSERT INTO dungeon_progress (character_id, type, max_section) VALUES (?1, ?2, ?3) "
-                "ON CONFLICT(character_id, type) DO UPDATE SET max_section = ?3",
-                {ch_.id, type, section});
+        s_.exec(
+            "INSERT INTO dungeon_progress (character_id, type, max_section) VALUES (?1, ?2, ?3) "
+            "ON CONFLICT(character_id, type) DO UPDATE SET max_section = ?3",
+            {ch_.id, type, section});
     }
     // The stage's record; the attempts and resets count for today only.
     Stage stage(std::int64_t type, std::int64_t section) {
-        auto rows = s_.query("SELECT stars, challenge_times, buy_times, day FROM dungeon_stages WHERE character_id = ?1 "
-                             "AND type = ?2 AND section_id = ?3",
-                             {ch_.id, type, section});
+        auto rows = s_.query(
+            "SELECT stars, challenge_times, buy_times, day FROM dungeon_stages WHERE character_id = ?1 "
+            "AND type = ?2 AND section_id = ?3",
+            {ch_.id, type, section});
         if (rows.empty()) return {};
         bool today = rows[0].text(3) == today_;
         return Stage{rows[0].integer(0), today ? rows[0].integer(1) : 0, today ? rows[0].integer(2) : 0, true};
     }
     void saveStage(std::int64_t type, std::int64_t section, const Stage& st) {
-        s_.exec("INSERT INTO dungeon_stages (character_id, type, section_id, stars, challenge_times, buy_times, day) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT(character_id, type, section_id) DO UPDATE SET "
-                "stars = ?4, challenge_times = ?5, buy_times = ?6, day = ?7",
-                {ch_.id, type, section, st.stars, st.used, st.bought, today_});
+        s_.exec(
+            "INSERT INTO dungeon_stages (character_id, type, section_id, stars, challenge_times, buy_times, day) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT(character_id, type, section_id) DO UPDATE SET "
+            "stars = ?4, challenge_times = ?5, buy_times = ?6, day = ?7",
+            {ch_.id, type, section, st.stars, st.used, st.bought, today_});
     }
 
     // The next section to win in a difficulty.
@@ -291,7 +295,8 @@ private:
         std::size_t next = 0;
         for (const auto& round : rounds) {
             json list = json::array();
-            for (std::size_t k = 0; k < round.size() && next < paid.itemList.size(); ++k) list.push_back(paid.itemList[next++]);
+            for (std::size_t k = 0; k < round.size() && next < paid.itemList.size(); ++k)
+                list.push_back(paid.itemList[next++]);
             roundLists.push_back(list);
         }
         st.used += count;
@@ -302,8 +307,9 @@ private:
     json chest(const json& body) {
         std::int64_t type = need(body, "type"), big = need(body, "id"), n = need(body, "num");
         if (type != 0 && type != 1) throw Refusal{kParameter};
-        auto rows = s_.query("SELECT taken FROM dungeon_chests WHERE character_id = ?1 AND type = ?2 AND bigraid_id = ?3",
-                             {ch_.id, type, big});
+        auto rows =
+            s_.query("SELECT taken FROM dungeon_chests WHERE character_id = ?1 AND type = ?2 AND bigraid_id = ?3",
+                     {ch_.id, type, big});
         std::int64_t taken = rows.empty() ? 0 : rows[0].integer(0);
         const json* box = nullptr;
         for (const auto* r : table("DB_dungeon_box").where("name", big))
@@ -333,11 +339,13 @@ private:
             start = end + 1;
         }
         auto paid = pay(g);
-        s_.exec("INSERT INTO dungeon_chests (character_id, type, bigraid_id, taken) VALUES (?1, ?2, ?3, ?4) "
-                "ON CONFLICT(character_id, type, bigraid_id) DO UPDATE SET taken = ?4",
-                {ch_.id, type, big, taken + 1});
-        return json{{"result", 0},
-                    {"data", {{"money_list", paid.moneyList}, {"item_list", paid.itemList}, {"career_list", paid.careerList}}}};
+        s_.exec(
+            "INSERT INTO dungeon_chests (character_id, type, bigraid_id, taken) VALUES (?1, ?2, ?3, ?4) "
+            "ON CONFLICT(character_id, type, bigraid_id) DO UPDATE SET taken = ?4",
+            {ch_.id, type, big, taken + 1});
+        return json{
+            {"result", 0},
+            {"data", {{"money_list", paid.moneyList}, {"item_list", paid.itemList}, {"career_list", paid.careerList}}}};
     }
 
     json buy(const json& body) {
@@ -424,9 +432,10 @@ private:
         g.heroes = team;
         g.rewards = drops(table("DB_dungeon_drop_special").where("raid_id", id), true, 0);
         auto paid = pay(g);
-        s_.exec("INSERT INTO dungeon_special (character_id, chapter_id, wins, day) VALUES (?1, ?2, ?3, ?4) "
-                "ON CONFLICT(character_id, chapter_id) DO UPDATE SET wins = ?3, day = ?4",
-                {ch_.id, chapter, wins + 1, today_});
+        s_.exec(
+            "INSERT INTO dungeon_special (character_id, chapter_id, wins, day) VALUES (?1, ?2, ?3, ?4) "
+            "ON CONFLICT(character_id, chapter_id) DO UPDATE SET wins = ?3, day = ?4",
+            {ch_.id, chapter, wins + 1, today_});
         return json{{"result", 0}, {"data_list", {ch_.energy, g.coin, g.exp, g.heroExp, paid.itemList}}};
     }
 
@@ -463,9 +472,10 @@ private:
         if (opened.size() >= std::size_t(kCards)) opened.clear();
         std::string list;
         for (auto id : opened) list += (list.empty() ? "" : ",") + std::to_string(id);
-        s_.exec("INSERT INTO dungeon_starmark (character_id, opened) VALUES (?1, ?2) "
-                "ON CONFLICT(character_id) DO UPDATE SET opened = ?2",
-                {ch_.id, list});
+        s_.exec(
+            "INSERT INTO dungeon_starmark (character_id, opened) VALUES (?1, ?2) "
+            "ON CONFLICT(character_id) DO UPDATE SET opened = ?2",
+            {ch_.id, list});
         acc = heroes::account(s_, ch_, now_);
         json data = starMarkData(acc, opened);
         data["money"] = acc.coin;
@@ -478,14 +488,16 @@ private:
 bool migrate(Store& store, std::string& error) {
     return store.migrate(
         "dungeon",
-        {"CREATE TABLE dungeon_progress (character_id TEXT NOT NULL, type INTEGER NOT NULL, max_section INTEGER NOT NULL, "
+        {"CREATE TABLE dungeon_progress (character_id TEXT NOT NULL, type INTEGER NOT NULL, max_section INTEGER NOT "
+         "NULL, "
          "PRIMARY KEY (character_id, type));"
          "CREATE TABLE dungeon_stages (character_id TEXT NOT NULL, type INTEGER NOT NULL, section_id INTEGER NOT NULL, "
          "stars INTEGER NOT NULL, challenge_times INTEGER NOT NULL, buy_times INTEGER NOT NULL, day TEXT NOT NULL, "
          "PRIMARY KEY (character_id, type, section_id));"
          "CREATE TABLE dungeon_chests (character_id TEXT NOT NULL, type INTEGER NOT NULL, bigraid_id INTEGER NOT NULL, "
          "taken INTEGER NOT NULL, PRIMARY KEY (character_id, type, bigraid_id));"
-         "CREATE TABLE dungeon_special (character_id TEXT NOT NULL, chapter_id INTEGER NOT NULL, wins INTEGER NOT NULL, "
+         "CREATE TABLE dungeon_special (character_id TEXT NOT NULL, chapter_id INTEGER NOT NULL, wins INTEGER NOT "
+         "NULL, "
          "day TEXT NOT NULL, PRIMARY KEY (character_id, chapter_id));",
          "CREATE TABLE dungeon_starmark (character_id TEXT PRIMARY KEY, opened TEXT NOT NULL);"},
         error);
@@ -498,8 +510,8 @@ const std::vector<int>& codes() {
 
 json progressSummary(Store& store, const std::string& characterId) {
     json out = json::array();
-    for (const auto& r : store.query("SELECT type, max_section FROM dungeon_progress WHERE character_id = ?1 ORDER BY type",
-                                     {characterId}))
+    for (const auto& r : store.query(
+             "SELECT type, max_section FROM dungeon_progress WHERE character_id = ?1 ORDER BY type", {characterId}))
         out.push_back({r.integer(0), r.integer(1)});
     return out;
 }

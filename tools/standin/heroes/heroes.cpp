@@ -114,33 +114,42 @@ private:
         a_.nextPos = 1;
         for (std::int64_t career : {102, 105, 108}) saveHero(newHero(career));
         loadAccountOnly();
-        for (auto [item, count] : std::vector<std::pair<std::int64_t, std::int64_t>>{
-                 {1001, 20}, {1002, 5}, {1010, 10}, {2001, 2}, {2002, 2}, {2003, 2}, {2004, 2}, {102, 30}, {111, 10},
-                 {5001, 2}})
+        for (auto [item, count] : std::vector<std::pair<std::int64_t, std::int64_t>>{{1001, 20},
+                                                                                     {1002, 5},
+                                                                                     {1010, 10},
+                                                                                     {2001, 2},
+                                                                                     {2002, 2},
+                                                                                     {2003, 2},
+                                                                                     {2004, 2},
+                                                                                     {102, 30},
+                                                                                     {111, 10},
+                                                                                     {5001, 2}})
             addItem(item, count);
         saveAccount();
         t.commit();
     }
     void loadAccountOnly() {
         auto rows = s_.query(
-            "SELECT money, true_money, char_exp, vip_level, arena_point, detetion_pice, family_coin, icon_id, guide_id, "
+            "SELECT money, true_money, char_exp, vip_level, arena_point, detetion_pice, family_coin, icon_id, "
+            "guide_id, "
             "star_count, dungeon_stars, rename_time, team_list, partner_list, arena_team, arena_partner, next_pos "
             "FROM hero_accounts WHERE character_id = ?1",
             {ch_.id});
         const Row& r = rows.at(0);
-        a_ = Account{r.integer(0), r.integer(1), r.integer(2),  r.integer(3),  r.integer(4),  r.integer(5),
-                     r.integer(6), r.integer(7), r.integer(8),  r.integer(9),  r.integer(10), r.integer(11),
-                     r.integer(16), r.text(12),   r.text(13),    r.text(14),    r.text(15)};
+        a_ = Account{r.integer(0),  r.integer(1), r.integer(2), r.integer(3), r.integer(4),  r.integer(5),
+                     r.integer(6),  r.integer(7), r.integer(8), r.integer(9), r.integer(10), r.integer(11),
+                     r.integer(16), r.text(12),   r.text(13),   r.text(14),   r.text(15)};
     }
     void load() { loadAccountOnly(); }
     void saveAccount() {
-        s_.exec("UPDATE hero_accounts SET money = ?2, true_money = ?3, char_exp = ?4, vip_level = ?5, arena_point = ?6, "
-                "detetion_pice = ?7, family_coin = ?8, icon_id = ?9, guide_id = ?10, star_count = ?11, "
-                "dungeon_stars = ?12, rename_time = ?13, team_list = ?14, partner_list = ?15, arena_team = ?16, "
-                "arena_partner = ?17, next_pos = ?18 WHERE character_id = ?1",
-                {ch_.id, a_.money, a_.trueMoney, a_.exp, a_.vip, a_.arena, a_.skelvar, a_.familyCoin, a_.iconId,
-                 a_.guideId, a_.starCount, a_.dungeonStars, a_.renameTime, a_.team, a_.partners, a_.arenaTeam,
-                 a_.arenaPartners, a_.nextPos});
+        s_.exec(
+            "UPDATE hero_accounts SET money = ?2, true_money = ?3, char_exp = ?4, vip_level = ?5, arena_point = ?6, "
+            "detetion_pice = ?7, family_coin = ?8, icon_id = ?9, guide_id = ?10, star_count = ?11, "
+            "dungeon_stars = ?12, rename_time = ?13, team_list = ?14, partner_list = ?15, arena_team = ?16, "
+            "arena_partner = ?17, next_pos = ?18 WHERE character_id = ?1",
+            {ch_.id, a_.money, a_.trueMoney, a_.exp, a_.vip, a_.arena, a_.skelvar, a_.familyCoin, a_.iconId, a_.guideId,
+             a_.starCount, a_.dungeonStars, a_.renameTime, a_.team, a_.partners, a_.arenaTeam, a_.arenaPartners,
+             a_.nextPos});
     }
 
     Hero newHero(std::int64_t career) {
@@ -155,20 +164,25 @@ private:
     }
     std::vector<Hero> heroes() {
         std::vector<Hero> out;
-        for (const auto& r : s_.query("SELECT career_id FROM hero_fellows WHERE character_id = ?1 ORDER BY rowid", {ch_.id}))
+        for (const auto& r :
+             s_.query("SELECT career_id FROM hero_fellows WHERE character_id = ?1 ORDER BY rowid", {ch_.id}))
             out.push_back(*hero(r.integer(0)));
         return out;
     }
     std::optional<Hero> hero(std::int64_t career) {
-        auto rows = s_.query("SELECT star, exp, level, evo FROM hero_fellows WHERE character_id = ?1 AND career_id = ?2",
-                             {ch_.id, career});
+        auto rows =
+            s_.query("SELECT star, exp, level, evo FROM hero_fellows WHERE character_id = ?1 AND career_id = ?2",
+                     {ch_.id, career});
         if (rows.empty()) return std::nullopt;
-        Hero h{career, int(rows[0].integer(0)), int(rows[0].integer(2)), int(rows[0].integer(3)), rows[0].integer(1), {}, {}};
+        Hero h{
+            career, int(rows[0].integer(0)), int(rows[0].integer(2)), int(rows[0].integer(3)), rows[0].integer(1), {},
+            {}};
         for (const auto& r : s_.query("SELECT pos, level FROM hero_skills WHERE character_id = ?1 AND career_id = ?2",
                                       {ch_.id, career}))
             h.skills[int(r.integer(0))] = int(r.integer(1));
-        for (const auto& r : s_.query(
-                 "SELECT slot, enhance, evo FROM hero_equips WHERE character_id = ?1 AND career_id = ?2", {ch_.id, career}))
+        for (const auto& r :
+             s_.query("SELECT slot, enhance, evo FROM hero_equips WHERE character_id = ?1 AND career_id = ?2",
+                      {ch_.id, career}))
             h.equips[int(r.integer(0))] = {int(r.integer(1)), int(r.integer(2))};
         return h;
     }
@@ -178,17 +192,20 @@ private:
         return *h;
     }
     void saveHero(const Hero& h) {
-        s_.exec("INSERT INTO hero_fellows (character_id, career_id, star, exp, level, evo) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
-                "ON CONFLICT(character_id, career_id) DO UPDATE SET star = ?3, exp = ?4, level = ?5, evo = ?6",
-                {ch_.id, h.id, std::int64_t(h.star), h.exp, std::int64_t(h.level), std::int64_t(h.evo)});
+        s_.exec(
+            "INSERT INTO hero_fellows (character_id, career_id, star, exp, level, evo) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
+            "ON CONFLICT(character_id, career_id) DO UPDATE SET star = ?3, exp = ?4, level = ?5, evo = ?6",
+            {ch_.id, h.id, std::int64_t(h.star), h.exp, std::int64_t(h.level), std::int64_t(h.evo)});
         for (auto [pos, lv] : h.skills)
-            s_.exec("INSERT INTO hero_skills (character_id, career_id, pos, level) VALUES (?1, ?2, ?3, ?4) "
-                    "ON CONFLICT(character_id, career_id, pos) DO UPDATE SET level = ?4",
-                    {ch_.id, h.id, std::int64_t(pos), std::int64_t(lv)});
+            s_.exec(
+                "INSERT INTO hero_skills (character_id, career_id, pos, level) VALUES (?1, ?2, ?3, ?4) "
+                "ON CONFLICT(character_id, career_id, pos) DO UPDATE SET level = ?4",
+                {ch_.id, h.id, std::int64_t(pos), std::int64_t(lv)});
         for (auto [slot, e] : h.equips)
-            s_.exec("INSERT INTO hero_equips (character_id, career_id, slot, enhance, evo) VALUES (?1, ?2, ?3, ?4, ?5) "
-                    "ON CONFLICT(character_id, career_id, slot) DO UPDATE SET enhance = ?4, evo = ?5",
-                    {ch_.id, h.id, std::int64_t(slot), std::int64_t(e.first), std::int64_t(e.second)});
+            s_.exec(
+                "INSERT INTO hero_equips (character_id, career_id, slot, enhance, evo) VALUES (?1, ?2, ?3, ?4, ?5) "
+                "ON CONFLICT(character_id, career_id, slot) DO UPDATE SET enhance = ?4, evo = ?5",
+                {ch_.id, h.id, std::int64_t(slot), std::int64_t(e.first), std::int64_t(e.second)});
     }
     static json heroRow(const Hero& h) {
         json skills = json::array(), equips = json::array();
@@ -201,7 +218,8 @@ private:
         std::int64_t pos = 0, itemId = 0, count = 0;
     };
     std::optional<Entry> itemById(std::int64_t itemId) {
-        auto rows = s_.query("SELECT pos, count FROM hero_items WHERE character_id = ?1 AND item_id = ?2", {ch_.id, itemId});
+        auto rows =
+            s_.query("SELECT pos, count FROM hero_items WHERE character_id = ?1 AND item_id = ?2", {ch_.id, itemId});
         if (rows.empty()) return std::nullopt;
         return Entry{rows[0].integer(0), itemId, rows[0].integer(1)};
     }
@@ -214,11 +232,13 @@ private:
     // Adds count (positive) to the item's entry, making it at the next bag position; the entry.
     Entry addItem(std::int64_t itemId, std::int64_t count) {
         if (auto e = itemById(itemId)) {
-            s_.exec("UPDATE hero_items SET count = count + ?3 WHERE character_id = ?1 AND item_id = ?2", {ch_.id, itemId, count});
+            s_.exec("UPDATE hero_items SET count = count + ?3 WHERE character_id = ?1 AND item_id = ?2",
+                    {ch_.id, itemId, count});
             return Entry{e->pos, itemId, e->count + count};
         }
         std::int64_t pos = a_.nextPos++;
-        s_.exec("INSERT INTO hero_items (character_id, pos, item_id, count) VALUES (?1, ?2, ?3, ?4)", {ch_.id, pos, itemId, count});
+        s_.exec("INSERT INTO hero_items (character_id, pos, item_id, count) VALUES (?1, ?2, ?3, ?4)",
+                {ch_.id, pos, itemId, count});
         return Entry{pos, itemId, count};
     }
     void takeItem(std::int64_t itemId, std::int64_t count) {
@@ -227,7 +247,8 @@ private:
         if (e->count == count)
             s_.exec("DELETE FROM hero_items WHERE character_id = ?1 AND item_id = ?2", {ch_.id, itemId});
         else
-            s_.exec("UPDATE hero_items SET count = count - ?3 WHERE character_id = ?1 AND item_id = ?2", {ch_.id, itemId, count});
+            s_.exec("UPDATE hero_items SET count = count - ?3 WHERE character_id = ?1 AND item_id = ?2",
+                    {ch_.id, itemId, count});
     }
     // Every (item, count) of a materials cell is in the bag; then they are taken.
     void spendMaterials(const std::string& cell) {
@@ -306,12 +327,24 @@ private:
         for (auto id : parseIds(a_.partners, ',')) partners.push_back(id);
         return json{{"result", 0},
                     {"data",
-                     {{"money", a_.money},           {"true_money", a_.trueMoney},   {"energy", ch_.energy},
-                      {"char_level", ch_.level},     {"char_exp", a_.exp},            {"vip_level", a_.vip},
-                      {"arena_point", a_.arena},     {"detetion_pice", a_.skelvar},   {"family_coin", a_.familyCoin},
-                      {"icon_id", a_.iconId},        {"char_id", ch_.id},             {"char_name", ch_.name},
-                      {"guide_id", a_.guideId},      {"star_count", a_.starCount},    {"dungeon_stars", a_.dungeonStars},
-                      {"dungeon_list", dungeon::progressSummary(s_, ch_.id)}, {"team_list", team},           {"partner_list", partners},
+                     {{"money", a_.money},
+                      {"true_money", a_.trueMoney},
+                      {"energy", ch_.energy},
+                      {"char_level", ch_.level},
+                      {"char_exp", a_.exp},
+                      {"vip_level", a_.vip},
+                      {"arena_point", a_.arena},
+                      {"detetion_pice", a_.skelvar},
+                      {"family_coin", a_.familyCoin},
+                      {"icon_id", a_.iconId},
+                      {"char_id", ch_.id},
+                      {"char_name", ch_.name},
+                      {"guide_id", a_.guideId},
+                      {"star_count", a_.starCount},
+                      {"dungeon_stars", a_.dungeonStars},
+                      {"dungeon_list", dungeon::progressSummary(s_, ch_.id)},
+                      {"team_list", team},
+                      {"partner_list", partners},
                       {"rename_time", a_.renameTime}}}};
     }
 
@@ -319,7 +352,8 @@ private:
         std::int64_t target = need(body, "up_level");
         if (target <= ch_.level || target > expLevel()) throw Refusal{kTeamLevel};
         std::int64_t grant = 0;
-        for (std::int64_t lv = ch_.level + 1; lv <= target; ++lv) grant += num(table("DB_exp_ranks").row(lv), "energy_get");
+        for (std::int64_t lv = ch_.level + 1; lv <= target; ++lv)
+            grant += num(table("DB_exp_ranks").row(lv), "energy_get");
         ch_.level = int(target);
         ch_.energy += int(grant);
         return json{{"result", 0}, {"data", {{"energy_get", grant}}}};
@@ -333,7 +367,8 @@ private:
 
     json bagInfo() {
         json list = json::array();
-        for (const auto& r : s_.query("SELECT pos, item_id, count FROM hero_items WHERE character_id = ?1 ORDER BY pos", {ch_.id}))
+        for (const auto& r :
+             s_.query("SELECT pos, item_id, count FROM hero_items WHERE character_id = ?1 ORDER BY pos", {ch_.id}))
             list.push_back({r.integer(0), r.integer(1), r.integer(2)});
         return json{{"result", 0}, {"item_list", list}};
     }
@@ -390,7 +425,8 @@ private:
     std::int64_t summonCost(std::int64_t career) {
         std::int64_t initStar = num(table("DB_career").row(career), "init_star"), cost = 0;
         for (int star = 1; star <= 5; ++star)
-            if (auto r = table("DB_rising_star").row(star); r && num(r, "star") <= initStar) cost += num(r, "material_num");
+            if (auto r = table("DB_rising_star").row(star); r && num(r, "star") <= initStar)
+                cost += num(r, "material_num");
         return cost;
     }
 
@@ -557,7 +593,8 @@ private:
 
     std::vector<std::pair<std::int64_t, std::int64_t>> boxContents(std::int64_t boxId) {
         std::vector<std::pair<std::int64_t, std::int64_t>> out;
-        for (const auto* r : table("DB_box").where("box_id", boxId)) out.emplace_back(num(r, "item_id"), num(r, "amount"));
+        for (const auto* r : table("DB_box").where("box_id", boxId))
+            out.emplace_back(num(r, "item_id"), num(r, "amount"));
         if (!out.empty()) return out;
         auto rows = table("DB_box_random").where("box_id", boxId);
         std::int64_t total = 0;
@@ -598,10 +635,12 @@ private:
 
     json cdkey(const json& body) {
         std::string code = needText(body, "cdkey");
-        if (code.size() != 10 || code.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") !=
-                                     std::string::npos)
+        if (code.size() != 10 ||
+            code.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") !=
+                std::string::npos)
             throw Refusal{kNoCdkey};
-        auto rows = s_.query("SELECT items, used_by, kind, partner_id, expires FROM hero_cdkeys WHERE cdkey = ?1", {code});
+        auto rows =
+            s_.query("SELECT items, used_by, kind, partner_id, expires FROM hero_cdkeys WHERE cdkey = ?1", {code});
         if (rows.empty()) throw Refusal{kNoCdkey};
         const Row& r = rows[0];
         if (!r.isNull(1)) throw Refusal{kCdkeyUsed};
@@ -697,10 +736,14 @@ json Session::handle(int code, const json& body) { return dispatch(code, body); 
 bool migrate(Store& store, std::string& error) {
     return store.migrate(
         "heroes",
-        {"CREATE TABLE hero_accounts (character_id TEXT PRIMARY KEY, money INTEGER NOT NULL, true_money INTEGER NOT NULL, "
-         "char_exp INTEGER NOT NULL, vip_level INTEGER NOT NULL, arena_point INTEGER NOT NULL, detetion_pice INTEGER NOT "
-         "NULL, family_coin INTEGER NOT NULL, icon_id INTEGER NOT NULL, guide_id INTEGER NOT NULL, star_count INTEGER NOT "
-         "NULL, dungeon_stars INTEGER NOT NULL, rename_time INTEGER NOT NULL, team_list TEXT NOT NULL, partner_list TEXT "
+        {"CREATE TABLE hero_accounts (character_id TEXT PRIMARY KEY, money INTEGER NOT NULL, true_money INTEGER NOT "
+         "NULL, "
+         "char_exp INTEGER NOT NULL, vip_level INTEGER NOT NULL, arena_point INTEGER NOT NULL, detetion_pice INTEGER "
+         "NOT "
+         "NULL, family_coin INTEGER NOT NULL, icon_id INTEGER NOT NULL, guide_id INTEGER NOT NULL, star_count INTEGER "
+         "NOT "
+         "NULL, dungeon_stars INTEGER NOT NULL, rename_time INTEGER NOT NULL, team_list TEXT NOT NULL, partner_list "
+         "TEXT "
          "NOT NULL, arena_team TEXT NOT NULL, arena_partner TEXT NOT NULL, next_pos INTEGER NOT NULL);"
          "CREATE TABLE hero_fellows (character_id TEXT NOT NULL, career_id INTEGER NOT NULL, star INTEGER NOT NULL, "
          "exp INTEGER NOT NULL, level INTEGER NOT NULL, evo INTEGER NOT NULL, PRIMARY KEY (character_id, career_id));"
@@ -711,7 +754,8 @@ bool migrate(Store& store, std::string& error) {
          "CREATE TABLE hero_items (character_id TEXT NOT NULL, pos INTEGER NOT NULL, item_id INTEGER NOT NULL, "
          "count INTEGER NOT NULL, PRIMARY KEY (character_id, pos), UNIQUE (character_id, item_id));"
          "CREATE TABLE hero_cdkeys (cdkey TEXT PRIMARY KEY, items TEXT NOT NULL, used_by TEXT);"
-         "INSERT INTO hero_cdkeys (cdkey, items) VALUES ('QXGIFT0001', '1001|5*1010|3'), ('QXGIFT0002', '1001|5*1010|3'), "
+         "INSERT INTO hero_cdkeys (cdkey, items) VALUES ('QXGIFT0001', '1001|5*1010|3'), ('QXGIFT0002', "
+         "'1001|5*1010|3'), "
          "('QXGIFT0003', '1002|3*2001|1'), ('QXGIFT0004', '1002|3*2001|1'), ('QXGIFT0005', '1003|1*5001|1');",
          // Gift codes have a kind of pack (one code of a kind per character), may be bound to a channel
          // (partner id, 0 any) and may expire (Unix seconds, 0 never). A new character's head is one

@@ -27,8 +27,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -41,8 +41,8 @@ namespace standin::heroes {
 struct Character {
     std::string id;
     std::string name;
-    int level = 1;   // account level
-    int energy = 0;  // strength
+    int level = 1;      // account level
+    int energy = 0;     // strength
     int icon = 0;       // head icon, a DB_head id; kept by the caller with the character (server list)
     int partnerId = 0;  // the channel the character plays on
     // Whether another character of this server has the name.
@@ -57,8 +57,8 @@ inline constexpr int kStartingHead = 133;
 inline constexpr int kFirstGuideStep = 1;
 
 // What a request of another feature pays and costs the character: coin, account experience, spare
-// dungeon stars (short: 280), star-mark levels and diamonds (a negative amount spends; spending more than there is refuses), hero
-// experience for each listed hero, rewards as (item or currency id, count), new heroes, and items taken
+// dungeon stars (short: 280), star-mark levels and diamonds (a negative amount spends; spending more than there is
+// refuses), hero experience for each listed hero, rewards as (item or currency id, count), new heroes, and items taken
 // from the bag (refused when short).
 struct Grant {
     std::int64_t coin = 0, exp = 0, dungeonStars = 0, diamonds = 0, heroExp = 0, starCount = 0;
@@ -68,10 +68,10 @@ struct Grant {
     std::vector<std::pair<std::int64_t, std::int64_t>> take;
 };
 struct Granted {
-    int refusal = 0;                                    // the result code when refused; nothing changed
-    nlohmann::json moneyList = nlohmann::json::array();  // [currency id, amount] of the rewards
-    nlohmann::json itemList = nlohmann::json::array();   // [bag position, item id, count] added
-    nlohmann::json careerList = nlohmann::json::array(); // hero rows of the new heroes
+    int refusal = 0;                                      // the result code when refused; nothing changed
+    nlohmann::json moneyList = nlohmann::json::array();   // [currency id, amount] of the rewards
+    nlohmann::json itemList = nlohmann::json::array();    // [bag position, item id, count] added
+    nlohmann::json careerList = nlohmann::json::array();  // hero rows of the new heroes
 };
 // Applies the grant within the caller's transaction (the caller holds the store's lock).
 Granted applyGrant(Store& store, Character& character, const Grant& grant, std::int64_t now);

@@ -70,10 +70,10 @@ json tipsInfo(Store& s, const std::string& id, std::int64_t now) {
     HomeState st = load(s, id);
     json rows = json::array();
     auto add = [&](int module, json value) { rows.push_back(json::array({module, std::move(value)})); };
-    add(1, 0);                                         // mail: no mail is kept
+    add(1, 0);                                        // mail: no mail is kept
     add(2, st.checkinDay == localDate(now) ? 0 : 1);  // today's check-in still open
-    add(3, 0);                                         // friend requests
-    add(4, 0);                                         // the client works out the star mark itself
+    add(3, 0);                                        // friend requests
+    add(4, 0);                                        // the client works out the star mark itself
     add(5, st.firstRecharge);
     add(98, 0);
     add(99, 0);

@@ -94,7 +94,6 @@ bool OpsService::loadNotices(const std::string& path, std::string& error) {
     return true;
 }
 
-
 void OpsService::install() {
     server_->Get("/game_qx/get_resource_info", [this](const httplib::Request& req, httplib::Response& res) {
         auto answer = [&](const std::string& text) { res.set_content(text, "application/json"); };

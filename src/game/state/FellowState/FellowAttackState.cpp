@@ -27,8 +27,10 @@ void FellowAttackState::enterState() {
     // An animation the skeleton cannot play brings no events and never completes: its beats are
     // played at once, so the blows still land, and the attack does not wait for it.
     bool listed = effectData && effectData->needEffect && !effectData->effectList.empty();
-    int beats = listed ? int(effectData->effectList.size()) : std::max(1, effectData ? int(effectData->attackCount) : 1);
-    for (int i = 0; i < beats; ++i) processAnimationCallback({g_Ani_Notice_Event, g_Role_Action_Atk, g_Ani_Event_Attack});
+    int beats =
+        listed ? int(effectData->effectList.size()) : std::max(1, effectData ? int(effectData->attackCount) : 1);
+    for (int i = 0; i < beats; ++i)
+        processAnimationCallback({g_Ani_Notice_Event, g_Role_Action_Atk, g_Ani_Event_Attack});
     processAnimationCallback({g_Ani_Notice_Complete, g_Role_Action_Atk, {}});
 }
 
@@ -101,8 +103,7 @@ void FellowAttackState::playEffect(const tables::ShowEffect& entry) {
         if (!life.expired()) effectEnded(stay);
     });
     host::FiniteTimeActionPtr play = host::Animate::create(frames);
-    if (flies(aniId))
-        play = host::Spawn::create(play, host::MoveBy::create(0.15f, {-350, 0}));
+    if (flies(aniId)) play = host::Spawn::create(play, host::MoveBy::create(0.15f, {-350, 0}));
     node->runAction(host::Sequence::create(play, ended, host::RemoveSelf::create()));
     sk->addChild(node, int(entry.effectTag), int(entry.effectTag));
 }

@@ -26,6 +26,6 @@ private:
     int attackCount = 0;
     bool actionEnd = false;
     bool playAniEnd = false;
-    int running_ = 0;     // effect nodes of this stay still playing
-    unsigned stay_ = 0;   // raised at each entry and exit: a late completion only removes its node
+    int running_ = 0;    // effect nodes of this stay still playing
+    unsigned stay_ = 0;  // raised at each entry and exit: a late completion only removes its node
 };

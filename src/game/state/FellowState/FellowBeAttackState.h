@@ -29,7 +29,7 @@ private:
     int beAttackCount = 0;
     std::int64_t beAtkSkillId = 0;
     int beAtkSkillCount = 0;
-    bool lying_ = false;     // knocked down, waiting to get up
-    bool idle_ = false;      // the last animation has completed, further blows are awaited
+    bool lying_ = false;        // knocked down, waiting to get up
+    bool idle_ = false;         // the last animation has completed, further blows are awaited
     bool noAnimation_ = false;  // the skeleton could not play the blow: finish on the next tick
 };

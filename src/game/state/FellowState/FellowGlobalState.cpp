@@ -12,7 +12,8 @@ void FellowGlobalState::processMsg(int msgId) {
     StateTransitions& m = machine();
     switch (msgId) {
         case g_E_ENTITY_MSG_ATTACK_BACK:
-            r.setCurSequenceType(r.getCurSequenceType() == g_Sequence_Jump ? g_Sequence_Jump_Back : g_Sequence_Attack_Back);
+            r.setCurSequenceType(r.getCurSequenceType() == g_Sequence_Jump ? g_Sequence_Jump_Back
+                                                                           : g_Sequence_Attack_Back);
             m.attackBack();
             break;
         case g_E_ENTITY_MSG_ATTACK_TURN:

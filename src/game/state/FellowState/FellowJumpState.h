@@ -12,6 +12,6 @@ public:
 
 private:
     void landed();
-    unsigned stay_ = 0;    // raised at each entry and exit, so a late landing of an old jump does nothing
+    unsigned stay_ = 0;     // raised at each entry and exit, so a late landing of an old jump does nothing
     bool pending_ = false;  // no skeleton to move: land on the next tick
 };

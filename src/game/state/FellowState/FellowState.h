@@ -27,10 +27,10 @@ private:
 };
 
 // NOLINTBEGIN(bugprone-macro-parentheses): Name is a class name
-#define FELLOW_INERT_STATE(Name)          \
-    class Name : public FellowState {     \
-    public:                               \
-        using FellowState::FellowState;   \
+#define FELLOW_INERT_STATE(Name)        \
+    class Name : public FellowState {   \
+    public:                             \
+        using FellowState::FellowState; \
     };
 // NOLINTEND(bugprone-macro-parentheses)
 FELLOW_INERT_STATE(FellowInitState)

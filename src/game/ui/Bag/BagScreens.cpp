@@ -11,5 +11,5 @@ void registerBagScreens(smgr::registry::Registrar& r) {
     using namespace smgr::registry;
     r.screen<bagLayer>(g_common_ui_bag, "bagLayer");
     r.screen<itemGainPathLayer>(g_common_ui_Item_Gain_Path, "itemGainPathLayer");  // item id
-    r.screen<itemInfoLayer>(g_common_ui_itemInfo, "itemInfoLayer");  // info type, id, hero
+    r.screen<itemInfoLayer>(g_common_ui_itemInfo, "itemInfoLayer");                // info type, id, hero
 }

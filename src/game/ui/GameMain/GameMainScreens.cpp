@@ -7,8 +7,10 @@
 
 void registerGameMainScreens(smgr::registry::Registrar& r) {
     using namespace smgr::registry;
-    r.module(g_main_ui_menu, "mainmenuLayer", [] { return mainmenuLayer::get(); }, mainmenuLayer::release)
+    r.module(
+         g_main_ui_menu, "mainmenuLayer", [] { return mainmenuLayer::get(); }, mainmenuLayer::release)
         .placedByItsBuilder();
-    r.module(g_common_ui_topmenu, "topMenu", [] { return topMenu::get(); }, topMenu::release);
+    r.module(
+        g_common_ui_topmenu, "topMenu", [] { return topMenu::get(); }, topMenu::release);
     r.topBar({topMenu::isLoaded, topMenu::SetTopMenuVisible, topMenu::RefrashRoleData, topMenu::doGuide});
 }

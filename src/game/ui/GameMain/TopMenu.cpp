@@ -162,7 +162,8 @@ std::string amountText(int tag) {
     switch (tag) {
         case g_ADD_MONEY_TAG: return shortAmount(player::getCoin());
         case g_ADD_JEWEL_TAG: return shortAmount(player::getMoney());
-        case g_ADD_POWER_TAG: return std::to_string(player::getStrength()) + "/" + std::to_string(player::getMaxStrength());
+        case g_ADD_POWER_TAG:
+            return std::to_string(player::getStrength()) + "/" + std::to_string(player::getMaxStrength());
         default: return "";
     }
 }
@@ -216,9 +217,8 @@ void build() {
     const auto [origin, size] = kit::visibleArea();
     g.layer = std::make_shared<GuidedLayer>("topMenu", "topMenu", doGuide);
     // Escape on a stacked screen goes back as the back button does, while that button shows.
-    g.layer->setKeyHandler([](const host::KeyEvent& e) {
-        return e.key == host::Key::Escape && g.back && g.back->pressFromKey();
-    });
+    g.layer->setKeyHandler(
+        [](const host::KeyEvent& e) { return e.key == host::Key::Escape && g.back && g.back->pressFromKey(); });
     g.group = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
     g.root = host::ui::LayoutReader::load(kLayoutFile);
     g.root->setAnchorPoint({0, 0});
@@ -249,8 +249,20 @@ void guideAction(int step) {
             guideMgr::modifyCurGuideId(1);
             guideMgr::doLayerGuide(guideMgr::getCurGuideId());
             break;
-        case 16: case 44: case 64: case 84: case 94: case 104: case 125: case 135: case 143: case 186:
-        case 190: case 221: case 225: case 261:
+        case 16:
+        case 44:
+        case 64:
+        case 84:
+        case 94:
+        case 104:
+        case 125:
+        case 135:
+        case 143:
+        case 186:
+        case 190:
+        case 221:
+        case 225:
+        case 261:
             smgr::closeAllUILayer();
             guideMgr::doGuideIdJump(step);
             guideMgr::doLayerGuide(guideMgr::getCurGuideId());

@@ -42,9 +42,7 @@ std::string imageOfSheet(const std::string& plist) {
 }
 
 // floor(index / count * 100), in that order in floating point, so the first sheet of six shows 16.
-int shareOf(int index, int count) {
-    return static_cast<int>(std::floor(static_cast<double>(index) / count * 100));
-}
+int shareOf(int index, int count) { return static_cast<int>(std::floor(static_cast<double>(index) / count * 100)); }
 
 }  // namespace
 

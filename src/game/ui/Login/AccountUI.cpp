@@ -123,17 +123,15 @@ void accountLayer::showFullForm() {
         {kAccountBoxTag, "请输入账户名"}, {kPasswordBoxTag, "请输入密码"}, {kConfirmBoxTag, "再次输入密码"}};
     for (auto [tag, text] : placeholders)
         if (auto box = std::dynamic_pointer_cast<host::ui::TextField>(widget(tag))) box->setPlaceHolder(text);
-    for (int tag : {kAccountBoxTag, kPasswordBoxTag, kConfirmBoxTag, kAccountRowTag, kPasswordRowTag,
-                    kConfirmRowTag, kAccountLabelTag, kPasswordLabelTag, kConfirmLabelTag})
+    for (int tag : {kAccountBoxTag, kPasswordBoxTag, kConfirmBoxTag, kAccountRowTag, kPasswordRowTag, kConfirmRowTag,
+                    kAccountLabelTag, kPasswordLabelTag, kConfirmLabelTag})
         kit::setShown(widget(tag), true);
     if (auto label = std::dynamic_pointer_cast<host::ui::Text>(widget(kAccountLabelTag))) label->setString("账号:");
 }
 
 void accountLayer::btnCallback(int tag) {
     switch (tag) {
-        case kRegisterTag:
-            setRegisterStatus(registerMode_);
-            break;
+        case kRegisterTag: setRegisterStatus(registerMode_); break;
         case kLoginTag:
             if (registerMode_)
                 doRegister(boxText(kAccountBoxTag), boxText(kPasswordBoxTag), boxText(kConfirmBoxTag));
@@ -203,19 +201,20 @@ void accountLayer::doLogin(const std::string& account, const std::string& passwo
     openSpinner();
     auto self = std::static_pointer_cast<accountLayer>(shared_from_this());
     std::weak_ptr<accountLayer> weak = self;
-    netmgr::requestLoginWithHttp(account, password, [weak, account, password, loggedInBefore](const std::string& reply) {
-        smgr::removeWaitingLayer();
-        auto check = netmgr::processLoginHttpData(reply);
-        if (!check) return smgr::OpenPopBar(check.text);
-        if (!loggedInBefore) netmgr::setIsSwitchAccount(true);
-        markOwnAccount();
-        netmgr::requestLoginSeverInfoWithHttp([weak, account, password, loggedInBefore](const std::string& r) {
-            auto ok = netmgr::processLoginSeverInfoHttpData(r);
-            if (!ok) return smgr::OpenPopBar(ok.text);
-            if (loggedInBefore) return smgr::switchCount();
-            if (auto panel = weak.lock()) panel->enterServerList(account, password);
+    netmgr::requestLoginWithHttp(
+        account, password, [weak, account, password, loggedInBefore](const std::string& reply) {
+            smgr::removeWaitingLayer();
+            auto check = netmgr::processLoginHttpData(reply);
+            if (!check) return smgr::OpenPopBar(check.text);
+            if (!loggedInBefore) netmgr::setIsSwitchAccount(true);
+            markOwnAccount();
+            netmgr::requestLoginSeverInfoWithHttp([weak, account, password, loggedInBefore](const std::string& r) {
+                auto ok = netmgr::processLoginSeverInfoHttpData(r);
+                if (!ok) return smgr::OpenPopBar(ok.text);
+                if (loggedInBefore) return smgr::switchCount();
+                if (auto panel = weak.lock()) panel->enterServerList(account, password);
+            });
         });
-    });
 }
 
 void accountLayer::doRegister(const std::string& account, const std::string& password, const std::string& confirm) {

@@ -33,7 +33,8 @@ void setLabel(const std::string& text) {
     if (auto t = std::dynamic_pointer_cast<host::ui::Text>(g.group->getWidgetByTag(kLabelTag))) t->setString(text);
 }
 void setBar(float percent) {
-    if (auto b = std::dynamic_pointer_cast<host::ui::LoadingBar>(g.group->getWidgetByTag(kBarTag))) b->setPercent(percent);
+    if (auto b = std::dynamic_pointer_cast<host::ui::LoadingBar>(g.group->getWidgetByTag(kBarTag)))
+        b->setPercent(percent);
 }
 void showRetry(bool shown) { kit::setShown(g.group->getWidgetByTag(kRetryTag), shown); }
 
@@ -102,8 +103,7 @@ void start() {
     try {
         net = std::stoll(netFileMgr::getNetScriptVersion());
         mine = std::stoll(g_script_res_version);
-    } catch (...) {
-    }
+    } catch (...) {}
     if (net <= mine) {
         setLabel("正在进入游戏...");
         return enterLogin();

@@ -30,7 +30,8 @@ void registerLoginScreens(smgr::registry::Registrar& r) {
                 tx->setBtnTouchEnabled(true);
         }
         if (success) {
-            if (auto list = std::dynamic_pointer_cast<ServerListLayer>(smgr::getUILayerByLayerId(g_menu_ui_Server_List)))
+            if (auto list =
+                    std::dynamic_pointer_cast<ServerListLayer>(smgr::getUILayerByLayerId(g_menu_ui_Server_List)))
                 list->setViewVisible(true);
         }
     });

@@ -53,11 +53,8 @@ void act() {
             else
                 enterLogin();
             break;
-        case g_http_request_gameVersion_update:
-            break;  // the dialog is already up
-        default:
-            enterLogin();
-            break;
+        case g_http_request_gameVersion_update: break;  // the dialog is already up
+        default: enterLogin(); break;
     }
 }
 
@@ -74,14 +71,14 @@ void showLogo(const host::LayerPtr& layer) {
     logo->setPosition(kit::visibleArea().centre());
     logo->setOpacity(0);
     layer->addChild(logo);
-    logo->runAction(host::Sequence::create({host::FadeIn::create(0.5f), host::DelayTime::create(0.5f),
-                                            host::CallFunc::create([] {
-                                                g.done = true;
-                                                if (g.onDone)
-                                                    g.onDone();
-                                                else
-                                                    act();
-                                            })}));
+    logo->runAction(
+        host::Sequence::create({host::FadeIn::create(0.5f), host::DelayTime::create(0.5f), host::CallFunc::create([] {
+                                    g.done = true;
+                                    if (g.onDone)
+                                        g.onDone();
+                                    else
+                                        act();
+                                })}));
 }
 }  // namespace
 

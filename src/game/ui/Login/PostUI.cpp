@@ -10,9 +10,9 @@
 #include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Press.h"
 #include "host/Director.h"
+#include "host/Label.h"
 #include "host/LayerColor.h"
 #include "host/ui/ScrollView.h"
-#include "host/Label.h"
 
 namespace {
 constexpr float kHeadingSize = 28;

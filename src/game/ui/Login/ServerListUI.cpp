@@ -52,7 +52,8 @@ void openDialog(const std::string& title, bool closes) {
 }  // namespace
 
 ServerListLayer::ServerListLayer()
-    : servers_(2, kServerRowHeight, [this] { return serverEntry(kServerName); }, kServerFirstRow),
+    : servers_(
+          2, kServerRowHeight, [this] { return serverEntry(kServerName); }, kServerFirstRow),
       cards_(3, kCardRowHeight, [this] { return characterCard(); }) {
     setName("ServerListLayer");
     initView();
@@ -276,7 +277,8 @@ void ServerListLayer::SetSimpleServerListView() {
     else if (ranges > 0)
         SetServerListView((ranges - 1) * kRangeSize + 1, count);
     else if (right_)
-        servers_.show(*right_, 0, [](host::ui::Widget&, int) { return false; }, false);
+        servers_.show(
+            *right_, 0, [](host::ui::Widget&, int) { return false; }, false);
 }
 
 void ServerListLayer::SetServerListView(int first, int last) {
@@ -390,7 +392,8 @@ void ServerListLayer::btnCallback(host::ui::Widget* w) {
 
 void ServerListLayer::EnterGame() {
     int state = netmgr::getSelectServerInfo().select_ServerState;
-    if (state == g_Server_State_Maintain || state == g_Server_State_Close) return openDialog("系统维护中,请重新选区进行游戏", true);
+    if (state == g_Server_State_Maintain || state == g_Server_State_Close)
+        return openDialog("系统维护中,请重新选区进行游戏", true);
     if (state == g_Server_State_UnOpen) return openDialog("尚未开服，请耐心等待", true);
     smgr::openScreen(g_common_waiting);
     std::weak_ptr<ServerListLayer> weak = std::static_pointer_cast<ServerListLayer>(shared_from_this());

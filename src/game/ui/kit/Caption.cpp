@@ -101,15 +101,21 @@ void walk(const host::NodePtr& node) {
 }  // namespace
 
 std::string captionWords(const std::string& image) {
-    static const std::pair<const char*, const char*> kWords[] = {
-        {"ui_dl_bottonwz_zc.png", "注册"},       {"ui_dl_bottonwz_dl.png", "登录"},
-        {"ui_cmbtwz_qx.png", "取消"},            {"ui_cmbtwz_qr.png", "确认"},
-        {"ui_dl_bottonwz_ksdl.png", "快速登录"}, {"ui_dl_bottonwz_bdzh.png", "绑定账号"},
-        {"ui_dl_bottonwz_jryx.png", "进入游戏"}, {"ui_dl_wzbt_zjdl.png", "最近登录"},
-        {"ui_dl_fwqwz_xf.png", "新服"},          {"ui_dl_fwqwz_bm.png", "爆满"},
-        {"ui_dl_fwqwz_wh.png", "维护"},          {"Image/ui_update_qrgx.png", "确认更新"},
-        {"Image/ui_update_jsyx.png", "结束游戏"}, {"Image/Login/app_yqqhyw.png", "与QQ好友玩"},
-        {"Image/Login/app_ywxhyw.png", "与微信好友玩"}};
+    static const std::pair<const char*, const char*> kWords[] = {{"ui_dl_bottonwz_zc.png", "注册"},
+                                                                 {"ui_dl_bottonwz_dl.png", "登录"},
+                                                                 {"ui_cmbtwz_qx.png", "取消"},
+                                                                 {"ui_cmbtwz_qr.png", "确认"},
+                                                                 {"ui_dl_bottonwz_ksdl.png", "快速登录"},
+                                                                 {"ui_dl_bottonwz_bdzh.png", "绑定账号"},
+                                                                 {"ui_dl_bottonwz_jryx.png", "进入游戏"},
+                                                                 {"ui_dl_wzbt_zjdl.png", "最近登录"},
+                                                                 {"ui_dl_fwqwz_xf.png", "新服"},
+                                                                 {"ui_dl_fwqwz_bm.png", "爆满"},
+                                                                 {"ui_dl_fwqwz_wh.png", "维护"},
+                                                                 {"Image/ui_update_qrgx.png", "确认更新"},
+                                                                 {"Image/ui_update_jsyx.png", "结束游戏"},
+                                                                 {"Image/Login/app_yqqhyw.png", "与QQ好友玩"},
+                                                                 {"Image/Login/app_ywxhyw.png", "与微信好友玩"}};
     for (auto [name, words] : kWords)
         if (image == name) return words;
     return "";

@@ -33,7 +33,8 @@ host::ui::WidgetPtr addCentredLayout(host::ui::TouchGroup& group, const std::str
     return root;
 }
 
-void closeOnTapOutside(host::Layer& layer, const host::ui::WidgetPtr& panel, int priority, std::function<void()> onClose) {
+void closeOnTapOutside(host::Layer& layer, const host::ui::WidgetPtr& panel, int priority,
+                       std::function<void()> onClose) {
     std::weak_ptr<host::ui::Widget> weak = panel;
     auto startedOutside = std::make_shared<bool>(false);
     layer.registerScriptTouchHandler(

@@ -23,7 +23,8 @@ void placeCentred(host::ui::Widget& root, host::Vec2 offset = {});
 host::ui::WidgetPtr addCentredLayout(host::ui::TouchGroup& group, const std::string& path);
 // A tap that starts and ends outside the panel runs onClose; the layer takes every touch at the
 // priority, so nothing below reacts while it shows.
-void closeOnTapOutside(host::Layer& layer, const host::ui::WidgetPtr& panel, int priority, std::function<void()> onClose);
+void closeOnTapOutside(host::Layer& layer, const host::ui::WidgetPtr& panel, int priority,
+                       std::function<void()> onClose);
 // Shows or hides a widget and switches its taps with it.
 void setShown(const host::ui::WidgetPtr& w, bool shown);
 

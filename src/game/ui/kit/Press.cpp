@@ -8,12 +8,8 @@ bool pressed(host::ui::Widget* w, host::ui::TouchEventType type, const char* sou
     using T = host::ui::TouchEventType;
     switch (type) {
         case T::BEGAN:
-        case T::MOVED:
-            w->setScale(kPressedScale);
-            return false;
-        case T::CANCELED:
-            w->setScale(1);
-            return false;
+        case T::MOVED: w->setScale(kPressedScale); return false;
+        case T::CANCELED: w->setScale(1); return false;
         case T::ENDED:
             w->setScale(1);
             if (sound) amgr::playEffect(sound);
@@ -24,9 +20,10 @@ bool pressed(host::ui::Widget* w, host::ui::TouchEventType type, const char* sou
 
 void pressable(const host::ui::WidgetPtr& w, std::function<void()> onTap, const char* sound) {
     w->setTouchEnabled(true);
-    w->addTouchEventListener([onTap = std::move(onTap), sound](host::ui::Widget* sender, host::ui::TouchEventType type) {
-        if (pressed(sender, type, sound) && onTap) onTap();
-    });
+    w->addTouchEventListener(
+        [onTap = std::move(onTap), sound](host::ui::Widget* sender, host::ui::TouchEventType type) {
+            if (pressed(sender, type, sound) && onTap) onTap();
+        });
 }
 
 }  // namespace kit

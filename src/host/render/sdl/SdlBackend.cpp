@@ -10,10 +10,10 @@
 
 #include "host/Clock.h"
 #include "host/ErrorBoundary.h"
-#include "host/render/sdl/SdlDrawers.h"
 #include "host/HostLog.h"
 #include "host/Keyboard.h"
 #include "host/RenderTexture.h"
+#include "host/render/sdl/SdlDrawers.h"
 #include "host/ui/TextInput.h"
 
 namespace host::sdl {
@@ -71,7 +71,8 @@ public:
             if (!s) return;
             if (SDL_RenderReadPixels(b_.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0) {
                 std::string lower = path;
-                std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+                std::transform(lower.begin(), lower.end(), lower.begin(),
+                               [](unsigned char ch) { return std::tolower(ch); });
                 bool jpg = lower.ends_with(".jpg") || lower.ends_with(".jpeg");
                 ok = (jpg ? IMG_SaveJPG(s, path.c_str(), 90) : IMG_SavePNG(s, path.c_str())) == 0;
             }
@@ -111,7 +112,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& o, std::string*
     b->ownsVideo_ = true;
     // Without a display SDL falls back to a driver that draws nowhere; only asked for by name is that a window.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!SDL_getenv("SDL_VIDEODRIVER") && driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0))
+    if (!SDL_getenv("SDL_VIDEODRIVER") && driver &&
+        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0))
         return fail("no display can be opened");
     if ((IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) == 0)
         warn(std::string("SDL2_image without PNG support: ") + IMG_GetError());
@@ -232,8 +234,7 @@ int SdlBackend::fingerTouchId(SDL_FingerID finger, bool create) {
 
 bool SdlBackend::handleEvent(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT:
-            return false;
+        case SDL_QUIT: return false;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
                 syncFrameSize();
@@ -314,8 +315,7 @@ bool SdlBackend::handleEvent(const SDL_Event& e) {
             Director::getInstance().getKeyDispatcher().keyPressed(ke);
             break;
         }
-        default:
-            break;
+        default: break;
     }
     return true;
 }

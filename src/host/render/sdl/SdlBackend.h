@@ -31,13 +31,13 @@ struct SdlOptions {
     bool resizable = true;
     bool vsync = true;
     bool hidden = false;
-    std::string fontPath;              // the font setting; "" searches (see findFontPath)
-    Color3B clearColor{18, 20, 28};    // the design area behind the scene; the borders are black
+    std::string fontPath;            // the font setting; "" searches (see findFontPath)
+    Color3B clearColor{18, 20, 28};  // the design area behind the scene; the borders are black
 };
 
 // Receives text typed while text input is open (from SDL text input and the IME).
 struct TextInputSink {
-    std::function<void(const std::string& utf8)> insert;       // committed text
+    std::function<void(const std::string& utf8)> insert;               // committed text
     std::function<void(const std::string& utf8, int cursor)> compose;  // IME composition ("" when done)
 };
 

@@ -111,7 +111,9 @@ void drawLayerGradient(Painter& p, Node& n, const DrawState& s) {
 }
 
 TextAlign alignOf(TextHAlignment a) {
-    return a == TextHAlignment::Center ? TextAlign::Center : a == TextHAlignment::Right ? TextAlign::Right : TextAlign::Left;
+    return a == TextHAlignment::Center  ? TextAlign::Center
+           : a == TextHAlignment::Right ? TextAlign::Right
+                                        : TextAlign::Left;
 }
 
 // Lines of a label laid out in its box, top to bottom.
@@ -177,7 +179,8 @@ void drawLabelBMFont(Painter& p, Node& n, const DrawState& s) {
     if (!cfg) {
         // No font: the lines in the default font at the fallback size, in the label's box.
         const auto& m = getTextMeasurer();
-        drawLines(p, s, n.getContentSize(), l.getLines().empty() ? std::vector<std::string>{l.getString()} : l.getLines(),
+        drawLines(p, s, n.getContentSize(),
+                  l.getLines().empty() ? std::vector<std::string>{l.getString()} : l.getLines(),
                   m.lineHeight("", kFallbackBMFontSize), kFallbackBMFontSize, l.getAlignment(), TextVAlignment::Center,
                   n.getColor(), {});
         return;
@@ -323,7 +326,8 @@ void installDrawers(Painter& p) {
     p.setDrawer("SkeletonAnimation", drawSkeleton);
     p.setDrawer("Armature", drawArmature);
     // Containers: their children draw.
-    for (const char* k : {"SpriteBatchNode", "ClippingNode", "RenderTexture", "TouchGroup"}) p.setDrawer(k, drawNothing);
+    for (const char* k : {"SpriteBatchNode", "ClippingNode", "RenderTexture", "TouchGroup"})
+        p.setDrawer(k, drawNothing);
 
     p.setClipper("ClippingNode", [](Node& n, Rect& clip) {
         // Clipped to the stencil's bounds; an inverted stencil (a hole) does not clip.

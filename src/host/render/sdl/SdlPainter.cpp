@@ -916,8 +916,9 @@ void Painter::fillRect(const DrawState& s, Rect local, Color4B c) {
         issue(op);
         return;
     }
-    Vec2 p[4] = {s.toPixel.apply({local.getMinX(), local.getMaxY()}), s.toPixel.apply({local.getMaxX(), local.getMaxY()}),
-                 s.toPixel.apply({local.getMaxX(), local.getMinY()}), s.toPixel.apply({local.getMinX(), local.getMinY()})};
+    Vec2 p[4] = {
+        s.toPixel.apply({local.getMinX(), local.getMaxY()}), s.toPixel.apply({local.getMaxX(), local.getMaxY()}),
+        s.toPixel.apply({local.getMaxX(), local.getMinY()}), s.toPixel.apply({local.getMinX(), local.getMinY()})};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {SDL_FPoint{p[i].x, p[i].y}, col, SDL_FPoint{0, 0}};
     drawQuad(nullptr, v, false);
@@ -941,8 +942,9 @@ void Painter::outlineRect(const DrawState& s, Rect local, Color4B c) {
         SDL_RenderDrawRectF(renderer_, &r);
         return;
     }
-    Vec2 p[4] = {s.toPixel.apply({local.getMinX(), local.getMaxY()}), s.toPixel.apply({local.getMaxX(), local.getMaxY()}),
-                 s.toPixel.apply({local.getMaxX(), local.getMinY()}), s.toPixel.apply({local.getMinX(), local.getMinY()})};
+    Vec2 p[4] = {
+        s.toPixel.apply({local.getMinX(), local.getMaxY()}), s.toPixel.apply({local.getMaxX(), local.getMaxY()}),
+        s.toPixel.apply({local.getMaxX(), local.getMinY()}), s.toPixel.apply({local.getMinX(), local.getMinY()})};
     SDL_FRect g = guardRect(currentClip());
     if (inside(g, {p[0].x, p[0].y}) && inside(g, {p[1].x, p[1].y}) && inside(g, {p[2].x, p[2].y}) &&
         inside(g, {p[3].x, p[3].y})) {

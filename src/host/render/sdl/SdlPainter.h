@@ -108,8 +108,8 @@ public:
     void drawImage(const DrawState& s, Rect local, const ImageTexture& img, const SDL_Rect& src, bool rotated,
                    Color3B tint);
     // Nine-slice: the image's insets (pixels of the source region) stay unscaled, the middle stretches.
-    void drawNineSlice(const DrawState& s, Rect local, const ImageTexture& img, const SDL_Rect& src,
-                       float insetLeft, float insetTop, float insetRight, float insetBottom, Color3B tint);
+    void drawNineSlice(const DrawState& s, Rect local, const ImageTexture& img, const SDL_Rect& src, float insetLeft,
+                       float insetTop, float insetRight, float insetBottom, Color3B tint);
     // Text laid out in a rectangle of the node's space; fontSize and wrapWidth are in design points.
     // Returns the size of the text in design points.
     Size drawText(const DrawState& s, Rect local, const std::string& text, float fontSize, Color3B colour,
@@ -166,9 +166,9 @@ private:
         SDL_Texture* texture = nullptr;
         const SDL_Surface* pixels = nullptr;  // the texture's texels, when the store keeps them
         SDL_Rect visible{};                   // the texels of pixels that are not clear
-        SDL_Rect src{}, dst{};  // Copy: dst; CopyEx: src
-        SDL_FRect area{};       // Fill, CopyEx: the destination
-        SDL_Color colour{};     // the fill colour, or the texture's colour and alpha mods
+        SDL_Rect src{}, dst{};                // Copy: dst; CopyEx: src
+        SDL_FRect area{};                     // Fill, CopyEx: the destination
+        SDL_Color colour{};                   // the fill colour, or the texture's colour and alpha mods
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         int flip = SDL_FLIP_NONE;
         bool covered = false;  // Backdrop

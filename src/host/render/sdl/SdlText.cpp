@@ -31,8 +31,9 @@ bool isFontFile(const fs::path& p) {
 int cjkRank(const std::string& file) {
     std::string n = file;
     std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
-    static const char* hints[] = {"wqy-microhei", "wqy-zenhei", "notosanscjk", "notoserifcjk", "sourcehan",
-                                  "droidsansfallback", "uming", "ukai", "wqy", "cjk", "han", "hei", "song"};
+    static const char* hints[] = {
+        "wqy-microhei", "wqy-zenhei", "notosanscjk", "notoserifcjk", "sourcehan", "droidsansfallback", "uming", "ukai",
+        "wqy",          "cjk",        "han",         "hei",          "song"};
     for (std::size_t i = 0; i < std::size(hints); ++i)
         if (n.find(hints[i]) != std::string::npos) return static_cast<int>(i);
     return 1000;
@@ -146,8 +147,9 @@ TTF_Font* TextRenderer::font(int pixelSize, const std::string& fontFile) {
     // Every open font holds a file open: sizes come and go with the window's scale, so the one used
     // least recently is closed once too many are open.
     if (fonts_.size() >= kMaxOpenFonts) {
-        auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
-                                       [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+        auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUsed < b.second.lastUsed;
+        });
         TTF_CloseFont(oldest->second.font);
         fonts_.erase(oldest);
     }
@@ -164,13 +166,13 @@ SDL_Surface* TextRenderer::renderSurface(const std::string& text, const TextStyl
     if (text.empty()) return nullptr;
     TTF_Font* f = font(style.pixelSize, style.fontFile);
     if (!f) return nullptr;
-    int align = style.align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
+    int align = style.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                 : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                   : TTF_WRAPPED_ALIGN_LEFT;
     TTF_SetFontWrappedAlign(f, align);
     SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white,
-                                                    static_cast<Uint32>(std::max(0, style.wrapWidth)));
+    SDL_Surface* s =
+        TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(std::max(0, style.wrapWidth)));
     if (!s) warnOnce(std::string("text cannot be rendered: ") + TTF_GetError());
     return s;
 }

@@ -35,10 +35,10 @@ bool fontCoversCjk(const std::string& path);
 enum class TextAlign { Left, Center, Right };
 
 struct TextStyle {
-    int pixelSize = 20;        // size of the glyphs as rasterised
-    int wrapWidth = 0;         // in pixels; 0 breaks only at newlines
+    int pixelSize = 20;  // size of the glyphs as rasterised
+    int wrapWidth = 0;   // in pixels; 0 breaks only at newlines
     TextAlign align = TextAlign::Left;
-    std::string fontFile;      // a font the node names (full path); "" or unusable means the default font
+    std::string fontFile;  // a font the node names (full path); "" or unusable means the default font
 };
 
 struct TextTexture {

@@ -415,13 +415,13 @@ ImageTexture TextureStore::load(const std::string& name, bool gray) {
     }
     // The header is checked before decoding: the decoder would allocate whatever it claims.
     if (int w = 0, h = 0; readImageSize(bytes, w, h) && (w > maxSide_ || h > maxSide_)) {
-        warnOnce("image too large (" + std::to_string(w) + "x" + std::to_string(h) + "), drawn as a placeholder: " + name);
+        warnOnce("image too large (" + std::to_string(w) + "x" + std::to_string(h) +
+                 "), drawn as a placeholder: " + name);
         return {};
     }
     std::string ext = std::filesystem::path(path).extension().string();
     if (!ext.empty()) ext.erase(0, 1);
-    SDL_Surface* s =
-        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, ext.c_str());
+    SDL_Surface* s = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, ext.c_str());
     if (!s) {
         warnOnce("image cannot be read, drawn as a placeholder: " + name + ": " + IMG_GetError());
         return {};
