@@ -21,26 +21,84 @@
 #include "game/data/tableColumns.h"
 
 // The 75 generated tables.
-#define TABLES_GENERATED_MODULES(X)                                                                                    \
-    X(DB_AnimationList)                                                                                                \
-    X(DB_Fellow) X(DB_activity) X(DB_activity_allfund) X(DB_activity_arena) X(DB_activity_daily_recharge)              \
-        X(DB_activity_fightrank) X(DB_activity_fund) X(DB_activity_invate) X(DB_activity_invite) X(DB_activity_level)  \
-            X(DB_activity_res) X(DB_activity_total) X(DB_arena_reward) X(DB_arena_shop) X(DB_box) X(DB_box_random)     \
-                X(DB_buff) X(DB_buy_dungeon) X(DB_buy_energy) X(DB_buy_money) X(DB_career) X(DB_career_resouse)        \
-                    X(DB_cheer_unlock) X(DB_corps_contribute) X(DB_corps_head) X(DB_corps_level) X(DB_corps_privilege) \
-                        X(DB_corps_reward) X(DB_detetion_level) X(DB_detetion_money) X(DB_detetion_reward)             \
-                            X(DB_detetion_robot) X(DB_draw) X(DB_dungeon) X(DB_dungeon_box) X(DB_dungeon_drama)        \
-                                X(DB_dungeon_drop) X(DB_dungeon_drop_special) X(DB_dungeon_normal)                     \
-                                    X(DB_dungeon_resouse) X(DB_dungeon_special) X(DB_dungeon_special_total)            \
-                                        X(DB_dungeon_specoal_res) X(DB_equip_evolution) X(DB_equip_strengthen)         \
-                                            X(DB_equip_strengthen_cost) X(DB_evolution) X(DB_exp_career)               \
-                                                X(DB_exp_ranks) X(DB_fate) X(DB_first_recharge) X(DB_guide) X(DB_head) \
-                                                    X(DB_item) X(DB_item_exp) X(DB_mail_config) X(DB_monster_battle)   \
-                                                        X(DB_month_card) X(DB_recharge) X(DB_rising_star) X(DB_robot)  \
-                                                            X(DB_seven_day) X(DB_shop) X(DB_skill) X(DB_skill_cost)    \
-                                                                X(DB_star_track) X(DB_story) X(DB_task)                \
-                                                                    X(DB_task_daily) X(DB_thirty_day) X(DB_unlock)     \
-                                                                        X(DB_vip) X(DB_vip_box) X(DB_vip_description)
+// clang-format off
+#define TABLES_GENERATED_MODULES(X) \
+    X(DB_AnimationList)             \
+    X(DB_Fellow)                    \
+    X(DB_activity)                  \
+    X(DB_activity_allfund)          \
+    X(DB_activity_arena)            \
+    X(DB_activity_daily_recharge)   \
+    X(DB_activity_fightrank)        \
+    X(DB_activity_fund)             \
+    X(DB_activity_invate)           \
+    X(DB_activity_invite)           \
+    X(DB_activity_level)            \
+    X(DB_activity_res)              \
+    X(DB_activity_total)            \
+    X(DB_arena_reward)              \
+    X(DB_arena_shop)                \
+    X(DB_box)                       \
+    X(DB_box_random)                \
+    X(DB_buff)                      \
+    X(DB_buy_dungeon)               \
+    X(DB_buy_energy)                \
+    X(DB_buy_money)                 \
+    X(DB_career)                    \
+    X(DB_career_resouse)            \
+    X(DB_cheer_unlock)              \
+    X(DB_corps_contribute)          \
+    X(DB_corps_head)                \
+    X(DB_corps_level)               \
+    X(DB_corps_privilege)           \
+    X(DB_corps_reward)              \
+    X(DB_detetion_level)            \
+    X(DB_detetion_money)            \
+    X(DB_detetion_reward)           \
+    X(DB_detetion_robot)            \
+    X(DB_draw)                      \
+    X(DB_dungeon)                   \
+    X(DB_dungeon_box)               \
+    X(DB_dungeon_drama)             \
+    X(DB_dungeon_drop)              \
+    X(DB_dungeon_drop_special)      \
+    X(DB_dungeon_normal)            \
+    X(DB_dungeon_resouse)           \
+    X(DB_dungeon_special)           \
+    X(DB_dungeon_special_total)     \
+    X(DB_dungeon_specoal_res)       \
+    X(DB_equip_evolution)           \
+    X(DB_equip_strengthen)          \
+    X(DB_equip_strengthen_cost)     \
+    X(DB_evolution)                 \
+    X(DB_exp_career)                \
+    X(DB_exp_ranks)                 \
+    X(DB_fate)                      \
+    X(DB_first_recharge)            \
+    X(DB_guide)                     \
+    X(DB_head)                      \
+    X(DB_item)                      \
+    X(DB_item_exp)                  \
+    X(DB_mail_config)               \
+    X(DB_monster_battle)            \
+    X(DB_month_card)                \
+    X(DB_recharge)                  \
+    X(DB_rising_star)               \
+    X(DB_robot)                     \
+    X(DB_seven_day)                 \
+    X(DB_shop)                      \
+    X(DB_skill)                     \
+    X(DB_skill_cost)                \
+    X(DB_star_track)                \
+    X(DB_story)                     \
+    X(DB_task)                      \
+    X(DB_task_daily)                \
+    X(DB_thirty_day)                \
+    X(DB_unlock)                    \
+    X(DB_vip)                       \
+    X(DB_vip_box)                   \
+    X(DB_vip_description)
+// clang-format on
 
 // The declarations of one generated table's namespace.
 #define TABLES_DECLARE_GENERATED(NAME)                                                                 \

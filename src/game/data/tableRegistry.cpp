@@ -9,13 +9,19 @@
 namespace tables {
 
 // Hand-written modules: module name and file stem.
-#define TABLES_LIST_MODULES(X)                                                                                   \
-    X(DB_ActionList, "DB_ActionList", ActionListDoc)                                                             \
-    X(DB_BGConfig, "DB_BGConfig", BGConfigDoc) X(DB_HomeConfig, "DB_HomeConfig", HomeConfigDoc)                  \
-        X(DB_MainMenu, "DB_MainMenu", MainMenuDoc) X(DB_MainSceneNPC, "DB_MainSceneNPC", MainSceneNPCDoc)        \
-            X(DB_ResInfo, "DB_ResInfo", ResInfoDoc) X(DB_attackShowEffect, "DB_attackShowEffect", AttackShowDoc) \
-                X(DB_drama, "DB_drama", DramaDoc) X(DB_rankList, "DB_rank", RankListDoc)                         \
-                    X(DB_skillShowEffect, "DB_skillShowEffect", SkillShowDoc)
+// clang-format off
+#define TABLES_LIST_MODULES(X)                                  \
+    X(DB_ActionList, "DB_ActionList", ActionListDoc)            \
+    X(DB_BGConfig, "DB_BGConfig", BGConfigDoc)                  \
+    X(DB_HomeConfig, "DB_HomeConfig", HomeConfigDoc)            \
+    X(DB_MainMenu, "DB_MainMenu", MainMenuDoc)                  \
+    X(DB_MainSceneNPC, "DB_MainSceneNPC", MainSceneNPCDoc)      \
+    X(DB_ResInfo, "DB_ResInfo", ResInfoDoc)                     \
+    X(DB_attackShowEffect, "DB_attackShowEffect", AttackShowDoc) \
+    X(DB_drama, "DB_drama", DramaDoc)                           \
+    X(DB_rankList, "DB_rank", RankListDoc)                      \
+    X(DB_skillShowEffect, "DB_skillShowEffect", SkillShowDoc)
+// clang-format on
 
 namespace {
 
