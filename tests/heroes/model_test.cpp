@@ -338,7 +338,7 @@ TEST_F(Model, DevelopmentRequestBodies) {
     ASSERT_TRUE(answer("120006", {{"result", 0}}));
     smgr::removeWaitingLayer();
     player::requestFellowLevelUp([](const std::string&) {}, 101, 4, 1001, 2);
-    EXPECT_FALSE(smgr::checkLayerExist(g_common_waiting)) << "the hero screen opens its own";
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_waiting)) << "the level-up batch waits under the spinner";
     ASSERT_TRUE(answer("120003", {{"result", 0}}));
     player::requestFellowAutoEnhance([](const std::string&) {}, 101);
     EXPECT_EQ(lastBody("120008"), (json{{"session", "sess"}, {"character_id", 10001}, {"career_id", 101}}));

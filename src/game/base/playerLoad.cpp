@@ -36,20 +36,20 @@ const json& member(const json& obj, const char* key) {
 }
 
 // The request pairs: the loading requests run without the spinner, the player's own actions with it.
-constexpr request::Pair kBaseInfo{g_C2G_REQ_GET_CHARACTER_BASE_INFO};
-constexpr request::Pair kFellowList{g_C2G_REQ_GET_FELLOW_LIST};
-constexpr request::Pair kCallFellow{g_C2G_REQ_CALL_FELLOW, true};
-constexpr request::Pair kFellowLevelUp{g_C2G_REQ_FELLOW_LEVEL_UP};  // the hero screen opens its own spinner
-constexpr request::Pair kFellowStarUp{g_C2G_REQ_FELLOW_STAR_UP, true};
-constexpr request::Pair kFellowEvolution{g_C2G_REQ_FELLOW_EVOLUTION, true};
-constexpr request::Pair kFellowSkillLevelUp{g_C2G_REQ_FELLOW_SKILL_LEVEL_UP, true};
-constexpr request::Pair kFellowEnhance{g_C2G_REQ_FELLOW_EQUIP_LEVEL_UP, true};
-constexpr request::Pair kFellowAutoEnhance{g_C2G_REQ_FELLOW_EQUIP_AUTO_LEVEL_UP, true};
-constexpr request::Pair kFellowEquipEvolution{g_C2G_REQ_FELLOW_EQUIP_EVOLUTION, true};
-constexpr request::Pair kResetHead{g_C2G_REQ_RESET_HEAD, true};
-constexpr request::Pair kResetName{g_C2G_REQ_RESET_NAME, true};
-constexpr request::Pair kCDKeyReward{g_C2G_REQ_GET_CDKEY_REWARD, true};
-constexpr request::Pair kAdjustTeam{g_C2G_REQ_ARENA_ADJUST_TEAM, true};
+constexpr const request::Pair& kBaseInfo = request::pairOf(g_C2G_REQ_GET_CHARACTER_BASE_INFO);
+constexpr const request::Pair& kFellowList = request::pairOf(g_C2G_REQ_GET_FELLOW_LIST);
+constexpr const request::Pair& kCallFellow = request::pairOf(g_C2G_REQ_CALL_FELLOW);
+constexpr const request::Pair& kFellowLevelUp = request::pairOf(g_C2G_REQ_FELLOW_LEVEL_UP);
+constexpr const request::Pair& kFellowStarUp = request::pairOf(g_C2G_REQ_FELLOW_STAR_UP);
+constexpr const request::Pair& kFellowEvolution = request::pairOf(g_C2G_REQ_FELLOW_EVOLUTION);
+constexpr const request::Pair& kFellowSkillLevelUp = request::pairOf(g_C2G_REQ_FELLOW_SKILL_LEVEL_UP);
+constexpr const request::Pair& kFellowEnhance = request::pairOf(g_C2G_REQ_FELLOW_EQUIP_LEVEL_UP);
+constexpr const request::Pair& kFellowAutoEnhance = request::pairOf(g_C2G_REQ_FELLOW_EQUIP_AUTO_LEVEL_UP);
+constexpr const request::Pair& kFellowEquipEvolution = request::pairOf(g_C2G_REQ_FELLOW_EQUIP_EVOLUTION);
+constexpr const request::Pair& kResetHead = request::pairOf(g_C2G_REQ_RESET_HEAD);
+constexpr const request::Pair& kResetName = request::pairOf(g_C2G_REQ_RESET_NAME);
+constexpr const request::Pair& kCDKeyReward = request::pairOf(g_C2G_REQ_GET_CDKEY_REWARD);
+constexpr const request::Pair& kAdjustTeam = request::pairOf(g_C2G_REQ_ARENA_ADJUST_TEAM);
 
 void askHeroes() {
     st().heroesAsking = true;

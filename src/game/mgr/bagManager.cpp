@@ -134,9 +134,9 @@ void createNewBag(const std::vector<serverRows::ItemServerRow>& rows) {
 }
 
 namespace {
-constexpr request::Pair kBagInfo{g_C2G_REQ_GET_BAG_INFO};
-constexpr request::Pair kSellBagItem{g_C2G_REQ_SELL_BAG_ITEM};
-constexpr request::Pair kUseGiftItem{g_C2G_REQ_USE_GIFT_ITEM, true};
+constexpr const request::Pair& kBagInfo = request::pairOf(g_C2G_REQ_GET_BAG_INFO);
+constexpr const request::Pair& kSellBagItem = request::pairOf(g_C2G_REQ_SELL_BAG_ITEM);
+constexpr const request::Pair& kUseGiftItem = request::pairOf(g_C2G_REQ_USE_GIFT_ITEM);
 }  // namespace
 
 void requestBagInfo(HttpCallback callback) { request::post(kBagInfo, std::move(callback)); }

@@ -17,7 +17,7 @@
 namespace bagView {
 
 namespace {
-constexpr request::Pair kSaleReply{g_C2G_REQ_SELL_BAG_ITEM};
+constexpr const request::Pair& kSaleReply = request::pairOf(g_C2G_REQ_SELL_BAG_ITEM);
 constexpr const char* kTitles[kPageCount] = {"ui_btfywz_qb.png", "ui_btfywz_lb.png", "ui_btfywz_xh.png",
                                              "ui_btfywz_hs.png"};
 }  // namespace

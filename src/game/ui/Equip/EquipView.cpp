@@ -21,9 +21,9 @@ namespace equipView {
 
 namespace {
 // Each reply removes the spinner its request opened.
-constexpr request::Pair kEnhanceReply{g_C2G_REQ_FELLOW_EQUIP_LEVEL_UP, true};
-constexpr request::Pair kAutoEnhanceReply{g_C2G_REQ_FELLOW_EQUIP_AUTO_LEVEL_UP, true};
-constexpr request::Pair kEvolutionReply{g_C2G_REQ_FELLOW_EQUIP_EVOLUTION, true};
+constexpr const request::Pair& kEnhanceReply = request::pairOf(g_C2G_REQ_FELLOW_EQUIP_LEVEL_UP);
+constexpr const request::Pair& kAutoEnhanceReply = request::pairOf(g_C2G_REQ_FELLOW_EQUIP_AUTO_LEVEL_UP);
+constexpr const request::Pair& kEvolutionReply = request::pairOf(g_C2G_REQ_FELLOW_EQUIP_EVOLUTION);
 constexpr std::size_t kMaterialSlots = 4;
 
 namespace evo = DB_equip_evolution::col;

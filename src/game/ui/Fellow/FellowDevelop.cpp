@@ -14,8 +14,8 @@ namespace fellowView {
 namespace {
 // The reply removes the waiting spinner before a refusal reaches the code table, so the spinner
 // that a 103 opens for the reconnect stays.
-constexpr request::Pair kEvolutionReply{g_C2G_REQ_FELLOW_EVOLUTION, true};
-constexpr request::Pair kStarUpReply{g_C2G_REQ_FELLOW_STAR_UP, true};
+constexpr const request::Pair& kEvolutionReply = request::pairOf(g_C2G_REQ_FELLOW_EVOLUTION);
+constexpr const request::Pair& kStarUpReply = request::pairOf(g_C2G_REQ_FELLOW_STAR_UP);
 }  // namespace
 
 std::string evoLevelToast(std::int64_t levelLimit) {

@@ -16,7 +16,7 @@ namespace fellowView {
 namespace {
 // The reply removes the waiting spinner before a refusal reaches the code table, so the spinner
 // that a 103 opens for the reconnect stays.
-constexpr request::Pair kLevelUpReply{g_C2G_REQ_FELLOW_LEVEL_UP, true};
+constexpr const request::Pair& kLevelUpReply = request::pairOf(g_C2G_REQ_FELLOW_LEVEL_UP);
 }  // namespace
 
 std::optional<ExpSlot> expSlot(int slot) {
@@ -115,7 +115,6 @@ void LevelUpBatch::send(const FellowPtr& hero) {
     Sent sent{hero, itemId_, itemPos_, count_, expBefore_, levelBefore_, lastLevel_};
     count_ = itemId_ = itemPos_ = 0;
     auto events = events_;
-    smgr::openScreen(g_common_waiting);
     player::requestFellowLevelUp(
         [sent, events](const std::string& reply) {
             int code = decodeReply(reply)["result"].get<int>();

@@ -15,7 +15,7 @@ namespace fellowView {
 namespace {
 // The reply removes the waiting spinner before a refusal reaches the code table, so the spinner
 // that a 103 opens for the reconnect stays.
-constexpr request::Pair kSkillReply{g_C2G_REQ_FELLOW_SKILL_LEVEL_UP, true};
+constexpr const request::Pair& kSkillReply = request::pairOf(g_C2G_REQ_FELLOW_SKILL_LEVEL_UP);
 }  // namespace
 
 std::optional<std::int64_t> skillCost(int level) {
