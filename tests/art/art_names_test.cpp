@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/FileUtils.h"
+#include "host/ParticleSystem.h"
 #include "host/SpriteFrameCache.h"
 #include "host/TextureCache.h"
 
@@ -175,6 +176,25 @@ TEST_F(ArtNames, EveryFighterTextureHasItsSkeletonsSize) {
         }
     }
     EXPECT_GT(checked, 40);
+}
+
+// Every particle piece a battle background names is an emitter description with its texture.
+TEST_F(ArtNames, EveryBattleBackgroundParticleHasItsDescriptionAndTexture) {
+    int checked = 0;
+    auto backgrounds = readJson(kRes / "Scripts/data/DB_BGConfig.json");
+    for (auto& row : backgrounds["BGList"]) {
+        for (auto& piece : row["layers"]) {
+            if (piece.value("Type", 0) != 1) continue;
+            std::string file = piece["ResPath"];
+            SCOPED_TRACE(file);
+            auto particles = host::ParticleSystem::create(file);
+            ASSERT_FALSE(particles->isFileMissing());
+            EXPECT_TRUE(particles->getTexture()) << particles->getConfig().texture;
+            EXPECT_NE(particles->getConfig().duration, 0);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace

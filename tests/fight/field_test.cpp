@@ -221,10 +221,12 @@ TEST_F(FieldTest, EveryKindOfPieceIsBuiltAndAMissingOneIsLeftOut) {
         auto* bg = field->mainBackground();
         host::Size size = bg->getContentSize();
         if (c.background == 121) {
-            // The rain's description is not shipped: the fog stands, the rain is left out.
+            // The fog stands, and the rain falls from its emitter.
             EXPECT_NE(bg->getChildByTag(1), nullptr);
+            int rain = 0;
             for (auto& n : field->bgLayer()->getChildren())
-                EXPECT_EQ(dynamic_cast<host::ParticleSystem*>(n.get()), nullptr);
+                rain += dynamic_cast<host::ParticleSystem*>(n.get()) != nullptr;
+            EXPECT_EQ(rain, 1);
         } else if (c.background == 122) {
             host::Node* train = nullptr;
             for (auto& n : bg->getChildren())

@@ -8,6 +8,11 @@ constexpr int kId = g_Event_Refresh_Bag_View;
 
 class EventBus : public FrameTest {
 protected:
+    // The bus's lines about dropped events are information, below the client's warning level.
+    void SetUp() override {
+        FrameTest::SetUp();
+        Log::setLevel(Log::INFO);
+    }
     void pump() { eventmgr::update(0.016f); }
     std::vector<std::string> calls;
     int a = 0, b = 0, c = 0;  // listener keys
@@ -54,7 +59,7 @@ TEST_F(EventBus, DuplicatesAreCalledPerEntryAndNeedOneUnregistrationEach) {
     calls.clear();
     eventmgr::dispatchEvent(kId, 0);
     EXPECT_TRUE(calls.empty());
-    EXPECT_TRUE(logged("[WARN][warn] event20000not have callback"));
+    EXPECT_TRUE(logged("[INFO][warn] event20000not have callback"));
 }
 
 TEST_F(EventBus, ListenersWhoseOwnersHaveAllGoneWarnAsAnEmptyList) {
@@ -70,7 +75,8 @@ TEST_F(EventBus, ListenersWhoseOwnersHaveAllGoneWarnAsAnEmptyList) {
     second.reset();
     eventmgr::dispatchEvent(kId, 0);
     EXPECT_EQ(heard, 1);
-    EXPECT_TRUE(logged("[WARN][warn] event20000not have callback"));
+    EXPECT_TRUE(logged("[INFO][warn] event20000not have callback"));
+    EXPECT_FALSE(logged("[WARN]")) << "an event nobody listens to any more is no fault";
     EXPECT_EQ(eventmgr::listenerCount(kId), 0u);
 }
 

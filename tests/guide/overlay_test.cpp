@@ -230,10 +230,14 @@ TEST_F(GuidePanel, ANewPanelStandsAtTheDefaultAndAnUpdateMovesItToTheStepsPositi
     EXPECT_EQ(layer->speakerName()->getFontSize(), 23);
     EXPECT_EQ(layer->speakerText()->getString(), "点击这里，开始你的第一场战斗。");
     EXPECT_EQ(layer->speakerText()->getFontSize(), 25);
-    EXPECT_EQ(layer->speakerText()->getDimensions().width, GuideMaskLayer::kPanelWidth - 40);
     EXPECT_EQ(layer->speakerText()->getDimensions().height, GuideMaskLayer::kPanelHeight - 80);
     ASSERT_TRUE(layer->portrait());
     EXPECT_EQ(layer->portrait()->getResourceName(), "Image/Game/Guide/half_123.png");
+    // The line's area starts right of the portrait and ends 20 points inside the panel's right edge.
+    float portraitRight = layer->portrait()->getBoundingBox().getMaxX();
+    EXPECT_GT(layer->speakerText()->getBoundingBox().getMinX(), portraitRight);
+    EXPECT_EQ(layer->speakerText()->getBoundingBox().getMaxX(), GuideMaskLayer::kPanelWidth - 20);
+    EXPECT_GT(layer->speakerName()->getBoundingBox().getMinX(), portraitRight);
 
     guideMgr::resetMaskLayer(1, kTarget, [] {});
     EXPECT_EQ(layer->panel()->getPosition().x, 300);
@@ -326,6 +330,8 @@ TEST_F(GuideSpeaker, ASpeakerWithoutARowShowsTheDefaultNameOnlyOnTheFirstBuild) 
     ASSERT_TRUE(layer);
     EXPECT_EQ(layer->speakerName()->getString(), GuideMaskLayer::kDefaultSpeakerName);
     EXPECT_EQ(layer->portrait(), nullptr);
+    // Without a portrait the line has the panel's width but 40 points.
+    EXPECT_EQ(layer->speakerText()->getDimensions().width, GuideMaskLayer::kPanelWidth - 40);
 
     guideMgr::resetMaskLayer(2, kTarget, [] {});
     EXPECT_EQ(layer->speakerName()->getString(), "伙伴一二三");

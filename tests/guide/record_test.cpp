@@ -153,7 +153,7 @@ TEST_F(GuideRecord, ModifyMovesTheStepAndRecordsItsRow) {
     EXPECT_TRUE(net.sent.empty());  // setting records nothing
     guideMgr::modifyCurGuideId(1);
     EXPECT_EQ(guideMgr::getCurGuideId(), 40);
-    EXPECT_TRUE(logged("guide.........id.........modify.......------>\t40"));
+    EXPECT_TRUE(logged("[INFO]guide.........id.........modify.......------>\t40"));
     pump();
     EXPECT_EQ(recordsSent(), Records{40});
 }
@@ -179,7 +179,7 @@ TEST_F(GuideRecord, JumpFollowsGuideJumpOnly) {
         pump();
         EXPECT_EQ(guideMgr::getCurGuideId(), c.expectedStep);
         EXPECT_EQ(recordsSent(), c.records);
-        EXPECT_TRUE(logged("guide.........id..........jump......------>\t" + std::to_string(c.expectedStep)));
+        EXPECT_TRUE(logged("[INFO]guide.........id..........jump......------>\t" + std::to_string(c.expectedStep)));
     }
 }
 

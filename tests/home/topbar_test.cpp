@@ -86,8 +86,9 @@ TEST_F(TopBar, GuideStepsCloseTheirScreensOpenTheirExchangeAndMoveTheTutorialOn)
         {44, {}, 50, 0},
         {125, {}, 150, 0},
         {261, {}, 262, 0},
-        {182, both, 183, g_Virtual_Item_Coin},
-        {255, both, 256, g_Virtual_Item_Strength},
+        // The exchange is a stand-in: its steps are passed over to the next screen's.
+        {182, both, 185, g_Virtual_Item_Coin},
+        {255, both, 257, g_Virtual_Item_Strength},
         {3, both, 3, 0},  // a step of another screen: the tap does nothing here
     };
     for (const auto& c : cases) {

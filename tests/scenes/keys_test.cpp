@@ -2,11 +2,13 @@
 // as the back button does and cancels the dialog on top; Return confirms the dialog and logs in from the
 // account panel; the toast above takes no key; while the player waits or a tutorial step shows, keys do
 // nothing.
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/ui/CharacterInfo/ResetNameView.h"
 #include "game/ui/Dialog/CommonDialog.h"
 #include "game/ui/Login/AccountUI.h"
 #include "host/render/null/NullBackend.h"
@@ -96,6 +98,47 @@ TEST_F(Keys, WhileThePlayerWaitsOrATutorialStepShowsKeysDoNothing) {
         EXPECT_TRUE(press(Key::Escape)) << c.what;
         EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_dialog)) << c.what;
     }
+}
+
+TEST_F(Keys, EscapeClosesTheLevelUpPopUpTheProfileCardAndTheRewardDialog) {
+    struct Case {
+        const char* what;
+        int id;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"level-up pop-up", g_common_ui_levelUp, [] { smgr::openScreen(g_common_ui_levelUp); }},
+        {"profile card", g_common_ui_characterInfo, [] { smgr::openScreen(g_common_ui_characterInfo); }},
+        {"reward dialog", g_common_ui_confirm_item_dialog,
+         [this] {
+             smgr::openScreen(g_common_ui_confirm_item_dialog, std::any{},
+                              std::function<void()>([this] { ++confirmed; }));
+         }},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        // The profile card's first visit starts its own tutorial steps, under which keys do nothing.
+        guideMgr::setCurGuideId(0);
+        smgr::removeGuideLayer();
+        step(120);  // past the pop-up's entrance, from which on it may close
+        ASSERT_TRUE(smgr::checkLayerExist(c.id)) << c.what;
+        EXPECT_TRUE(press(Key::Escape)) << c.what;
+        step(30);
+        EXPECT_FALSE(smgr::checkLayerExist(c.id)) << c.what;
+    }
+    EXPECT_EQ(confirmed, 0) << "Escape leaves the reward dialog without its confirm";
+}
+
+TEST_F(Keys, ReturnConfirmsTheRenamePopUpAndEscapeClosesIt) {
+    smgr::openScreen(g_common_ui_reset_name);
+    step();
+    ASSERT_TRUE(smgr::checkLayerExist(g_common_ui_reset_name));
+    EXPECT_TRUE(press(Key::Return));
+    EXPECT_TRUE(toastShows(resetNameView::toastOf(resetNameView::Check::Empty))) << "the confirm checked the name";
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_reset_name));
+    EXPECT_TRUE(press(Key::Escape));
+    step();
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_reset_name));
 }
 
 TEST_F(Keys, TabAndReturnFillAndSendTheAccountPanel) {

@@ -437,8 +437,10 @@ def guess(name, size=None, words=None):
         return Want("bar_frame", size, "", seed)
     if low == "ui_win_exp_loading02":
         return Want("bar_fill", size, "", seed)
-    if low == "ui_yindao_dhbd":  # the talk box: a light page for its dark lines
-        return Want("plate", size or (751, 172), "", seed, {"fill": (236, 222, 190, 245)})
+    if low == "ui_yindao_dhbd":  # the talk box: an opaque light page for its dark lines
+        return Want("plate", size or (751, 172), "", seed, {"fill": (236, 222, 190, 255)})
+    if low == "ui_xgnkq_dt01":  # the unlock pop-up's turning light
+        return Want("rays", size or (400, 400), "", seed)
     if low == "ui_yindao_dhbd2":  # its name plate, under a black name
         return Want("plate", size or (170, 44), "", seed, {"fill": (250, 214, 120, 255)})
     if low == "ui_yindao_bd":
@@ -620,7 +622,8 @@ def collect_tables(cat):
         # The tutorial panel shows its speaker's half portrait as a file of the guide's folder.
         if hid in guide_speakers:
             for n in image_names(r[col["half_career"]]):
-                cat.file("Image/Game/Guide/" + n, Want("half", (320, 440), name, stable(n), dict(look, alt=False)))
+                # No name band: the panel writes the speaker's name beside it.
+                cat.file("Image/Game/Guide/" + n, Want("half", (320, 440), "", stable(n), dict(look, alt=False)))
         for n in image_names(r[col["death_icon_path"]]):
             cat.frame(n, Want("tomb", (96, 96)))
 
@@ -708,7 +711,12 @@ def collect_tables(cat):
     for row in load_json(os.path.join(DATA, "DB_BGConfig.json"))["BGList"]:
         for layer in row.get("layers", []):
             n = layer.get("ResPath")
-            if is_image(n):
+            if layer.get("Type") == 1 and n.endswith(".plist"):
+                # A particle piece: its emitter description and the streak it emits.
+                texture = n[:-len(".plist")] + ".png"
+                cat.extra_files.setdefault(n, rain_emitter(texture))
+                cat.file(texture, Want("raindrop", (4, 30)))
+            elif is_image(n):
                 if layer.get("IsBg") or n.endswith(".jpg"):
                     # No words: the field's name is not shown, and the top of the field is the
                     # controls' (the wave bar and the round).
@@ -716,6 +724,15 @@ def collect_tables(cat):
                 else:
                     prop = scenery_prop(n)
                     cat.files[n] = Want("scenery", PROP_SIZES[prop], "", stable(n), {"prop": prop})
+
+
+def rain_emitter(texture):
+    """A shower of streaks fanning down from above the field, in the client's emitter format."""
+    doc = {"texture": texture, "duration": -1, "emissionRate": 60, "totalParticles": 120, "life": 1.4,
+           "lifeVar": 0.3, "startSize": 30, "startSizeVar": 6, "endSize": 30, "speed": 520, "speedVar": 60,
+           "angle": 265, "angleVar": 32, "gravity": [0, -200], "startColor": [200, 215, 235, 170],
+           "endColor": [200, 215, 235, 60], "positionType": "free"}
+    return (json.dumps(doc, sort_keys=True) + "\n").encode("utf-8")
 
 
 # The home scene and the main menu: the entrances of DB_MainSceneNPC (figures, pictures, their touch
@@ -1048,6 +1065,22 @@ def draw(want):
         for i in range(8, 0, -1):
             r2 = w / 2 * i / 8
             d.ellipse((w / 2 - r2, h / 2 - r2, w / 2 + r2, h / 2 + r2), fill=(255, 220, 140, int(18 + 4 * (8 - i))))
+    elif kind == "rays":
+        # Soft wedges of light from the centre, fading out well inside the inscribed circle, so that the
+        # turning and stretched holders never sweep an edge or a corner across the screen.
+        import math
+        cx, cy, reach = w / 2, h / 2, min(w, h) / 2 * 0.92
+        for i in range(12):
+            a = 2 * math.pi * i / 12
+            for k in range(10, 0, -1):
+                rr = reach * k / 10
+                half = math.pi / 40
+                pts = [(cx, cy), (cx + rr * math.cos(a - half), cy + rr * math.sin(a - half)),
+                       (cx + rr * math.cos(a + half), cy + rr * math.sin(a + half))]
+                d.polygon(pts, fill=(255, 236, 170, int(6 + 5 * (10 - k))))
+    elif kind == "raindrop":
+        for y in range(h):
+            d.line((w / 2 - 1, y, w / 2, y), fill=(220, 230, 245, int(40 + 180 * y / max(1, h - 1))))
     elif kind == "dim":
         d.rectangle((0, 0, w - 1, h - 1), fill=(0, 0, 0, 150))
     elif kind == "arrow" and e.get("right"):
@@ -1657,6 +1690,9 @@ def plan(cat):
             continue
         if not hand_made(path):
             out[path] = (want.key(), lambda want=want: draw(want))
+    for path, data in cat.extra_files.items():
+        if not hand_made(path):
+            out[path] = (data.decode("utf-8"), lambda data=data: data)
     sheets = assign_sheets(cat)
     for sheet in sorted(sheets):
         if hand_made(sheet):

@@ -65,8 +65,9 @@ void dispatchNow(int id, const EventArgs& args) {
     auto& list = it->second;
     std::erase_if(list, [](const Entry& e) { return e.hasOwner && e.owner.expired(); });
     std::vector<Entry> copy = list;
+    // Every listener has gone (its screen closed): the event is dropped as a matter of course.
     if (copy.empty()) {
-        Log::warn("[warn] event" + std::to_string(id) + "not have callback");
+        Log::info("[warn] event" + std::to_string(id) + "not have callback");
         return;
     }
     for (const Entry& e : copy) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "game/base/player.h"
 #include "game/common/log.h"
@@ -36,6 +37,10 @@ struct State {
     std::uint64_t recordSeq = 0;
     bool newRole = false;
     std::vector<int> unlocked;
+    // Steps whose letting go was logged in this run.
+    std::set<int> letGoLogged;
+    // Depth of letGo calls inside one another (a landing step that lets go in turn).
+    int letGoDepth = 0;
 };
 State g;
 // Counts the module's loads; a record reply from before a reload is ignored.
@@ -108,7 +113,7 @@ void setCurGuideId(int step) { st().cur = step; }
 
 void modifyCurGuideId(int delta) {
     st().cur += delta;
-    Log::warn("guide.........id.........modify.......------>", g.cur);
+    Log::info("guide.........id.........modify.......------>", g.cur);
     doRecordCurGuideId(getGuideInfoById(g.cur));
 }
 
@@ -118,7 +123,7 @@ void doGuideIdJump(int step) {
         g.cur = jump;
         doRecordCurGuideId(getGuideInfoById(g.cur));
     }
-    Log::warn("guide.........id..........jump......------>", g.cur);
+    Log::info("guide.........id..........jump......------>", g.cur);
 }
 
 tables::RowPtr getGuideInfoById(int step) {
@@ -138,6 +143,43 @@ void doLayerGuide(int step) {
     if (auto* aware = dynamic_cast<GuideAware*>(screen.get());
         aware && aware->isGuideClass(rowText(row, DB_guide::col::bg_class)))
         aware->doGuide();
+}
+
+int nextStepInChain(int step) {
+    auto row = getGuideInfoById(step);
+    if (!row) return 0;
+    if (int jump = rowInt(row, DB_guide::col::guide_jump); jump != 0) return getGuideInfoById(jump) ? jump : 0;
+    return getGuideInfoById(step + 1) ? step + 1 : 0;
+}
+
+void letGo(int step, const std::string& why, bool moveOn) {
+    constexpr int kMaxDepth = 16;  // a table whose every step lets go still ends
+    auto row = getGuideInfoById(step);
+    smgr::removeGuideLayer();
+    if (!row) return;
+    int screen = rowInt(row, DB_guide::col::bg_tag);
+    std::string screenClass = rowText(row, DB_guide::col::bg_class);
+    if (g.letGoLogged.insert(step).second)
+        Log::warn("guide step " + std::to_string(step) + " on " + screenClass + " lets the player go: " + why);
+    if (!moveOn || step != g.cur || g.letGoDepth >= kMaxDepth) return;
+    // Past the steps the same screen would show, within one chain (a chain that loops ends).
+    int next = step;
+    std::set<int> seen{step};
+    for (;;) {
+        next = nextStepInChain(next);
+        if (next == 0 || !seen.insert(next).second) {
+            next = 0;
+            break;
+        }
+        auto r = getGuideInfoById(next);
+        if (rowInt(r, DB_guide::col::bg_tag) != screen || rowText(r, DB_guide::col::bg_class) != screenClass) break;
+    }
+    g.cur = next;
+    if (next == 0) return;
+    doRecordCurGuideId(getGuideInfoById(next));
+    ++g.letGoDepth;
+    doLayerGuide(next);
+    --g.letGoDepth;
 }
 
 void doTopMenuGuide() {
@@ -250,6 +292,8 @@ void doUnlock(int funcId) {
     if (std::find(g.unlocked.begin(), g.unlocked.end(), funcId) != g.unlocked.end()) return;
     smgr::closeAllUILayer();
     smgr::removeFightLayer();
+    // The overlay's step belonged to the screens just closed; the function's own guide follows the pop-up.
+    smgr::removeGuideLayer();
     smgr::openScreen(g_common_ui_unlockFunc, funcId);
     setCurGuideId(rowInt(row, DB_unlock::col::guide_id_start));
     doRecordCurGuideId(getGuideInfoById(g.cur));

@@ -46,6 +46,17 @@ std::string rowText(const tables::RowPtr& row, const tables::Column& column);
 // when the row's widget_reset_pos is 1.
 host::Rect widgetRect(const host::Node* widget, const tables::RowPtr& row);
 
+// --- A step that cannot be shown ---
+
+// The step after this one in its chain: its guide_jump when it has one, else the next id when that has a
+// row; 0 at the chain's end.
+int nextStepInChain(int step);
+// A step whose screen or widget is not there never holds the player: the overlay goes, and with moveOn,
+// when it is the current step, the chain moves on past the steps of that screen to the next one, which is
+// recorded and routed to its screen (the tutorial ends for the moment when the chain ends there). Without
+// moveOn the step stays current and waits for its screen. Logged once per step.
+void letGo(int step, const std::string& why, bool moveOn = true);
+
 // --- The guide overlay (ui/Guide/GuideMaskLayer) ---
 
 // A new overlay for the step; the caller adds it with smgr::addGuideLayer.
@@ -63,9 +74,10 @@ void smartResetGuideId();
 void setIsNewRole(bool flag);
 bool getIsNewRole();
 
-// The overlay's current tap rectangle and finger point (its centre).
+// The overlay's current tap rectangle and finger point (its centre), and the step it was placed for.
 host::Rect getTapRect();
 host::Vec2 getFingerPoint();
+int getShownStep();
 // Forgets the tap rectangle, callback, finger point and shown speaker (the manager's reload).
 void resetOverlay();
 // The last for_record value counted as sent (diagnostics and tests).

@@ -31,6 +31,14 @@ bool takesNoKeys(int tag) {
 
 bool holdsKeys(int tag) { return tag == g_common_waiting || tag == g_common_ui_loading || tag == g_common_ui_guide; }
 
+// The pop-ups that take touches above the tutorial's overlay (which draws above them) take its keys too.
+bool popUpAboveGuide(const host::Scene& scene) {
+    for (int tag : {g_common_ui_levelUp.id, g_common_ui_starUp.id, g_common_ui_unlockFunc.id, g_common_ui_itemInfo.id,
+                    g_common_ui_addNewFellow.id})
+        if (auto p = scene.getChildByTag(tag); p && p->isVisible()) return true;
+    return false;
+}
+
 }  // namespace
 
 bool onKeyPressed(const host::KeyEvent& e) {
@@ -41,6 +49,7 @@ bool onKeyPressed(const host::KeyEvent& e) {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const host::NodePtr& child = *it;
         if (!child->isVisible() || child->getParent() != scene.get() || takesNoKeys(child->getTag())) continue;
+        if (child->getTag() == g_common_ui_guide && popUpAboveGuide(*scene)) continue;
         if (holdsKeys(child->getTag())) return true;
         auto* layer = dynamic_cast<host::Layer*>(child.get());
         if (!layer) continue;

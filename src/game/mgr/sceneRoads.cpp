@@ -220,7 +220,10 @@ void TxLoginSuccess(bool success) { registry::txLoginResult(success); }
 
 void addGuideLayer(const host::NodePtr& overlay) {
     removeGuideLayer();
-    if (auto& scene = state().scene; scene && overlay) scene->addChild(overlay, g_common_ui_guide, g_common_ui_guide);
+    // Drawn above the pop-ups that may open after it (the level-up pop-up over the victory screen), so its
+    // pointer stays in sight; below the account panel, the toast, the stories and the waiting layers.
+    constexpr int kGuideDrawOrder = g_menu_ui_count - 1;
+    if (auto& scene = state().scene; scene && overlay) scene->addChild(overlay, kGuideDrawOrder, g_common_ui_guide);
 }
 
 void removeGuideLayer() { removeLayerByTag(g_common_ui_guide); }

@@ -1,5 +1,6 @@
 #include "game/ui/PlaceholderLayer.h"
 
+#include "game/data/DBModules.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/kit/Buttons.h"
@@ -51,9 +52,17 @@ host::ui::ButtonPtr PlaceholderLayer::addButton(host::ui::ButtonPtr button, int 
     return button;
 }
 
+void PlaceholderLayer::onEnter() {
+    host::Layer::onEnter();
+    // A step meant for this screen cannot be shown on the stand-in: the tutorial moves on at once.
+    auto row = guideMgr::getGuideInfoById(guideMgr::getCurGuideId());
+    if (row && guideMgr::rowInt(row, DB_guide::col::bg_tag) == getTag() &&
+        isGuideClass(guideMgr::rowText(row, DB_guide::col::bg_class)))
+        doGuide();
+}
+
 void PlaceholderLayer::doGuide() {
     int step = guideMgr::getCurGuideId();
     if (!guideMgr::getGuideInfoById(step)) return;
-    host::Rect screen = kit::visibleArea().rect();
-    guideMgr::showMaskLayer(step, screen, [] { smgr::removeGuideLayer(); });
+    guideMgr::letGo(step, "the screen is not built yet");
 }

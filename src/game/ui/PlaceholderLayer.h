@@ -24,9 +24,10 @@ public:
     PlaceholderLayer(std::string className, EventArgs args, bool backdrop = true);
     const std::string& className() const { return className_; }
     const EventArgs& args() const { return args_; }
-    // Points the tutorial at the whole visible screen while a step names this screen; its tap removes
-    // the overlay.
+    // A stand-in shows no tutorial step: a step routed here, or current when the stand-in opens, lets
+    // the player go and the chain moves on (guideMgr::letGo).
     void doGuide() override;
+    void onEnter() override;
     bool isGuideClass(const std::string& bgClass) const override { return bgClass == className_; }
 
 protected:

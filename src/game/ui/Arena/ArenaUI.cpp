@@ -336,7 +336,8 @@ void arenaLayer::saveArenaTeam() {
 void arenaLayer::doGuide() {
     int step = guideMgr::getCurGuideId();
     auto row = guideMgr::getGuideInfoById(step);
-    if (!row || !root_) return;
+    // Only the arena's own steps: a step of the battle's result shown here would point at an arena widget.
+    if (!row || !root_ || guideMgr::rowInt(row, DB_guide::col::bg_tag) != g_common_ui_arena) return;
     auto widget = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, DB_guide::col::widget_tag));
     host::Rect rect = widget ? guideMgr::widgetRect(widget.get(), row) : kit::visibleArea().rect();
     auto weak = weakSelf();

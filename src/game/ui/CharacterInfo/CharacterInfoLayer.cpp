@@ -102,6 +102,12 @@ characterInfoLayer::characterInfoLayer() {
         },
         LayerPriority::NOMAL_FUNC_POPUI_PRIORITY, true);
     setTouchEnabled(true);
+    // Escape closes the card as a tap outside it does.
+    setKeyHandler([this](const host::KeyEvent& e) {
+        if (e.key != host::Key::Escape) return false;
+        close();
+        return true;
+    });
 }
 
 void characterInfoLayer::fill() {

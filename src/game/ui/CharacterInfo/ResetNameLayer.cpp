@@ -34,6 +34,16 @@ resetNameLayer::resetNameLayer() : price_(resetNameView::priceFor(player::getRes
     kit::pressable(host::ui::seekWidgetByTag(root_, kConfirmTag), [this] { confirm(); });
     auto panel = host::ui::seekWidgetByTag(root_, kPanelTag);
     kit::closeOnTapOutside(*this, panel ? panel : root_, LayerPriority::NOMAL_POPUI_PRIORITY, [this] { close(); });
+    // Return confirms the typed name; Escape closes the pop-up as a tap outside does.
+    setKeyHandler([this](const host::KeyEvent& e) {
+        if (e.key == host::Key::Return)
+            confirm();
+        else if (e.key == host::Key::Escape)
+            close();
+        else
+            return false;
+        return true;
+    });
 }
 
 void resetNameLayer::confirm() {

@@ -90,7 +90,16 @@ confirmItemDialog::confirmItemDialog(std::any rewards, std::function<void()> onC
         confirm_->addTouchEventListener([this](host::ui::Widget* b, host::ui::TouchEventType type) {
             if (!leaving_ && kit::pressed(b, type)) onConfirmTap();
         });
-    host::ui::setKeyButtons(*this, confirm_, nullptr);
+    // Return confirms; Escape closes the dialog without its confirm, as other pop-ups close.
+    setKeyHandler([this](const host::KeyEvent& e) {
+        if (e.key == host::Key::Return) return confirm_ && confirm_->pressFromKey();
+        if (e.key != host::Key::Escape) return false;
+        if (!leaving_) {
+            leaving_ = true;
+            playExitAni();
+        }
+        return true;
+    });
     drawItem();
     // Nothing below the dialog reacts while it shows.
     swallowAllTouches(LayerPriority::NOMAL_POPUI_PRIORITY);

@@ -1,7 +1,9 @@
 // The guide overlay (layer 4000): dimming, speaker panel and pulsing finger over a full-screen layer
 // that swallows every touch at the guide priority and acts only on a touch that begins inside the tap
 // rectangle. guideMgr's createMaskLayer, resetMaskLayer, showMaskLayer and createNormalMaskLayer build
-// and update it.
+// and update it. A step's overlay watches itself: when it can no longer lead the player (the chain moved on
+// and no screen showed the new step, its screen found no widget for it, or its pointer stands off screen)
+// and nothing is awaited, it lets go after a short wait (guideMgr::letGo).
 #pragma once
 
 #include "host/Label.h"
@@ -21,6 +23,8 @@ public:
     const host::NodePtr& dimming() const { return dimming_; }
     const host::NodePtr& panel() const { return panel_; }
     const host::SpritePtr& portrait() const { return portrait_; }
+    // The name plate, under the name.
+    const host::SpritePtr& namePlate() const { return deco_; }
     const host::LabelPtr& speakerName() const { return name_; }
     const host::LabelPtr& speakerText() const { return text_; }
     // The ring with the hand; stands at the finger point.
@@ -31,6 +35,6 @@ public:
 private:
     friend struct GuideMaskBuilder;
     host::NodePtr dimming_, panel_, finger_;
-    host::SpritePtr portrait_, hand_, ring_;
+    host::SpritePtr portrait_, hand_, ring_, deco_;
     host::LabelPtr name_, text_;
 };

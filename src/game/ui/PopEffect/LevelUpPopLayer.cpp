@@ -52,6 +52,15 @@ void levelUpPopLayer::initView() {
         },
         LayerPriority::NOMAL_POPUI_PRIORITY, true);
     setTouchEnabled(true);
+    // Escape closes it as a tap does, once it may close.
+    setKeyHandler([this](const host::KeyEvent& e) {
+        if (e.key != host::Key::Escape) return false;
+        if (steps_.closable()) {
+            auto keep = shared_from_this();
+            removeFromParent();
+        }
+        return true;
+    });
 }
 
 void levelUpPopLayer::onEnter() { host::Layer::onEnter(); }

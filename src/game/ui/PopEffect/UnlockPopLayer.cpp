@@ -35,6 +35,8 @@ tables::RowPtr nextUnlockRow(int level) {
 // A holder of light rays turning for ever, `degreesPerSecond` clockwise (negative: the other way).
 host::NodePtr turningRay(float degreesPerSecond) {
     auto ray = host::Sprite::createWithSpriteFrameName("ui_xgnkq_dt01.png");
+    // It turns about its own centre, which stands at the holder's centre.
+    ray->setAnchorPoint({0.5f, 0.5f});
     ray->runAction(host::RepeatForever::create(host::RotateBy::create(1.0f, degreesPerSecond)));
     return ray;
 }
@@ -66,6 +68,7 @@ unlockLayer::unlockLayer(int funcId) : funcId_(funcId) {
     group_->addChild(single, 0);
 
     auto base = host::Sprite::createWithSpriteFrameName("ui_xgnkq_db.png");
+    base->setAnchorPoint({0.5f, 0.5f});
     base->setPosition(centre);
     group_->addChild(base, 1);
     host::Size baseSize = base->getContentSize();
@@ -73,6 +76,7 @@ unlockLayer::unlockLayer(int funcId) : funcId_(funcId) {
     std::string titleImg = row ? (*row)[DB_unlock::col::title_img].toText() : "nil";
     if (!titleImg.empty() && titleImg != "nil") {
         auto title = host::Sprite::createWithSpriteFrameName(titleImg);
+        title->setAnchorPoint({0.5f, 0.5f});
         title->setPosition(baseSize.width / 2, baseSize.height / 2);
         base->addChild(title, 1);
         title_ = title;
@@ -82,9 +86,12 @@ unlockLayer::unlockLayer(int funcId) : funcId_(funcId) {
         if (auto next = nextUnlockRow(cellInt(row, DB_unlock::col::lvl_limit))) {
             std::string text = (*next)[DB_unlock::col::name].toText() + "将在" +
                                std::to_string(cellInt(next, DB_unlock::col::lvl_limit)) + "级开启";
+            // The next function's line stands under the base, apart from the title of the one opened now,
+            // so that it reads as what comes next.
             nextLine_ = host::Label::createWithSystemFont(text, "", kNextLineFontSize);
             nextLine_->setAnchorPoint({0.5f, 1});
-            nextLine_->setPosition(baseSize.width / 2, baseSize.height / 2 - 40);
+            nextLine_->setPosition(baseSize.width / 2, -kNextLineGap);
+            nextLine_->setTextColor(kNextLineColour);
             base->addChild(nextLine_, 2);
         }
     }

@@ -13,6 +13,9 @@ class unlockLayer : public host::Layer {
 public:
     static constexpr std::uint8_t kShadeAlpha = 194;
     static constexpr float kNextLineFontSize = 30;
+    // Under the base, in a pale gold apart from the title.
+    static constexpr float kNextLineGap = 18;
+    static constexpr host::Color4B kNextLineColour{255, 226, 150, 255};
 
     explicit unlockLayer(int funcId);
 
