@@ -23,13 +23,14 @@ std::string UIReconnectLayer::messageOf(int kind) {
 
 UIReconnectLayer::UIReconnectLayer(int kind) : nType(kind) {
     setName("UIReconnectLayer");
-    auto group = host::ui::TouchGroup::create(LayerPriority::WAIT_LAYER_PRIORITY);
-    group->setSwallowTouches(true);
-    addChild(group);
-    auto frame = kit::addCentredLayout(*group, kLayoutFile);
+    auto frame = showLayout(kLayoutFile, LayerPriority::WAIT_LAYER_PRIORITY);
+    group_->setSwallowTouches(true);
     if (auto message = std::dynamic_pointer_cast<host::ui::Text>(host::ui::seekWidgetByName(frame, "message")))
         message->setString(messageOf(kind));
-    button_ = std::dynamic_pointer_cast<host::ui::Button>(host::ui::seekWidgetByTag(frame, kButtonTag));
+    // The button lives inside this layer, so while its listener runs the layer is owned and alive.
+    // The button takes taps without a sound.
+    button_ = std::dynamic_pointer_cast<host::ui::Button>(onTap(
+        kButtonTag, [this] { onButton(); }, nullptr));
     if (!button_) {
         // A layout without the button still lets the player on: a tap anywhere does what it would.
         Log::warn("UIReconnectLayer: no button in", kLayoutFile);
@@ -42,12 +43,6 @@ UIReconnectLayer::UIReconnectLayer(int kind) : nType(kind) {
         setTouchEnabled(true);
         return;
     }
-
-    // The button lives inside this layer, so while its listener runs the layer is owned and alive.
-    // The button takes taps without a sound.
-    button_->addTouchEventListener([this](host::ui::Widget* b, host::ui::TouchEventType type) {
-        if (kit::pressed(b, type, nullptr)) onButton();
-    });
 
     // Return presses the one button; there is nothing to go back to.
     host::ui::setKeyButtons(*this, button_, nullptr);
@@ -65,10 +60,10 @@ void UIReconnectLayer::onButton() {
     if (eventmgr::GetReconnectFlag()) {
         // Sends the last request again and shows the spinner; with no earlier request it does nothing.
         eventmgr::sendCurNetEvent();
-        removeFromParent();
+        close();
     } else {
         // The queue is stopped: the spinner's time-out brings this dialog back.
-        removeFromParent();
+        close();
         smgr::openScreen(g_common_waiting);
     }
 }

@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "host/Node.h"
+#include "game/ui/kit/ScreenBase.h"
 
 namespace host::ui {
 class Button;
 }
 
-class UIReconnectLayer : public host::Layer {
+class UIReconnectLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Common/ReconnectUI.ExportJson";
     static constexpr int kButtonTag = 1000;

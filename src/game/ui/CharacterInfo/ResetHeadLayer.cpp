@@ -8,7 +8,6 @@
 #include "game/mgr/familyManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/CharacterInfo/ResetHeadView.h"
-#include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Press.h"
 #include "host/SpriteFrameCache.h"
 #include "host/ui/Button.h"
@@ -31,9 +30,8 @@ constexpr host::Size kTileSize{110, 110};
 
 resetHeadLayer::resetHeadLayer(int kind) : kind_(kind) {
     setName("resetHeadLayer");
-    group_ = kit::addDimmedGroup(*this, LayerPriority::NOMAL_POPUI_PRIORITY);
-    root_ = kit::addCentredLayout(*group_, kLayoutFile);
-    scroll_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(root_, resetHeadView::kScrollTag);
+    showPopUp(kLayoutFile, LayerPriority::NOMAL_POPUI_PRIORITY);
+    scroll_ = widget<host::ui::ScrollView>(resetHeadView::kScrollTag);
     if (scroll_) {
         if (kind_ == g_Icon_Type_Character)
             fillAvatars();
@@ -42,8 +40,7 @@ resetHeadLayer::resetHeadLayer(int kind) : kind_(kind) {
     } else {
         Log::error("resetHeadLayer: layout lacks its scroll view", kLayoutFile);
     }
-    auto panel = host::ui::seekWidgetByTag(root_, resetHeadView::kPanelTag);
-    kit::closeOnTapOutside(*this, panel ? panel : root_, LayerPriority::NOMAL_POPUI_PRIORITY, [this] { close(); });
+    closeOnTapOutside(widget(resetHeadView::kPanelTag), LayerPriority::NOMAL_POPUI_PRIORITY);
 }
 
 void resetHeadLayer::fillAvatars() {
@@ -148,9 +145,4 @@ void resetHeadLayer::onTile(std::int64_t id) {
             break;
         case resetHeadView::Tap::Nothing: break;
     }
-}
-
-void resetHeadLayer::close() {
-    auto keep = shared_from_this();
-    removeFromParent();
 }

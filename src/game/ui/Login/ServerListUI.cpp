@@ -71,9 +71,7 @@ void ServerListLayer::listen(const host::ui::ButtonPtr& b) {
 }
 
 void ServerListLayer::initView() {
-    group_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
-    addChild(group_);
-    auto root = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
+    auto root = showLayout(kLayoutFile, LayerPriority::NORMAL_UI_PRIORITY);
     enter_ = host::ui::seekWidgetByTag<host::ui::Button>(root, kEnterTag);
     change_ = host::ui::seekWidgetByTag<host::ui::Button>(root, kChangeTag);
     serverName_ = host::ui::seekWidgetByTag<host::ui::Text>(root, kServerNameTag);
@@ -148,10 +146,7 @@ void ServerListLayer::requestServerList() {
 
 void ServerListLayer::offerToAskAgain(const std::string& why) {
     // Without a list both buttons stay dead: the dialog's one button asks again.
-    std::weak_ptr<ServerListLayer> weak = std::static_pointer_cast<ServerListLayer>(shared_from_this());
-    std::function<void()> again = [weak] {
-        if (auto self = weak.lock()) self->requestServerList();
-    };
+    std::function<void()> again = guarded([this] { requestServerList(); });
     smgr::openScreen(g_common_ui_dialog, why, std::string(kAskAgainText), again, true);
 }
 

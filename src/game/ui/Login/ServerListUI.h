@@ -9,16 +9,16 @@
 #include <cstdint>
 #include <string>
 
+#include "game/ui/kit/ScreenBase.h"
 #include "game/ui/kit/TileGrid.h"
 #include "host/Node.h"
 #include "host/ui/Button.h"
 #include "host/ui/ScrollView.h"
 #include "host/ui/Text.h"
-#include "host/ui/TouchGroup.h"
 
 struct ServerInfoRecord;
 
-class ServerListLayer : public host::Layer {
+class ServerListLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kLayoutFile = "Image/Login/SeverListUI.ExportJson";
     static constexpr int kEnterTag = 1;
@@ -72,7 +72,6 @@ private:
     void enterExistingCharacter();
     void enterCharacter(std::int64_t characterId, bool created);
 
-    host::ui::TouchGroupPtr group_;
     host::ui::ButtonPtr enter_, change_;
     host::ui::TextPtr serverName_;
     host::ui::WidgetPtr panel_;
