@@ -3,7 +3,7 @@
 #include "game/data/tableColumns.h"
 #include "game/define/GlobalDefine.h"
 #include "game/mgr/bagManager.h"
-#include "game/ui/Bag/ItemInfoLayer.h"
+#include "game/ui/Bag/ItemInfoOpener.h"
 #include "host/SpriteFrameCache.h"
 #include "host/ui/Text.h"
 
@@ -89,6 +89,6 @@ void bagGrid::addClickEvent() {
     setTouchEnabled(true);
     int id = static_cast<int>(pItemData->id());
     addTouchEventListener([id](host::ui::Widget* w, host::ui::TouchEventType type) {
-        itemInfoLayer::followPress(w, type, g_ItemInfo_Type_Item, id);
+        itemInfo::followPress(w, type, g_ItemInfo_Type_Item, id);
     });
 }

@@ -53,9 +53,8 @@ void dungeonDramaLayer::next() {
     ready_ = false;
     ++position_;
     if (position_ <= int(rows_.size())) return showLine();
-    auto self = shared_from_this();
     bool opening = opening_;
-    removeFromParent();
+    close();
     if (opening)
         eventmgr::dispatchEvent(g_Event_FightRole_Enter, 0);
     else
