@@ -152,14 +152,15 @@ void dungeonSecondaryLayer::buildCards() {
         frame->setVisible(false);
         card->addChild(frame, 3);
         kit::readableCaptions(card);
-        card->setTouchEnabled(true);
-        card->addTouchEventListener([this, i](host::ui::Widget* w, host::ui::TouchEventType type) {
-            if (!kit::pressed(w, type, nullptr)) return;
-            if (i > dungeonMgr::getChapterAvailableSectionIdx(dungeonMgr::getCurChapterType(),
-                                                              dungeonMgr::getSelectedChapterIdx()))
-                return smgr::OpenPopBar("关卡未开启");
-            selectStage(i);
-        });
+        kit::pressable(
+            card,
+            [this, i] {
+                if (i > dungeonMgr::getChapterAvailableSectionIdx(dungeonMgr::getCurChapterType(),
+                                                                  dungeonMgr::getSelectedChapterIdx()))
+                    return smgr::OpenPopBar("关卡未开启");
+                selectStage(i);
+            },
+            nullptr);
         strip_->addChild(card);
     }
 }

@@ -131,10 +131,8 @@ void SDungenDifficultyLayer::buildButtons() {
         button->addChild(frame, 3);
         kit::readableCaptions(button);
         int idx = st.index;
-        button->setTouchEnabled(true);
-        button->addTouchEventListener([this, idx](host::ui::Widget* w, host::ui::TouchEventType type) {
-            if (kit::pressed(w, type, nullptr)) tapStage(idx);
-        });
+        kit::pressable(
+            button, [this, idx] { tapStage(idx); }, nullptr);
         strip_->addChild(button);
     }
     applyLocks();
