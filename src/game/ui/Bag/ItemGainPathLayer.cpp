@@ -241,8 +241,7 @@ host::ui::WidgetPtr itemGainPathLayer::makeRow(const gainPath::Entry& e, int num
         stamp->setPosition(mid + host::Vec2{179, -21});
         row->addChild(stamp, 4);
     }
-    kit::pressable(
-        row, [this, number] { jumpToModule(number); }, nullptr);
+    kit::pressable(row, guarded([this, number] { jumpToModule(number); }), nullptr);
     return row;
 }
 

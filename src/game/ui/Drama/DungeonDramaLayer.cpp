@@ -53,6 +53,7 @@ void dungeonDramaLayer::next() {
     ready_ = false;
     ++position_;
     if (position_ <= int(rows_.size())) return showLine();
+    auto self = shared_from_this();  // the touch handler running this goes with the layer
     bool opening = opening_;
     close();
     if (opening)

@@ -147,6 +147,7 @@ void startDramaLayer::skip() {
 
 void startDramaLayer::pictureEnded() {
     if (--picturesLeft_ > 0 || skipped_) return;
+    auto self = shared_from_this();  // the action running this goes with the layer
     close();
 }
 

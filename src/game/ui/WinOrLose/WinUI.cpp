@@ -223,6 +223,7 @@ void winLayer::endEntrance() {
 
 void winLayer::leave() {
     if (!starEffectEnd_) return;
+    auto keep = shared_from_this();  // removeFightLayer takes this screen off the scene
     int kind = dungeonMgr::getDungeonType();
     smgr::removeFightLayer();
     eventmgr::dispatchEvent(g_Event_Dungeon_AutoScrollSection, 0.1);

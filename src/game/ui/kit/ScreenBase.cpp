@@ -77,7 +77,8 @@ host::ui::WidgetPtr ScreenBase::widget(int tag) const {
 
 host::ui::WidgetPtr ScreenBase::onTap(int tag, std::function<void()> fn, const char* sound) {
     auto w = widget(tag);
-    if (w) pressable(w, std::move(fn), sound);
+    // Guarded: a tap that takes the screen off the scene finds it alive until its handler returns.
+    if (w) pressable(w, guarded(std::move(fn)), sound);
     return w;
 }
 
