@@ -74,8 +74,8 @@ protected:
     std::shared_ptr<T> widget(int tag) const {
         return std::dynamic_pointer_cast<T>(widget(tag));
     }
-    // Makes the widget at the tag take taps with the press look; returns it (null when the layout
-    // lacks it).
+    // Makes the widget at the tag take taps with the press look, fn running guarded; returns the
+    // widget (null when the layout lacks it).
     host::ui::WidgetPtr onTap(int tag, std::function<void()> fn, const char* sound = kClickSound);
 
     // For screens that react to a widget by its tag and the touch's phase (a tab that switches as the
