@@ -219,7 +219,9 @@ TEST_F(KitTest, TheScreenClosesOnATapOutsideItsPanelOrOnAnyTap) {
     const std::vector<Case> cases = {
         {"inside the panel", false, false, {568, 320}, {568, 320}, false, false},
         {"outside the panel", false, false, {50, 50}, {60, 40}, true, false},
-        {"any tap, as it ends", true, false, {568, 320}, {568, 320}, true, false},
+        {"ending on the panel", false, false, {50, 50}, {568, 320}, false, false},
+        {"any tap, ending on the panel", true, false, {50, 50}, {568, 320}, true, false},
+        {"any tap the panel takes", true, false, {568, 320}, {568, 320}, false, false},
         {"any tap, as it begins", true, true, {50, 50}, {50, 50}, true, true},
     };
     for (const auto& c : cases) {
@@ -284,7 +286,7 @@ TEST_F(KitTest, RowsFromATemplateAreShownCopiesWithTheirOwnTags) {
     EXPECT_EQ(a->getTag(), 401);
     EXPECT_EQ(b->getTag(), 402);
     EXPECT_TRUE(a->isVisible());
-    EXPECT_EQ(a->getChildren().size(), 1u);
+    EXPECT_EQ(a->getChildren().size(), tmpl->getChildren().size());
     EXPECT_FALSE(tmpl->isVisible()) << "the template stays hidden";
     EXPECT_EQ(tmpl->getTag(), 5);
     EXPECT_FALSE(kit::rowFrom(nullptr, 403));
