@@ -232,7 +232,8 @@ TEST_F(ControlsTest, ClickablePortraitQueuesItsTransformationAndAFallTurnsItGray
     // A tap under automatic fighting queues nothing, even on a portrait a late notice made clickable.
     at(2)->setCurRoleState(g_State_Can_Transform);
     eventmgr::dispatchEvent(g_Event_ActiveTransform, 0, std::vector<int>{2});
-    const std::vector<int> queue = fightMgr::getTransformQueue();
+    const auto& live = fightMgr::getTransformQueue();
+    const std::vector<int> queue(live.begin(), live.end());  // as it stands before the tap
     touchDown(2);
     EXPECT_EQ(at(2)->getCurRoleState(), g_State_Can_Transform);
     EXPECT_EQ(fightMgr::getTransformQueue(), queue);

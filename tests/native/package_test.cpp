@@ -316,6 +316,7 @@ TEST_F(PackageTest, ADownloadShorterThanItsAnnouncedLengthIsANetworkFailureAndNe
 // A package of a few thousand files, every one holding `text`.
 std::vector<Entry> manyFiles(const std::string& text) {
     std::vector<Entry> out;
+    out.reserve(2000);
     for (int i = 0; i < 2000; ++i)
         out.push_back({Entry::File, "d" + std::to_string(i % 10) + "/f" + std::to_string(i) + ".txt", text, "", false});
     return out;
