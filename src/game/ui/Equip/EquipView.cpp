@@ -190,7 +190,8 @@ Done applyAutoEnhance(const FellowPtr& hero, const nlohmann::json& data) {
         if (!piece || !s) continue;
         int old = piece->enhanceLevel;
         int level = int(std::clamp<std::int64_t>(pair[1], old, g_Max_Equip_Enhance_Level));
-        int gain = equipment::enhanceStepsGain(s->grow, old, level, hero->ratio(s->code));
+        // The floating gain counts the level steps alone; the hero's multiplier is left out.
+        int gain = equipment::enhanceStepsGain(s->grow, old, level, 1.0);
         done.levels += level - old;
         piece->SetEnhanceLevel(level);
         done.slots.push_back(int(pair[0]));

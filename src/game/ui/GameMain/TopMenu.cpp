@@ -331,7 +331,10 @@ void release() { g = State{}; }
 std::string shortAmount(std::int64_t amount) {
     std::string text = std::to_string(amount);
     if (text.size() <= 6) return text;
-    return std::to_string(amount / 10000) + "w";
+    // Whole ten-thousands rounded down, so a debt never reads smaller than it is (-123456 is -13w).
+    std::int64_t tens = amount / 10000;
+    if (amount % 10000 < 0) --tens;
+    return std::to_string(tens) + "w";
 }
 
 int chainStep() { return g.step; }
