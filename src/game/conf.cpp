@@ -100,10 +100,10 @@ void readKey(const host::JsonView& j, const char* name, std::string& out) {
 
 // Every key a settings file may hold. Any other is most likely a misspelling: it is named once per
 // file and run, since the files are read again after a package download.
-constexpr const char* kKnownKeys[] = {"release",     "nosdk",         "partnerId",      "language",
-                                      "connectTime", "gameId",        "targetPlatform", "backend",
-                                      "font",        "frameSize",     "address",        "updateAddress",
-                                      "accountKey",  "serverListKey", "loginGameKey",   "resourceKey"};
+constexpr const char* kKnownKeys[] = {"release",     "nosdk",          "partnerId",  "language",      "connectTime",
+                                      "gameId",      "targetPlatform", "backend",    "font",          "frameSize",
+                                      "address",     "updateAddress",  "accountKey", "serverListKey", "loginGameKey",
+                                      "resourceKey", "textureBudgetMb"};
 
 void warnUnknownKeys(const host::JsonView& j, const std::string& path) {
     static std::set<std::pair<std::string, std::string>> warned;
@@ -127,6 +127,15 @@ void applyCommon(const host::JsonView& j) {
     readText(j, "targetPlatform", conf.targetPlatform);
     readText(j, "backend", conf.backend);
     readText(j, "font", conf.font);
+    if (host::JsonView tb = j.field("textureBudgetMb")) {
+        int mb = conf.textureBudgetMb;
+        readInt(j, "textureBudgetMb", mb);
+        if (mb >= 1 && mb <= kMaxTextureBudgetMb)
+            conf.textureBudgetMb = mb;
+        else
+            tb.bad("expected megabytes from 1 to " + std::to_string(kMaxTextureBudgetMb) + "; kept " +
+                   std::to_string(conf.textureBudgetMb));
+    }
     if (host::JsonView fs = j.array("frameSize")) {
         // Read as doubles and bounded before narrowing: a huge value would make an infinite screen.
         const auto& v = fs.value();

@@ -9,6 +9,7 @@
 #include "game/mgr/sceneRegistry.h"
 #include "game/ui/Login/AccountUI.h"
 #include "game/ui/Login/DownLoadUI.h"
+#include "game/ui/Login/LogoUI.h"
 #include "game/ui/Login/TxLogin.h"
 #include "game/ui/Login/UpdateConfirmLayer.h"
 #include "support/FakeNet.h"
@@ -28,12 +29,14 @@ protected:
         smgr::registry::releaseModules();
         netFileMgr::reset();
         DownLoadUI::release();
+        LogoUI::release();  // made afresh, it loads its sheets again
         host::Director::getInstance().runWithScene(host::Scene::create());
         smgr::enterGame();  // the running scene is the current one
     }
     void TearDown() override {
         DownLoadUI::setFetcher({});
         DownLoadUI::release();
+        LogoUI::release();
         netFileMgr::reset();
         smgr::reset();
         setHttpTransport(nullptr);
