@@ -141,11 +141,13 @@ constexpr const request::Pair& kUseGiftItem = request::pairOf(g_C2G_REQ_USE_GIFT
 
 void requestBagInfo(HttpCallback callback) { request::post(kBagInfo, std::move(callback)); }
 
-void requestSellBagItem(HttpCallback callback, int flag, const ItemPtr& entry, std::int64_t count) {
+void requestSellBagItem(int flag, const ItemPtr& entry, std::int64_t count, request::Handler onAccepted,
+                        request::Refused onRefused) {
     if (!entry) return;
     const auto& info = entry->getItemBaseInfo();
-    request::post(kSellBagItem, std::move(callback),
-                  {{"flag", flag}, {"item_pos", info.itemPos}, {"item_id", info.itemId}, {"item_num", count}});
+    request::send(kSellBagItem,
+                  {{"flag", flag}, {"item_pos", info.itemPos}, {"item_id", info.itemId}, {"item_num", count}}, {},
+                  std::move(onAccepted), std::move(onRefused));
 }
 
 void requestUseGiftItem(HttpCallback callback, std::int64_t itemPos, std::int64_t itemId, std::int64_t count) {
