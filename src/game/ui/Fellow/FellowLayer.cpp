@@ -959,6 +959,7 @@ void fellowLayer::onEnter() {
     host::Layer::onEnter();
     eventmgr::registerEvent(g_Event_Fellow_LevelUp, this, [this](const EventArgs&) { updateFellowGrid(); });
     eventmgr::registerEvent(g_Event_Refresh_ItemGainPath, this, [this](const EventArgs&) { ResetFellowInfo(); });
+    eventmgr::registerEvent(g_Event_Fellow_List_Arrived, this, [this](const EventArgs&) { buildHeroList(); });
     scheduleUpdate([this](float) { frame(); });
     std::string section = std::to_string(netmgr::getCurUserInfo().character_ID);
     if (!tool::readCookie(section, kGuideCookie) && !guideMgr::getGuideInfoById(guideMgr::getCurGuideId())) {
@@ -980,6 +981,7 @@ void fellowLayer::onExit() {
     alive_.reset();
     eventmgr::unregisterEvent(g_Event_Fellow_LevelUp, this);
     eventmgr::unregisterEvent(g_Event_Refresh_ItemGainPath, this);
+    eventmgr::unregisterEvent(g_Event_Fellow_List_Arrived, this);
     player::CheckFellowCanEvolution();
     // An overlay aimed at this screen's widgets would stand over whatever comes next and take its taps.
     if (guideMgr::rowText(guideMgr::getGuideInfoById(guideMgr::getCurGuideId()), DB_guide::col::bg_class) ==
