@@ -1,6 +1,7 @@
 // Character loading, the hero list, hero grants, and the development, profile, gift-code and team
 // requests.
 #include <algorithm>
+#include <utility>
 
 #include "game/base/player.h"
 #include "game/base/playerState.h"
@@ -13,6 +14,7 @@
 #include "game/mgr/attrManager.h"
 #include "game/mgr/bagManager.h"
 #include "game/mgr/dungeonManager.h"
+#include "game/mgr/eventManager.h"
 #include "game/mgr/fateManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/netManager.h"
@@ -140,6 +142,7 @@ void detail::needHeroes() {
     if (st().heroesAskAgain && !st().heroesAsking && !st().heroListArrived) {
         Log::warn("player: asking the server again for the hero list");
         askHeroes();
+        st().heroesAskedByReader = true;
     }
 }
 
@@ -151,6 +154,7 @@ void processFellowList(const std::string& reply) {
     if (!j) st().heroesAskAgain = result != 103;
     if (!j || !j->contains("career_list")) return;
     initFellowData(serverRows::fellowRows((*j)["career_list"], "career_list"));
+    if (std::exchange(st().heroesAskedByReader, false)) eventmgr::dispatchEvent(g_Event_Fellow_List_Arrived, 0);
 }
 
 FellowPtr buildFellow(const serverRows::FellowServerRow& row) {

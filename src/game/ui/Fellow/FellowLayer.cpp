@@ -949,6 +949,7 @@ void fellowLayer::onEnter() {
     host::Layer::onEnter();
     eventmgr::registerEvent(g_Event_Fellow_LevelUp, this, [this](const EventArgs&) { updateFellowGrid(); });
     eventmgr::registerEvent(g_Event_Refresh_ItemGainPath, this, [this](const EventArgs&) { ResetFellowInfo(); });
+    eventmgr::registerEvent(g_Event_Fellow_List_Arrived, this, [this](const EventArgs&) { buildHeroList(); });
     scheduleUpdate([this](float) { frame(); });
     std::string section = std::to_string(netmgr::getCurUserInfo().character_ID);
     if (!tool::readCookie(section, kGuideCookie) && !guideMgr::getGuideInfoById(guideMgr::getCurGuideId())) {
@@ -970,6 +971,7 @@ void fellowLayer::onExit() {
     retire();
     eventmgr::unregisterEvent(g_Event_Fellow_LevelUp, this);
     eventmgr::unregisterEvent(g_Event_Refresh_ItemGainPath, this);
+    eventmgr::unregisterEvent(g_Event_Fellow_List_Arrived, this);
     player::CheckFellowCanEvolution();
     // An overlay aimed at this screen's widgets would stand over whatever comes next and take its taps.
     if (guideMgr::rowText(guideMgr::getGuideInfoById(guideMgr::getCurGuideId()), DB_guide::col::bg_class) ==
