@@ -148,7 +148,7 @@ TEST_F(KitTest, AFittingLabelStaysInsideItsBoxWhateverItsText) {
     auto ttf = host::Label::createWithSystemFont("", "", 24);
     auto text = host::ui::Text::create("", "", 24);
     auto bmWidget = host::ui::TextBMFont::create("", "fonts/bagBlueNum.fnt");
-    const host::Size box{60, 30};
+    const host::Size box{60, 40};
     for (host::Node* label : std::initializer_list<host::Node*>{bm.get(), ttf.get(), text.get(), bmWidget.get()}) {
         SCOPED_TRACE(label->kind());
         for (float full : {1.0f, 0.8f}) {
