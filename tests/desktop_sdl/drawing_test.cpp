@@ -17,6 +17,7 @@
 #include "host/RenderTexture.h"
 #include "host/Scale9Sprite.h"
 #include "host/SkeletonAnimation.h"
+#include "host/SkeletonPose.h"
 #include "host/Sprite.h"
 #include "host/SpriteFrame.h"
 #include "host/TextureCache.h"
@@ -921,7 +922,8 @@ TEST_F(SdlTest, ASkeletonIsItsTextureMovedByWhatItPlays) {
     writePng(file("role8_caption.png"), 30, 10, [](int x, int) {
         return x < 15 ? Px{255, 0, 0, 255} : Px{0, 0, 255, 255};
     });
-    std::ofstream(file("role8.json")) << R"({"size": [40, 100], "animations": {"daiji": {"duration": 1.0}}})";
+    std::ofstream(file("role8.json"))
+        << R"({"size": [40, 100], "animations": {"daiji": {"duration": 1.0}, "siwang": {"duration": 0.5}}})";
     std::vector<host::SkeletonAnimationPtr> captioned;
     for (float facing : {1.0f, -1.0f}) {
         auto figure = host::SkeletonAnimation::createWithFile(file("role8.json"), file("role8.atlas"));
@@ -936,6 +938,17 @@ TEST_F(SdlTest, ASkeletonIsItsTextureMovedByWhatItPlays) {
         Px left = named.at(centre.x - 10, centre.y), right = named.at(centre.x + 10, centre.y);
         EXPECT_TRUE(left.r > 200 && left.b < 60) << figure->getScaleX() << ": " << left;
         EXPECT_TRUE(right.b > 200 && right.r < 60) << figure->getScaleX() << ": " << right;
+    }
+    // Fallen, the figure lies down while its caption stays upright and readable over its middle.
+    for (const auto& figure : captioned) figure->setAnimation(0, "siwang", false);
+    for (int i = 0; i < 60; ++i) host::Director::getInstance().mainLoop(1.0f / 60);
+    Shot down = shoot();
+    for (const auto& figure : captioned) {
+        host::Vec2 middle = host::poseOf(*figure).transform(figure->getAnchorPointInPoints()).apply({20, 50});
+        SDL_Point centre = toWindow(*figure, middle);
+        Px left = down.at(centre.x - 10, centre.y), right = down.at(centre.x + 10, centre.y);
+        EXPECT_TRUE(left.r > 150 && left.b < 60) << "fallen " << figure->getScaleX() << ": " << left;
+        EXPECT_TRUE(right.b > 150 && right.r < 60) << "fallen " << figure->getScaleX() << ": " << right;
     }
 
     auto bare = host::SkeletonAnimation::createWithFile(file("role9.json"), file("none.atlas"));

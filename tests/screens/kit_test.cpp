@@ -1,17 +1,24 @@
 // The shared widget kit: the press look, the tap outside a panel, the tile grid that reuses its tiles,
-// and the screen base: guarded callbacks, close, the backdrop past the edges, rows from a template.
+// the screen base: guarded callbacks, close, the backdrop past the edges, rows from a template, and the
+// number label that fits its box.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
+#include "game/ui/kit/FitLabel.h"
 #include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Press.h"
 #include "game/ui/kit/Screen.h"
 #include "game/ui/kit/ScreenBase.h"
 #include "game/ui/kit/TileGrid.h"
+#include "host/Label.h"
+#include "host/LabelBMFont.h"
 #include "host/ui/Button.h"
 #include "host/ui/ScrollView.h"
+#include "host/ui/Text.h"
+#include "host/ui/TextBMFont.h"
 #include "host/ui/TouchGroup.h"
 #include "support/GameHarness.h"
 
@@ -293,3 +300,30 @@ TEST_F(KitTest, RowsFromATemplateAreShownCopiesWithTheirOwnTags) {
 }
 
 }  // namespace
+
+// A number label keeps its full scale while its text fits the box and shrinks until it does, for
+// every kind of label; a shorter text afterwards takes the full scale again.
+TEST_F(KitTest, AFittingLabelStaysInsideItsBoxWhateverItsText) {
+    auto bm = host::LabelBMFont::create("", "fonts/bagBlueNum.fnt");
+    auto ttf = host::Label::createWithSystemFont("", "", 24);
+    auto text = host::ui::Text::create("", "", 24);
+    auto bmWidget = host::ui::TextBMFont::create("", "fonts/bagBlueNum.fnt");
+    const host::Size box{60, 40};
+    for (host::Node* label : std::initializer_list<host::Node*>{bm.get(), ttf.get(), text.get(), bmWidget.get()}) {
+        SCOPED_TRACE(label->kind());
+        for (float full : {1.0f, 0.8f}) {
+            ASSERT_TRUE(kit::setFittingText(*label, "7", box, full));
+            EXPECT_FLOAT_EQ(label->getScale(), full) << "a short text stands at its full scale";
+            ASSERT_TRUE(kit::setFittingText(*label, "1234567890", box, full));
+            host::Size s = kit::unscaledTextSize(*label);
+            ASSERT_GT(s.width, box.width);
+            EXPECT_LE(s.width * label->getScaleX(), box.width + 0.01f);
+            EXPECT_LE(s.height * label->getScaleY(), box.height + 0.01f);
+            EXPECT_FLOAT_EQ(label->getScaleX(), label->getScaleY()) << "the digits keep their shape";
+            ASSERT_TRUE(kit::setFittingText(*label, "7", box, full));
+            EXPECT_FLOAT_EQ(label->getScale(), full);
+        }
+    }
+    auto notALabel = host::Node::create();
+    EXPECT_FALSE(kit::setFittingText(*notALabel, "7", box));
+}

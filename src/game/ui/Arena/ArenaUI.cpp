@@ -25,6 +25,7 @@
 #include "game/ui/Dungeon/StackedTouch.h"
 #include "game/ui/Fellow/FellowGridLayer.h"
 #include "game/ui/kit/Caption.h"
+#include "game/ui/kit/FitLabel.h"
 #include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Press.h"
 #include "game/ui/kit/Screen.h"
@@ -120,7 +121,9 @@ void arenaLayer::resetArenaInfo() {
         if (!has) continue;
         auto id = tables::Cell(rewards[std::size_t(k) - 1].id).toNumber();
         arenaWidgets::setItemIcon(host::ui::seekWidgetByTag(slot, kRewardIconTag), id ? std::int64_t(*id) : 0);
-        arenaWidgets::setText(slot, kRewardCountTag, rewards[std::size_t(k) - 1].count);
+        if (auto count = host::ui::seekWidgetByTag(slot, kRewardCountTag))
+            kit::setFittingText(*count, rewards[std::size_t(k) - 1].count,
+                                {slot->getContentSize().width - count->getPositionX() - 4, 0});
     }
     seconds_ = arenaView::countdownSeconds();
     running_ = seconds_ > 0;

@@ -17,6 +17,7 @@
 #include "game/ui/Bag/SellItemLayer.h"
 #include "game/ui/Dungeon/StackedTouch.h"
 #include "game/ui/WidgetGuide.h"
+#include "game/ui/kit/FitLabel.h"
 #include "game/ui/kit/FullScreen.h"
 #include "game/ui/kit/NumberLabel.h"
 #include "game/ui/kit/Panel.h"
@@ -119,7 +120,8 @@ void bagLayer::writeNumber(int holderTag, int labelTag, const std::string& font,
     host::Size s = holder->getContentSize();
     auto label = centred ? kit::numberLabel(*holder, labelTag, font, {s.width / 2, s.height / 2 - 5})
                          : kit::numberLabel(*holder, labelTag, font, {20, s.height / 2 - 5}, {0, 0.5f});
-    label->setString(std::to_string(value));
+    // The widest amount still stands inside its holder, clear of the caption before it.
+    kit::setFittingText(*label, std::to_string(value), {centred ? s.width - 8 : s.width - 20 - 4, s.height});
 }
 
 void bagLayer::resetItemInfo(const ItemPtr& entry) {

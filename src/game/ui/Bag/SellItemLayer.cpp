@@ -7,6 +7,7 @@
 #include "game/mgr/bagManager.h"
 #include "game/ui/Bag/BagView.h"
 #include "game/ui/kit/Caption.h"
+#include "game/ui/kit/FitLabel.h"
 #include "game/ui/kit/NumberLabel.h"
 #include "game/ui/kit/Panel.h"
 #include "host/LabelBMFont.h"
@@ -36,7 +37,8 @@ void sellItemLayer::writeNumber(int holderTag, int labelTag, const char* font, c
     host::Size s = holder->getContentSize();
     auto label = centred ? kit::numberLabel(*holder, labelTag, font, {s.width / 2, s.height / 2 - 5})
                          : kit::numberLabel(*holder, labelTag, font, {25, s.height / 2 - 5}, {0, 0.5f});
-    label->setString(text);
+    // The widest amount still stands inside its holder, clear of the caption before it.
+    kit::setFittingText(*label, text, {centred ? s.width - 8 : s.width - 25 - 4, s.height});
 }
 
 void sellItemLayer::CreateLayer() {

@@ -28,6 +28,7 @@
 #include "game/ui/Equip/EquipView.h"
 #include "game/ui/Fellow/FellowTiles.h"
 #include "game/ui/WidgetGuide.h"
+#include "game/ui/kit/FitLabel.h"
 #include "game/ui/kit/FullScreen.h"
 #include "game/ui/kit/NumberLabel.h"
 #include "host/LabelBMFont.h"
@@ -51,6 +52,7 @@ constexpr float kSlotScale = 0.8f, kSlotPressed = 0.7f, kMaterialScale = 0.7f, k
                 kPressed = 0.95f;
 constexpr float kSlotColumnPitch = 97, kSlotRowPitch = 92, kStarStep = 30;
 constexpr int kLargeTile = 400, kAttrLargeTile = 300;
+constexpr float kRowNumbersFrom = 80;  // the numbers of an attribute row stand right of its icon
 
 bool isSlotTile(int tag) {
     return tag > equipLayer::kSlotTileBase && tag <= equipLayer::kSlotTileBase + g_Max_Fellow_Equip_Count;
@@ -378,10 +380,13 @@ void equipLayer::ResetEnhanceView() {
             arrowX = arrow->getPositionX();
             arrowHalf = arrow->getContentSize().width / 2;
         }
-        bmLabel(*row, 440, kGreyFont, {arrowX - arrowHalf - 10, s.height / 2}, {1, 0.5f})
-            ->setString(std::to_string(v->total));
-        bmLabel(*row, 450, kGreenFont, {arrowX + arrowHalf + 10, s.height / 2}, {0, 0.5f})
-            ->setString(std::to_string(v->gain));
+        // The total so far, then what the next level adds ("下级+" on widget 430), each fitted between
+        // its neighbours.
+        float totalRight = arrowX - arrowHalf - 10, gainLeft = arrowX + arrowHalf + 6;
+        kit::setFittingText(*bmLabel(*row, 440, kGreyFont, {totalRight, s.height / 2}, {1, 0.5f}),
+                            std::to_string(v->total), {totalRight - kRowNumbersFrom, s.height - 8});
+        kit::setFittingText(*bmLabel(*row, 450, kGreenFont, {gainLeft, s.height / 2}, {0, 0.5f}),
+                            std::to_string(v->gain), {s.width - 12 - gainLeft, s.height - 8});
     }
     if (auto cost = inPanel(kEnhanceView, 460); cost && v->cost) {
         host::Size s = cost->getContentSize();

@@ -29,6 +29,7 @@
 #include "game/ui/Fellow/FellowTiles.h"
 #include "game/ui/WidgetGuide.h"
 #include "game/ui/kit/Caption.h"
+#include "game/ui/kit/FitLabel.h"
 #include "game/ui/kit/FullScreen.h"
 #include "host/SkeletonAnimation.h"
 #include "host/Sprite.h"
@@ -70,10 +71,7 @@ std::shared_ptr<T> as(const WidgetPtr& w) {
 }
 
 void setText(const WidgetPtr& w, const std::string& text) {
-    if (auto bm = as<host::ui::TextBMFont>(w))
-        bm->setString(text);
-    else if (auto t = as<host::ui::Text>(w))
-        t->setString(text);
+    if (w) kit::setLabelText(*w, text);
 }
 
 // Progress within the level and its span; none when the level's row is missing.
@@ -671,7 +669,7 @@ void fellowLayer::ResetSkillView() {
             row->addChild(coin);
             auto cost = host::ui::TextBMFont::create("", kGreyFont);
             cost->setTag(kSkillCostBase + int(i));
-            cost->setPosition({262, 50});
+            cost->setPosition(kSkillCostAt);
             row->addChild(cost);
             auto button = host::ui::Button::create("ui_erji_button_zd01.png", "ui_erji_button_zd02.png",
                                                    "ui_erji_button_zd01.png", TextureResType::PLIST);
@@ -723,7 +721,7 @@ void fellowLayer::redrawSkillRow(int pos) {
     if (!cost) return;
     auto next = fellowView::skillCost(record->level);
     cost->setVisible(next.has_value());
-    if (next) setText(cost, std::to_string(*next));
+    if (next) kit::setFittingText(*cost, std::to_string(*next), kSkillCostBox);
 }
 
 void fellowLayer::SkillLevelUpClick(int pos, bool held) {
@@ -821,9 +819,11 @@ void fellowLayer::ResetFateView() {
     }
     float height = last + 20;
     card->setContentSize({width, height});
-    // Children were placed from the top edge down; move them into the card's own space.
+    // Children were placed from the top edge down; move them into the card's own space. The card's
+    // own image was placed by its size and stays.
     for (const auto& child : card->getChildren())
-        child->setPosition(child->getPositionX(), child->getPositionY() + height);
+        if (child.get() != card->getRenderer())
+            child->setPosition(child->getPositionX(), child->getPositionY() + height);
     float content = std::max(height + 20, view->getContentSize().height);
     view->setInnerContainerSize({width, content});
     card->setPosition({width / 2, content - 10});

@@ -33,6 +33,9 @@ public:
     static constexpr int kEvolveButton = 109, kStarUpButton = 303, kStoneSlot = 300;
     static constexpr int kSkillList = 400, kFateList = 702;
     static constexpr float kSkillRowWidth = 520, kSkillRowHeight = 124;
+    // The cost label's place in a skill row: on the cost plate, right of the coin.
+    static constexpr host::Vec2 kSkillCostAt{266, 50};
+    static constexpr host::Size kSkillCostBox{78, 30};
 
     // index: the hero's place in the list (0 gives 1); tab: a view tag (0 gives the detail tab).
     fellowLayer(int index, int tab);

@@ -24,6 +24,7 @@
 #include "game/ui/kit/Caption.h"
 #include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Press.h"
+#include "game/ui/kit/Screen.h"
 #include "host/ui/ImageView.h"
 #include "host/ui/LayoutReader.h"
 
@@ -87,8 +88,17 @@ void ServerListLayer::initView() {
         if (!serverName_) serverName_ = host::ui::Text::create();
         if (!panel_) panel_ = host::ui::Widget::create();
     }
-    if (auto version = host::ui::seekWidgetByTag<host::ui::Text>(root, kVersionTag))
+    if (auto version = host::ui::seekWidgetByTag<host::ui::Text>(root, kVersionTag)) {
         version->setString(std::string(g_game_public_version) + "." + g_script_res_version);
+        // In the lower right corner of what the window shows, whatever its shape: the layout's corner
+        // lies outside a window narrower than the layout.
+        if (auto* parent = version->getParent()) {
+            auto area = kit::visibleArea();
+            version->setAnchorPoint({1, 0});
+            version->setPosition(parent->convertToNodeSpace(
+                {area.origin.x + area.size.width - kVersionMargin, area.origin.y + kVersionMargin}));
+        }
+    }
 
     listen(enter_);
     listen(change_);

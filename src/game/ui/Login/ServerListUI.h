@@ -25,6 +25,7 @@ public:
     static constexpr int kChangeTag = 2;
     static constexpr int kServerNameTag = 3;  // the selected server's name on the change button
     static constexpr int kVersionTag = 5;
+    static constexpr float kVersionMargin = 8;
     static constexpr int kPanelTag = 9;  // the selection panel (layout root)
     static constexpr int kLeftTag = 10, kRightTag = 11, kLastServerTag = 12;
     static constexpr int kEntryBase = 10000;  // entries: 10000 + range, position or server id
