@@ -81,7 +81,7 @@ TEST_F(LoginScreensShot, UpdatePromptThenTheDownloadScreenWithItsProgress) {
     expectReadable(prompt, g_menu_ui_update, updateConfirmLayer::kQuitTag);
 
     std::function<void(int)> progress;
-    DownLoadUI::setFetcher({[&](const std::string&, const std::string&, std::function<void(int)>,
+    DownLoadUI::setFetcher({[&](const std::string&, const std::string&, const std::function<void(int)>&,
                                 std::function<void(int)> p) { progress = std::move(p); },
                             [](const std::string&) {}});
     auto update = widget(g_menu_ui_update, updateConfirmLayer::kUpdateTag);
