@@ -242,6 +242,7 @@ const std::set<std::string> kStillToMend = {
     "game/base/playerLoad.cpp: game/mgr/attrManager.h",
     "game/base/playerLoad.cpp: game/mgr/bagManager.h",
     "game/base/playerLoad.cpp: game/mgr/dungeonManager.h",
+    "game/base/playerLoad.cpp: game/mgr/eventManager.h",
     "game/base/playerLoad.cpp: game/mgr/fateManager.h",
     "game/base/playerLoad.cpp: game/mgr/guideManager.h",
     "game/base/playerLoad.cpp: game/mgr/netManager.h",

@@ -118,8 +118,8 @@ void bagLayer::writeNumber(int holderTag, int labelTag, const std::string& font,
     auto holder = widget(holderTag);
     if (!holder) return;
     host::Size s = holder->getContentSize();
-    auto label = centred ? kit::numberLabel(*holder, labelTag, font, {s.width / 2, s.height / 2 - 5})
-                         : kit::numberLabel(*holder, labelTag, font, {20, s.height / 2 - 5}, {0, 0.5f});
+    auto label = centred ? kit::numberLabel(*holder, labelTag, font, {s.width / 2, s.height / 2})
+                         : kit::numberLabel(*holder, labelTag, font, {20, s.height / 2}, {0, 0.5f});
     // The widest amount still stands inside its holder, clear of the caption before it.
     kit::setFittingText(*label, std::to_string(value), {centred ? s.width - 8 : s.width - 20 - 4, s.height});
 }

@@ -35,8 +35,8 @@ void sellItemLayer::writeNumber(int holderTag, int labelTag, const char* font, c
     auto holder = widget(holderTag);
     if (!holder) return;
     host::Size s = holder->getContentSize();
-    auto label = centred ? kit::numberLabel(*holder, labelTag, font, {s.width / 2, s.height / 2 - 5})
-                         : kit::numberLabel(*holder, labelTag, font, {25, s.height / 2 - 5}, {0, 0.5f});
+    auto label = centred ? kit::numberLabel(*holder, labelTag, font, {s.width / 2, s.height / 2})
+                         : kit::numberLabel(*holder, labelTag, font, {25, s.height / 2}, {0, 0.5f});
     // The widest amount still stands inside its holder, clear of the caption before it.
     kit::setFittingText(*label, text, {centred ? s.width - 8 : s.width - 25 - 4, s.height});
 }
