@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "game/define/requestCodes.h"
@@ -202,18 +203,25 @@ inline constexpr Pair kTable[] = {
 // Every row, in code order.
 inline constexpr auto& kPairs = rows::kTable;
 
+// The place of a code's row, or the number of rows when it has none. Found by index rather than by
+// pointer, so that it stays a constant expression under the sanitizers' pointer checks.
+constexpr std::size_t rowIndex(std::string_view code) {
+    std::size_t i = 0;
+    while (i < std::size(kPairs) && code != kPairs[i].code) ++i;
+    return i;
+}
+
 // The row of a code, or null.
 constexpr const Pair* findPair(std::string_view code) {
-    for (const Pair& p : kPairs)
-        if (code == p.code) return &p;
-    return nullptr;
+    std::size_t i = rowIndex(code);
+    return i < std::size(kPairs) ? &kPairs[i] : nullptr;
 }
 
 // The row of a code known when the code compiles.
 consteval const Pair& pairOf(std::string_view code) {
-    const Pair* p = findPair(code);
-    if (p == nullptr) throw "a request code without a row";  // stops the compilation
-    return *p;
+    std::size_t i = rowIndex(code);
+    if (i == std::size(kPairs)) throw "a request code without a row";  // stops the compilation
+    return kPairs[i];
 }
 
 // Whether a request of this code changes the character's state (false for a code without a row).

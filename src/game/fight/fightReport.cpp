@@ -4,6 +4,7 @@
 
 #include "game/base/player.h"
 #include "game/common/log.h"
+#include "game/common/replyDecoder.h"
 #include "game/common/toolText.h"
 #include "game/fight/fightScreens.h"
 #include "game/mgr/DetentionHouseManager.h"
@@ -12,6 +13,7 @@
 #include "game/mgr/eventManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/taskManager.h"
+#include "native/wire/transport.h"
 
 namespace fightReport {
 namespace {
@@ -19,11 +21,24 @@ namespace {
 // The battle lists the two dungeon results carry, as the server expects them.
 constexpr const char* kStoryBattleList = "bgojiyouqmaqcmuwruzkosjtntyjoivi";
 constexpr const char* kSpecialBattleList = "abcdefghijklmnopqrstuvwxyz";
+constexpr int kSessionExpired = 103;
 
 void openResultScreen(bool won) { FightScreens::current().showResult(won); }
 
 // A refused report: the process function has shown the error; the battle must still be left.
 void reportRefused() { eventmgr::dispatchEvent(g_Event_Fight_Result_Refused, 0); }
+
+// A report that was not accepted. Only a refusal offers the way out: after a 103 the renewed session
+// sends the report again, and a reply lost in transport is sent again by the retry dialog; either
+// answer comes back to the same callback.
+void reportNotAccepted(const std::string& reply) {
+    int code = decodeReply(reply)["result"].get<int>();
+    if (code == wire::kTransportFailureResult || (code == kSessionExpired && eventmgr::GetReconnectFlag())) {
+        Log::info("battle result: waiting for the report to be sent again");
+        return;
+    }
+    reportRefused();
+}
 
 void refreshSpecialDungeon() {
     eventmgr::dispatchEvent(g_Event_Refresh_SpecialDungeonDifficulty, 0);
@@ -52,7 +67,7 @@ void reportStory(bool won, int stars, const std::string& heroes) {
     int difficulty = dungeonMgr::getCurChapterType(), stage = dungeonMgr::getCurSectionId();
     dungeonMgr::requestDungeonFightResult(
         [=](const std::string& reply) {
-            if (!dungeonMgr::processDungeonFightResult(reply)) return reportRefused();
+            if (!dungeonMgr::processDungeonFightResult(reply)) return reportNotAccepted(reply);
             if (!won) {
                 openResultScreen(false);
                 return;
@@ -69,7 +84,7 @@ void reportStory(bool won, int stars, const std::string& heroes) {
 void reportSpecial(bool won, int stars, const std::string& heroes) {
     dungeonMgr::requestSpecialDungeonResult(
         [=](const std::string& reply) {
-            if (!dungeonMgr::processSpecialDungeonResult(reply)) return reportRefused();
+            if (!dungeonMgr::processSpecialDungeonResult(reply)) return reportNotAccepted(reply);
             if (won) {
                 dungeonMgr::winCurSpecialSection();
                 openResultScreen(true);
@@ -92,7 +107,7 @@ void reportArena(bool won, const std::string& heroes) {
     int cost = arenaMgr::getFightCost();
     arenaMgr::requestArenaFightResult(
         [=](const std::string& reply) {
-            if (!arenaMgr::processArenaFightResult(reply)) return reportRefused();
+            if (!arenaMgr::processArenaFightResult(reply)) return reportNotAccepted(reply);
             eventmgr::dispatchEvent(g_Event_Refresh_Arena, 0);
             if (cost != 0) player::modifyMoney(-cost);
             openResultScreen(won);
@@ -107,7 +122,7 @@ void reportDetention(bool won, const std::string& heroes) {
     auto ownFallen = g_fallen.own, enemyFallen = g_fallen.enemy;
     detentionHouseMgr::requestDetentionFightResultInfo(
         [=](const std::string& reply) {
-            if (!detentionHouseMgr::processDetentionFightResultInfo(reply)) return reportRefused();
+            if (!detentionHouseMgr::processDetentionFightResultInfo(reply)) return reportNotAccepted(reply);
             openResultScreen(won);
             taskMgr::modifyDailyTaskProgress(g_DailyTask_Type_Detention, 1);
             detentionHouseMgr::fightResultProcess(ownFallen, enemyFallen, won);

@@ -2,13 +2,16 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 #include "game/base/player.h"
 #include "game/common/log.h"
 #include "game/common/replyDecoder.h"
 #include "game/data/DBModules.h"
 #include "game/data/cellEncodings.h"
+#include "game/define/eventIds.h"
 #include "game/define/requestCodes.h"
+#include "game/mgr/eventManager.h"
 #include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
 
@@ -19,6 +22,7 @@ struct State {
     std::array<int, 3> counts{};         // entries of item types 11, 12, 13
     bool asking = false;                 // a bag request is out
     bool askAgain = false;               // the last bag reply failed: ask when a reader needs the bag
+    bool askedByReader = false;          // the request out was asked by a reader, which waits for it
 };
 State g;
 
@@ -35,6 +39,7 @@ void needBag() {
     if (g.askAgain && !g.asking && g.bags.empty()) {
         Log::warn("bag: asking the server again for the bag");
         ask();
+        g.askedByReader = true;
     }
 }
 
@@ -74,6 +79,8 @@ void processBagInfo(const std::string& reply) {
         return;
     }
     if (j.contains("item_list")) createNewBag(serverRows::itemRows(j["item_list"], "bag item_list"));
+    // The bag screen that showed it empty draws it now.
+    if (std::exchange(g.askedByReader, false)) eventmgr::dispatchEvent(g_Event_Refresh_Bag_View, 0);
 }
 
 bool hasBag() { return g.bags.count(bagKey(g_Bag_All)) != 0; }
@@ -141,11 +148,13 @@ constexpr const request::Pair& kUseGiftItem = request::pairOf(g_C2G_REQ_USE_GIFT
 
 void requestBagInfo(HttpCallback callback) { request::post(kBagInfo, std::move(callback)); }
 
-void requestSellBagItem(HttpCallback callback, int flag, const ItemPtr& entry, std::int64_t count) {
+void requestSellBagItem(int flag, const ItemPtr& entry, std::int64_t count, request::Handler onAccepted,
+                        request::Refused onRefused) {
     if (!entry) return;
     const auto& info = entry->getItemBaseInfo();
-    request::post(kSellBagItem, std::move(callback),
-                  {{"flag", flag}, {"item_pos", info.itemPos}, {"item_id", info.itemId}, {"item_num", count}});
+    request::send(kSellBagItem,
+                  {{"flag", flag}, {"item_pos", info.itemPos}, {"item_id", info.itemId}, {"item_num", count}}, {},
+                  std::move(onAccepted), std::move(onRefused));
 }
 
 void requestUseGiftItem(HttpCallback callback, std::int64_t itemPos, std::int64_t itemId, std::int64_t count) {

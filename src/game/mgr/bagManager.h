@@ -13,6 +13,7 @@
 #include "game/base/bag.h"
 #include "game/base/serverRows.h"
 #include "game/common/http.h"
+#include "game/common/replyHandlers.h"
 #include "game/define/bagDefine.h"
 
 namespace bagMgr {
@@ -41,7 +42,9 @@ void consumeItem(std::int64_t itemId, std::int64_t count);
 void createNewBag(const std::vector<serverRows::ItemServerRow>& rows);
 
 void requestBagInfo(HttpCallback callback);
-void requestSellBagItem(HttpCallback callback, int flag, const ItemPtr& entry, std::int64_t count);
+// Sends the sale under its pair's row; onAccepted is given the whole reply (its `get_money`).
+void requestSellBagItem(int flag, const ItemPtr& entry, std::int64_t count, request::Handler onAccepted,
+                        request::Refused onRefused = {});
 void requestUseGiftItem(HttpCallback callback, std::int64_t itemPos, std::int64_t itemId, std::int64_t count);
 bool processUseGiftItemData(const std::string& reply);
 

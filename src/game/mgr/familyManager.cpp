@@ -32,11 +32,9 @@ void OpenFamilyUI(bool /*fromHome*/) {
         smgr::openScreen(g_common_ui_familyList);
 }
 
-void requestResetFamilyIcon(HttpCallback callback, std::int64_t iconId) {
-    request::post(kResetIcon, std::move(callback), {{"icon_id", iconId}});
+void requestResetFamilyIcon(std::int64_t iconId, request::Handler onAccepted, request::Refused onRefused) {
+    request::send(kResetIcon, {{"icon_id", iconId}}, {}, std::move(onAccepted), std::move(onRefused));
 }
-
-bool processResetFamilyIcon(const std::string& reply) { return request::accepted(kResetIcon, reply).has_value(); }
 
 void OpenFamilyShop() {
     request::send(kFamilyInfo, nlohmann::json::object(), {}, [](const nlohmann::json&) {

@@ -49,6 +49,8 @@ struct State {
     int shortPolls = 0;
     double lastPush = 0;
     bool resumeOutstanding = false;
+    // From a key exchange sent until one is accepted: there is no key for ciphered requests yet.
+    bool keyPending = false;
 };
 State g;
 
@@ -259,6 +261,7 @@ bool getIsSwitchAccount() { return g.loggedIn; }
 void setIsSwitchAccount(bool loggedIn) { g.loggedIn = loggedIn; }
 
 void requestGetSerectKey(Callback callback) {
+    g.keyPending = true;
     gamePost(g_C2G_REQ_GET_ENCRPTY_KEY, "user_id=" + std::to_string(g.user.gameUserID), false, std::move(callback));
 }
 
@@ -266,6 +269,7 @@ bool processSerectKeyData(const std::string& reply) {
     auto j = acceptGameReply(reply, {"name"});
     if (!j) return false;
     CNetDataManager::getInstance().SetEncrptyKey(text((*j)["name"]), std::to_string(g.user.gameUserID));
+    g.keyPending = false;
     return true;
 }
 
@@ -299,6 +303,11 @@ bool processReconnectData(const std::string& reply) {
 }
 
 void renewGameSession(const std::function<void()>& done) {
+    if (g.keyPending) {
+        // A renewal would go out ciphered with no key and be refused before it left.
+        eventmgr::renewCurrentRequest();
+        return;
+    }
     if (g.user.character_ID != 0) {
         requestReconnectGame([done](const std::string& reply) {
             done();

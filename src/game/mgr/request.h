@@ -13,10 +13,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "game/common/http.h"
+#include "game/common/replyHandlers.h"
 #include "game/common/toolJson.h"
 #include "game/define/requestPairs.h"
 
@@ -29,19 +31,19 @@ public:
     template <class T>
     Owner(const std::shared_ptr<T>& owner) : owner_(owner), set_(true) {}  // NOLINT: an owner reads as one
     bool gone() const { return set_ && owner_.expired(); }
+    // fn, made to do nothing once the owner has gone: what the screen does with a reply, apart from
+    // what the model takes from it whoever asked.
+    template <class F>
+    auto guard(F fn) const {
+        return [owner = *this, fn = std::move(fn)](auto&&... args) {
+            if (!owner.gone()) fn(std::forward<decltype(args)>(args)...);
+        };
+    }
 
 private:
     std::weak_ptr<const void> owner_;
     bool set_ = false;
 };
-
-// The accepted reply as the pair's row gives it: its `data` object (an empty object when it has none),
-// its `data_list` array (empty when it has none) or the whole reply.
-using Handler = std::function<void(const nlohmann::json& reply)>;
-// A refused reply's result code, after the code table has shown it (-1: failed in transport, or a
-// reply that is not one). A 103 is not passed on: the request is sent again after the reconnect and
-// its reply comes back here.
-using Refused = std::function<void(int code)>;
 
 // Sends the pair's request with the session, the character id and the keys of body; opens and removes
 // the pair's spinner. A reply whose owner has gone changes nothing; its spinner still goes.
