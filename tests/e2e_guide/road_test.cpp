@@ -44,7 +44,8 @@ TEST_F(TutorialRoad, ANewCharacterPlaysFromTheOpeningStoryToLevelFiveAndIsNeverH
 
     int ownStages = 0;
     for (int round = 0; round < 40 && player::getLevel() < 5; ++round) {
-        ASSERT_TRUE(playUntilFree()) << "held at step " << guideMgr::getCurGuideId();
+        ASSERT_TRUE(playUntilFree()) << "held at step " << guideMgr::getCurGuideId() << " (overlay for step "
+                                     << guideMgr::getShownStep() << "), layers" << layers();
         if (player::getLevel() >= 5) break;
         lostLast = sawDefeat;
         sawDefeat = false;

@@ -211,6 +211,26 @@ TEST_F(GuideOverlay, TheBareOverlayAnswersToItsOwnRectangleAndRecordsNothing) {
     EXPECT_EQ(recordsSent(), (std::vector<int>{40}));  // only the reset recorded
 }
 
+// The battle's bare pointer may still stand when the victory screen shows its step: the step's overlay
+// takes its place, and a tap on the step's target leads on.
+TEST_F(GuideOverlay, AScreenShowingItsStepReplacesABareOverlay) {
+    int bare = 0, led = 0;
+    smgr::addGuideLayer(guideMgr::createNormalMaskLayer(
+        {700, 50, 80, 80}, [&] { ++bare; }, true));
+    guideMgr::showMaskLayer(40, kTarget, [&] { ++led; });
+    ASSERT_TRUE(overlay());
+    EXPECT_TRUE(overlay()->leadsStep());
+    tap({kTarget.getMidX(), kTarget.getMidY()});
+    EXPECT_EQ(led, 1);
+    tap({740, 90});
+    EXPECT_EQ(bare, 0);
+
+    // A standing step overlay is moved, not made again.
+    auto standing = overlay();
+    guideMgr::showMaskLayer(41, {300, 300, 50, 50}, [] {});
+    EXPECT_EQ(overlay(), standing);
+}
+
 class GuidePanel : public GuideTest {};
 
 TEST_F(GuidePanel, ANewPanelStandsAtTheDefaultAndAnUpdateMovesItToTheStepsPosition) {

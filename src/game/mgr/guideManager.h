@@ -62,8 +62,8 @@ void letGo(int step, const std::string& why, bool moveOn = true);
 // A new overlay for the step; the caller adds it with smgr::addGuideLayer.
 host::LayerPtr createMaskLayer(int step, const host::Rect& rect, GuideCallback callback);
 void resetMaskLayer(int step, const host::Rect& rect, GuideCallback callback);
-// What a screen's doGuide does with its target: moves the standing overlay to the step (resetMaskLayer),
-// or makes one (createMaskLayer) and adds it to the scene.
+// What a screen's doGuide does with its target: moves the standing step overlay to the step
+// (resetMaskLayer), or makes one (createMaskLayer) and adds it to the scene in place of a bare overlay.
 void showMaskLayer(int step, const host::Rect& rect, GuideCallback callback);
 host::LayerPtr createNormalMaskLayer(const host::Rect& rect, GuideCallback callback, bool showFinger);
 void doRecordCurGuideId(const tables::RowPtr& row);

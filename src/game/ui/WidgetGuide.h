@@ -20,12 +20,17 @@ namespace widgetGuide {
 bool showOnWidget(const host::Node* root, std::function<void(int widgetTag)> onTap);
 
 // Puts the overlay of the step over rect; its tap runs the screen's onTap only while the screen still
-// stands, since the overlay belongs to the scene and can outlive the screen that placed it.
+// stands, since the overlay belongs to the scene and can outlive the screen that placed it. The screen's
+// lifetime decides, which holds from its constructor on: a screen that shows its step while it is being
+// made has no weak pointer to itself yet.
 template <class Screen>
 void showForScreen(Screen& screen, int step, const host::Rect& rect, void (Screen::*onTap)()) {
-    std::weak_ptr<host::Node> weak = screen.weak_from_this();
-    guideMgr::showMaskLayer(step, rect, [weak, onTap] {
-        if (auto self = std::dynamic_pointer_cast<Screen>(weak.lock())) ((*self).*onTap)();
+    std::weak_ptr<char> alive = screen.lifetime();
+    Screen* self = &screen;
+    guideMgr::showMaskLayer(step, rect, [alive, self, onTap] {
+        if (alive.expired()) return;
+        auto keep = self->weak_from_this().lock();
+        (self->*onTap)();
     });
 }
 

@@ -21,7 +21,12 @@ public:
         smgr::openScreen(g_common_ui_dungeonDrama, storyId, false);
         return smgr::checkLayerExist(g_common_ui_dungeonDrama);
     }
-    void showResult(bool won) override { smgr::openScreen(won ? g_fight_resultWin_layer : g_fight_resultLose_layer); }
+    void showResult(bool won) override {
+        // The battle is over: a transformation pointer raised in its last moments would hold the result.
+        if (auto menu = std::dynamic_pointer_cast<UIFightMenu>(smgr::getUILayerByLayerId(g_fight_menu_layer)))
+            menu->dropTransformGuide();
+        smgr::openScreen(won ? g_fight_resultWin_layer : g_fight_resultLose_layer);
+    }
 };
 
 }  // namespace

@@ -167,7 +167,14 @@ void UIFightMenu::listenToBattle() {
 
 void UIFightMenu::onExit() {
     for (int id : kEvents) eventmgr::unregisterEvent(id, this);
+    dropTransformGuide();
     host::Layer::onExit();
+}
+
+void UIFightMenu::dropTransformGuide() {
+    auto mask = transformGuide_.lock();
+    transformGuide_.reset();
+    if (mask && mask == smgr::getUILayerByLayerId(g_common_ui_guide)) smgr::removeGuideLayer();
 }
 
 // --- Building ---
@@ -347,6 +354,7 @@ void UIFightMenu::addCanClickEffect(host::ui::ImageView& p, int pos) {
             smgr::removeGuideLayer();
         },
         true);
+    transformGuide_ = mask;
     smgr::addGuideLayer(mask);
 }
 

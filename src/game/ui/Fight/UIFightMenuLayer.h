@@ -52,6 +52,8 @@ public:
     host::ui::ImageView* portrait(int pos) const;
     int iconState(int pos) const { return pos >= 1 && pos <= 6 ? iconStateList_[std::size_t(pos - 1)] : 0; }
     bool guideShown() const { return bGuideTrans_; }
+    // Takes the transformation pointer away while it stands: the battle is over or leaving.
+    void dropTransformGuide();
     const host::NodePtr& effectLayer() const { return effectLayer_; }
     host::ui::TouchGroup* touchGroup() const { return group_.get(); }
     // Set while a transformation cut-in has hidden the portraits; one flag for the class.
@@ -73,6 +75,7 @@ private:
     host::NodePtr effectLayer_;
     std::array<int, 6> iconStateList_{};
     bool bGuideTrans_ = false;
+    std::weak_ptr<host::Node> transformGuide_;
     host::ui::ButtonPtr auto_, manual_;
     host::ui::TextPtr round_;
     host::NodePtr marker_;

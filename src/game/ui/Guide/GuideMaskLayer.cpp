@@ -87,6 +87,7 @@ host::Vec2 defaultPanelPosition() { return {kit::visibleArea().size.width / 2, G
 
 // Builds and updates the pieces of a GuideMaskLayer.
 struct GuideMaskBuilder {
+    static void leadStep(GuideMaskLayer& layer) { layer.leadsStep_ = true; }
     static void addFinger(GuideMaskLayer& layer) {
         auto finger = host::Node::create();
         auto ring = host::Sprite::createWithSpriteFrameName("ui_yd_fg.png");
@@ -361,6 +362,7 @@ host::LayerPtr createMaskLayer(int step, const host::Rect& rect, GuideCallback c
     g.staleFor = 0;
 
     auto layer = std::make_shared<GuideMaskLayer>();
+    GuideMaskBuilder::leadStep(*layer);
     GuideMaskBuilder::addDimming(*layer);
     GuideMaskBuilder::addPanel(*layer, row);
     GuideMaskBuilder::addFinger(*layer);
@@ -391,7 +393,10 @@ void resetMaskLayer(int step, const host::Rect& rect, GuideCallback callback) {
 }
 
 void showMaskLayer(int step, const host::Rect& rect, GuideCallback callback) {
-    if (smgr::checkGuiderLayerExist())
+    // A bare overlay (the battle's transformation pointer) answers only its own rectangle, so a step's
+    // overlay takes its place rather than moving it.
+    auto standing = std::dynamic_pointer_cast<GuideMaskLayer>(smgr::getUILayerByLayerId(g_common_ui_guide));
+    if (standing && standing->leadsStep())
         resetMaskLayer(step, rect, std::move(callback));
     else
         smgr::addGuideLayer(createMaskLayer(step, rect, std::move(callback)));

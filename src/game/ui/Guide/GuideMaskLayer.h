@@ -31,10 +31,13 @@ public:
     const host::NodePtr& finger() const { return finger_; }
     const host::SpritePtr& hand() const { return hand_; }
     const host::SpritePtr& ring() const { return ring_; }
+    // A step's overlay (createMaskLayer), as opposed to a bare one with its own rectangle and callback.
+    bool leadsStep() const { return leadsStep_; }
 
 private:
     friend struct GuideMaskBuilder;
     host::NodePtr dimming_, panel_, finger_;
     host::SpritePtr portrait_, hand_, ring_, deco_;
     host::LabelPtr name_, text_;
+    bool leadsStep_ = false;
 };

@@ -242,11 +242,7 @@ void winLayer::doGuide() {
     std::optional<host::Rect> rect;
     if (auto w = widget(widgetTag)) rect = tool::getBoundingBoxInScreen(w.get(), false);
     auto area = view::guideTapArea(widgetTag, rect, kit::visibleArea().rect());
-    auto tap = guarded([this] { guideCallback(); });
-    if (smgr::checkGuiderLayerExist())
-        guideMgr::resetMaskLayer(step, area, tap);
-    else
-        smgr::addGuideLayer(guideMgr::createMaskLayer(step, area, tap));
+    guideMgr::showMaskLayer(step, area, guarded([this] { guideCallback(); }));
 }
 
 void winLayer::guideCallback() {
