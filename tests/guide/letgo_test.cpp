@@ -13,7 +13,7 @@ namespace {
 // A screen of the current scene that shows the current step over one rectangle.
 class RectScreen : public host::Layer, public GuideAware {
 public:
-    RectScreen(std::string className, host::Rect rect) : rect_(rect) { setName(std::move(className)); }
+    RectScreen(const std::string& className, host::Rect rect) : rect_(rect) { setName(className); }
     void doGuide() override {
         int step = guideMgr::getCurGuideId();
         if (guideMgr::getGuideInfoById(step)) guideMgr::showMaskLayer(step, rect_, [] {});
