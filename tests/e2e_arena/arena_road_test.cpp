@@ -58,17 +58,6 @@ protected:
         EXPECT_TRUE(arenaMgr::processArenaFightHistory(await(arenaMgr::requestArenaFightHistory)));
         return arenaMgr::getFightHistoryList();
     }
-    void switchTo(const std::string& account, bool create) {
-        smgr::closeAllUILayer();
-        gmgr::restartAccountManagers();
-        netmgr::reset();
-        if (create)
-            createCharacter(account, 1700000000 + std::int64_t(account.back()));
-        else
-            enterListedCharacter(account);
-        guideMgr::setIsNewRole(false);
-        loadCharacter();
-    }
 };
 
 TEST_F(ArenaRoad, TheSecondBeatsTheFirstsRealTeamTakesItsPlaceAndBothLogsSurviveARestart) {
