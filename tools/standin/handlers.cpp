@@ -1,11 +1,14 @@
 #include "standin/handlers.h"
 
+#include "game/define/requestState.h"
+
 #include "standin/arena/arena.h"
 #include "standin/detention/detention.h"
 #include "standin/dungeon/dungeon.h"
 #include "standin/family/family.h"
 #include "standin/heroes/heroes.h"
 #include "standin/home/home.h"
+#include "standin/unlocks.h"
 
 namespace standin {
 
@@ -98,6 +101,7 @@ template <class Handle>
 json characterRequest(RequestContext& ctx, Handle handle) {
     Player& p = *ctx.player;
     if (p.characterId.empty()) return fail(kNoCharacter);
+    if (unlocks::lockedFunction(ctx.code, ctx.body, p.level)) return fail(kLocked);
     Store& store = ctx.players.store();
     int serverId = ctx.players.serverId();
     heroes::Character ch{p.characterId,
@@ -143,8 +147,22 @@ json homeRequest(RequestContext& ctx) {
 }  // namespace
 
 json runHandler(const HandlerInfo& info, RequestContext& ctx) {
+    // A state-changing request names itself by its request id: sent again (its reply was lost, or a
+    // stranger replays its bytes), it gets the first reply and changes nothing.
+    std::string requestId;
+    if (request::changesState(ctx.code) && ctx.body.is_object() && ctx.body.contains(request::kRequestIdKey)) {
+        requestId = idText(ctx.body[request::kRequestIdKey]);
+        if (requestId.empty() || requestId.size() > kMaxRequestIdLength) return fail(kParameterError);
+    }
     Store::Transaction t(ctx.players.store());
+    if (!requestId.empty())
+        if (auto kept = ctx.players.keptReply(ctx.userId, requestId, ctx.now)) {
+            if (kept->code != ctx.code) return fail(kParameterError);
+            json first = json::parse(kept->reply, nullptr, false);
+            if (first.is_object()) return first;
+        }
     json reply = info.handler(ctx);
+    if (!requestId.empty()) ctx.players.keepReply(ctx.userId, requestId, {ctx.code, reply.dump()}, ctx.now);
     t.commit();
     return reply;
 }

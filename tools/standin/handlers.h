@@ -39,6 +39,7 @@ struct HandlerInfo {
 inline constexpr int kParameterError = 102;
 inline constexpr int kSessionExpired = 103;
 inline constexpr int kLoginRefused = 106;
+inline constexpr int kLocked = 106;  // a function the character's level has not opened
 inline constexpr int kReconnectFailed = 107;
 inline constexpr int kNameInvalid = 105;
 inline constexpr int kNameLength = 111;

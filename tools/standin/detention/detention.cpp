@@ -7,6 +7,7 @@
 
 #include "standin/fields.h"
 #include "standin/heroes/tables.h"
+#include "standin/unlocks.h"
 
 namespace standin::detention {
 
@@ -88,8 +89,7 @@ public:
     House(Store& s, heroes::Character& ch, std::int64_t now) : s_(s), ch_(ch), now_(now), today_(localDate(now)) {}
 
     json dispatch(int code, const json& body) {
-        const json* unlock = table("DB_unlock").row(kDetentionFunction);
-        if (unlock && ch_.level < num(unlock, "lvl_limit")) throw Refusal{kLocked};
+        if (ch_.level < unlocks::level(kDetentionFunction)) throw Refusal{kLocked};
         startDay();
         switch (code) {
             case 260001: return info();
