@@ -7,6 +7,7 @@
 #include "game/define/bagDefine.h"
 #include "game/define/eventIds.h"
 #include "game/define/layerIds.h"
+#include "game/define/requestState.h"
 #include "game/ui/Bag/BagGridLayer.h"
 #include "game/ui/Bag/BagLayer.h"
 #include "game/ui/Bag/BagView.h"
@@ -199,7 +200,10 @@ TEST_F(BagScreenTest, UsingAConsumableOpensTheHeroLevelUpTabAndAGiftOpensThrough
 
     tap(widget(g_bagGrid_touch_base_tag + 5001));
     tap(widget(bagLayer::kUseButton));
-    EXPECT_EQ(lastBody("210001"),
+    json gift = lastBody("210001");
+    EXPECT_TRUE(gift.contains(request::kRequestIdKey));
+    gift.erase(request::kRequestIdKey);
+    EXPECT_EQ(gift,
               json({{"session", "sess"}, {"character_id", 10001}, {"item_pos", 2}, {"item_id", 5001}, {"use_num", 1}}));
     ASSERT_TRUE(
         answer("210001", {{"result", 0}, {"data", {{"money_list", {{2, 50}}}, {"item_list", {{9, 1010, 4}}}}}}));

@@ -104,6 +104,24 @@ void processCharacterBaseInfo(const std::string& reply) {
     }
 }
 
+void refreshVirtualItems() {
+    request::post(kBaseInfo,
+                  [](const std::string& reply) {
+                      auto j = request::accepted(kBaseInfo, reply);
+                      if (!j) return;
+                      const json& data = member(*j, "data");
+                      if (!data.is_object()) return;
+                      auto num = [&](const char* key) { return serverRows::field(data, key); };
+                      setCoin(num("money"));
+                      setMoney(num("true_money"));
+                      setStrength(num("energy"));
+                      setArenaCoin(num("arena_point"));
+                      setSkelvar(num("detetion_pice"));
+                      setExp(num("char_exp"), true);
+                  },
+                  {{"user_id", netmgr::getCurUserInfo().gameUserID}});
+}
+
 void initVirtualAttr(const json& data) {
     if (!data.is_object()) return;
     auto& r = st().record;

@@ -30,6 +30,35 @@ void refreshSpecialDungeon() {
     eventmgr::dispatchEvent(g_Event_Refresh_SpecialDungeon, 0);
 }
 
+// A refused report of a mode the server keeps: what the model holds of the mode and of the currencies
+// is read again, so that it keeps nothing the server has left (a result it had applied before, a room
+// or an opponent that has moved on).
+void reportRefused(void (*readMode)()) {
+    reportRefused();
+    readMode();
+    player::refreshVirtualItems();
+}
+void readStages() {
+    dungeonMgr::requestDungeonInfo([](const std::string& reply) {
+        if (dungeonMgr::processDungeonInfo(reply)) eventmgr::dispatchEvent(g_Event_Refresh_DungeonSecondary, 0);
+    });
+}
+void readSpecialStages() {
+    dungeonMgr::requestSpecialDungeonInfo([](const std::string& reply) {
+        if (dungeonMgr::processSpecialDungeonInfo(reply)) refreshSpecialDungeon();
+    });
+}
+void readArena() {
+    arenaMgr::requestArenaInfo([](const std::string& reply) {
+        if (arenaMgr::processArenaInfo(reply)) eventmgr::dispatchEvent(g_Event_Refresh_Arena, 0);
+    });
+}
+void readDetention() {
+    detentionHouseMgr::requestDetentionInfo([](const std::string& reply) {
+        if (detentionHouseMgr::processDetentionInfo(reply)) refreshSpecialDungeon();
+    });
+}
+
 // The fallen of the battle being reported.
 Fallen g_fallen;
 
@@ -52,7 +81,7 @@ void reportStory(bool won, int stars, const std::string& heroes) {
     int difficulty = dungeonMgr::getCurChapterType(), stage = dungeonMgr::getCurSectionId();
     dungeonMgr::requestDungeonFightResult(
         [=](const std::string& reply) {
-            if (!dungeonMgr::processDungeonFightResult(reply)) return reportRefused();
+            if (!dungeonMgr::processDungeonFightResult(reply)) return reportRefused(readStages);
             if (!won) {
                 openResultScreen(false);
                 return;
@@ -69,7 +98,7 @@ void reportStory(bool won, int stars, const std::string& heroes) {
 void reportSpecial(bool won, int stars, const std::string& heroes) {
     dungeonMgr::requestSpecialDungeonResult(
         [=](const std::string& reply) {
-            if (!dungeonMgr::processSpecialDungeonResult(reply)) return reportRefused();
+            if (!dungeonMgr::processSpecialDungeonResult(reply)) return reportRefused(readSpecialStages);
             if (won) {
                 dungeonMgr::winCurSpecialSection();
                 openResultScreen(true);
@@ -92,7 +121,7 @@ void reportArena(bool won, const std::string& heroes) {
     int cost = arenaMgr::getFightCost();
     arenaMgr::requestArenaFightResult(
         [=](const std::string& reply) {
-            if (!arenaMgr::processArenaFightResult(reply)) return reportRefused();
+            if (!arenaMgr::processArenaFightResult(reply)) return reportRefused(readArena);
             eventmgr::dispatchEvent(g_Event_Refresh_Arena, 0);
             if (cost != 0) player::modifyMoney(-cost);
             openResultScreen(won);
@@ -107,7 +136,7 @@ void reportDetention(bool won, const std::string& heroes) {
     auto ownFallen = g_fallen.own, enemyFallen = g_fallen.enemy;
     detentionHouseMgr::requestDetentionFightResultInfo(
         [=](const std::string& reply) {
-            if (!detentionHouseMgr::processDetentionFightResultInfo(reply)) return reportRefused();
+            if (!detentionHouseMgr::processDetentionFightResultInfo(reply)) return reportRefused(readDetention);
             openResultScreen(won);
             taskMgr::modifyDailyTaskProgress(g_DailyTask_Type_Detention, 1);
             detentionHouseMgr::fightResultProcess(ownFallen, enemyFallen, won);

@@ -8,7 +8,9 @@
 #include "game/common/replyDecoder.h"
 #include "game/data/DBModules.h"
 #include "game/data/cellEncodings.h"
+#include "game/define/eventIds.h"
 #include "game/define/requestCodes.h"
+#include "game/mgr/eventManager.h"
 #include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
 
@@ -135,11 +137,24 @@ void createNewBag(const std::vector<serverRows::ItemServerRow>& rows) {
 
 namespace {
 constexpr request::Pair kBagInfo{g_C2G_REQ_GET_BAG_INFO};
-constexpr request::Pair kSellBagItem{g_C2G_REQ_SELL_BAG_ITEM};
+constexpr request::Pair kSellBagItem{g_C2G_REQ_SELL_BAG_ITEM, true};
 constexpr request::Pair kUseGiftItem{g_C2G_REQ_USE_GIFT_ITEM, true};
 }  // namespace
 
 void requestBagInfo(HttpCallback callback) { request::post(kBagInfo, std::move(callback)); }
+
+void askAgainAfterLostReply() {
+    Log::warn("bag: a reply was lost; asking the server for the bag again");
+    requestBagInfo([](const std::string& reply) {
+        auto j = request::accepted(kBagInfo, reply);
+        if (!j || !j->contains("item_list")) return;
+        g.bags.clear();
+        g.counts = {};
+        createNewBag(serverRows::itemRows((*j)["item_list"], "bag item_list"));
+        eventmgr::dispatchEvent(g_Event_Refresh_Bag_View, 0);
+    });
+    player::refreshVirtualItems();
+}
 
 void requestSellBagItem(HttpCallback callback, int flag, const ItemPtr& entry, std::int64_t count) {
     if (!entry) return;

@@ -41,6 +41,9 @@ void consumeItem(std::int64_t itemId, std::int64_t count);
 void createNewBag(const std::vector<serverRows::ItemServerRow>& rows);
 
 void requestBagInfo(HttpCallback callback);
+// The bag and the currencies as the server has them now, in place of the ones held: asked after a bag
+// request whose reply was lost, which the server may or may not have applied. The bag screen redraws.
+void askAgainAfterLostReply();
 void requestSellBagItem(HttpCallback callback, int flag, const ItemPtr& entry, std::int64_t count);
 void requestUseGiftItem(HttpCallback callback, std::int64_t itemPos, std::int64_t itemId, std::int64_t count);
 bool processUseGiftItemData(const std::string& reply);

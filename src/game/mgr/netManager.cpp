@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "game/base/gameRequest.h"
 #include "game/base/player.h"
 #include "game/base/serverRows.h"
 #include "game/common/cookie.h"
@@ -323,6 +324,7 @@ void requestCreateCharacter(const std::string& name, Callback callback) {
                  {"character_name", name},
                  {"partner_id", conf.partnerId},
                  {"user_id", g.user.gameUserID}};
+    gameRequest::stampRequestId(g_C2G_REQ_CREATE_CHARACTER, body);
     gamePost(g_C2G_REQ_CREATE_CHARACTER, tool::tableToJson(body), true, std::move(callback));
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/base/player.h"
 #include "game/base/serverRows.h"
+#include "game/common/replyDecoder.h"
 #include "game/data/tableColumns.h"
 #include "game/define/bagDefine.h"
 #include "game/define/eventIds.h"
@@ -17,7 +18,7 @@
 namespace bagView {
 
 namespace {
-constexpr request::Pair kSaleReply{g_C2G_REQ_SELL_BAG_ITEM};
+constexpr request::Pair kSaleReply{g_C2G_REQ_SELL_BAG_ITEM, true};
 constexpr const char* kTitles[kPageCount] = {"ui_btfywz_qb.png", "ui_btfywz_lb.png", "ui_btfywz_xh.png",
                                              "ui_btfywz_hs.png"};
 }  // namespace
@@ -109,6 +110,8 @@ bool sendSale(std::int64_t itemId, std::int64_t count, std::weak_ptr<const void>
     std::int64_t n = applyCount(0, count, entry->getItemBaseInfo().itemCount);
     bagMgr::requestSellBagItem(
         [itemId, n, owner = std::move(owner), onDone = std::move(onDone)](const std::string& reply) {
+            // A lost reply says nothing of whether the server sold: the bag is read again.
+            if (isFailedReply(reply)) bagMgr::askAgainAfterLostReply();
             auto accepted = request::accepted(kSaleReply, reply);
             if (accepted) {
                 player::modifyCoin(serverRows::field(*accepted, "get_money"));
