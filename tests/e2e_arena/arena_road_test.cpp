@@ -68,6 +68,12 @@ protected:
             enterListedCharacter(account);
         guideMgr::setIsNewRole(false);
         loadCharacter();
+        if (create) {
+            // The arena opens at level 11: 200 experience, and the character loaded again.
+            ASSERT_EQ(control("grant", {{"character_id", character}, {"char_exp", 200}}).value("ok", false), true);
+            gmgr::restartAccountManagers();
+            loadCharacter();
+        }
     }
 };
 

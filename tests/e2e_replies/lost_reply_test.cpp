@@ -143,7 +143,7 @@ protected:
 };
 
 TEST_F(LostReplies, EachRequestIsAppliedOnceAndTheScreensShowTheStandInsNumbers) {
-    // Level 30: every mode below is open.
+    // Level 31 (3500 experience, 171 short of the next): every mode below is open.
     enterLevelled("lost01", 3500);
     ASSERT_GE(player::getLevel(), 30);
     ASSERT_TRUE(dungeonMgr::processDungeonInfo(await(dungeonMgr::requestDungeonInfo)));
@@ -156,11 +156,13 @@ TEST_F(LostReplies, EachRequestIsAppliedOnceAndTheScreensShowTheStandInsNumbers)
     struct Case {
         const char* name;
         int code;
-        std::function<void()> prepare;                 // what the screen has done before it sends
-        std::function<void()> act;                     // the request, sent as the screen sends it
-        std::function<json()> shown;                   // the numbers the screens show
-        std::function<json()> held;                    // the same numbers as the stand-in holds them
-        std::function<json(const json& before)> once;  // what `held` is after one application
+        std::function<void()> prepare;  // what the screen has done before it sends
+        std::function<void()> act;      // the request, sent as the screen sends it
+        std::function<json()> shown;    // the numbers the screens show
+        std::function<json()> held;     // the same numbers as the stand-in holds them
+        // What `held` is after one application, from before; a number only the rules of the game give
+        // (a level, a rank) is taken from after.
+        std::function<json(const json& before, const json& after)> once;
     };
     auto heroRow = [&] { return *serverRows::fellowRow(serverHero(102)); };
     const Case cases[] = {
@@ -172,8 +174,8 @@ TEST_F(LostReplies, EachRequestIsAppliedOnceAndTheScreensShowTheStandInsNumbers)
              auto row = heroRow();
              return json{row.exp, row.level, serverCount(book)};
          },
-         [](json b) {
-             return json{b[0], b[1], b[2].get<int>() - 1};
+         [](json b, json a) {
+             return json{b[0].get<std::int64_t>() + 100, a[1], b[2].get<int>() - 1};
          }},
         {"a gift", 210001, [] {},
          [] { bagView::sendGiftUse(bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 5001), {}, {}); },
@@ -183,7 +185,7 @@ TEST_F(LostReplies, EachRequestIsAppliedOnceAndTheScreensShowTheStandInsNumbers)
          [&] {
              return json{serverCoin(), serverCount(5001), serverCount(101)};
          },
-         [](json b) {
+         [](json b, json) {
              return json{b[0].get<std::int64_t>() + 100000, b[1].get<int>() - 1, b[2].get<int>() + 5};
          }},
         {"a sale", 110004, [] {}, [] { ASSERT_TRUE(bagView::sendSale(1010, 2, {}, {})); },
@@ -193,7 +195,7 @@ TEST_F(LostReplies, EachRequestIsAppliedOnceAndTheScreensShowTheStandInsNumbers)
          [&] {
              return json{serverCoin(), serverCount(1010)};
          },
-         [](json b) {
+         [](json b, json) {
              return json{b[0].get<std::int64_t>() + 400, b[1].get<int>() - 2};
          }},
         {"a stage result", 130002, [] {}, [&] { reportStageWin(); },
@@ -203,9 +205,10 @@ TEST_F(LostReplies, EachRequestIsAppliedOnceAndTheScreensShowTheStandInsNumbers)
          [&] {
              return json{serverWallet(), serverStageAttempts()};
          },
-         [](json b) {
+         [](json b, json) {
              json w = b[0];
-             return json{{w[0].get<std::int64_t>() + 100, w[1].get<std::int64_t>() - 6, w[2]}, b[1].get<int>() + 1};
+             return json{{w[0].get<std::int64_t>() + 100, w[1].get<std::int64_t>() - 6, w[2].get<std::int64_t>() + 6},
+                         b[1].get<int>() + 1};
          }},
         {"an arena result", 170004, [&] { chooseArenaOpponent(); },
          [] { fightReport::report(g_Dungeon_Type_Arena, true, 3); },
@@ -213,12 +216,17 @@ TEST_F(LostReplies, EachRequestIsAppliedOnceAndTheScreensShowTheStandInsNumbers)
              return json{arenaMgr::getFightCountToday(), arenaMgr::getMyRank()};
          },
          [&] { return serverArena(); },
-         [](json b) {
-             return json{b[0].get<int>() + 1, nullptr};
+         [](json b, json a) {
+             return json{b[0].get<int>() + 1, a[1]};
          }},
         {"a detention result", 260003, [&] { enterDetentionRoom(); },
-         [] { fightReport::report(g_Dungeon_Type_Detention, true, 3); }, [] { return json{room()}; },
-         [&] { return json{serverRoom()}; }, [](json b) { return json{b[0].get<int>() + 1}; }},
+         [] {
+             // Won: every enemy of the room has fallen.
+             fightReport::report(g_Dungeon_Type_Detention, true, 3,
+                                 {{}, detentionHouseMgr::getEnemyMonsterIdTable().monsterIds});
+         },
+         [] { return json{room()}; }, [&] { return json{serverRoom()}; },
+         [](json b, json) { return json{b[0].get<int>() + 1}; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,12 +235,7 @@ TEST_F(LostReplies, EachRequestIsAppliedOnceAndTheScreensShowTheStandInsNumbers)
         loseOneReplyAndRetry(c.code, c.act);
         json held = c.held();
         EXPECT_EQ(c.shown(), held);
-        json once = c.once(before);
-        // The arena rank after a win depends on the opponent: only the fights are counted here.
-        if (c.code == 170004) once[1] = held[1];
-        // The stage's experience may have raised the level, which the client then asks for itself.
-        if (c.code == 130002) once[0][2] = held[0][2];
-        EXPECT_EQ(held, once) << "applied once";
+        EXPECT_EQ(held, c.once(before, held)) << "applied once";
         if (c.code == 130002) {
             // A stranger replays the won stage's bytes: answered, applied no more.
             EXPECT_EQ(replay(130002), "HTTP/1.1 200 OK");

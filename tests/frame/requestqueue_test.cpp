@@ -165,10 +165,14 @@ TEST_F(RequestQueue, ATransportFailureMayBeSentAgain) {
 
 TEST_F(RequestQueue, AStateChangingRequestKeepsItsRequestIdWhenSentAgain) {
     auto sent = [&](std::size_t i) { return nlohmann::json::parse(net.sent[i].body); };
-    auto ignore = [](const std::string&) {};
-    gameRequest::post(ignore, g_C2G_REQ_SELL_BAG_ITEM, {{"item_num", 1}});
-    gameRequest::postFlat(ignore, g_C2G_REQ_DUNGEON_FIGHT_RESULT, tool::FlatRecord().add("iswin", 1));
-    gameRequest::post(ignore, g_C2G_REQ_GET_BAG_INFO);
+    // The replies take the result-code road, as process functions hand them.
+    auto route = [](const std::string& reply) {
+        int result = decodeReply(reply)["result"].get<int>();
+        if (result != 0) smgr::processErrorMsg(result);
+    };
+    gameRequest::post(route, g_C2G_REQ_SELL_BAG_ITEM, {{"item_num", 1}});
+    gameRequest::postFlat(route, g_C2G_REQ_DUNGEON_FIGHT_RESULT, tool::FlatRecord().add("iswin", 1));
+    gameRequest::post(route, g_C2G_REQ_GET_BAG_INFO);
     pump();
     std::string id = sent(0).value("request_id", "");
     EXPECT_FALSE(id.empty());

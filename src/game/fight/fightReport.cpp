@@ -11,6 +11,7 @@
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/guideManager.h"
+#include "game/mgr/request.h"
 #include "game/mgr/taskManager.h"
 
 namespace fightReport {
@@ -35,8 +36,10 @@ void refreshSpecialDungeon() {
 // or an opponent that has moved on).
 void reportRefused(void (*readMode)()) {
     reportRefused();
-    readMode();
-    player::refreshVirtualItems();
+    request::quietly([readMode] {
+        readMode();
+        player::refreshVirtualItems();
+    });
 }
 void readStages() {
     dungeonMgr::requestDungeonInfo([](const std::string& reply) {
