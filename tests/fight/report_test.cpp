@@ -251,13 +251,13 @@ TEST_F(ReportTest, ArenaReportsTheOpponentAndPaysItsCostOnlyWithAnOpponent) {
 
     closeResults();
     finish(g_Dungeon_Type_Arena, true);
-    std::size_t sentBefore = net.sent.size();
+    std::size_t reportAt = net.sent.size();
     answer(R"({"result":182})");
     EXPECT_FALSE(shown(g_fight_resultWin_layer));
     EXPECT_EQ(player::getMoney(), 80) << "a refused report pays nothing";
     // It reads the ladder and the currencies again instead, without a spinner.
     std::vector<std::string> reads;
-    for (std::size_t i = sentBefore + 1; i < net.sent.size(); ++i)
+    for (std::size_t i = reportAt + 1; i < net.sent.size(); ++i)
         reads.push_back(net.sent[i].url.substr(net.sent[i].url.rfind('/') + 1));
     EXPECT_EQ(reads, (std::vector<std::string>{"170001", "110002"}));
     EXPECT_EQ(refreshed, 2) << "the arena screen shows the ladder the server holds";
