@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -44,13 +45,13 @@ void BM_CipheredRoundTrip(benchmark::State& state) {
     }
     std::string game = standin.url("game");
     auto& net = CNetDataManager::getInstance();
-    // A guest game user of the account service.
-    std::string sign = wire::md5Slice("0123456789abcdef0123456789abcdef1700000000wdvirf1002", 2, 28);
-    auto guest =
-        nlohmann::json::parse(roundTrip(standin.url("account") + "login_game?sign=" + sign +
-                                            "&time=1700000000&third_uid=wdvirf&partnerid=1002&session=&extra=&guest=1",
-                                        "", false, "get"),
-                              nullptr, false);
+    // A guest game user of the account service, signed now: the service refuses a stale time.
+    std::string now = std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::string sign = wire::md5Slice("0123456789abcdef0123456789abcdef" + now + "wdvirf1002", 2, 28);
+    auto guest = nlohmann::json::parse(roundTrip(standin.url("account") + "login_game?sign=" + sign + "&time=" + now +
+                                                     "&third_uid=wdvirf&partnerid=1002&session=&extra=&guest=1",
+                                                 "", false, "get"),
+                                       nullptr, false);
     std::string user = std::to_string(guest.value("user_id", 0LL));
     auto key = nlohmann::json::parse(roundTrip(game + "100000", "user_id=" + user, false), nullptr, false);
     net.SetEncrptyKey(key.value("name", ""), user);

@@ -1,11 +1,13 @@
 // Resident memory of the desktop window after visiting every screen: the client started in a private
 // X server at the design size, every screen that opens without arguments opened over the login scene
 // and then over the main scene (whose loading screen loads all of its sheets), a few frames drawn
-// each, closed again. Counters: resident and peak resident memory in MB (goal: under 150), the
-// texels the window holds at the end, and how many screens were visited.
+// each, closed again. Counters: resident memory in MB at the end and the most after any screen (goal:
+// under 150), the process's peak, the texels the window holds at the end (images and their derived
+// forms), the texts it keeps drawn, and how many screens were visited.
 #include <benchmark/benchmark.h>
 
 #ifdef CLIENT_HAVE_SDL
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -33,8 +35,9 @@ void frames(host::sdl::SdlBackend& b, int n) {
     }
 }
 
-// Opens and closes every screen that takes no arguments; the number opened.
-int visitScreens(host::sdl::SdlBackend& b) {
+// Opens and closes every screen that takes no arguments; the number opened. worstMb: the most
+// resident memory after a screen.
+int visitScreens(host::sdl::SdlBackend& b, double& worstMb) {
     int visited = 0;
     for (int id = 1; id < 10000; ++id) {
         const auto* s = smgr::registry::find(id);
@@ -45,6 +48,7 @@ int visitScreens(host::sdl::SdlBackend& b) {
         smgr::closeAllUILayer();
         smgr::removeLayerByTag(id);
         frames(b, 2);
+        worstMb = std::max(worstMb, statusMb("VmRSS"));
     }
     return visited;
 }
@@ -59,15 +63,19 @@ void BM_SdlEveryScreenResidentMemory(benchmark::State& state) {
         }
         auto& b = *w.backend;
         frames(b, 120);  // logo, then the login scene
-        int visited = visitScreens(b);
+        double worst = 0;
+        int visited = visitScreens(b, worst);
         smgr::setNextSceneId(g_scene_type_main);
         smgr::addLoadingLayer();
         frames(b, 600);  // the loading screen loads the main scene's sheets and builds it
-        visited += visitScreens(b);
+        visited += visitScreens(b, worst);
         frames(b, 10);
         state.counters["rss_mb"] = statusMb("VmRSS");
         state.counters["peak_rss_mb"] = statusMb("VmHWM");
+        state.counters["worst_rss_mb"] = worst;
         state.counters["texel_mb"] = static_cast<double>(b.textures().bytes()) / (1024.0 * 1024.0);
+        state.counters["derived_mb"] = static_cast<double>(b.textures().derivedBytes()) / (1024.0 * 1024.0);
+        state.counters["texts"] = static_cast<double>(b.text().cachedTextures());
         state.counters["screens"] = visited;
         w.close();
     }

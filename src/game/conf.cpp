@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -98,19 +99,60 @@ void readKey(const host::JsonView& j, const char* name, std::string& out) {
     }
 }
 
-// Every key a settings file may hold. Any other is most likely a misspelling: it is named once per
-// file and run, since the files are read again after a package download.
-constexpr const char* kKnownKeys[] = {"release",     "nosdk",         "partnerId",      "language",
-                                      "connectTime", "gameId",        "targetPlatform", "backend",
-                                      "font",        "frameSize",     "address",        "updateAddress",
-                                      "accountKey",  "serverListKey", "loginGameKey",   "resourceKey"};
+// Every key a settings file may hold, with the type of its value. Any other key is most likely a
+// misspelling: it is named once per file and run, since the files are read again after a package
+// download.
+enum class Type { Flag, Whole, Text, List };
+struct Key {
+    const char* name;
+    Type type;
+};
+constexpr Key kKnownKeys[] = {
+    {"release", Type::Flag},        {"nosdk", Type::Flag},           {"partnerId", Type::Whole},
+    {"language", Type::Text},       {"connectTime", Type::Whole},    {"gameId", Type::Whole},
+    {"targetPlatform", Type::Text}, {"backend", Type::Text},         {"font", Type::Text},
+    {"frameSize", Type::List},      {"address", Type::Text},         {"updateAddress", Type::Text},
+    {"accountKey", Type::Text},     {"serverListKey", Type::Text},   {"loginGameKey", Type::Text},
+    {"resourceKey", Type::Text},    {"textureBudgetMb", Type::Whole}};
+
+bool fits(const nlohmann::json& v, Type type) {
+    switch (type) {
+        case Type::Flag: return v.is_boolean();
+        case Type::Whole:
+            return v.is_number_integer() || (v.is_number_float() && std::trunc(v.get<double>()) == v.get<double>());
+        case Type::Text: return v.is_string();
+        case Type::List: return v.is_array();
+    }
+    return false;
+}
+
+const char* typeText(Type type) {
+    switch (type) {
+        case Type::Flag: return "true or false";
+        case Type::Whole: return "a whole number";
+        case Type::Text: return "a text";
+        case Type::List: return "a list";
+    }
+    return "";
+}
+
+// The first known key whose value has the wrong type, as the line that stops the client; "" when none.
+std::string wrongType(const host::JsonView& j, const std::string& path) {
+    for (const Key& k : kKnownKeys) {
+        auto it = j.value().find(k.name);
+        if (it != j.value().end() && !fits(*it, k.type))
+            return "settings file " + path + ": \"" + k.name + "\" must be " + typeText(k.type) + ", not " +
+                   it->type_name();
+    }
+    return "";
+}
 
 void warnUnknownKeys(const host::JsonView& j, const std::string& path) {
     static std::set<std::pair<std::string, std::string>> warned;
     for (const auto& [key, value] : j.value().items()) {
         (void)value;
         bool known = false;
-        for (const char* k : kKnownKeys) known = known || key == k;
+        for (const Key& k : kKnownKeys) known = known || key == k.name;
         if (!known && warned.insert({path, key}).second)
             Log::warn("settings file " + path + ": unknown key \"" + key + "\" is ignored");
     }
@@ -127,6 +169,15 @@ void applyCommon(const host::JsonView& j) {
     readText(j, "targetPlatform", conf.targetPlatform);
     readText(j, "backend", conf.backend);
     readText(j, "font", conf.font);
+    if (host::JsonView tb = j.field("textureBudgetMb")) {
+        int mb = conf.textureBudgetMb;
+        readInt(j, "textureBudgetMb", mb);
+        if (mb >= 1 && mb <= kMaxTextureBudgetMb)
+            conf.textureBudgetMb = mb;
+        else
+            tb.bad("expected megabytes from 1 to " + std::to_string(kMaxTextureBudgetMb) + "; kept " +
+                   std::to_string(conf.textureBudgetMb));
+    }
     if (host::JsonView fs = j.array("frameSize")) {
         // Read as doubles and bounded before narrowing: a huge value would make an infinite screen.
         const auto& v = fs.value();
@@ -160,23 +211,29 @@ bool loadConf(std::string* error) {
     auto& fu = host::FileUtils::getInstance();
     std::string base = g_baseFile.empty() ? host::joinPath(fu.getResourceRoot(), "settings.json") : g_baseFile;
     std::string problem;
+    // The shipped file and the player's own: a value of the wrong type stops the client as a broken
+    // file does, rather than passing over a setting its writer meant.
+    auto applyOwnFile = [&problem](const SettingsFile& file, const std::string& path) {
+        if (!file.reader) return;
+        warnUnknownKeys(file.reader->root(), path);
+        if (std::string wrong = wrongType(file.reader->root(), path); !wrong.empty()) {
+            if (problem.empty()) problem = wrong;
+            return;
+        }
+        applyCommon(file.reader->root());
+        applyTrusted(file.reader->root());
+    };
     auto baseFile = readSettings(base);
-    if (baseFile.reader) {
-        warnUnknownKeys(baseFile.reader->root(), base);
-        applyCommon(baseFile.reader->root());
-        applyTrusted(baseFile.reader->root());
-    } else {
+    if (baseFile.reader)
+        applyOwnFile(baseFile, base);
+    else
         problem = baseFile.present ? baseFile.error : "settings file " + base + ": missing";
-    }
     const std::string ownPath = host::joinPath(fu.getWritablePath(), "settings.json");
     auto own = readSettings(ownPath);
-    if (own.reader) {
-        warnUnknownKeys(own.reader->root(), ownPath);
-        applyCommon(own.reader->root());
-        applyTrusted(own.reader->root());
-    } else if (own.present && problem.empty()) {
+    if (own.reader)
+        applyOwnFile(own, ownPath);
+    else if (own.present && problem.empty())
         problem = own.error;
-    }
     // A package's copy is not the player's to mend: a damaged one is passed over.
     const std::string packagePath = host::joinPath(fu.getWritablePath(), "qmCache/settings.json");
     auto package = readSettings(packagePath);

@@ -46,7 +46,11 @@ struct Conf {
     std::string backend = "null";            // null (headless) or sdl
     host::Size frameSize{1136, 640};
     std::string font;  // text font of the window; empty: the usual CJK fonts are searched
+    // Megabytes of image texels the window keeps before the images no screen has drawn for a while
+    // are let go.
+    int textureBudgetMb = 32;
 };
+inline constexpr int kMaxTextureBudgetMb = 4096;
 
 // The process-wide settings table.
 extern Conf conf;

@@ -91,6 +91,7 @@ std::unique_ptr<host::RenderBackend> pickBackend(const std::string& choice, bool
         host::Size frame = host::Director::getInstance().getFrameSize();
         o.width = static_cast<int>(frame.width);
         o.height = static_cast<int>(frame.height);
+        o.textureBudget = static_cast<std::size_t>(conf.textureBudgetMb) << 20;
         if (!host::sdl::parseRunArgs(desktopFlags, o, g_run, &why)) {
             Log::warn("client: " + why + "; running headless");
         } else if (auto sdl = host::sdl::SdlBackend::create(o, &why)) {

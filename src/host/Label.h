@@ -16,7 +16,8 @@ namespace host {
 
 class Label : public Node, public LabelProtocol {
 public:
-    Label() = default;
+    // Anchored at its centre, as labels are: a label placed at a point stands centred on it.
+    Label() { setAnchorPoint({0.5f, 0.5f}); }
     static std::shared_ptr<Label> create();
     // fontFile: a .ttf name on the search paths, or a system font name.
     static std::shared_ptr<Label> createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,

@@ -87,9 +87,38 @@ std::string head(const std::string& path, size_t n) {
 
 bool isGzip(const std::string& magic) { return magic.size() >= 2 && magic[0] == '\x1f' && magic[1] == '\x8b'; }
 
+// Where the last byte that is not zero ends, over a stream fed in pieces. A tar ends with zero blocks
+// and zero padding, so nothing past its end marker may be other than zero.
+struct DataEnd {
+    uint64_t read = 0, end = 0;
+    void feed(const unsigned char* p, size_t n) {
+        for (size_t i = n; i > 0; --i)
+            if (p[i - 1] != 0) {
+                end = read + i;
+                break;
+            }
+        read += n;
+    }
+};
+
+// The data end of a file read as it stands (a tar without compression).
+Outcome plainDataEnd(const std::string& path, uint64_t& dataEnd) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return fail("cannot read the package");
+    std::vector<unsigned char> buf(64 * 1024);
+    DataEnd end;
+    for (size_t n; (n = std::fread(buf.data(), 1, buf.size(), f)) > 0;) end.feed(buf.data(), n);
+    bool bad = std::ferror(f) != 0;
+    std::fclose(f);
+    if (bad) return fail("cannot read the package");
+    dataEnd = end.end;
+    return Outcome{true, {}};
+}
+
 // Reads a gzip file to its end through zlib, which checks every member's CRC-32 and length (libarchive
 // skips the trailer unchecked). Members may follow one another; anything else after one is damage.
-Outcome verifyGzip(const std::string& path) {
+// dataEnd: the data end of what it unpacks to.
+Outcome verifyGzip(const std::string& path, uint64_t& dataEnd) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return fail("cannot read the package");
     z_stream z{};
@@ -99,6 +128,7 @@ Outcome verifyGzip(const std::string& path) {
     }
     std::vector<unsigned char> in(64 * 1024), out(64 * 1024);
     Outcome result{true, {}};
+    DataEnd end;
     bool inMember = true;
     for (;;) {
         if (z.avail_in == 0) {
@@ -124,6 +154,7 @@ Outcome verifyGzip(const std::string& path) {
         z.next_out = out.data();
         z.avail_out = uInt(out.size());
         int r = inflate(&z, Z_NO_FLUSH);
+        end.feed(out.data(), out.size() - z.avail_out);
         if (r == Z_STREAM_END) {
             inMember = false;
         } else if (r != Z_OK && !(r == Z_BUF_ERROR && z.avail_in == 0)) {
@@ -133,6 +164,7 @@ Outcome verifyGzip(const std::string& path) {
     }
     inflateEnd(&z);
     std::fclose(f);
+    dataEnd = end.end;
     return result;
 }
 
@@ -259,13 +291,18 @@ std::string safeEntryPath(const std::string& name) {
 
 Outcome unpackPackage(const std::string& archivePath, const std::string& stageDir, const Limits& limits) {
     std::string magic = head(archivePath, 4);
+    const bool zip = magic.compare(0, 2, "PK") == 0;
+    uint64_t dataEnd = 0;  // of the tar stream
     if (isGzip(magic)) {
-        Outcome whole = verifyGzip(archivePath);
+        Outcome whole = verifyGzip(archivePath, dataEnd);
+        if (!whole.ok) return whole;
+    } else if (!zip) {
+        Outcome whole = plainDataEnd(archivePath, dataEnd);
         if (!whole.ok) return whole;
     }
     std::unique_ptr<archive, ArchiveFree> a(archive_read_new());
     if (!a) return fail("out of memory");
-    if (magic.compare(0, 2, "PK") == 0) {
+    if (zip) {
         // Read through the central directory: it alone holds each entry's type, and an archive
         // without the whole of it is not complete.
         archive_read_support_format_zip_seekable(a.get());
@@ -286,7 +323,12 @@ Outcome unpackPackage(const std::string& archivePath, const std::string& stageDi
     archive_entry* entry = nullptr;
     for (;;) {
         int r = archive_read_next_header(a.get(), &entry);
-        if (r == ARCHIVE_EOF) break;
+        if (r == ARCHIVE_EOF) {
+            // A zero block inside the archive reads as its end: what stands after it would be lost.
+            if (!zip && dataEnd > uint64_t(archive_filter_bytes(a.get(), 0)))
+                return fail("damaged archive: entries after its end marker");
+            break;
+        }
         if (r != ARCHIVE_OK) return fail("damaged archive: " + archiveError(a.get()));
         if (++entries > limits.maxEntries) return fail("too many entries");
 
@@ -298,6 +340,10 @@ Outcome unpackPackage(const std::string& archivePath, const std::string& stageDi
         if (archive_entry_hardlink(entry) || archive_entry_symlink(entry)) return fail("link entry: " + name);
         auto type = archive_entry_filetype(entry);
         if (type == AE_IFDIR) {
+            // A directory carries no data; the reader skips what such an entry holds and would take
+            // it for the next header ("d/" stored as a file with data reads as a directory).
+            if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > 0)
+                return fail("directory entry with data: " + name);
             if (!rel.empty()) fs::create_directories(fs::path(stageDir) / rel, ec);
             if (ec) return fail("cannot create directory " + rel);
             continue;

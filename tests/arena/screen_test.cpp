@@ -114,13 +114,18 @@ TEST_F(ArenaScreen, APaidChallengeNeedsTheWholePriceAndTheCountdownStopsOnceTheF
     EXPECT_TRUE(arenaView::confirmPaid());
     EXPECT_EQ(arenaMgr::getFightCost(), 50);
 
-    ASSERT_TRUE(arenaMgr::processArenaInfo(info(3, kNow - 100)));
-    EXPECT_EQ(arenaView::countdownSeconds(), 500);
     EXPECT_EQ(arenaView::countdownText(500), "00:08:20");
-    EXPECT_EQ(arenaView::freeChallengesText(), "2/5");
-    ASSERT_TRUE(arenaMgr::processArenaInfo(info(7, kNow - 100)));
-    EXPECT_EQ(arenaView::countdownSeconds(), 0) << "no countdown once the free challenges are used";
-    EXPECT_EQ(arenaView::freeChallengesText(), "0/5");
+    // The last fight 100 s ago: the cooldown runs until the five free challenges are used.
+    const struct {
+        int fights, seconds;
+        const char* free;
+    } cases[] = {{3, 500, "2/5"}, {4, 500, "1/5"}, {5, 0, "0/5"}, {6, 0, "0/5"}, {7, 0, "0/5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fights << " fights today");
+        ASSERT_TRUE(arenaMgr::processArenaInfo(info(c.fights, kNow - 100)));
+        EXPECT_EQ(arenaView::countdownSeconds(), c.seconds);
+        EXPECT_EQ(arenaView::freeChallengesText(), c.free);
+    }
 }
 
 TEST_F(ArenaScreen, PanelsFollowTheOpponentsAndAChallengeWaitsForFreshOnes) {

@@ -9,6 +9,7 @@
 #include "game/ui/Drama/DungeonDramaLayer.h"
 #include "game/ui/Drama/StartDramaLayer.h"
 #include "game/ui/Guide/DramaLayer.h"
+#include "game/ui/kit/Screen.h"
 #include "host/LayerColor.h"
 #include "host/actions/Actions.h"
 
@@ -203,6 +204,16 @@ TEST_F(Dialogue, CutSceneTimelinesPanTheFirstPictureAndColourTheirLayers) {
     EXPECT_EQ(black->getOpacity(), std::uint8_t(info->nOpacity));
     EXPECT_TRUE(cut->getChildByTag(startDramaLayer::kTopBarTag));
     EXPECT_TRUE(cut->getChildByTag(startDramaLayer::kBottomBarTag));
+    // Every caption stands centred on the screen's middle line, however long its text.
+    float middle = kit::visibleArea().centre().x;
+    int captions = 0;
+    for (int i = 1; i <= int(DB_drama::getDramaTextCount()); ++i) {
+        auto caption = cut->getChildByTag(startDramaLayer::kCaptionBase + i);
+        if (!caption) continue;
+        ++captions;
+        EXPECT_NEAR(caption->getBoundingBox().getMidX(), middle, 0.5f) << i;
+    }
+    EXPECT_GT(captions, 0);
 }
 
 TEST_F(Dialogue, CutSceneSkipStopsEveryTimelineSoNoBattleStartsAfterwards) {

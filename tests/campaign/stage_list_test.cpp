@@ -118,13 +118,40 @@ TEST_F(StageList, PurchaseCostsRiseAndNeedTheVipAllowanceAndTheDiamonds) {
     progress(json::array({{1, 0, json::array({{101, 0, 3, 2}}), json::array()}}));
     select(g_Dungeon_Difficulty_Hard, 1, 1);
     EXPECT_EQ(stageList::nextPurchaseCost(), 40) << "the third purchase of the day";
-    player::setMoney(1000);
-    player::setVipLvl(0);
-    EXPECT_EQ(stageList::checkPurchase().outcome, stageList::Purchase::NoVipAllowance);
-    player::setVipLvl(5);
-    EXPECT_EQ(stageList::checkPurchase().outcome, stageList::Purchase::Send);
-    player::setMoney(39);
-    EXPECT_EQ(stageList::checkPurchase().outcome, stageList::Purchase::NoDiamonds);
+    // VIP 0 allows no purchase a day, VIP 2 two, VIP 5 five; two are bought today.
+    const struct {
+        int vip;
+        std::int64_t diamonds;
+        stageList::Purchase::Outcome outcome;
+    } cases[] = {
+        {0, 1000, stageList::Purchase::NoVipAllowance}, {1, 1000, stageList::Purchase::NoVipAllowance},
+        {2, 1000, stageList::Purchase::NoVipAllowance}, {3, 1000, stageList::Purchase::Send},
+        {5, 1000, stageList::Purchase::Send},           {5, 40, stageList::Purchase::Send},
+        {5, 39, stageList::Purchase::NoDiamonds},       {2, 39, stageList::Purchase::NoVipAllowance},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "VIP " << c.vip << ", " << c.diamonds << " diamonds");
+        player::setVipLvl(c.vip);
+        player::setMoney(c.diamonds);
+        EXPECT_EQ(stageList::checkPurchase().outcome, c.outcome);
+    }
+}
+
+TEST_F(StageList, AtTheVipAllowanceTheBuyButtonSendsNoPurchase) {
+    team();
+    player::setVipLvl(2);  // two purchases a day, both made
+    player::setMoney(500);
+    progress(json::array({{1, 101, json::array({{101, 3, 3, 2}}), json::array()}}));
+    auto screen = open(1, 1, g_Dungeon_Difficulty_Hard);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(tapIn(screen, dungeonSecondaryLayer::kBuyTag));
+    auto dialog = smgr::getUILayerByLayerId(g_common_ui_dialog);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(h.tap(host::ui::seekWidgetByTag(dialog.get(), 100)));
+    EXPECT_EQ(sentCount("130005"), 0);
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_consume_guide)) << "the VIP way to more purchases";
+    EXPECT_EQ(player::getMoney(), 500);
+    EXPECT_EQ(dungeonMgr::getCurSectionDungeonBuyTimes(), 2);
 }
 
 TEST_F(StageList, ScreenOpensOnTheRuleStageAndKeepsAForcedOneAfterAWin) {

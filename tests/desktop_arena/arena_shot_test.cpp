@@ -111,6 +111,38 @@ TEST_F(ArenaShot, TheArenaShowsMyTeamRankRewardCountdownAndThreeOpponents) {
     EXPECT_EQ(strip->getChildrenCount(), 3u) << "the three heroes of my arena team";
 }
 
+// The first place's amounts are the widest the reward table holds (100000 coins): every amount stands
+// whole inside its own slot, and the icons beside it look the same as under a place of short amounts.
+TEST_F(ArenaShot, TheWidestRewardAmountsStayInsideTheirSlots) {
+    auto shotAtRank = [&](int rank) {
+        smgr::removeLayerByTag(g_common_ui_arena);
+        smgr::openScreen(g_common_ui_arena);
+        auto replies = arenaReplies();
+        replies["170001"]["data"]["rank"] = rank;
+        answerAll(replies);
+        return shoot(3);
+    };
+    Shot narrow = shotAtRank(2001);
+    Shot wide = shotAtRank(1);
+    ASSERT_TRUE(narrow.ok() && wide.ok());
+    auto arena = std::dynamic_pointer_cast<arenaLayer>(smgr::getUILayerByLayerId(g_common_ui_arena));
+    ASSERT_TRUE(arena);
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        auto slot = host::ui::seekWidgetByTag(arena.get(), arenaLayer::kRewardBase + k);
+        ASSERT_TRUE(slot);
+        auto count = host::ui::seekWidgetByTag(slot, arenaLayer::kRewardCountTag);
+        auto icon = host::ui::seekWidgetByTag(slot, arenaLayer::kRewardIconTag);
+        ASSERT_TRUE(count && icon);
+        SDL_Rect slotRect = windowRect(*slot), countRect = windowRect(*count), inside{};
+        SDL_IntersectRect(&slotRect, &countRect, &inside);
+        EXPECT_TRUE(SDL_RectEquals(&inside, &countRect)) << "the amount runs out of its slot";
+        EXPECT_GT(wide.countDiffering(countRect, wide.at(countRect.x - 2, countRect.y + countRect.h / 2), 40), 20)
+            << "the amount's digits are drawn";
+        EXPECT_EQ(wide.countChangedFrom(narrow, windowRect(*icon)), 0) << "an amount is drawn over the icon";
+    }
+}
+
 TEST_F(ArenaShot, TheRulesListTheFirstTenPlacesUnderTheText) {
     smgr::openScreen(g_common_ui_arena_rule);
     auto rules = smgr::getUILayerByLayerId(g_common_ui_arena_rule);

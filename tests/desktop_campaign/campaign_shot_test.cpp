@@ -65,6 +65,13 @@ TEST_F(CampaignShot, ChapterMapDrawsItsCardsTabsAndStory) {
     SDL_Rect card = windowRect(*map->card(3));
     EXPECT_GT(card.w, 150);
     EXPECT_GT(shot.countDiffering(card, clearPx()), card.w * card.h / 2);
+    // Chapter 3 is open, chapter 4 beside it still locked: its picture is drawn gray.
+    for (int chapter : {3, 4}) {
+        ASSERT_TRUE(map->card(chapter)) << chapter;
+        auto picture = map->card(chapter)->getChildByTag(dungeonLayer::kImageTag);
+        ASSERT_TRUE(picture) << chapter;
+        expectGray(shot, *picture, chapter == 4, "chapter " + std::to_string(chapter));
+    }
     for (int tag : {dungeonLayer::kNormalTabTag, dungeonLayer::kHardTabTag, dungeonLayer::kStoryTag}) {
         auto w = host::ui::seekWidgetByTag(map.get(), tag);
         ASSERT_TRUE(w) << tag;
@@ -88,6 +95,14 @@ TEST_F(CampaignShot, StageListDrawsItsCardsDetailAndButtons) {
         auto w = host::ui::seekWidgetByTag(list.get(), tag);
         ASSERT_TRUE(w) << tag;
         EXPECT_GT(standsOut(shot, *w), 20) << tag;
+    }
+    // Two stages of chapter 3 are won: the third is open, the fourth locked and drawn gray.
+    for (int stage : {3, 4}) {
+        auto card = host::ui::seekWidgetByTag(list.get(), dungeonSecondaryLayer::kCardBase + stage);
+        ASSERT_TRUE(card) << stage;
+        auto icon = card->getChildByTag(dungeonSecondaryLayer::kCardIconTag);
+        ASSERT_TRUE(icon) << stage;
+        expectGray(shot, *icon, stage == 4, "stage " + std::to_string(stage));
     }
 }
 

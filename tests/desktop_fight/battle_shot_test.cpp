@@ -11,6 +11,10 @@
 #include "game/mgr/sceneManager.h"
 #include "game/ui/Fight/UIFightLayer.h"
 #include "game/ui/Fight/UIFightMenuLayer.h"
+#include "game/ui/WinOrLose/LoseUI.h"
+#include "game/ui/WinOrLose/WinUI.h"
+#include "host/ui/LoadingBar.h"
+#include "host/ui/Widget.h"
 
 namespace sdltest {
 namespace {
@@ -67,6 +71,16 @@ protected:
             EXPECT_GT(shot.countDiffering({p.x - 20, p.y - 20, 40, 40}, shot.at(p.x, 2)), 40) << pos;
         }
     }
+    // Each part of a screen over the battle stands out from what lies just left of it.
+    void expectPartsDrawn(const Shot& shot, host::Node& screen, std::initializer_list<int> tags) {
+        for (int tag : tags) {
+            auto w = host::ui::seekWidgetByTag(&screen, tag);
+            ASSERT_TRUE(w) << tag;
+            ASSERT_TRUE(w->isVisibleInTree()) << tag;
+            SDL_Rect r = windowRect(*w);
+            EXPECT_GT(standsOut(shot, *w), r.w * r.h / 20) << tag;
+        }
+    }
     static BattleSetup twelve(std::int64_t leftHp, std::int64_t rightHp) {
         std::vector<std::optional<FighterDesc>> left, right;
         for (int career : {101, 102, 103, 104, 105, 106}) left.push_back(hero(career, 20 + career % 7));
@@ -88,6 +102,48 @@ TEST_F(BattleShot, TheStartBannerPlaysOverTheFightersInTheirSlots) {
     Shot shot = shoot(1);
     ASSERT_TRUE(shot.ok());
     expectFightersWhereTheirSlotsAre(shot);
+}
+
+// Both sides field the same heroes of one faction: the sides still differ at a glance, each fighter's
+// life bar and the ring at its feet in its side's colour (own green, enemies red).
+TEST_F(BattleShot, TheSidesDifferAtAGlanceWhenTheyFieldTheSameHeroes) {
+    std::vector<std::optional<FighterDesc>> left, right;
+    for (int career : {101, 102, 103}) left.push_back(hero(career, 20));
+    for (int career : {101, 102, 103}) right.push_back(hero(career, 20));
+    enter(duel(left, right));
+    ASSERT_TRUE(until([&] { return starts_ == 1; }));
+    Shot shot = shoot(1);
+    ASSERT_TRUE(shot.ok());
+    auto sideOf = [&](SDL_Rect r) {
+        int green = 0, red = 0;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                Px p = shot.at(x, y);
+                if (p.g > p.r + 60 && p.g > p.b + 40) ++green;
+                if (p.r > p.g + 60 && p.r > p.b + 60) ++red;
+            }
+        return std::pair{green, red};
+    };
+    int seen = 0;
+    for (int pos = 1; pos <= 12; ++pos) {
+        auto r = fightMgr::GetFightRoleByRolePos(pos);
+        if (!r || !r->curRoleArmature || !r->curRoleArmature->isVisible() || !r->hpBar) continue;
+        ++seen;
+        bool own = r->fightData.bLeft;
+        SCOPED_TRACE(pos);
+        auto [green, red] = sideOf(windowRect(*r->hpBar));
+        SDL_Rect bar = windowRect(*r->hpBar);
+        EXPECT_GT(own ? green : red, bar.w * bar.h / 3) << "the life bar in the side's colour";
+        EXPECT_EQ(own ? red : green, 0) << "the life bar in the other side's colour";
+        // The ring at the feet (the figures themselves may be red whatever their side).
+        SDL_Point feet = toWindow(r->curRoleArmature->getPosition());
+        auto [ringGreen, ringRed] = sideOf({feet.x - 60, feet.y - 20, 120, 40});
+        EXPECT_GT(own ? ringGreen : ringRed, 40) << "the ring in the side's colour";
+        if (!own) {
+            EXPECT_LT(ringGreen, 10) << "an enemy's ring in the own side's colour";
+        }
+    }
+    EXPECT_EQ(seen, 6);
 }
 
 TEST_F(BattleShot, ABattleInProgressShowsTheFightersAndTheControls) {
@@ -128,6 +184,9 @@ TEST_F(BattleShot, TheVictoryScreenStandsOverTheWonBattle) {
     for (int i = 0; i < 90; ++i) frame();
     Shot shot = shoot(1);
     ASSERT_TRUE(shot.ok());
+    auto win = smgr::getUILayerByLayerId(g_fight_resultWin_layer);
+    ASSERT_TRUE(win);
+    expectPartsDrawn(shot, *win, {winLayer::kTitleTag, winLayer::kContinueTag});
 }
 
 TEST_F(BattleShot, TheDefeatScreenStandsOverTheLostBattle) {
@@ -136,6 +195,9 @@ TEST_F(BattleShot, TheDefeatScreenStandsOverTheLostBattle) {
     for (int i = 0; i < 40; ++i) frame();
     Shot shot = shoot(1);
     ASSERT_TRUE(shot.ok());
+    auto lose = smgr::getUILayerByLayerId(g_fight_resultLose_layer);
+    ASSERT_TRUE(lose);
+    expectPartsDrawn(shot, *lose, {loseLayer::kTitleTag, loseLayer::kCloseTag, loseLayer::kLowerPanels[0]});
 }
 
 }  // namespace

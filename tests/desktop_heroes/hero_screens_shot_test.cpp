@@ -13,7 +13,10 @@
 #include "game/mgr/sceneManager.h"
 #include "game/ui/Fellow/FellowAtlasLayer.h"
 #include "game/ui/Fellow/FellowLayer.h"
+#include "game/ui/kit/FitLabel.h"
 #include "host/TextureCache.h"
+#include "host/ui/ImageView.h"
+#include "host/ui/ScrollView.h"
 
 namespace sdltest {
 namespace {
@@ -75,6 +78,72 @@ TEST_F(HeroScreensShot, EveryTabDrawsItsPanel) {
         for (int tag : tags) expectDrawn(shot, host::ui::seekWidgetByTag(screen, tag), "tab widget");
     }
     expectNothingMissing();
+}
+
+TEST_F(HeroScreensShot, NothingOfTheHeroScreenLiesUnderTheTopBar) {
+    smgr::openScreen(g_common_ui_fellow, 1, fellowLayer::kDetailTab);
+    auto screen = smgr::getUILayerByLayerId(g_common_ui_fellow);
+    ASSERT_TRUE(screen);
+    expectClearOfTopBar(*screen);
+}
+
+// The dearest skill level (123750 coins, six digits) stands on its cost plate, right of the coin.
+TEST_F(HeroScreensShot, TheWidestSkillCostStaysOnItsPlate) {
+    auto hero = player::getFellowByFellowId(101);
+    ASSERT_TRUE(hero && hero->getSkillDataByPos(1));
+    hero->getSkillDataByPos(1)->level = 79;
+    smgr::openScreen(g_common_ui_fellow, 1, fellowLayer::kSkillTab);
+    auto screen = std::dynamic_pointer_cast<fellowLayer>(smgr::getUILayerByLayerId(g_common_ui_fellow));
+    ASSERT_TRUE(screen);
+    screen->resetViewByViewTag(fellowLayer::kSkillTab);
+    Shot shot = shoot(3);
+    ASSERT_TRUE(shot.ok());
+    auto row = host::ui::seekWidgetByTag(screen, fellowLayer::kSkillRowBase);
+    auto cost = host::ui::seekWidgetByTag(screen, fellowLayer::kSkillCostBase);
+    ASSERT_TRUE(row && cost);
+    EXPECT_EQ(kit::labelString(*cost), "123750");
+    host::ui::ImageView *plate = nullptr, *coin = nullptr;
+    for (auto& child : row->getChildren())
+        if (auto image = std::dynamic_pointer_cast<host::ui::ImageView>(child)) {
+            if (image->getTextureFile() == "ui_tt_sjqb_db.png") plate = image.get();
+            if (image->getTextureFile() == "ui_zcj_zy_q.png") coin = image.get();
+        }
+    ASSERT_TRUE(plate && coin);
+    SDL_Rect plateRect = windowRect(*plate), coinRect = windowRect(*coin), costRect = windowRect(*cost), on{};
+    SDL_IntersectRect(&plateRect, &costRect, &on);
+    EXPECT_TRUE(SDL_RectEquals(&on, &costRect)) << "the cost runs off its plate";
+    EXPECT_GE(costRect.x, coinRect.x + coinRect.w) << "the cost covers the coin";
+    EXPECT_GT(shot.countDiffering(costRect, shot.at(plateRect.x + plateRect.w - 3, plateRect.y + plateRect.h / 2), 40),
+              costRect.w * costRect.h / 10)
+        << "the digits are drawn";
+}
+
+// The fate tab's card is its picture at its whole size, the sentences standing on it: inside the
+// card most pixels are the card's, not the dark panel's.
+TEST_F(HeroScreensShot, TheFateTabDrawsItsCardWhole) {
+    smgr::openScreen(g_common_ui_fellow, 1, fellowLayer::kFateTab);
+    auto screen = std::dynamic_pointer_cast<fellowLayer>(smgr::getUILayerByLayerId(g_common_ui_fellow));
+    ASSERT_TRUE(screen);
+    screen->resetViewByViewTag(fellowLayer::kFateTab);
+    Shot shot = shoot(3);
+    ASSERT_TRUE(shot.ok());
+    auto list = host::ui::seekWidgetByTag<host::ui::ScrollView>(screen, fellowLayer::kFateList);
+    ASSERT_TRUE(list);
+    auto& cards = list->getInnerContainer()->getChildren();
+    ASSERT_FALSE(cards.empty());
+    auto card = std::dynamic_pointer_cast<host::ui::ImageView>(cards.front());
+    ASSERT_TRUE(card);
+    SDL_Rect listRect = windowRect(*list), cardRect = windowRect(*card), shown{};
+    ASSERT_TRUE(SDL_IntersectRect(&listRect, &cardRect, &shown));
+    EXPECT_GT(shown.h, 120) << "the card stands at its height";
+    // The card's own colour, sampled between its sentences near its left edge, fills it.
+    Px plate = shot.at(shown.x + 6, shown.y + shown.h - 8);
+    auto tab = host::ui::seekWidgetByTag(screen, 76);
+    ASSERT_TRUE(tab);
+    Px panel = shot.at(windowRect(*tab).x + 5, listRect.y + listRect.h / 2);
+    EXPECT_FALSE(near(plate, panel, 20)) << plate << " is the panel's " << panel;
+    int panelLike = shown.w * shown.h - shot.countDiffering(shown, panel, 20);
+    EXPECT_LT(panelLike, shown.w * shown.h / 5) << "the dark panel shows through the card";
 }
 
 TEST_F(HeroScreensShot, TheAtlasDrawsItsCards) {

@@ -2,6 +2,7 @@
 // the desktop window: each draws its texts, and its buttons show their art with their words on it.
 #ifdef CLIENT_HAVE_SDL
 #include "desktop_sdl/sdl_fixture.h"
+#include "game/ResetScreenSize.h"
 #include "game/conf.h"
 #include "game/define/layerIds.h"
 #include "game/mgr/netFileManager.h"
@@ -9,6 +10,8 @@
 #include "game/mgr/sceneRegistry.h"
 #include "game/ui/Login/AccountUI.h"
 #include "game/ui/Login/DownLoadUI.h"
+#include "game/ui/Login/LogoUI.h"
+#include "game/ui/Login/ServerListUI.h"
 #include "game/ui/Login/TxLogin.h"
 #include "game/ui/Login/UpdateConfirmLayer.h"
 #include "support/FakeNet.h"
@@ -28,12 +31,14 @@ protected:
         smgr::registry::releaseModules();
         netFileMgr::reset();
         DownLoadUI::release();
+        LogoUI::release();  // made afresh, it loads its sheets again
         host::Director::getInstance().runWithScene(host::Scene::create());
         smgr::enterGame();  // the running scene is the current one
     }
     void TearDown() override {
         DownLoadUI::setFetcher({});
         DownLoadUI::release();
+        LogoUI::release();
         netFileMgr::reset();
         smgr::reset();
         setHttpTransport(nullptr);
@@ -76,7 +81,7 @@ TEST_F(LoginScreensShot, UpdatePromptThenTheDownloadScreenWithItsProgress) {
     expectReadable(prompt, g_menu_ui_update, updateConfirmLayer::kQuitTag);
 
     std::function<void(int)> progress;
-    DownLoadUI::setFetcher({[&](const std::string&, const std::string&, std::function<void(int)>,
+    DownLoadUI::setFetcher({[&](const std::string&, const std::string&, const std::function<void(int)>&,
                                 std::function<void(int)> p) { progress = std::move(p); },
                             [](const std::string&) {}});
     auto update = widget(g_menu_ui_update, updateConfirmLayer::kUpdateTag);
@@ -114,6 +119,38 @@ TEST_F(LoginScreensShot, ChannelButtonsAndTheGuestPanelReadAsTheirWords) {
     ASSERT_TRUE(panel.ok());
     for (int tag : {accountLayer::kRegisterTag, accountLayer::kGuestTag, accountLayer::kLoginTag})
         expectReadable(panel, g_menu_ui_count, tag);
+}
+
+// In a 960 x 640 window, narrower than the layouts, the server list's version stands whole in the
+// window's lower right corner.
+TEST_F(LoginScreensShot, TheVersionStandsWholeInTheCornerOfANarrowWindow) {
+    window_.close();
+    ASSERT_TRUE(window_.open("sdl_test_narrow", "", 960, 640)) << window_.why;
+    dir_ = window_.dir;
+    backend_ = window_.backend;
+    struct Restore {
+        int type = g_SCREEN_SIZE_TYPE;
+        host::Size visible = g_GameVisibleSize;
+        ~Restore() {
+            g_SCREEN_SIZE_TYPE = type;
+            g_GameVisibleSize = visible;
+        }
+    } restore;
+    resetScreenSize();
+    host::Director::getInstance().runWithScene(host::Scene::create());
+    smgr::enterGame();
+    smgr::openScreen(g_menu_ui_Server_List);
+    Shot shot = shoot(2);
+    ASSERT_TRUE(shot.ok());
+    ASSERT_EQ(shot.width(), 960);
+    auto version = widget(g_menu_ui_Server_List, ServerListLayer::kVersionTag);
+    ASSERT_TRUE(version);
+    SDL_Rect r = windowRect(*version);
+    EXPECT_GE(r.x, 0);
+    EXPECT_LE(r.x + r.w, shot.width() - 4) << "the version is cut at the right edge";
+    EXPECT_GE(r.x + r.w, shot.width() - 40) << "the version stands in the corner";
+    EXPECT_LE(r.y + r.h, shot.height());
+    EXPECT_GT(shot.countDiffering(r, shot.at(r.x - 3, r.y + r.h / 2), 40), 20) << "the version's text is drawn";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #ifdef CLIENT_HAVE_SDL
 #include "desktop_sdl/sdl_fixture.h"
 #include "game/define/GlobalDefine.h"
+#include "game/mgr/eventManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/resourceManager.h"
 #include "game/mgr/sceneManager.h"
@@ -102,6 +103,35 @@ TEST_F(OverlayShot, ToastSpinnerAndReconnectDialogDrawWhereTheyStand) {
     ASSERT_TRUE(message);
     SDL_Rect mr = windowRect(*message);
     EXPECT_GT(shot.countDiffering(mr, clearPx(), 60), 0) << "message glyphs";
+}
+
+// After a few failed retries the retry dialog draws the retry and the way back to the login side by
+// side inside its frame, each with its caption.
+TEST_F(OverlayShot, TheRetryDialogDrawsTheWayBackToTheLoginBesideTheRetry) {
+    eventmgr::reload();
+    for (int i = 0; i < eventmgr::kRetriesBeforeWayOut; ++i) eventmgr::noteRetry();
+    auto dialog = add(std::make_shared<UIReconnectLayer>(g_Reconnect_Normal), g_common_reconnect);
+    Shot shot = shoot(2);
+    eventmgr::reload();
+    ASSERT_TRUE(shot.ok());
+    auto frame = host::ui::seekWidgetByName(dialog, "frame");
+    auto retry = host::ui::seekWidgetByTag<host::ui::Button>(dialog, UIReconnectLayer::kButtonTag);
+    auto back = host::ui::seekWidgetByTag<host::ui::Button>(dialog, UIReconnectLayer::kBackToLoginTag);
+    ASSERT_TRUE(frame && retry && back);
+    SDL_Rect box = windowRect(*frame), r = windowRect(*retry), b = windowRect(*back);
+    SDL_Rect overlap;
+    EXPECT_FALSE(SDL_IntersectRect(&r, &b, &overlap)) << "the two buttons stand apart";
+    for (SDL_Rect button : {r, b}) {
+        SDL_Rect inside;
+        ASSERT_TRUE(SDL_IntersectRect(&button, &box, &inside));
+        EXPECT_TRUE(SDL_RectEquals(&inside, &button)) << "inside the frame";
+    }
+    EXPECT_LT(r.x, b.x) << "the retry on the left";
+    // Each caption draws light glyphs on its button: the retry's image, the way back's text.
+    Px plate = shot.at(b.x + 4, b.y + b.h / 2);
+    EXPECT_GT(shot.countDiffering(inset(b, b.h / 4), plate, 60), 20);
+    Px retryPlate = shot.at(r.x + 4, r.y + r.h / 2);
+    EXPECT_GT(shot.countDiffering(inset(r, r.h / 4), retryPlate, 60), 20);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "host/ClippingNode.h"
 #include "host/Label.h"
@@ -16,6 +17,7 @@
 #include "host/RenderTexture.h"
 #include "host/Scale9Sprite.h"
 #include "host/SkeletonAnimation.h"
+#include "host/SkeletonPose.h"
 #include "host/Sprite.h"
 #include "host/SpriteFrame.h"
 #include "host/TextureCache.h"
@@ -758,6 +760,47 @@ TEST_F(SdlTest, TexturesIdleOverTheBudgetAreLetGoAndComeBackWhenDrawnAgain) {
     EXPECT_EQ(store.bytes(), 2 * one);
 }
 
+// An image let go while the frame that draws it is still being blended (the painter's helpers read its
+// texels until the frame ends) is drawn whole: its texels stay until the frame's blends are done.
+TEST_F(SdlTest, AnImageLetGoWhileItsFrameIsBlendedIsDrawnWhole) {
+    // Large, so that memory asked for right after its release would take its texels' place.
+    constexpr int kW = 1024, kH = 512;
+    writePng(file("wide.png"), kW, kH, [](int, int) { return Px{200, 40, 90, 255}; });
+    auto scene = host::Scene::create();
+    auto sprite = host::Sprite::create(file("wide.png"));
+    sprite->setPosition(56, 64);
+    scene->addChild(sprite);
+    auto& d = host::Director::getInstance();
+    d.runWithScene(scene);
+    shoot();
+    auto& painter = backend_->painter();
+    auto& store = backend_->textures();
+    ASSERT_GT(store.bytes(), 0u);
+
+    painter.beginFrame(d.getViewport(), d.getFrameScale(), d.getWinSize().height);
+    painter.drawTree(scene.get());
+    ASSERT_TRUE(painter.directFrame());
+    ASSERT_GE(painter.directDrawings(), 1u);
+    store.releaseUnusedSince(store.frame() + 1);  // every image goes, mid-frame
+    EXPECT_EQ(store.bytes(), 0u);
+    // Memory of the same size asked for at once, filled with another colour.
+    std::vector<SDL_Surface*> others;
+    for (int i = 0; i < 4; ++i) {
+        SDL_Surface* o = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(o);
+        SDL_FillRect(o, nullptr, SDL_MapRGB(o->format, 0, 255, 0));
+        others.push_back(o);
+    }
+    painter.endFrame();
+    EXPECT_EQ(store.releasedCount(), 0u) << "freed once the frame's blends are done";
+    Shot shot(backend_->readPixels());
+    for (SDL_Surface* o : others) SDL_FreeSurface(o);
+    ASSERT_TRUE(shot.ok());
+    SDL_Rect r = windowRect(*sprite);
+    ASSERT_EQ(r.w * r.h, kW * kH);
+    EXPECT_EQ(shot.countDiffering(r, {200, 40, 90, 255}, 2), 0) << shot.at(r.x + r.w / 2, r.y + r.h / 2);
+}
+
 // The software renderer keeps an image drawn again and again stretched, mirrored or turned in that
 // form: the picture stays what it was the first time, and the kept forms go with their image.
 TEST_F(SdlTest, ImagesDrawnStretchedMirroredOrTurnedLookTheSameOnceTheirFormsAreKept) {
@@ -879,7 +922,8 @@ TEST_F(SdlTest, ASkeletonIsItsTextureMovedByWhatItPlays) {
     writePng(file("role8_caption.png"), 30, 10, [](int x, int) {
         return x < 15 ? Px{255, 0, 0, 255} : Px{0, 0, 255, 255};
     });
-    std::ofstream(file("role8.json")) << R"({"size": [40, 100], "animations": {"daiji": {"duration": 1.0}}})";
+    std::ofstream(file("role8.json"))
+        << R"({"size": [40, 100], "animations": {"daiji": {"duration": 1.0}, "siwang": {"duration": 0.5}}})";
     std::vector<host::SkeletonAnimationPtr> captioned;
     for (float facing : {1.0f, -1.0f}) {
         auto figure = host::SkeletonAnimation::createWithFile(file("role8.json"), file("role8.atlas"));
@@ -894,6 +938,17 @@ TEST_F(SdlTest, ASkeletonIsItsTextureMovedByWhatItPlays) {
         Px left = named.at(centre.x - 10, centre.y), right = named.at(centre.x + 10, centre.y);
         EXPECT_TRUE(left.r > 200 && left.b < 60) << figure->getScaleX() << ": " << left;
         EXPECT_TRUE(right.b > 200 && right.r < 60) << figure->getScaleX() << ": " << right;
+    }
+    // Fallen, the figure lies down while its caption stays upright and readable over its middle.
+    for (const auto& figure : captioned) figure->setAnimation(0, "siwang", false);
+    for (int i = 0; i < 60; ++i) host::Director::getInstance().mainLoop(1.0f / 60);
+    Shot down = shoot();
+    for (const auto& figure : captioned) {
+        host::Vec2 middle = host::poseOf(*figure).transform(figure->getAnchorPointInPoints()).apply({20, 50});
+        SDL_Point centre = toWindow(*figure, middle);
+        Px left = down.at(centre.x - 10, centre.y), right = down.at(centre.x + 10, centre.y);
+        EXPECT_TRUE(left.r > 150 && left.b < 60) << "fallen " << figure->getScaleX() << ": " << left;
+        EXPECT_TRUE(right.b > 150 && right.r < 60) << "fallen " << figure->getScaleX() << ": " << right;
     }
 
     auto bare = host::SkeletonAnimation::createWithFile(file("role9.json"), file("none.atlas"));

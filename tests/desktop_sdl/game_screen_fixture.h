@@ -4,19 +4,24 @@
 // managers made afresh here asks for every manager's reset first.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "desktop_sdl/sdl_fixture.h"
 #include "game/base/player.h"
 #include "game/common/http.h"
 #include "game/data/DBModules.h"
+#include "game/define/layerIds.h"
 #include "game/define/sceneTypes.h"
+#include "game/define/tipsDefine.h"
 #include "game/mgr/bagManager.h"
 #include "game/mgr/game.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/resourceManager.h"
 #include "game/mgr/sceneManager.h"
+#include "game/ui/GameMain/TopMenu.h"
 #include "host/Director.h"
 #include "host/Node.h"
 #include "host/TextureCache.h"
@@ -70,6 +75,65 @@ protected:
         ASSERT_GT(r.w * r.h, 0) << what;
         Px bg = shot.at(r.x - 3 > 0 ? r.x - 3 : 0, r.y - 3 > 0 ? r.y - 3 : 0);
         EXPECT_GT(shot.countDiffering(r, bg, 30), r.w * r.h / 20) << what;
+    }
+    // The node's picture is drawn gray (darkened by its tint) or in colour: its brightness in the shot
+    // against the same picture drawn untinted (the node and the children that carry its colour drawn
+    // white for one more shot, then tinted again).
+    void expectGray(const Shot& shot, host::Node& n, bool gray, const std::string& what) {
+        host::Color3B tint = n.getColor();
+        std::vector<host::Node*> tinted;
+        std::function<void(host::Node&)> collect = [&](host::Node& m) {
+            if (m.getColor() == tint) tinted.push_back(&m);
+            for (const auto& c : m.getChildren()) collect(*c);
+        };
+        collect(n);
+        for (auto* m : tinted) m->setColor(host::Color3B::white());
+        Shot plain = shoot(2);
+        for (auto* m : tinted) m->setColor(tint);
+        SDL_Rect r = windowRect(n);
+        ASSERT_GT(r.w * r.h, 0) << what;
+        double drawn = shot.brightness(r), untinted = plain.brightness(r);
+        ASSERT_GT(untinted, 0) << what;
+        if (gray)
+            EXPECT_LT(drawn / untinted, 0.7) << what << " is not gray";
+        else
+            EXPECT_GT(drawn / untinted, 0.95) << what << " is not in colour";
+    }
+    // The top bar stands over the stacked screens with its currency plates and its back and close
+    // buttons: no widget of the screen that its layout or code names by a tag lies under one of them
+    // (a backdrop as large as the screen aside), and the bar's parts are drawn where they stand.
+    void expectClearOfTopBar(const host::Node& screen) {
+        auto bar = topMenu::get();
+        smgr::getCurScene()->addChild(bar, g_common_ui_topmenu, g_common_ui_topmenu);
+        topMenu::SetTopMenuVisible(true);
+        Shot covered = shoot(2);
+        ASSERT_TRUE(covered.ok());
+        std::vector<SDL_Rect> parts;
+        for (int tag :
+             {g_ADD_MONEY_TAG, g_ADD_JEWEL_TAG, g_ADD_POWER_TAG, topMenu::kBackButtonTag, topMenu::kCloseButtonTag}) {
+            auto part = host::ui::seekWidgetByTag(bar, tag);
+            ASSERT_TRUE(part) << tag;
+            parts.push_back(windowRect(*part));
+            EXPECT_GT(standsOut(covered, *part), parts.back().w * parts.back().h / 10) << tag;
+        }
+        bar->removeFromParent();
+        topMenu::release();
+        int checked = 0;
+        std::function<void(const host::Node&)> walk = [&](const host::Node& n) {
+            for (const auto& child : n.getChildren()) {
+                walk(*child);
+                auto w = std::dynamic_pointer_cast<host::ui::Widget>(child);
+                if (!w || w->getTag() == host::kInvalidTag || !w->isVisibleInTree()) continue;
+                SDL_Rect r = windowRect(*w);
+                if (r.w <= 0 || r.h <= 0 || r.w >= 700 || r.h >= 400) continue;
+                ++checked;
+                for (const SDL_Rect& part : parts)
+                    EXPECT_FALSE(SDL_HasIntersection(&r, &part))
+                        << "widget " << w->getTag() << " lies under the top bar";
+            }
+        };
+        walk(screen);
+        EXPECT_GT(checked, 5);
     }
     // No image was drawn as a placeholder since the texture cache was last reset.
     static void expectNothingMissing() {

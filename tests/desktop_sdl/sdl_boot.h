@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "../support/ClientStart.h"
+#include "../support/HostReset.h"
 #include "Xvfb.h"
 #include "host/Director.h"
 #include "host/FileUtils.h"
@@ -50,7 +51,7 @@ struct Window {
         if (!::mkdtemp(made.data())) return fail("no temporary directory");
         dir = made;
         auto& d = host::Director::getInstance();
-        d.reset();
+        testsupport::resetHost();
         host::FileUtils::getInstance().reset();
         host::FileUtils::getInstance().setWritablePath(writable.empty() ? dir : dir + "/" + writable);
         host::sdl::SdlOptions o;
@@ -77,9 +78,10 @@ struct Window {
     void frames(int n) const {
         for (int i = 0; i < n; ++i) frame();
     }
-    // The director reset (the window goes with its backend) and the directory removed.
+    // The host reset (the window goes with the director's backend), the files and the directory removed.
     void close() {
-        host::Director::getInstance().reset();
+        testsupport::resetHost();
+        host::FileUtils::getInstance().reset();
         backend = nullptr;
         std::error_code ec;
         if (!dir.empty()) std::filesystem::remove_all(dir, ec);

@@ -58,12 +58,31 @@ public:
         return n;
     }
 
+    // Pixels of a window rectangle that differ from the same pixels of another shot.
+    int countChangedFrom(const Shot& other, SDL_Rect r, int tol = 12) const;
+    // The sum over a window rectangle of each pixel's brightest channel.
+    double brightness(SDL_Rect r) const {
+        double sum = 0;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                Px p = at(x, y);
+                sum += std::max({p.r, p.g, p.b, 0});
+            }
+        return sum;
+    }
+
 private:
     SDL_Surface* s_ = nullptr;
 };
 
 inline bool near(Px p, Px q, int tol = 12) {
     return std::abs(p.r - q.r) <= tol && std::abs(p.g - q.g) <= tol && std::abs(p.b - q.b) <= tol;
+}
+inline int Shot::countChangedFrom(const Shot& other, SDL_Rect r, int tol) const {
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) n += near(at(x, y), other.at(x, y), tol) ? 0 : 1;
+    return n;
 }
 inline std::ostream& operator<<(std::ostream& os, Px p) { return os << "(" << p.r << "," << p.g << "," << p.b << ")"; }
 

@@ -86,6 +86,9 @@ TEST_F(SpecialShot, WeekdayScreenDrawsTodaysCardsInColour) {
         ASSERT_TRUE(card) << chapter;
         SDL_Rect r = windowRect(*card);
         EXPECT_GT(shot.countDiffering(r, clearPx()), r.w * r.h / 2) << chapter;
+        auto icon = card->getChildByTag(SDungenSelectLayer::kIconTag);
+        ASSERT_TRUE(icon) << chapter;
+        expectGray(shot, *icon, false, "today's picture " + std::to_string(chapter));
     }
     for (int tab = 105; tab <= 111; ++tab) {
         auto w = host::ui::seekWidgetByTag(screen.get(), tab);
@@ -106,7 +109,9 @@ TEST_F(SpecialShot, WeekdayScreenDrawsAnotherDaysCardsGray) {
     ASSERT_TRUE(shot.ok());
     auto card = screen->strip()->getChildByTag(10000 + 102);
     ASSERT_TRUE(card);
-    EXPECT_LT(card->getColor().r, 255);
+    auto icon = card->getChildByTag(SDungenSelectLayer::kIconTag);
+    ASSERT_TRUE(icon);
+    expectGray(shot, *icon, true, "another day's picture");
 }
 
 TEST_F(SpecialShot, StageChoiceDrawsItsStagesDetailAndFightButton) {
@@ -126,6 +131,10 @@ TEST_F(SpecialShot, StageChoiceDrawsItsStagesDetailAndFightButton) {
         auto b = strip->getChildByTag(500 + stage - 1);
         ASSERT_TRUE(b) << stage;
         EXPECT_GT(standsOut(shot, *b), 20) << stage;
+        // At level 32 the first stages are open and the last one is locked.
+        auto picture = b->getChildByTag(SDungenDifficultyLayer::kStagePictureTag);
+        ASSERT_TRUE(picture) << stage;
+        expectGray(shot, *picture, stage == 4, "stage " + std::to_string(stage));
     }
     for (int tag : {SDungenDifficultyLayer::kFightTag, SDungenDifficultyLayer::kCountTag,
                     SDungenDifficultyLayer::kEnemyBase + 1, SDungenDifficultyLayer::kDropBase + 1}) {

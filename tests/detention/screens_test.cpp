@@ -42,6 +42,15 @@ TEST(DetentionView, RoomsComeFromTheRewardTableWithTheirPlacesAndTags) {
     // Seven rooms a floor: one more page of background, a map 980 wide.
     EXPECT_EQ(detentionView::extraPages(rooms), 1);
     EXPECT_EQ(detentionView::mapWidth(rooms), 980);
+    // A page of background holds five rooms of the larger floor; floor 1 has two rooms here.
+    for (auto [most, extra] : std::initializer_list<std::pair<int, int>>{{0, 0}, {5, 0}, {6, 1}, {10, 1}, {11, 2}}) {
+        SCOPED_TRACE(testing::Message() << most << " rooms");
+        std::vector<detentionView::Room> laid;
+        for (int r = 1; r <= 2 && r <= most; ++r) laid.push_back({1, r, {}, 300 + r});
+        for (int r = 1; r <= most; ++r) laid.push_back({2, r, {}, 200 + r});
+        EXPECT_EQ(detentionView::extraPages(laid), extra);
+        EXPECT_EQ(detentionView::mapWidth(laid), most * 140);
+    }
     struct Drag {
         float x, dx;
         std::optional<float> to;

@@ -1,9 +1,16 @@
 // The campaign's open chapters and stages, the selection, the progress reply and its malformed forms.
 #include "dungeon/fixture.h"
 
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include "game/base/player.h"
 #include "game/data/tableColumns.h"
 #include "game/define/layerIds.h"
+#include "game/reloadModules.h"
+#include "host/FileUtils.h"
 
 namespace {
 
@@ -85,6 +92,35 @@ TEST_F(Progress, SelectionLookupsAndTheStageTheBattleReads) {
     EXPECT_EQ((*row)[DB_dungeon::col::smallraid_id].integer(), 302);
     EXPECT_EQ(dungeonMgr::getSDungeonDifficultyTable(101).size(), 7u);
     EXPECT_EQ(dungeonMgr::getSDungeonDifficultyTable(104).size(), 5u);
+}
+
+// A package update brings a new stage table; reading it again reaches the stage lookups.
+TEST_F(Progress, AStageTableReadAgainAfterAPackageUpdateReachesTheStageLookups) {
+    select(g_Dungeon_Difficulty_Normal, 1, 1);
+    ASSERT_EQ(dungeonMgr::getSectionCountByChapterIdx(1), 5);
+    ASSERT_EQ(dungeonMgr::getSectionNameByIdx(1), "旧街区1");
+    // The update renames stage 101 and moves stage 105 out of chapter 1.
+    std::string text = host::FileUtils::getInstance().getStringFromFile("Scripts/data/DB_dungeon.json").value_or("");
+    for (auto [from, to] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"\"旧街区1\"", "\"新街区1\""}, {"[5,0,101,105,", "[5,0,999,105,"}}) {
+        auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    const auto updated = dir / "qmCache" / "Scripts" / "data" / "DB_dungeon.json";
+    std::filesystem::create_directories(updated.parent_path());
+    ASSERT_TRUE(host::FileUtils::writeStringToFile(text, updated.string()));
+    host::FileUtils::getInstance().forgetResolvedPaths();
+    tool::reload();
+    EXPECT_EQ(dungeonMgr::getSectionNameByIdx(1), "新街区1");
+    EXPECT_EQ(dungeonMgr::getSectionCountByChapterIdx(1), 4);
+    EXPECT_EQ(dungeonMgr::getMaxStarCountByChapterIdx(1), 12);
+
+    // The shipped table again for the tests that follow.
+    std::filesystem::remove(updated);
+    host::FileUtils::getInstance().forgetResolvedPaths();
+    tool::reload();
+    EXPECT_EQ(dungeonMgr::getSectionCountByChapterIdx(1), 5);
 }
 
 TEST_F(Progress, AJumpSetsTheDifficultyFirstAndNeverSelectsALockedStage) {

@@ -7,7 +7,7 @@
 #include "game/base/player.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/layerIds.h"
-#include "game/define/requestState.h"
+#include "game/define/requestPairs.h"
 
 namespace {
 
@@ -27,6 +27,7 @@ TEST_F(Special, TheDotStaysLitWhileAChapterOfTodaysScheduleHasWinsLeft) {
         {"the last win of the day", json::parse("[[103,3],[101,3],[104,3],[105,2]]"), 105, 0},
         {"a chapter not played today", json::parse("[[103,3],[101,3],[104,2]]"), 104, 1},
         {"wins left in a chapter", json::parse("[[103,1],[101,3],[104,3],[105,3]]"), 103, 7},
+        {"wins left before a chapter not played today", json::parse("[[103,1],[101,2]]"), 101, 1},
         {"more wins than allowed count as done", json::parse("[[103,3],[101,3],[104,3],[105,3]]"), 105, 0},
     };
     for (const Case& c : cases) {

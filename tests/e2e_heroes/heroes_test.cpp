@@ -84,35 +84,42 @@ TEST_F(HeroRoad, DevelopTradeAndFindTheSameStateAfterARestart) {
     std::int64_t bookCount = books->getItemBaseInfo().itemCount;
     hero->modifyExp(200);
     bagMgr::consumeItem(1001, 2);
-    ASSERT_TRUE(accepted(await([&](Callback cb) {
-        player::requestFellowLevelUp(std::move(cb), 102, books->getItemBaseInfo().itemPos, 1001, 2);
-    })));
+    ASSERT_TRUE(awaitReply([&](request::Handler ok, request::Refused no) {
+        player::requestFellowLevelUp(102, books->getItemBaseInfo().itemPos, 1001, 2, std::move(ok), std::move(no));
+    }));
     EXPECT_EQ(hero->level, 8);
 
     // Star-up with 20 of the 30 soul stones: applied after the reply.
     auto stones = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 102);
     ASSERT_TRUE(stones);
     int fightBefore = attrMgr::getFightValueByFellow(hero);
-    ASSERT_TRUE(accepted(await([&](Callback cb) { player::requestFellowStarUp(std::move(cb), 102, stones, 20); })));
+    ASSERT_TRUE(awaitReply([&](request::Handler ok, request::Refused no) {
+        player::requestFellowStarUp(102, stones, 20, std::move(ok), std::move(no));
+    }));
     hero->setStarLevel(hero->starLevel + 1);
     bagMgr::consumeItem(102, 20);
     EXPECT_GT(attrMgr::getFightValueByFellow(hero), fightBefore);
 
     // Enhance the weapon one step for its table cost.
     std::int64_t coin = player::getCoin();
-    ASSERT_TRUE(accepted(await([&](Callback cb) { player::requestFellowEnhance(std::move(cb), 102, 1, 5); })));
+    auto enhance = [&](std::int64_t cost) {
+        return awaitReply([&](request::Handler ok, request::Refused no) {
+            player::requestFellowEnhance(102, 1, cost, std::move(ok), std::move(no));
+        });
+    };
+    ASSERT_TRUE(enhance(5));
     hero->getEquipmentByPos(1)->SetEnhanceLevel(1);
     player::modifyCoin(-5);
-    EXPECT_FALSE(accepted(await([&](Callback cb) { player::requestFellowEnhance(std::move(cb), 102, 1, 1); })))
-        << "not the table's cost";
+    EXPECT_FALSE(enhance(1)) << "not the table's cost";
 
     // Sell two evolution stones for their price.
     auto evoStones = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, 1010);
     std::int64_t stonesLeft = bagCount(1010);
-    std::string sold =
-        await([&](Callback cb) { bagMgr::requestSellBagItem(std::move(cb), g_Bag_Sell_Item, evoStones, 2); });
-    ASSERT_TRUE(accepted(sold));
-    player::modifyCoin(json::parse(sold)["get_money"].get<std::int64_t>());
+    auto sold = awaitReply([&](request::Handler ok, request::Refused no) {
+        bagMgr::requestSellBagItem(g_Bag_Sell_Item, evoStones, 2, std::move(ok), std::move(no));
+    });
+    ASSERT_TRUE(sold);
+    player::modifyCoin((*sold)["get_money"].get<std::int64_t>());
     bagMgr::consumeItem(1010, 2);
     EXPECT_EQ(player::getCoin(), coin - 5 + 400);
     EXPECT_EQ(bagCount(1010), stonesLeft - 2);

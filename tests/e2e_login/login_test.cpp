@@ -1,6 +1,7 @@
 // The login road of the client over loopback HTTP against the stand-in services: own account, game
 // login, server list, key exchange, game login at the game server, character creation; an expired
-// session with a lost reconnect in the middle; a refused signature; the accounts kept over a restart.
+// session with a lost reconnect in the middle; a 103 on the key exchange; a refused signature; the
+// accounts kept over a restart.
 #include <gtest/gtest.h>
 
 #include "game/common/http.h"
@@ -106,6 +107,29 @@ TEST_F(LoginRoad, ExpiredSessionLostReconnectRetrySuccess) {
     for (int i = 0; i < 30; ++i) host::Director::getInstance().mainLoop(kDt);
     EXPECT_EQ(calls, 2) << "the callback of the request sent again runs once";
     EXPECT_FALSE(has(g_common_reconnect));
+}
+
+// The game server answers the key exchange with 103: with no key yet nothing ciphered can go out, so
+// the key exchange is sent again, and the game login that follows goes out ciphered under its key.
+TEST_F(LoginRoad, A103OnTheKeyExchangeIsFollowedByTheKeyExchangeAgain) {
+    using namespace netmgr;
+    ASSERT_TRUE(
+        processRegisterHttpData(await([](Callback cb) { requestRegisterWithHttp("bob03", "pw", std::move(cb)); })));
+    ASSERT_TRUE(processLoginHttpData(await([](Callback cb) { requestLoginWithHttp("bob03", "pw", std::move(cb)); })));
+    ASSERT_TRUE(processLoginSeverInfoHttpData(await(requestLoginSeverInfoWithHttp)));
+    ASSERT_TRUE(processServerListHttpData(await(requestSeverListWithHttp)));
+    setSelectServerInfo(*getServerInfoByIndex(1));
+
+    control("fault", {{"code", 100000}, {"result", 103}, {"times", 1}});
+    smgr::openScreen(g_common_waiting);
+    std::vector<bool> keyReplies;
+    requestGetSerectKey([&](const std::string& r) { keyReplies.push_back(processSerectKeyData(r)); });
+    ASSERT_TRUE(runUntil([&] { return !keyReplies.empty() && keyReplies.back(); }, 60 * 5));
+    EXPECT_EQ(keyReplies, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(CNetDataManager::getInstance().HasEncrptyKey());
+    EXPECT_FALSE(has(g_common_reconnect));
+    EXPECT_TRUE(processLoginInData(await(requestLoginInGame)));
+    EXPECT_FALSE(getCurUserInfo().game_session.empty());
 }
 
 }  // namespace

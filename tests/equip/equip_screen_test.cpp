@@ -154,28 +154,28 @@ TEST_F(EquipScreenTest, TheEnhanceViewShowsTheLevelsTotalsAndCostAndAStepChanges
     EXPECT_FALSE(spinner());
 }
 
-TEST_F(EquipScreenTest, AutoEnhancementFloatsOneGainPerAttributeByTheSingleStepsRule) {
+TEST_F(EquipScreenTest, AutoEnhancementFloatsOneGainPerAttributeWithoutTheHerosMultiplier) {
     auto hero = armed(101, {2, 2, 0, 1, 5, 0}, kGrade1);
-    // Slots 1 and 5 raise attack, 2 and 4 hit points; the gains count the hero's multipliers.
+    // Slots 1 and 5 raise attack, 2 and 4 hit points; this hero's multipliers are 1.5 and 2, which
+    // the floating gains leave out: each slot's steps rounded up, then summed per attribute.
     json data = {{"money_left", 777}, {"equip_list", {{1, 4}, {2, 3}, {5, 5}, {4, 3}, {3, 1}, {6, 1}}}};
     auto done = equipView::applyAutoEnhance(hero, data);
-    auto steps = [](double grow, int from, int to, double m) { return equipment::enhanceStepsGain(grow, from, to, m); };
     ASSERT_TRUE(done.gains);
-    EXPECT_EQ(*done.gains, (AttrGainList{{2, steps(1037, 2, 4, 1.5) + 0},
-                                         {1, steps(3111, 2, 3, 2.0) + steps(2074, 1, 3, 2.0)},
-                                         {3, steps(741, 0, 1, 1.0)},
-                                         {4, steps(69, 0, 1, 1.0)}}));
+    EXPECT_EQ(*done.gains, (AttrGainList{{2, 8 + 0},    // ceil(1037 x 7 / 1000); slot 5 did not rise
+                                         {1, 10 + 11},  // ceil(3111 x 3 / 1000) + ceil(2074 x 5 / 1000)
+                                         {3, 1},
+                                         {4, 1}}));
     EXPECT_EQ(done.levels, 2 + 1 + 0 + 2 + 1 + 1);
     EXPECT_EQ(player::getCoin(), 777) << "the balance is the server's";
     EXPECT_EQ(hero->getEquipmentByPos(4)->enhanceLevel, 3);
 
-    // One rule: a one-level auto step floats what the single step floats.
+    // A single step floats its gain with the multiplier; the same step raised automatically without.
     auto single = armed(105, {6, 0, 0, 0, 0, 0}, kGrade1);
     auto twin = armed(108, {6, 0, 0, 0, 0, 0}, kGrade1);
     auto one = equipView::applyEnhance(single, 1, 0);
     auto autoOne = equipView::applyAutoEnhance(twin, {{"money_left", 777}, {"equip_list", {{1, 7}}}});
-    EXPECT_EQ(one.gains, autoOne.gains);
-    EXPECT_EQ((*one.gains)[0][1], 11) << "ceil(1037 x 7 / 1000 x 1.5)";
+    EXPECT_EQ(one.gains, (AttrGainList{{2, 11}})) << "ceil(1037 x 7 / 1000 x 1.5)";
+    EXPECT_EQ(autoOne.gains, (AttrGainList{{2, 8}})) << "ceil(1037 x 7 / 1000)";
 }
 
 TEST_F(EquipScreenTest, AutoEnhanceOnTheScreenRedrawsEveryRaisedSlot) {

@@ -1,11 +1,14 @@
 // The hero screen's frame: what an opening selects, tab switching, selecting a hero, what the header
-// and the detail tab show, the equipment button, and the tutorial steps that must not hang.
+// and the detail tab show, the equipment button, the tutorial steps that must not hang, and the hero
+// list and bag asked again by their screens after a failed load.
 #include <gtest/gtest.h>
 
 #include "fellow/fixture.h"
+#include "game/define/bagDefine.h"
 #include "game/mgr/attrManager.h"
 #include "game/mgr/fateManager.h"
 #include "game/mgr/guideManager.h"
+#include "native/wire/transport.h"
 
 namespace {
 
@@ -36,6 +39,37 @@ TEST_F(HeroScreenTest, OpeningSelectsTheGivenHeroAndTab) {
             EXPECT_EQ(screen->selectedHero()->fellowId, player::getFellowByIndex(c.selected)->fellowId);
         }
     }
+}
+
+// The hero list and the bag lost on the way into the main scene: their screens, opened later, ask for
+// them again and show them when they come.
+TEST_F(HeroScreenTest, AHeroListAndABagLostOnTheWayInAreAskedAgainAndShownByTheirScreens) {
+    player::processCharacterBaseInfo(nlohmann::json{{"result", 0}, {"data", {{"char_level", 30}}}}.dump());
+    smgr::removeLoadingLayer();  // the main scene is not needed here
+    ASSERT_TRUE(answerText(g_C2G_REQ_GET_BAG_INFO, wire::transportFailure("refused")));
+    ASSERT_TRUE(answerText(g_C2G_REQ_GET_FELLOW_LIST, R"({"result":999})"));
+    smgr::removeLayerByTag(g_common_ui_popbar);
+
+    auto heroes = openHeroes();
+    ASSERT_TRUE(heroes);
+    EXPECT_FALSE(heroes->selectedHero()) << "nothing to show yet";
+    ASSERT_TRUE(answer(
+        g_C2G_REQ_GET_FELLOW_LIST,
+        {{"result", 0}, {"career_list", nlohmann::json::parse("[[101,1,0,5,1,[],[],0],[102,2,0,6,1,[],[],0]]")}}));
+    ASSERT_TRUE(heroes->selectedHero());
+    EXPECT_EQ(heroes->selectedHero(), player::getFellowByIndex(1));
+    auto second = widget(g_common_ui_fellow, fellowLayer::kTileBase + 2);
+    EXPECT_TRUE(second && second->isVisible()) << "a tile for each hero";
+    EXPECT_EQ(sentCount(g_C2G_REQ_GET_FELLOW_LIST), 2);
+
+    smgr::closeAllUILayer();
+    step(1);
+    smgr::openScreen(g_common_ui_bag);
+    step(1);
+    ASSERT_TRUE(answer(g_C2G_REQ_GET_BAG_INFO, {{"result", 0}, {"item_list", nlohmann::json::array({{1, 1001, 5}})}}));
+    auto tile = widget(g_common_ui_bag, g_bagGrid_touch_base_tag + 1001);
+    EXPECT_TRUE(tile && tile->isVisible()) << "the bag shows what came";
+    EXPECT_EQ(sentCount(g_C2G_REQ_GET_BAG_INFO), 2);
 }
 
 TEST_F(HeroScreenTest, TabsSwitchOnPressAndTheLockedEvolutionTabRefuses) {

@@ -98,8 +98,13 @@ TEST_F(SkillTest, TheReplySetsTheServersValuesAndARefusalTakesTheBatchBack) {
     EXPECT_TRUE(toastShows(fellowView::kSkillDoneToast));
     EXPECT_FALSE(spinner());
 
-    tapWidget(kButton1);
-    ASSERT_EQ(hero->getSkillDataByPos(1)->level, 7);
+    // A refused batch of three levels is taken back whole, with the whole of its cost.
+    press(kButton1);
+    step(22);
+    release(kButton1);
+    ASSERT_EQ(hero->getSkillDataByPos(1)->level, 9);
+    ASSERT_EQ(player::getCoin(), 900 - costOf(6, 3));
+    ASSERT_EQ(lastBody("120006")["level_count"], 3);
     ASSERT_TRUE(answer("120006", {{"result", 181}}));
     EXPECT_EQ(hero->getSkillDataByPos(1)->level, 6);
     EXPECT_EQ(player::getCoin(), 900);

@@ -97,13 +97,14 @@ protected:
         fightMgr::ReleaseFightInfo();
         GameTest::TearDown();
     }
-    // Left fighters on the given positions (a transformer on each), two enemies.
-    void build(const std::vector<int>& positions, int kind = g_Dungeon_Type_Friend) {
+    // Left fighters on the given positions (a transformer on each, of alternating factions unless of
+    // one), two enemies.
+    void build(const std::vector<int>& positions, int kind = g_Dungeon_Type_Friend, bool oneFaction = false) {
         std::vector<std::optional<FighterDesc>> left(6);
         for (int p : positions) {
             auto d = hero(101, 20);
             d.skills = kTransformerSkills;
-            d.careerType = p % 2 ? 1 : 2;
+            d.careerType = oneFaction || p % 2 ? 1 : 2;
             left[std::size_t(p - 1)] = d;
         }
         auto setup = duel(left, {fighter(2, 1000, 10, 10), fighter(2, 1000, 10, 10)});
@@ -228,11 +229,45 @@ TEST_F(ControlsTest, ClickablePortraitQueuesItsTransformationAndAFallTurnsItGray
     ASSERT_TRUE(h.tap(UIFightMenu::kAutoTag));
     EXPECT_EQ(menu->iconState(2), view::kIdle);
     EXPECT_FALSE(clickEffect(2));
-    touchDown(2);  // ignored under automatic fighting
+    // A tap under automatic fighting queues nothing, even on a portrait a late notice made clickable.
     at(2)->setCurRoleState(g_State_Can_Transform);
+    eventmgr::dispatchEvent(g_Event_ActiveTransform, 0, std::vector<int>{2});
+    const auto& live = fightMgr::getTransformQueue();
+    const std::vector<int> queue(live.begin(), live.end());  // as it stands before the tap
+    touchDown(2);
+    EXPECT_EQ(at(2)->getCurRoleState(), g_State_Can_Transform);
+    EXPECT_EQ(fightMgr::getTransformQueue(), queue);
+    EXPECT_FALSE(marked(2));
     ASSERT_TRUE(h.tap(UIFightMenu::kManualTag));
     EXPECT_EQ(menu->iconState(2), view::kClickable);
     EXPECT_TRUE(portrait(2)->isTouchEnabled());
+}
+
+// One fallen enemy lets one fighter of the other faction transform: a tap on one of six clickable
+// portraits sends the other five back, each of them on its own portrait.
+TEST_F(ControlsTest, AQueuedTransformationRefreshesEveryOwnPortraitItSendsBack) {
+    for (int tapped : {1, 4, 6}) {
+        SCOPED_TRACE(tapped);
+        build({1, 2, 3, 4, 5, 6}, g_Dungeon_Type_Friend, true);
+        fightMgr::startWave();  // the round's order, which the queue walks
+        at(7)->setCurRoleState(g_State_Death);
+        for (int p = 1; p <= 6; ++p) at(p)->setCurRoleState(g_State_Can_Transform);
+        eventmgr::dispatchEvent(g_Event_ActiveTransform, 0, std::vector<int>{1, 2, 3, 4, 5, 6});
+        for (int p = 1; p <= 6; ++p) ASSERT_EQ(menu->iconState(p), view::kClickable) << p;
+        touchDown(tapped);
+        EXPECT_EQ(fightMgr::getTransformQueue(), std::vector<int>{at(tapped)->getID()});
+        for (int p = 1; p <= 6; ++p) {
+            if (p == tapped) continue;
+            SCOPED_TRACE(p);
+            EXPECT_EQ(at(p)->getCurRoleState(), g_State_Normal);
+            EXPECT_EQ(menu->iconState(p), view::kIdle);
+            EXPECT_FALSE(portrait(p)->isTouchEnabled());
+            EXPECT_FALSE(clickEffect(p));
+        }
+        menu->removeFromParent();
+        menu.reset();
+        fightMgr::ReleaseFightInfo();
+    }
 }
 
 TEST_F(ControlsTest, TransformationTutorialPausesTheBattleOnceUnderAMask) {

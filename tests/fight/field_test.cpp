@@ -3,6 +3,7 @@
 // wave, the opening battle's scripted moves, touches, and leaving it.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "fight/field_fixture.h"
@@ -171,6 +172,33 @@ TEST_F(FieldTest, TheStreetIsBuiltFromItsRowWithMusicAndItsPiecesInPlace) {
     }
 }
 
+TEST_F(FieldTest, EveryPictureOfEveryBackgroundStandsWhollyOnItsBackground) {
+    for (int background = 120; background <= 125; ++background) {
+        SCOPED_TRACE(background);
+        build(twelveHeroes(), background);
+        auto* bg = field->mainBackground();
+        ASSERT_NE(bg, nullptr);
+        host::Size size = bg->getContentSize();
+        std::function<void(host::Node&)> check = [&](host::Node& n) {
+            for (auto& child : n.getChildren()) {
+                if (std::string(child->kind()) == "Sprite") {
+                    host::Size cs = child->getContentSize();
+                    host::Vec2 low = bg->convertToNodeSpace(child->convertToWorldSpace({0, 0}));
+                    host::Vec2 high = bg->convertToNodeSpace(child->convertToWorldSpace({cs.width, cs.height}));
+                    EXPECT_GE(std::min(low.x, high.x), -1) << child->getTag();
+                    EXPECT_GE(std::min(low.y, high.y), -1) << child->getTag();
+                    EXPECT_LE(std::max(low.x, high.x), size.width + 1) << child->getTag();
+                    EXPECT_LE(std::max(low.y, high.y), size.height + 1) << child->getTag();
+                }
+                check(*child);
+            }
+        };
+        check(*bg);
+        field->removeFromParent();
+        fightMgr::ReleaseFightInfo();
+    }
+}
+
 TEST_F(FieldTest, ThePoliceCarCrossesThirteenSecondsInThenEveryThirtyFiveHalfThatUnderTheFastTimeScale) {
     build(twelveHeroes(), 120);
     auto car = field->mainBackground()->getChildByTag(5);
@@ -235,12 +263,13 @@ TEST_F(FieldTest, EveryKindOfPieceIsBuiltAndAMissingOneIsLeftOut) {
         } else if (c.background == 123) {
             auto mist = bg->getChildByTag(1);
             ASSERT_TRUE(mist);
-            // The lamp is the mist's child (its parent tag), placed from the background's centre.
-            auto lamp = mist->getChildByTag(2);
+            // The lamp stands on the street beside the mist and stays while the mist fades.
+            auto lamp = bg->getChildByTag(2);
             ASSERT_TRUE(lamp);
-            EXPECT_EQ(lamp->getPosition(), host::Vec2(40 + size.width / 2, size.height / 2));
+            EXPECT_EQ(lamp->getPosition(), host::Vec2(-470 + size.width / 2, -40 + size.height / 2));
             seconds(0.25f);
             EXPECT_LT(mist->getOpacity(), 200);
+            EXPECT_EQ(lamp->getDisplayedOpacity(), 1.0f);
             seconds(0.5f);
             EXPECT_GT(mist->getOpacity(), 100);
         } else {

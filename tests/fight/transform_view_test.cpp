@@ -204,7 +204,8 @@ TEST_F(TransformViewTest, StreaksRunRightAndComeBackAtTheirRestartPoints) {
 // transforms all the same, without the absorption.
 TEST_F(TransformViewTest, WithoutAFallenEnemyTheTransformerTransformsWithoutTheAbsorption) {
     buildWithTransformer(2);
-    watch({g_Event_PlayTransform_Ani, g_Event_Add_Transform_Avater_UI, g_Event_Reset_BlackScreen});
+    watch({g_Event_PlayTransform_Ani, g_Event_Add_Transform_Avater_UI, g_Event_Reset_After_Transform_UI,
+           g_Event_Reset_BlackScreen});
     Log::setLevel(Log::INFO);
     transform(2, false);
     EXPECT_TRUE(logged("showBlackScreenFunc ...can not find role"));
@@ -212,6 +213,17 @@ TEST_F(TransformViewTest, WithoutAFallenEnemyTheTransformerTransformsWithoutTheA
     EXPECT_TRUE(fightMgr::getCurAttackInfo()->beAttackRolePosList.empty());
     ASSERT_TRUE(until([&] { return count(g_Event_PlayTransform_Ani) == 1; }, 0.2f)) << "the cut-in follows at once";
     EXPECT_FALSE(at(2)->getCurFightActionEnd()) << "no body holds the record: the transformer does until it is back";
+    // Through the whole close-up, old form and new, the transformer stands above the black screen.
+    int framesHidden = 0;
+    ASSERT_TRUE(until(
+        [&] {
+            if (field->blackScreen()->getOpacity() > 0 &&
+                at(2)->curRoleArmature->getLocalZOrder() <= field->blackScreen()->getLocalZOrder())
+                ++framesHidden;
+            return count(g_Event_Reset_After_Transform_UI) >= 1;
+        },
+        15));
+    EXPECT_EQ(framesHidden, 0);
     expectTransformedAndGoingOn(2);
 }
 

@@ -3,6 +3,7 @@
 // the result report answered by the transport and the result screen it opens.
 #include "fight/field_fixture.h"
 #include "game/base/player.h"
+#include "game/mgr/netManager.h"
 #include "game/mgr/sceneRegistry.h"
 #include "game/ui/Fight/UIFightMenuLayer.h"
 #include "host/SpriteFrameCache.h"
@@ -93,6 +94,9 @@ protected:
     static std::shared_ptr<UIFightMenu> controls() {
         return std::dynamic_pointer_cast<UIFightMenu>(smgr::getUILayerByLayerId(g_fight_menu_layer));
     }
+    static bool wayOutShows() {
+        return controls() && controls()->touchGroup()->getRootWidget()->getChildByTag(UIFightMenu::kWayOutTag);
+    }
 };
 
 // Through the states, the field and the controls the battle ends as the battle alone does: the same
@@ -165,6 +169,34 @@ TEST_F(WholeBattleTest, ARefusedReportLeavesTheBattleThroughTheWayOut) {
     EXPECT_FALSE(smgr::checkLayerExist(g_fight_menu_layer));
     EXPECT_FALSE(fightMgr::isBattleHeld());
     EXPECT_EQ(fightMgr::getSequenceState(), g_Fight_Seq_None);
+}
+
+// A 103 on the report renews the session and sends the report again: the battle offers no way out
+// meanwhile, and the victory opens alone.
+TEST_F(WholeBattleTest, A103OnTheReportSendsItAgainWithoutOfferingTheWayOut) {
+    netmgr::getCurUserInfo().character_ID = 7001;
+    fightMgr::setGlobalAutoFight(true);
+    enter(storyStage(701), 20261229);
+    int reports = 0;
+    bool wayOutSeen = false;
+    std::size_t answered = 0;
+    ASSERT_TRUE(until(
+        [&] {
+            for (; answered < net.sent.size(); ++answered) {
+                std::string url = net.sent[answered].url, reply = R"({"result":0})";
+                if (url.ends_with("130002"))
+                    reply = ++reports == 1 ? R"({"result":103})" : kFightReply;
+                else if (url.ends_with("100002"))
+                    reply = R"({"result":0,"session_key":"renewed"})";
+                net.reply(answered, reply);
+            }
+            wayOutSeen = wayOutSeen || wayOutShows();
+            return smgr::checkLayerExist(g_fight_resultWin_layer);
+        },
+        600));
+    EXPECT_EQ(reports, 2);
+    EXPECT_FALSE(wayOutSeen);
+    EXPECT_FALSE(wayOutShows());
 }
 
 }  // namespace

@@ -236,6 +236,22 @@ TEST_F(Frame, AFrameSizeOutOfRangeKeepsTheDefault) {
     EXPECT_EQ(conf.frameSize, host::Size(1920, 1080));
 }
 
+TEST_F(Frame, TheTextureBudgetIsMegabytesWithinItsLimits) {
+    ASSERT_TRUE(loadConf());
+    EXPECT_EQ(conf.textureBudgetMb, 32) << "the shipped budget";
+    for (const char* mb : {"0", "-8", "4097", "1.5", "\"big\"", "[64]"}) {
+        SCOPED_TRACE(mb);
+        writeJson(dir / "settings.json", std::string(R"({"textureBudgetMb":)") + mb + "}");
+        lines.clear();
+        loadConf();
+        EXPECT_EQ(conf.textureBudgetMb, 32);
+        EXPECT_TRUE(logged("textureBudgetMb")) << "a refused budget is named";
+    }
+    writeJson(dir / "settings.json", R"({"textureBudgetMb":96})");
+    loadConf();
+    EXPECT_EQ(conf.textureBudgetMb, 96);
+}
+
 TEST_F(Frame, TheShippedSettingsHoldTheLoopbackServicesAndFourKeys) {
     ASSERT_TRUE(loadConf());
     EXPECT_EQ(conf.address, "http://127.0.0.1:9001/");

@@ -91,7 +91,6 @@ const std::vector<Handler>& handlers() {
         applying(player::processCharacterBaseInfo),
         applying(player::processFellowList),
         taking(player::processAddNewFellow),
-        taking(player::processResetHead),
         taking(player::processResetName),
         taking(player::processGetCDKeyReward),
         taking(player::processAdjustTeam),

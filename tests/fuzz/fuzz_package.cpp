@@ -2,12 +2,14 @@
 // the rest describes entries (kind, name, data) that are written as a zip or tar.gz first, so that the
 // fuzzer reaches hostile entry kinds and names quickly. Invariants: an unpacked entry never lands
 // outside the staging directory, which holds only regular files and directories; a package with a link,
-// a device or a FIFO entry is refused.
+// a device or a FIFO entry is refused; an accepted package holds every plain file of its tar.
 #include <archive.h>
 #include <archive_entry.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "fuzz_support.h"
 #include "native/PackageUnpacker.h"
@@ -16,8 +18,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Entries from the bytes: kind (low 3 bits), name length, name, data length, data.
-bool buildArchive(const uint8_t* p, size_t n, const std::string& path, bool& special) {
+bool plainName(const std::string& name) {
+    return !name.empty() && name.back() != '/' &&
+           std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c < 127; });
+}
+
+// Entries from the bytes: kind (low 3 bits), name length, name, data length, data. files: where the
+// plain files of a tar with printable names must land when the package is accepted.
+bool buildArchive(const uint8_t* p, size_t n, const std::string& path, bool& special, std::vector<std::string>& files) {
     special = false;
     archive* a = archive_write_new();
     bool zip = n > 0 && (p[0] & 1);
@@ -69,6 +77,8 @@ bool buildArchive(const uint8_t* p, size_t n, const std::string& path, bool& spe
         // A zip has no hard links: its writer stores such an entry as a plain file; so does the tar
         // writer for a link to "" (the target is a C string, so it ends at the first zero byte).
         if (written && (kind == 4 || (kind == 5 && !zip && body.c_str()[0] != '\0'))) special = true;
+        const std::string stored = name.c_str();
+        if (written && !zip && kind <= 2 && plainName(stored)) files.push_back(native::pkg::safeEntryPath(stored));
         archive_entry_free(e);
     }
     archive_write_close(a);
@@ -86,8 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::remove_all(work, ec);
     fs::create_directories(dir + "outside");
     bool special = false;
+    std::vector<std::string> files;
     if (data[0] & 1) {
-        if (!buildArchive(data + 1, size - 1, archivePath, special)) return 0;
+        if (!buildArchive(data + 1, size - 1, archivePath, special, files)) return 0;
     } else {
         host::FileUtils::writeStringToFile(fuzz::text(data + 1, size - 1), archivePath);
     }
@@ -99,6 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A link entry in the archive fails the package (devices and FIFOs may be dropped by the writer
     // itself; the walk below holds for them either way).
     if (special) FUZZ_CHECK(!outcome.ok);
+    // An accepted package holds every file it carries: nothing after a false end is dropped.
+    if (outcome.ok)
+        for (const auto& f : files)
+            if (!f.empty()) FUZZ_CHECK(fs::is_regular_file(fs::path(stage) / f));
     const std::string root = fs::weakly_canonical(stage, ec).string();
     for (auto it = fs::recursive_directory_iterator(stage, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {

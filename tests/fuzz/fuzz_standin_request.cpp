@@ -12,14 +12,9 @@
 
 #include "fuzz_support.h"
 #include "standin/account/account_service.h"
-#include "standin/account/accounts.h"
-#include "standin/arena/arena.h"
-#include "standin/detention/detention.h"
-#include "standin/dungeon/dungeon.h"
 #include "standin/faults.h"
+#include "standin/feature.h"
 #include "standin/game_server.h"
-#include "standin/heroes/heroes.h"
-#include "standin/home/home.h"
 #include "standin/ops/ops_service.h"
 #include "standin/players.h"
 #include "standin/settings.h"
@@ -52,11 +47,7 @@ const Ports& ports() {
         // operations requests past the freshness check, into the handlers.
         settings->signatureWindow = std::int64_t(100) * 365 * 86400;
         static auto store = standin::Store::openMemory(error);
-        if (!store || !standin::Accounts::migrate(*store, error) || !standin::PlayerStore::migrate(*store, error) ||
-            !standin::heroes::migrate(*store, error) || !standin::home::migrate(*store, error) ||
-            !standin::dungeon::migrate(*store, error) || !standin::detention::migrate(*store, error) ||
-            !standin::arena::migrate(*store, error))
-            std::abort();
+        if (!store || !standin::migrateAll(*store, error)) std::abort();
         static standin::GameServer game(*settings, faults(), *store, 1);
         static standin::AccountService account(*settings, faults(), *store, 1);
         static standin::OpsService ops(*settings, faults());

@@ -327,7 +327,7 @@ TEST_F(Model, NewHeroesOfAReplyAreKeptAsASet) {
 }
 
 TEST_F(Model, DevelopmentRequestBodies) {
-    player::requestFellowSkillLevelUp([](const std::string&) {}, 101, 2, 370, 3);
+    player::requestFellowSkillLevelUp(101, 2, 370, 3, [](const nlohmann::json&) {});
     EXPECT_TRUE(smgr::checkLayerExist(g_common_waiting));
     EXPECT_EQ(testsupport::ownKeys(lastBody("120006")), (json{{"session", "sess"},
                                                               {"character_id", 10001},
@@ -337,10 +337,10 @@ TEST_F(Model, DevelopmentRequestBodies) {
                                                               {"money", 370}}));
     ASSERT_TRUE(answer("120006", {{"result", 0}}));
     smgr::removeWaitingLayer();
-    player::requestFellowLevelUp([](const std::string&) {}, 101, 4, 1001, 2);
-    EXPECT_FALSE(smgr::checkLayerExist(g_common_waiting)) << "the hero screen opens its own";
+    player::requestFellowLevelUp(101, 4, 1001, 2, [](const nlohmann::json&) {});
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_waiting)) << "the level-up batch waits under the spinner";
     ASSERT_TRUE(answer("120003", {{"result", 0}}));
-    player::requestFellowAutoEnhance([](const std::string&) {}, 101);
+    player::requestFellowAutoEnhance(101, [](const nlohmann::json&) {});
     EXPECT_EQ(testsupport::ownKeys(lastBody("120008")),
               (json{{"session", "sess"}, {"character_id", 10001}, {"career_id", 101}}));
 

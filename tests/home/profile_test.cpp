@@ -248,6 +248,18 @@ TEST_F(Profile, AChosenAvatarIsStoredThenShownOnTheMenuAndTheCardAndAFailureChan
     EXPECT_EQ(sentCount(g_C2G_REQ_RESET_HEAD), 2);
 }
 
+TEST_F(Profile, AnAvatarStoredAfterThePickerHasGoneStillReachesTheModel) {
+    seenCardBefore();
+    own(hero(101, 5));
+    smgr::openScreen(g_common_ui_reset_head, g_Icon_Type_Character);
+    step();
+    ASSERT_TRUE(h.tap(in(g_common_ui_reset_head, 117)));
+    smgr::removeLayerByTag(g_common_ui_reset_head);
+    ASSERT_TRUE(answer(g_C2G_REQ_RESET_HEAD, json{{"result", 0}}));
+    EXPECT_EQ(player::getIconId(), 117);
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_waiting));
+}
+
 TEST_F(Profile, EmblemsAreStoredForTheFamilyAndHandedBackForANewOne) {
     std::vector<int> emblems;
     eventmgr::registerEvent(g_Event_Reset_FamilyIcon, this,

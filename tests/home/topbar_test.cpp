@@ -29,8 +29,13 @@ protected:
 };
 
 TEST_F(TopBar, PlatesShowTheCurrenciesAndFollowEveryChange) {
-    for (auto [n, text] : std::initializer_list<std::pair<std::int64_t, const char*>>{
-             {999999, "999999"}, {1000000, "100w"}, {1500000, "150w"}, {-99999, "-99999"}, {-100000, "-10w"}}) {
+    for (auto [n, text] : std::initializer_list<std::pair<std::int64_t, const char*>>{{999999, "999999"},
+                                                                                      {1000000, "100w"},
+                                                                                      {1500000, "150w"},
+                                                                                      {-99999, "-99999"},
+                                                                                      {-100000, "-10w"},
+                                                                                      {-123456, "-13w"},
+                                                                                      {-1000001, "-101w"}}) {
         EXPECT_EQ(topMenu::shortAmount(n), text);
     }
     player::setCoin(1500000);

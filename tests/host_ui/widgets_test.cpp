@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "host/Label.h"
 #include "host/ui/Button.h"
 #include "host/ui/CheckBox.h"
+#include "host/ui/ImageView.h"
 #include "host/ui/ListView.h"
 #include "host/ui/LoadingBar.h"
 #include "host/ui/ScrollView.h"
@@ -254,3 +256,40 @@ TEST_F(WidgetsTest, LoadingBarPercentIsClamped) {
 }
 
 }  // namespace
+
+// A tinted image widget draws its image tinted (a locked card gray), whether tinted before or after
+// its art is loaded; its child widgets keep their own colour and a button's title keeps its own.
+TEST_F(WidgetsTest, AWidgetsColourReachesTheImagesItDraws) {
+    const host::Color3B gray{110, 110, 110};
+    auto before = host::ui::ImageView::create();
+    before->setColor(gray);
+    before->loadTexture("missing_card.png");
+    auto after = host::ui::ImageView::create("missing_card.png");
+    auto child = host::ui::ImageView::create("missing_icon.png");
+    after->addChild(child);
+    after->setColor(gray);
+    after->setScale9Enabled(true);  // the image is made again
+    auto button = host::ui::Button::create("missing_a.png", "missing_b.png", "missing_c.png");
+    button->setTitleText("go");
+    button->setColor(gray);
+    auto bar = host::ui::LoadingBar::create("missing_bar.png");
+    bar->setColor(gray);
+    for (host::Node* image : {before->getRenderer(), after->getRenderer(), button->getNormalRenderer(),
+                              button->getPressedRenderer(), button->getDisabledRenderer(), bar->getRenderer()}) {
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->getColor(), gray);
+    }
+    EXPECT_EQ(child->getRenderer()->getColor(), host::Color3B::white());
+    EXPECT_EQ(button->getTitleColor(), host::Color3B::white());
+}
+
+// A label placed at a point stands centred on it unless told otherwise.
+TEST_F(WidgetsTest, ALabelIsAnchoredAtItsCentre) {
+    for (auto label : {host::Label::create(), host::Label::createWithSystemFont("序章", "", 30),
+                       host::Label::createWithTTF("1", "", 20)}) {
+        label->setPosition(500, 300);
+        host::Rect box = label->getBoundingBox();
+        EXPECT_FLOAT_EQ(box.getMidX(), 500);
+        EXPECT_FLOAT_EQ(box.getMidY(), 300);
+    }
+}

@@ -195,11 +195,18 @@ TEST_F(PackageTest, AnArchiveIsReadToItsEndAndAnyDamageFailsTheWholePackage) {
     std::string fifo = zip;
     const uint32_t fifoMode = uint32_t(S_IFIFO | 0644) << 16;
     for (int i = 0; i < 4; ++i) fifo[central + 38 + i] = char((fifoMode >> (8 * i)) & 0xff);
+    // "d/" stored as a file of one zero byte reads as a directory whose data is the next header, an
+    // end marker; and a second archive after the first one's end marker.
+    writeArchive(dir / "files/dirdata.tar.gz", false,
+                 {two[0], {Entry::File, "d/", std::string(1, '\0'), "", false}, two[1]});
+    writeArchive(dir / "files/second.tar.gz", false, {{Entry::File, "c.txt", "third", "", false}});
     struct Case {
         const char* label;
         const char* name;
         std::string bytes;
     } cases[] = {
+        {"tar: a directory entry with data", "dirdata.tar.gz", readFile(dir / "files/dirdata.tar.gz")},
+        {"tar: entries after the end marker", "two.tar.gz", tgz + readFile(dir / "files/second.tar.gz")},
         {"gzip: a data byte flipped", "flip.tar.gz", flipped(tgz, tgz.find(text) + 3)},
         {"gzip: checksum byte flipped", "crc.tar.gz", flipped(tgz, tgz.size() - 6)},
         {"gzip: length cut off", "len.tar.gz", tgz.substr(0, tgz.size() - 2)},
@@ -309,6 +316,7 @@ TEST_F(PackageTest, ADownloadShorterThanItsAnnouncedLengthIsANetworkFailureAndNe
 // A package of a few thousand files, every one holding `text`.
 std::vector<Entry> manyFiles(const std::string& text) {
     std::vector<Entry> out;
+    out.reserve(2000);
     for (int i = 0; i < 2000; ++i)
         out.push_back({Entry::File, "d" + std::to_string(i % 10) + "/f" + std::to_string(i) + ".txt", text, "", false});
     return out;

@@ -294,15 +294,23 @@ TEST_F(FailureRoads, A103RenewsTheSessionByReconnectOnlyOnceACharacterExists) {
     struct Case {
         const char* what;
         std::int64_t character;  // 0: none
+        bool loggedInAgain;      // a game login accepted since the character was entered
         const char* renewal;
         json body;
     } cases[] = {
         {"a character entered: the reconnect with the expired session and the character",
          7001,
+         false,
          "100002",
          {{"session", "old"}, {"character_id", 7001}}},
         {"no character yet: the game login again with the login session",
          0,
+         false,
+         "100001",
+         {{"session", "ls"}, {"user_id", 10001}}},
+        {"a new game login has left the earlier character: the game login again",
+         7001,
+         true,
          "100001",
          {{"session", "ls"}, {"user_id", 10001}}},
     };
@@ -313,6 +321,9 @@ TEST_F(FailureRoads, A103RenewsTheSessionByReconnectOnlyOnceACharacterExists) {
         user.login_session = "ls";
         user.game_session = "old";
         user.character_ID = c.character;
+        if (c.loggedInAgain) {
+            ASSERT_TRUE(netmgr::processLoginInData(R"({"result":0,"session_key":"old"})"));
+        }
         int calls = 0;
         bool accepted = false;
         netmgr::requestCreateCharacter("阿七", [&](const std::string& r) {
@@ -339,21 +350,42 @@ TEST_F(FailureRoads, A103RenewsTheSessionByReconnectOnlyOnceACharacterExists) {
     }
 }
 
-TEST_F(FailureRoads, A103OnTheKeyExchangeIsRenewedOnceThenAFailedReconnect) {
+TEST_F(FailureRoads, A103OnTheKeyExchangeSendsTheKeyExchangeAgainOnceThenAFailedReconnect) {
+    // With a character left by an earlier server or none: before the key nothing ciphered can go out.
     for (std::int64_t character : {7001, 0}) {
         SCOPED_TRACE(character);
         net.sent.clear();
+        netmgr::getCurUserInfo().gameUserID = 77;
         netmgr::getCurUserInfo().character_ID = character;
+        int accepted = 0;
+        netmgr::requestGetSerectKey([&](const std::string& r) { accepted += netmgr::processSerectKeyData(r); });
+        step();
+        answer(R"({"result":103})");
+        ASSERT_EQ(paths(), (Texts{"100000", "100000"}));
+        EXPECT_FALSE(lastSent().encrypt);
+        EXPECT_EQ(lastSent().body, "user_id=77");
+        EXPECT_TRUE(spinnerUp());
+
+        // Lost in transport: the retry does the key exchange again.
+        answer(wire::transportFailure("refused"));
+        ASSERT_EQ(dialogKind(), g_Reconnect_Normal);
+        tapReconnectButton();
+        ASSERT_EQ(paths(), (Texts{"100000", "100000", "100000"}));
+        EXPECT_FALSE(lastSent().encrypt);
+        answer(R"({"result":0,"name":"key"})");
+        EXPECT_EQ(accepted, 1);
+        step(10);
+        EXPECT_EQ(net.sent.size(), 3u);
+
+        // A second 103 on the key exchange sent again: a failed reconnect, with its way out.
+        smgr::removeWaitingLayer();
+        net.sent.clear();
         netmgr::requestGetSerectKey([](const std::string& r) { netmgr::processSerectKeyData(r); });
         step();
         answer(R"({"result":103})");
-        ASSERT_EQ(net.sent.size(), 2u);
-        answer(R"({"result":0,"session_key":"new"})");
-        step();
-        ASSERT_EQ(pathOf(lastSent()), "100000");
         answer(R"({"result":103})");
         step(10);
-        EXPECT_EQ(net.sent.size(), 3u) << "no second renewal";
+        EXPECT_EQ(paths(), (Texts{"100000", "100000"})) << "no second renewal";
         EXPECT_EQ(dialogKind(), g_Reconnect_Failed);
         EXPECT_FALSE(eventmgr::GetReconnectFlag());
         // The dialog's button is the way out: the account switch back to the login scene.
@@ -431,16 +463,20 @@ TEST_F(FailureRoads, AFailedHeroListOrBagIsAskedAgainByItsNextReader) {
     }
 }
 
-TEST_F(FailureRoads, AFirstStrengthResumeLostInTransportIsSentAgainAndItsSuccessStartsTheChain) {
+// The main scene's first strength resume lost in transport or refused (a known or an unknown code).
+class FirstResume : public FailureRoads, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(FirstResume, IsSentAgainAndItsSuccessStartsTheChain) {
+    const std::string& failure = GetParam();
     netmgr::getCurUserInfo().character_ID = 7001;
     smgr::openScreen(g_common_ui_topmenu);
     step();
     ASSERT_EQ(paths(), Texts{g_C2G_REQ_RESUME_STRENGTH});
-    answer(wire::transportFailure("refused"));
+    answer(failure);
     EXPECT_EQ(topMenu::chainStep(), 1) << "the chain waits for the resume";
     h.step(60, 0.1f);
     ASSERT_EQ(paths(), (Texts{g_C2G_REQ_RESUME_STRENGTH, g_C2G_REQ_RESUME_STRENGTH}));
-    answer(wire::transportFailure("timeout"));
+    answer(failure);
     h.step(60, 0.1f);
     ASSERT_EQ(net.sent.size(), 3u);
     answer(json{{"result", 0}, {"data", {{"time", 1.7e9}, {"sys_time", 1.7e9}, {"energy", 50}}}}.dump());
@@ -448,6 +484,10 @@ TEST_F(FailureRoads, AFirstStrengthResumeLostInTransportIsSentAgainAndItsSuccess
     step();
     EXPECT_EQ(pathOf(lastSent()), g_C2G_REQ_GET_TASK_INFO) << "the chain has started";
 }
+
+INSTANTIATE_TEST_SUITE_P(LostOrRefused, FirstResume,
+                         ::testing::Values(wire::transportFailure("refused"), std::string(R"({"result":102})"),
+                                           std::string(R"({"result":998})")));
 
 TEST_F(FailureRoads, ARunOfFailedBackgroundRequestsIsToldOnceAndASuccessClearsIt) {
     auto poll = [&](const std::string& reply) {

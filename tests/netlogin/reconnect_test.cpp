@@ -5,6 +5,8 @@
 
 #include "fixture.h"
 #include "game/ui/UIReconnect.h"
+#include "host/ui/Button.h"
+#include "host/ui/Text.h"
 #include "native/wire/transport.h"
 #include "netlogin/retry.h"
 
@@ -15,6 +17,16 @@ protected:
     int dialogKind() const {
         auto d = std::dynamic_pointer_cast<UIReconnectLayer>(smgr::getUILayerByLayerId(g_common_reconnect));
         return d ? d->getType() : 0;
+    }
+    std::string dialogMessage() const {
+        auto d = smgr::getUILayerByLayerId(g_common_reconnect);
+        auto m = d ? std::dynamic_pointer_cast<host::ui::Text>(host::ui::seekWidgetByName(d, "message")) : nullptr;
+        return m ? m->getString() : "<none>";
+    }
+    host::ui::WidgetPtr backToLogin() const {
+        auto d = smgr::getUILayerByLayerId(g_common_reconnect);
+        auto b = d ? host::ui::seekWidgetByTag(d, UIReconnectLayer::kBackToLoginTag) : nullptr;
+        return b && b->isVisible() ? b : nullptr;
     }
 };
 
@@ -50,6 +62,89 @@ TEST_F(RequestRoad, ATransportFailureWhileThePlayerWaitsOpensTheRetryDialogAtOnc
         EXPECT_TRUE(net.sent[2].url.ends_with("110003"));
         answer(R"({"result":0})");
     }
+    gmgr::stopScheduler();
+}
+
+// While the server keeps failing, the retry dialog says why, and after a few failed retries in a row
+// it offers the way back to the login beside the retry; a reply that did not fail starts the count again.
+TEST_F(RequestRoad, AServerThatKeepsFailingIsLeftThroughTheWayBackToTheLogin) {
+    gmgr::startScheduler();
+    struct Case {
+        const char* what;
+        std::string failure;
+        bool waiting;  // the player waits (spinner) rather than a run of background requests
+        std::string message;
+    } cases[] = {
+        {"refused while waiting", wire::transportFailure("refused"), true, "网络连接失败"},
+        {"never JSON while waiting", "<html>stand-in fault</html>", true, UIReconnectLayer::kUnreadableMessage},
+        {"the server down under background requests", wire::transportFailure("refused"), false, "网络连接失败"},
+    };
+    // A retry answered ends a run of failed ones: the next failure offers the retry alone.
+    smgr::openScreen(g_common_waiting);
+    requesHttp([](const std::string&) {}, netmgr::getHttpRequestUrl() + "250001", "post", "{}");
+    step();
+    for (int retry = 0; retry < eventmgr::kRetriesBeforeWayOut; ++retry) {
+        answer(wire::transportFailure("timeout"));
+        tapReconnectButton();
+    }
+    answer(R"({"result":0})");
+    smgr::openScreen(g_common_waiting);
+    requesHttp([](const std::string&) {}, netmgr::getHttpRequestUrl() + "250001", "post", "{}");
+    step();
+    answer(wire::transportFailure("timeout"));
+    ASSERT_EQ(dialogKind(), g_Reconnect_Normal);
+    EXPECT_FALSE(backToLogin());
+    tapReconnectButton();
+    answer(R"({"result":0})");
+    smgr::removeWaitingLayer();
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto send = [this] {
+            requesHttp([](const std::string&) {}, netmgr::getHttpRequestUrl() + "250001", "post", "{}");
+            step();
+        };
+        // A success, then the server fails.
+        send();
+        answer(R"({"result":0})");
+        if (c.waiting) {
+            smgr::openScreen(g_common_waiting);
+            send();
+            answer(c.failure);
+        } else {
+            for (int i = 0; i < eventmgr::kFailedRepliesBeforeNotice; ++i) {
+                send();
+                answer(c.failure);
+            }
+        }
+        for (int retry = 0; retry < eventmgr::kRetriesBeforeWayOut; ++retry) {
+            ASSERT_EQ(dialogKind(), g_Reconnect_Normal) << retry;
+            EXPECT_EQ(dialogMessage(), c.message);
+            EXPECT_FALSE(backToLogin()) << retry;
+            tapReconnectButton();
+            answer(c.failure);
+        }
+        ASSERT_EQ(dialogKind(), g_Reconnect_Normal);
+        EXPECT_EQ(dialogMessage(), c.message);
+        auto back = backToLogin();
+        ASSERT_TRUE(back) << "offered after " << eventmgr::kRetriesBeforeWayOut << " failed retries";
+        auto backButton = std::dynamic_pointer_cast<host::ui::Button>(back);
+        ASSERT_TRUE(backButton);
+        EXPECT_EQ(backButton->getTitleText(), "返回登录");
+
+        // The retry still works and still fails; the way back stays offered.
+        tapReconnectButton();
+        answer(c.failure);
+        ASSERT_TRUE(backToLogin());
+        std::size_t sent = net.sent.size();
+        ASSERT_TRUE(h.tap(backToLogin()));
+        EXPECT_FALSE(smgr::checkLayerExist(g_common_reconnect));
+        EXPECT_EQ(smgr::getNextSceneId(), g_scene_type_login);
+        EXPECT_EQ(net.sent.size(), sent) << "nothing sent on the way back";
+        smgr::removeLoadingLayer();
+        step();
+    }
+
     gmgr::stopScheduler();
 }
 

@@ -9,6 +9,7 @@
 
 #include "game/define/layerIds.h"
 #include "game/define/requestCodes.h"
+#include "game/define/requestPairs.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
@@ -58,7 +59,7 @@ TEST_F(RequestTest, RepliesReachTheHandlerOrTheCodeTable) {
         net.sent.clear();
         std::optional<int> data, refused;
         request::send(
-            c.pair, {{"k", 1}}, [&](const nlohmann::json& d) { data = d.value("n", -1); }, {},
+            c.pair, {{"k", 1}}, {}, [&](const nlohmann::json& d) { data = d.value("n", -1); },
             [&](int code) { refused = code; });
         pump();
         ASSERT_EQ(net.sent.size(), 1u);
@@ -83,7 +84,7 @@ TEST_F(RequestTest, RepliesReachTheHandlerOrTheCodeTable) {
 TEST_F(RequestTest, ALostSessionTakesTheReconnectRoad) {
     netmgr::getCurUserInfo().character_ID = 10001;  // a character entered: a 103 reconnects
     bool handled = false;
-    request::send(kQuiet, {}, [&](const nlohmann::json&) { handled = true; });
+    request::send(kQuiet, {}, {}, [&](const nlohmann::json&) { handled = true; });
     reply(0, R"({"result":103})");
     EXPECT_FALSE(handled);
     ASSERT_EQ(net.sent.size(), 2u);
@@ -94,9 +95,8 @@ TEST_F(RequestTest, TheReplyOfAScreenThatHasGoneChangesNothing) {
     auto screen = std::make_shared<host::Layer>();
     bool handled = false, refused = false;
     request::send(
-        kWithSpinner, {}, [&](const nlohmann::json&) { handled = true; }, screen, [&](int) { refused = true; });
-    request::send(
-        kWithSpinner, {}, [&](const nlohmann::json&) { handled = true; }, screen);
+        kWithSpinner, {}, screen, [&](const nlohmann::json&) { handled = true; }, [&](int) { refused = true; });
+    request::send(kWithSpinner, {}, screen, [&](const nlohmann::json&) { handled = true; });
     screen.reset();
     reply(0, R"({"result":0,"data":{}})");
     reply(1, R"({"result":5})");
@@ -104,6 +104,112 @@ TEST_F(RequestTest, TheReplyOfAScreenThatHasGoneChangesNothing) {
     EXPECT_FALSE(refused);
     EXPECT_FALSE(toastShows(smgr::errorText(5)));
     EXPECT_FALSE(spinnerShows()) << "its spinner goes with it";
+}
+
+TEST_F(RequestTest, ALostSessionIsTakenUpThoughTheScreenHasGone) {
+    netmgr::getCurUserInfo().character_ID = 10001;
+    auto screen = std::make_shared<host::Layer>();
+    bool handled = false;
+    request::send(kWithSpinner, {}, screen, [&](const nlohmann::json&) { handled = true; });
+    screen.reset();
+    reply(0, R"({"result":103})");
+    EXPECT_FALSE(handled);
+    ASSERT_EQ(net.sent.size(), 2u);
+    EXPECT_NE(net.sent[1].url.find(g_C2G_REQ_RECONNECT_GAME), std::string::npos);
+}
+
+// The rows that screens and managers once declared apart, each with its own flag.
+TEST(RequestPairs, EachCodeHasOneRowWithItsSpinnerAndState) {
+    struct Case {
+        const char* code;
+        bool spinner, stays, changes;
+    };
+    const std::vector<Case> cases = {
+        {g_C2G_REQ_GET_CHARACTER_BASE_INFO, false, false, false},
+        {g_C2G_REQ_GET_FELLOW_LIST, false, false, false},
+        {g_C2G_REQ_FELLOW_LEVEL_UP, true, false, true},  // the batch's spinner goes with its request
+        {g_C2G_REQ_FELLOW_STAR_UP, true, false, true},
+        {g_C2G_REQ_FELLOW_EVOLUTION, true, false, true},
+        {g_C2G_REQ_FELLOW_SKILL_LEVEL_UP, true, false, true},
+        {g_C2G_REQ_FELLOW_EQUIP_LEVEL_UP, true, false, true},
+        {g_C2G_REQ_FELLOW_EQUIP_AUTO_LEVEL_UP, true, false, true},
+        {g_C2G_REQ_FELLOW_EQUIP_EVOLUTION, true, false, true},
+        {g_C2G_REQ_SELL_BAG_ITEM, true, false, true},  // a sale whose reply is lost reads the bag again
+        {g_C2G_REQ_CHARACTER_LEVEL_UP, false, false, true},
+        {g_C2G_REQ_SET_GUIDE_ID, false, false, true},
+        {g_C2G_REQ_GET_STAR_MARK_INFO, true, true, false},
+        {g_C2G_REQ_RESUME_STRENGTH, false, false, false},
+        {g_C2G_REQ_RECONNECT_GAME, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const request::Pair* p = request::findPair(c.code);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->spinner, c.spinner);
+        EXPECT_EQ(p->spinnerStays, c.stays);
+        EXPECT_EQ(p->changesState, c.changes);
+        EXPECT_EQ(request::changesState(c.code), c.changes);
+        EXPECT_EQ(request::findPair(std::stoi(c.code)), p) << "the stand-in finds the same row by number";
+    }
+    EXPECT_EQ(request::findPair("999999"), nullptr);
+    EXPECT_FALSE(request::changesState("999999"));
+}
+
+namespace {
+struct Level {
+    int level = 0;
+    static std::optional<Level> read(const nlohmann::json& data) {
+        auto it = data.find("level");
+        if (it == data.end() || !it->is_number_integer()) return std::nullopt;
+        return Level{it->get<int>()};
+    }
+};
+}  // namespace
+
+TEST_F(RequestTest, TheHandlerIsGivenWhatTheRowNames) {
+    static constexpr request::Pair kData{"999004", false, false, false, request::Reply::data};
+    static constexpr request::Pair kList{"999005", false, false, false, request::Reply::list};
+    static constexpr request::Pair kWhole{"999006", false, false, false, request::Reply::whole};
+    struct Case {
+        const char* name;
+        const request::Pair& pair;
+        std::string reply;
+        nlohmann::json given;
+    };
+    const std::vector<Case> cases = {
+        {"data", kData, R"({"result":0,"data":{"n":1},"data_list":[2]})", {{"n", 1}}},
+        {"list", kList, R"({"result":0,"data":{"n":1},"data_list":[2]})", {2}},
+        {"no list", kList, R"({"result":0,"data_list":{"n":1}})", nlohmann::json::array()},
+        {"whole", kWhole, R"({"result":0,"session_key":"s"})", {{"result", 0}, {"session_key", "s"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        net.sent.clear();
+        nlohmann::json given;
+        request::send(c.pair, {}, {}, [&](const nlohmann::json& r) { given = r; });
+        reply(0, c.reply);
+        EXPECT_EQ(given, c.given);
+    }
+}
+
+TEST_F(RequestTest, ATypedReplyThatDoesNotFitIsRefused) {
+    std::optional<int> level, refused;
+    auto sendLevel = [&] {
+        net.sent.clear();
+        level.reset();
+        refused.reset();
+        request::send<Level>(
+            kWithSpinner, {}, {}, [&](const Level& l) { level = l.level; }, [&](int code) { refused = code; });
+    };
+    sendLevel();
+    reply(0, R"({"result":0,"data":{"level":4}})");
+    EXPECT_EQ(level, 4);
+    EXPECT_EQ(refused, std::nullopt);
+    sendLevel();
+    reply(0, R"({"result":0,"data":{"level":"four"}})");
+    EXPECT_EQ(level, std::nullopt);
+    EXPECT_EQ(refused, -1);
+    EXPECT_FALSE(spinnerShows());
 }
 
 TEST_F(RequestTest, AChainStepLeavesTheSpinnerToTheNextStep) {

@@ -3,6 +3,7 @@
 // both sides, costs and rewards computed here; a refused challenge changes nothing.
 #include <gtest/gtest.h>
 
+#include "game/define/resultCodes.h"
 #include "standin/arena/arena.h"
 #include "standin/players.h"
 #include "standin_heroes/character_fixture.h"
@@ -154,11 +155,11 @@ TEST_F(StandinArena, ChallengesAreRefusedOnCooldownOutOfAttemptsOrForgedAndChang
     forgedRank["rank"] = 1;
     json someoneElse = fightBody(rivalRow, 1);
     someoneElse["rival_char_id"] = "10001";
-    for (const Case& c : {Case{"on cooldown", fightBody(rivalRow, 1), standin::arena::kCooldown},
+    for (const Case& c : {Case{"on cooldown", fightBody(rivalRow, 1), result::kArenaCooldown},
                           Case{"a place not offered", forgedRank, 102},
                           Case{"another character than the one offered", someoneElse, 102},
                           Case{"a hero not owned", fightBody(rivalRow, 1, 0, "102,999"), 102},
-                          Case{"no heroes", fightBody(rivalRow, 1, 0, ""), standin::arena::kTeamEmpty}}) {
+                          Case{"no heroes", fightBody(rivalRow, 1, 0, ""), result::kEmptyArenaTeam}}) {
         SCOPED_TRACE(c.what);
         json before = snapshot();
         EXPECT_EQ(call(170004, c.body)["result"], c.code);
@@ -179,18 +180,18 @@ TEST_F(StandinArena, ChallengesAreRefusedOnCooldownOutOfAttemptsOrForgedAndChang
     // Five fights used: VIP 0 allows no more; VIP 3 one more for 50 diamonds, no cooldown.
     sql("UPDATE arena_players SET fights = 5 WHERE character_id = '10001'");
     before = snapshot();
-    EXPECT_EQ(call(170004, fightBody(rivalRow, 1, 50))["result"], standin::arena::kNoChallenges);
+    EXPECT_EQ(call(170004, fightBody(rivalRow, 1, 50))["result"], result::kChallengesUsedUp);
     EXPECT_EQ(snapshot(), before);
     sql("UPDATE hero_accounts SET vip_level = 3, true_money = 49 WHERE character_id = '10001'");
     before = snapshot();
-    EXPECT_EQ(call(170004, fightBody(rivalRow, 1, 50))["result"], standin::arena::kNoDiamonds);
+    EXPECT_EQ(call(170004, fightBody(rivalRow, 1, 50))["result"], result::kNotEnoughDiamonds);
     EXPECT_EQ(call(170004, fightBody(rivalRow, 1, 0))["result"], 102) << "the sixth is not free";
     EXPECT_EQ(snapshot(), before);
     sql("UPDATE hero_accounts SET true_money = 50 WHERE character_id = '10001'");
     ASSERT_EQ(call(170004, fightBody(rivalRow, 0, 50))["result"], 0);
     EXPECT_EQ(call(110002)["data"]["true_money"], 0);
     last = call(170003);
-    EXPECT_EQ(call(170004, fightBody(offered(2000), 1, 50))["result"], standin::arena::kNoChallenges);
+    EXPECT_EQ(call(170004, fightBody(offered(2000), 1, 50))["result"], result::kChallengesUsedUp);
 }
 
 TEST_F(StandinArena, AnOpponentWhoMovedSinceTheOfferIsRefusedAsMoved) {
@@ -200,7 +201,7 @@ TEST_F(StandinArena, AnOpponentWhoMovedSinceTheOfferIsRefusedAsMoved) {
     json rivalRow = offered(2000);
     sql("UPDATE arena_players SET rank = 1500 WHERE character_id = '10002'");
     json before = snapshot();
-    EXPECT_EQ(call(170004, fightBody(rivalRow, 1))["result"], standin::arena::kOpponentRankChanged);
+    EXPECT_EQ(call(170004, fightBody(rivalRow, 1))["result"], result::kOpponentRankChanged);
     EXPECT_EQ(snapshot(), before);
 }
 

@@ -90,6 +90,12 @@ TEST_F(StandinHeroes, DevelopmentIsCheckedAgainstTheStoredState) {
     EXPECT_EQ(autoUp["data"]["money_left"], coin());
     json pieces = heroRow(102)[6];
     for (const auto& piece : pieces) EXPECT_EQ(piece[1], 10) << "every slot up to the account level";
+    // At the account level neither way raises a piece further, and the refusal spends nothing.
+    before = coin();
+    EXPECT_EQ(call(120007, {{"career_id", 102}, {"equip_type", 1}, {"money", 86}})["result"], 241);
+    EXPECT_EQ(call(120008, {{"career_id", 102}})["result"], 241);
+    EXPECT_EQ(heroRow(102)[6], pieces);
+    EXPECT_EQ(coin(), before);
 
     // Skill: position 1 from 1 to 3 costs 10 + 15; not above the hero's level.
     auto skill = call(120006, {{"career_id", 102}, {"skill_id", 1}, {"level_count", 2}, {"money", 25}});

@@ -57,10 +57,12 @@ protected:
         all.insert(all.end(), {"--frames", "2"});
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
+        argv.reserve(all.size() + 1);
         for (auto& a : all) argv.push_back(a.data());
         argv.push_back(nullptr);
         std::vector<std::string> env = {"HOME=" + (dir / "home").string(), "PATH=/usr/bin:/bin"};
         std::vector<char*> envp;
+        envp.reserve(env.size() + 1);
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
         std::string out = (dir / "out.txt").string();
@@ -96,6 +98,9 @@ TEST_F(Startup, ASettingsFileThatCannotBeUsedStopsTheClientWithOneMessageNamingI
         {"a number beyond a double", R"({"connectTime": 1e5959})", "number overflow"},
         {"not an object", "[1, 2, 3]", "is not a JSON object"},
         {"unknown backend", R"({"backend": "vulkan"})", "unknown backend \"vulkan\""},
+        {"a list of the wrong type", R"({"backend": "null", "frameSize": "big"})", "\"frameSize\" must be a list"},
+        {"a number written as text", R"({"partnerId": "9"})", "\"partnerId\" must be a whole number"},
+        {"a flag written as a number", R"({"release": 1})", "\"release\" must be true or false"},
     };
     const std::string base = (dir / "settings.json").string();
     for (const auto& c : cases) {
@@ -109,11 +114,13 @@ TEST_F(Startup, ASettingsFileThatCannotBeUsedStopsTheClientWithOneMessageNamingI
         }
     }
     // The writable directory's own file is held to the same rules; a missing base file is named too.
-    write(dir / "writable" / "settings.json", "{\"font\": ");
-    Outcome own = client({"--writable", writable()});
-    EXPECT_EQ(own.status, 1);
-    ASSERT_EQ(own.errors().size(), 1u) << own.output;
-    EXPECT_NE(own.errors()[0].find((dir / "writable" / "settings.json").string()), std::string::npos);
+    for (const char* text : {"{\"font\": ", "{\"font\": 12}"}) {
+        write(dir / "writable" / "settings.json", text);
+        Outcome own = client({"--writable", writable()});
+        EXPECT_EQ(own.status, 1) << text;
+        ASSERT_EQ(own.errors().size(), 1u) << own.output;
+        EXPECT_NE(own.errors()[0].find((dir / "writable" / "settings.json").string()), std::string::npos);
+    }
     fs::remove(dir / "writable" / "settings.json");
     Outcome missing = client({"--writable", writable(), "--settings", (dir / "absent.json").string()});
     EXPECT_EQ(missing.status, 1);

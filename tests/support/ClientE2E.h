@@ -19,6 +19,7 @@
 #include "game/base/player.h"
 #include "game/common/http.h"
 #include "game/common/log.h"
+#include "game/common/replyHandlers.h"
 #include "game/conf.h"
 #include "game/define/bagDefine.h"
 #include "game/mgr/bagManager.h"
@@ -96,6 +97,20 @@ protected:
         send([&](const std::string& r) { reply = r; });
         EXPECT_TRUE(runUntil([&] { return reply.has_value(); }));
         return reply.value_or("<none>");
+    }
+    // Sends through a request function's two handlers and runs frames until one has run: the accepted
+    // reply as its row gives it, or none after a refusal.
+    std::optional<nlohmann::json> awaitReply(const std::function<void(request::Handler, request::Refused)>& send) {
+        std::optional<nlohmann::json> reply;
+        bool settled = false;
+        send(
+            [&](const nlohmann::json& r) {
+                reply = r;
+                settled = true;
+            },
+            [&](int) { settled = true; });
+        EXPECT_TRUE(runUntil([&] { return settled; }));
+        return reply;
     }
     nlohmann::json control(const std::string& path, const nlohmann::json& body) {
         return nettest::parse(nettest::roundTrip(standin.url("game") + "_control/" + path, "post", body.dump(), false));

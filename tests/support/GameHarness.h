@@ -26,7 +26,7 @@
 #include "game/common/log.h"
 #include "game/conf.h"
 #include "game/define/layerIds.h"
-#include "game/define/requestState.h"
+#include "game/define/requestPairs.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/game.h"
 #include "game/mgr/netManager.h"

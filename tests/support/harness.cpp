@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include "HostReset.h"
+
 #include <unistd.h>
 
 #include <cmath>
@@ -33,16 +35,6 @@ std::string makeTempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "client-test-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) ADD_FAILURE() << "cannot create a temporary directory";
     return tmpl + "/";
-}
-
-void resetHost() {
-    ui::detachTextInput();
-    ui::setTextInputHost(nullptr);
-    Director::getInstance().reset();
-    ui::LayoutReader::clearCache();
-    SpriteFrameCache::getInstance().reset();
-    TextureCache::getInstance().reset();
-    AudioEngine::getInstance().reset();
 }
 
 }  // namespace

@@ -48,10 +48,10 @@ TEST_F(BagTile, CountShowsOnlyWhenHeldOrSetAndSitsInTheCorner) {
     auto held = bagGrid::create(DB_item::getDataById(1002), true);
     ASSERT_TRUE(held->countLabel());
     EXPECT_EQ(held->countLabel()->getString(), "5");
-    // Its unscaled right edge 8 inside the tile's, its bottom 4 below the tile's.
+    // In the lower right corner inside the frame, clear of its border, at 0.9 while it fits.
     EXPECT_EQ(held->countLabel()->getAnchorPoint(), host::Vec2(1, 0));
-    EXPECT_FLOAT_EQ(held->countLabel()->getPositionX(), held->getContentSize().width - 8);
-    EXPECT_FLOAT_EQ(held->countLabel()->getPositionY(), -4);
+    EXPECT_FLOAT_EQ(held->countLabel()->getPositionX(), held->getContentSize().width - bagGrid::kCountInset);
+    EXPECT_FLOAT_EQ(held->countLabel()->getPositionY(), bagGrid::kCountInset);
     EXPECT_FLOAT_EQ(held->countLabel()->getScale(), 0.9f);
     held->SetItemCountView(12);  // the mail attachments' pattern: the given number wins
     EXPECT_EQ(held->countLabel()->getString(), "12");

@@ -404,7 +404,8 @@ def guess(name, size=None, words=None):
     if low.startswith("xuetiao"):
         # The fighter's bar: its dark bed (xia), the fill (zhong) and the frame drawn over the fill (shang).
         if "zhong" in low:
-            return Want("bar_fill", size or (100, 12), "", seed)
+            # Light: the game tints it with the fighter's side.
+            return Want("bar_fill", size or (100, 12), "", seed, {"colour": (236, 236, 236)})
         return Want("bar_frame", size or (100, 12), "", seed, {"hollow": True} if "shang" in low else None)
     if low.startswith("zd_yz"):  # the shadow under a fighter's feet
         return Want("shadow", size or (120, 40))
@@ -1036,6 +1037,9 @@ def draw(want):
         mask.putdata(alpha)
         img = Image.new("RGBA", (w, h), (10, 8, 14, 0))
         img.putalpha(mask)
+        # A light rim, which the game tints with the fighter's side.
+        t = max(2, h // 12)
+        ImageDraw.Draw(img).ellipse((t, t, w - t - 1, h - t - 1), outline=(240, 240, 240, 220), width=t)
     elif kind == "quality_frame":
         colour = tuple(e["colour"]) + (255,)
         t = max(4, w // 16)
@@ -1230,7 +1234,7 @@ def draw(want):
     elif kind == "bar_frame":
         rounded(d, (0, 0, w - 1, h - 1), h // 2, None if e.get("hollow") else (20, 22, 30, 230), PLATE_BORDER, 2)
     elif kind == "bar_fill":
-        colour = (210, 50, 50) if "xuetiao" in want.key() or h <= 14 else (240, 180, 60)
+        colour = tuple(e["colour"]) if "colour" in e else (210, 50, 50) if h <= 14 else (240, 180, 60)
         rounded(d, (0, 0, w - 1, h - 1), h // 2, colour + (255,))
         d.line((h // 2, h // 3, w - h // 2, h // 3), fill=(255, 255, 255, 110), width=max(1, h // 5))
     elif kind == "ring":

@@ -1,5 +1,7 @@
 #include "standin/fields.h"
 
+#include "game/define/resultCodes.h"
+
 namespace standin::fields {
 
 namespace {
@@ -80,7 +82,7 @@ nlohmann::json fail(int code) { return nlohmann::json{{"result", code}}; }
 
 std::int64_t need(const nlohmann::json& body, const char* key) {
     auto v = bodyNumber(body, key);
-    if (!v) throw Refusal{kParameterError};
+    if (!v) throw Refusal{result::kParameterError};
     return *v;
 }
 

@@ -32,8 +32,6 @@ std::vector<std::pair<std::int64_t, std::int64_t>> itemCounts(const std::string&
 struct Refusal {
     int code;
 };
-// The code of a missing or malformed request field.
-inline constexpr int kParameterError = 102;
 // The reply of a refusal: {"result": code}.
 nlohmann::json fail(int code);
 // bodyNumber(body, key), or a parameter refusal when it is missing or out of range.

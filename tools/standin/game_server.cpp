@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "game/define/requestPairs.h"
+#include "game/define/resultCodes.h"
 #include "native/wire/cipher.h"
 #include "standin/fields.h"
 #include "standin/handlers.h"
@@ -62,7 +64,7 @@ void GameServer::install() {
             ++counts_[code];
             last_[code] = Last{req.body, "", req.get_header_value(wire::kGameUserHeader)};
         }
-        bool ciphered = code != 100000;
+        bool ciphered = code != request::codeOf(g_C2G_REQ_GET_ENCRPTY_KEY);
         RequestContext ctx{code, "", "", json(), players_, settings_, unixNow() + clockOffset_.load(), nullptr, ""};
         std::optional<wire::CipherKey> key;
 
@@ -94,7 +96,7 @@ void GameServer::install() {
                 };
                 if (p && !p->keyText.empty()) tryKey(p->keyText);
                 // A key from a key exchange serves the game login that puts it in force, and nothing else.
-                if (!plain && code == 100001)
+                if (!plain && code == request::codeOf(g_C2G_REQ_LOGININ_GAME))
                     for (const auto& pending : ctx.players.pendingKeys(ctx.userId, ctx.now))
                         if (tryKey(pending)) {
                             ctx.pendingKey = pending;
@@ -113,7 +115,7 @@ void GameServer::install() {
                 }
                 ctx.body = json::parse(ctx.rawBody, nullptr, false);
                 if (!ctx.body.is_object() || fields::hasNegativeNumber(ctx.body)) {
-                    reply(200, json{{"result", kParameterError}}.dump());
+                    reply(200, json{{"result", result::kParameterError}}.dump());
                     return;
                 }
             }
@@ -133,7 +135,7 @@ void GameServer::install() {
         if (it == table.end() || it->second.needsSession) {
             sender = ctx.players.find(ctx.userId);
             if (!sender || !sender->hasSession(idText(ctx.body.value("session", json())))) {
-                reply(200, json{{"result", kSessionExpired}}.dump());
+                reply(200, json{{"result", result::kSessionExpired}}.dump());
                 return;
             }
             ctx.player = &*sender;

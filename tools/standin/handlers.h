@@ -36,16 +36,6 @@ struct HandlerInfo {
 };
 
 // Result codes the handlers answer.
-inline constexpr int kParameterError = 102;
-inline constexpr int kSessionExpired = 103;
-inline constexpr int kLoginRefused = 106;
-inline constexpr int kLocked = 106;  // a function the character's level has not opened
-inline constexpr int kReconnectFailed = 107;
-inline constexpr int kNameInvalid = 105;
-inline constexpr int kNameLength = 111;
-inline constexpr int kHasCharacter = 120;
-inline constexpr int kNoCharacter = 142;
-inline constexpr int kNameTaken = 121;
 
 // The handler table.
 const std::map<int, HandlerInfo>& handlers();

@@ -24,14 +24,9 @@
 #include <thread>
 
 #include "standin/account/account_service.h"
-#include "standin/account/accounts.h"
-#include "standin/arena/arena.h"
-#include "standin/detention/detention.h"
-#include "standin/dungeon/dungeon.h"
 #include "standin/faults.h"
+#include "standin/feature.h"
 #include "standin/game_server.h"
-#include "standin/heroes/heroes.h"
-#include "standin/home/home.h"
 #include "standin/ops/ops_service.h"
 #include "standin/players.h"
 #include "standin/service.h"
@@ -143,11 +138,7 @@ int main(int argc, char** argv) {
 
     auto store = standin::Store::open(dataDir, error);
     if (!store) return fatal(error);
-    if (!standin::Accounts::migrate(*store, error) || !standin::PlayerStore::migrate(*store, error) ||
-        !standin::heroes::migrate(*store, error) || !standin::home::migrate(*store, error) ||
-        !standin::dungeon::migrate(*store, error) || !standin::detention::migrate(*store, error) ||
-        !standin::arena::migrate(*store, error))
-        return fatal(error);
+    if (!standin::migrateAll(*store, error)) return fatal(error);
 
     // Signals are taken by one thread, so the servers can be stopped outside a signal handler.
     sigset_t stopSignals;

@@ -393,7 +393,9 @@ def bg_config():
                          lambda d: [layer(0, 1, d + "light.png", y=200, z=20),
                                     layer(3, 2, d + "train.ExportJson", d + "train.ExportJson", "train", x=0, y=-50, z=10)]))
     records.append(plain(123, "序章", "Audio/battle003.mp3",
-                         lambda d: [layer(0, 1, d + "mist.png", y=0, z=20), layer(0, 2, d + "lamp.png", parent=1, x=40, z=21)]))
+                         lambda d: [layer(0, 1, d + "mist.png", y=0, z=20),
+                                    # A lamp post standing on the street, beside the mist rather than in it.
+                                    layer(0, 2, d + "lamp.png", x=-470, y=-40, z=21)]))
     records.append(plain(124, "废墟", "Audio/battle001.mp3",
                          lambda d: [layer(0, 1, d + "smoke.png", y=-80, z=20),
                                     layer(4, 2, d + "fire.json", d + "fire.atlas", "normal", x=300, y=-120, z=18)]))

@@ -1,11 +1,8 @@
 #include "game/base/gameRequest.h"
 
-#include <cstdint>
-#include <cstdio>
-#include <random>
-
+#include "game/common/requestId.h"
 #include "game/common/toolJson.h"
-#include "game/define/requestState.h"
+#include "game/define/requestPairs.h"
 #include "game/mgr/netManager.h"
 
 namespace gameRequest {
@@ -19,26 +16,9 @@ nlohmann::json body(nlohmann::json extra) {
     return extra;
 }
 
-std::string newRequestId() {
-    static const std::uint64_t kRun = [] {
-        std::random_device device;
-        return (std::uint64_t(device()) << 32) ^ device();
-    }();
-    static std::uint64_t count = 0;
-    char text[48];
-    std::snprintf(text, sizeof text, "%016llx-%llu", static_cast<unsigned long long>(kRun),
-                  static_cast<unsigned long long>(++count));
-    return text;
-}
-
-void stampRequestId(const char* code, nlohmann::json& body) {
-    if (body.is_object() && request::changesState(code) && !body.contains(request::kRequestIdKey))
-        body[request::kRequestIdKey] = newRequestId();
-}
-
 void post(HttpCallback callback, const char* code, nlohmann::json extra) {
     nlohmann::json b = body(std::move(extra));
-    stampRequestId(code, b);
+    requestId::stamp(code, b);
     requesHttp(std::move(callback), netmgr::getHttpRequestUrl() + code, "post", tool::tableToJson(b));
 }
 
@@ -47,7 +27,7 @@ void postFlat(HttpCallback callback, const char* code, tool::FlatRecord extra) {
     if (!extra.has("session")) extra.add("session", user.game_session);
     if (!extra.has("character_id")) extra.add("character_id", user.character_ID);
     if (request::changesState(code) && !extra.has(request::kRequestIdKey))
-        extra.add(request::kRequestIdKey, newRequestId());
+        extra.add(request::kRequestIdKey, requestId::next());
     requesHttp(std::move(callback), netmgr::getHttpRequestUrl() + code, "post", extra.text());
 }
 

@@ -14,12 +14,6 @@ namespace gameRequest {
 
 // {session, character_id} of the session record, with the keys of extra added (a key of extra wins).
 nlohmann::json body(nlohmann::json extra = nlohmann::json::object());
-// A request id no other request of this process or of an earlier run has: a random part drawn once per
-// process and a count. A state-changing request carries one from when it is made, so that every time
-// it is sent again it names the same request.
-std::string newRequestId();
-// Adds a new request id to the body of a request of that code that changes state and has none yet.
-void stampRequestId(const char* code, nlohmann::json& body);
 // Queues the request; the callback later receives the reply text.
 void post(HttpCallback callback, const char* code, nlohmann::json extra = nlohmann::json::object());
 // The same with a flat body written directly (the same text as the JSON form of the same keys).

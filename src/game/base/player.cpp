@@ -47,7 +47,7 @@ void setView(std::shared_ptr<PlayerView> view) {
 PlayerView& view() { return *viewSlot(); }
 
 namespace {
-constexpr request::Pair kCharacterLevelUp{g_C2G_REQ_CHARACTER_LEVEL_UP};
+constexpr const request::Pair& kCharacterLevelUp = request::pairOf(g_C2G_REQ_CHARACTER_LEVEL_UP);
 
 PlayerRecord& rec() { return st().record; }
 

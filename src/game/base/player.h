@@ -19,6 +19,7 @@
 #include "game/base/item.h"
 #include "game/base/serverRows.h"
 #include "game/common/http.h"
+#include "game/common/replyHandlers.h"
 #include "game/define/playerLimits.h"
 #include "game/define/tipsDefine.h"
 
@@ -204,21 +205,26 @@ const std::set<std::int64_t>& getAddedFellowIds();
 // The materials text of an evolution: "pos,id,count" per entry of the cell, joined by "|"; none when
 // an entry is not in the bag in its count.
 std::optional<std::string> getItemUseList(const tables::Cell& materialCell);
-void requestFellowLevelUp(HttpCallback callback, std::int64_t careerId, std::int64_t itemPos, std::int64_t itemId,
-                          std::int64_t count);
-void requestFellowStarUp(HttpCallback callback, std::int64_t careerId, const ItemPtr& stones, std::int64_t count);
-void requestFellowEvolution(HttpCallback callback, std::int64_t careerId, const std::string& itemUse);
+// Each sends its request under its pair's spinner; onAccepted is given the reply as the pair's row
+// names it, onRefused the result code of a refusal (after its toast).
+void requestFellowLevelUp(std::int64_t careerId, std::int64_t itemPos, std::int64_t itemId, std::int64_t count,
+                          request::Handler onAccepted, request::Refused onRefused = {});
+void requestFellowStarUp(std::int64_t careerId, const ItemPtr& stones, std::int64_t count, request::Handler onAccepted,
+                         request::Refused onRefused = {});
+void requestFellowEvolution(std::int64_t careerId, const std::string& itemUse, request::Handler onAccepted,
+                            request::Refused onRefused = {});
 // skillPos: the position of the skill in the career's list (the slot pressed), 1..3.
-void requestFellowSkillLevelUp(HttpCallback callback, std::int64_t careerId, int skillPos, std::int64_t cost,
-                               int levels);
-void requestFellowEnhance(HttpCallback callback, std::int64_t careerId, int slot, std::int64_t cost);
-void requestFellowAutoEnhance(HttpCallback callback, std::int64_t careerId);
-void requestFellowEquipEvolution(HttpCallback callback, std::int64_t careerId, int slot, const std::string& itemUse);
+void requestFellowSkillLevelUp(std::int64_t careerId, int skillPos, std::int64_t cost, int levels,
+                               request::Handler onAccepted, request::Refused onRefused = {});
+void requestFellowEnhance(std::int64_t careerId, int slot, std::int64_t cost, request::Handler onAccepted,
+                          request::Refused onRefused = {});
+void requestFellowAutoEnhance(std::int64_t careerId, request::Handler onAccepted, request::Refused onRefused = {});
+void requestFellowEquipEvolution(std::int64_t careerId, int slot, const std::string& itemUse,
+                                 request::Handler onAccepted, request::Refused onRefused = {});
 
 // ---- Profile, gift-code and team requests -----------------------------------------------------------
 
-void requestResetHead(HttpCallback callback, std::int64_t iconId);
-bool processResetHead(const std::string& reply);
+void requestResetHead(std::int64_t iconId, request::Handler onAccepted, request::Refused onRefused = {});
 // Refused (false, nothing sent) while the server clock is not yet known: the rename time it would
 // store would read as "never renamed".
 bool requestResetName(HttpCallback callback, const std::string& name, std::int64_t cost);

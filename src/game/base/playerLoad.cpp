@@ -1,6 +1,7 @@
 // Character loading, the hero list, hero grants, and the development, profile, gift-code and team
 // requests.
 #include <algorithm>
+#include <utility>
 
 #include "game/base/player.h"
 #include "game/base/playerState.h"
@@ -13,6 +14,7 @@
 #include "game/mgr/attrManager.h"
 #include "game/mgr/bagManager.h"
 #include "game/mgr/dungeonManager.h"
+#include "game/mgr/eventManager.h"
 #include "game/mgr/fateManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/netManager.h"
@@ -36,20 +38,20 @@ const json& member(const json& obj, const char* key) {
 }
 
 // The request pairs: the loading requests run without the spinner, the player's own actions with it.
-constexpr request::Pair kBaseInfo{g_C2G_REQ_GET_CHARACTER_BASE_INFO};
-constexpr request::Pair kFellowList{g_C2G_REQ_GET_FELLOW_LIST};
-constexpr request::Pair kCallFellow{g_C2G_REQ_CALL_FELLOW, true};
-constexpr request::Pair kFellowLevelUp{g_C2G_REQ_FELLOW_LEVEL_UP};  // the hero screen opens its own spinner
-constexpr request::Pair kFellowStarUp{g_C2G_REQ_FELLOW_STAR_UP, true};
-constexpr request::Pair kFellowEvolution{g_C2G_REQ_FELLOW_EVOLUTION, true};
-constexpr request::Pair kFellowSkillLevelUp{g_C2G_REQ_FELLOW_SKILL_LEVEL_UP, true};
-constexpr request::Pair kFellowEnhance{g_C2G_REQ_FELLOW_EQUIP_LEVEL_UP, true};
-constexpr request::Pair kFellowAutoEnhance{g_C2G_REQ_FELLOW_EQUIP_AUTO_LEVEL_UP, true};
-constexpr request::Pair kFellowEquipEvolution{g_C2G_REQ_FELLOW_EQUIP_EVOLUTION, true};
-constexpr request::Pair kResetHead{g_C2G_REQ_RESET_HEAD, true};
-constexpr request::Pair kResetName{g_C2G_REQ_RESET_NAME, true};
-constexpr request::Pair kCDKeyReward{g_C2G_REQ_GET_CDKEY_REWARD, true};
-constexpr request::Pair kAdjustTeam{g_C2G_REQ_ARENA_ADJUST_TEAM, true};
+constexpr const request::Pair& kBaseInfo = request::pairOf(g_C2G_REQ_GET_CHARACTER_BASE_INFO);
+constexpr const request::Pair& kFellowList = request::pairOf(g_C2G_REQ_GET_FELLOW_LIST);
+constexpr const request::Pair& kCallFellow = request::pairOf(g_C2G_REQ_CALL_FELLOW);
+constexpr const request::Pair& kFellowLevelUp = request::pairOf(g_C2G_REQ_FELLOW_LEVEL_UP);
+constexpr const request::Pair& kFellowStarUp = request::pairOf(g_C2G_REQ_FELLOW_STAR_UP);
+constexpr const request::Pair& kFellowEvolution = request::pairOf(g_C2G_REQ_FELLOW_EVOLUTION);
+constexpr const request::Pair& kFellowSkillLevelUp = request::pairOf(g_C2G_REQ_FELLOW_SKILL_LEVEL_UP);
+constexpr const request::Pair& kFellowEnhance = request::pairOf(g_C2G_REQ_FELLOW_EQUIP_LEVEL_UP);
+constexpr const request::Pair& kFellowAutoEnhance = request::pairOf(g_C2G_REQ_FELLOW_EQUIP_AUTO_LEVEL_UP);
+constexpr const request::Pair& kFellowEquipEvolution = request::pairOf(g_C2G_REQ_FELLOW_EQUIP_EVOLUTION);
+constexpr const request::Pair& kResetHead = request::pairOf(g_C2G_REQ_RESET_HEAD);
+constexpr const request::Pair& kResetName = request::pairOf(g_C2G_REQ_RESET_NAME);
+constexpr const request::Pair& kCDKeyReward = request::pairOf(g_C2G_REQ_GET_CDKEY_REWARD);
+constexpr const request::Pair& kAdjustTeam = request::pairOf(g_C2G_REQ_ARENA_ADJUST_TEAM);
 
 void askHeroes() {
     st().heroesAsking = true;
@@ -161,6 +163,7 @@ void detail::needHeroes() {
     if (st().heroesAskAgain && !st().heroesAsking && !st().heroListArrived) {
         Log::warn("player: asking the server again for the hero list");
         askHeroes();
+        st().heroesAskedByReader = true;
     }
 }
 
@@ -172,6 +175,7 @@ void processFellowList(const std::string& reply) {
     if (!j) st().heroesAskAgain = result != 103;
     if (!j || !j->contains("career_list")) return;
     initFellowData(serverRows::fellowRows((*j)["career_list"], "career_list"));
+    if (std::exchange(st().heroesAskedByReader, false)) eventmgr::dispatchEvent(g_Event_Fellow_List_Arrived, 0);
 }
 
 FellowPtr buildFellow(const serverRows::FellowServerRow& row) {
@@ -265,50 +269,55 @@ std::optional<std::string> getItemUseList(const tables::Cell& materialCell) {
     return out;
 }
 
-void requestFellowLevelUp(HttpCallback callback, std::int64_t careerId, std::int64_t itemPos, std::int64_t itemId,
-                          std::int64_t count) {
-    request::post(kFellowLevelUp, std::move(callback),
-                  {{"career_id", careerId}, {"item_pos", itemPos}, {"item_id", itemId}, {"use_num", count}});
+void requestFellowLevelUp(std::int64_t careerId, std::int64_t itemPos, std::int64_t itemId, std::int64_t count,
+                          request::Handler onAccepted, request::Refused onRefused) {
+    request::send(kFellowLevelUp,
+                  {{"career_id", careerId}, {"item_pos", itemPos}, {"item_id", itemId}, {"use_num", count}}, {},
+                  std::move(onAccepted), std::move(onRefused));
 }
 
-void requestFellowStarUp(HttpCallback callback, std::int64_t careerId, const ItemPtr& stones, std::int64_t count) {
+void requestFellowStarUp(std::int64_t careerId, const ItemPtr& stones, std::int64_t count, request::Handler onAccepted,
+                         request::Refused onRefused) {
     std::int64_t pos = stones ? stones->getItemBaseInfo().itemPos : 0;
     std::int64_t id = stones ? stones->getItemBaseInfo().itemId : 0;
-    request::post(kFellowStarUp, std::move(callback),
-                  {{"career_id", careerId}, {"item_pos", pos}, {"item_id", id}, {"use_num", count}});
+    request::send(kFellowStarUp, {{"career_id", careerId}, {"item_pos", pos}, {"item_id", id}, {"use_num", count}}, {},
+                  std::move(onAccepted), std::move(onRefused));
 }
 
-void requestFellowEvolution(HttpCallback callback, std::int64_t careerId, const std::string& itemUse) {
-    request::post(kFellowEvolution, std::move(callback), {{"career_id", careerId}, {"item_use", itemUse}});
+void requestFellowEvolution(std::int64_t careerId, const std::string& itemUse, request::Handler onAccepted,
+                            request::Refused onRefused) {
+    request::send(kFellowEvolution, {{"career_id", careerId}, {"item_use", itemUse}}, {}, std::move(onAccepted),
+                  std::move(onRefused));
 }
 
-void requestFellowSkillLevelUp(HttpCallback callback, std::int64_t careerId, int skillPos, std::int64_t cost,
-                               int levels) {
-    request::post(kFellowSkillLevelUp, std::move(callback),
-                  {{"career_id", careerId}, {"skill_id", skillPos}, {"level_count", levels}, {"money", cost}});
+void requestFellowSkillLevelUp(std::int64_t careerId, int skillPos, std::int64_t cost, int levels,
+                               request::Handler onAccepted, request::Refused onRefused) {
+    request::send(kFellowSkillLevelUp,
+                  {{"career_id", careerId}, {"skill_id", skillPos}, {"level_count", levels}, {"money", cost}}, {},
+                  std::move(onAccepted), std::move(onRefused));
 }
 
-void requestFellowEnhance(HttpCallback callback, std::int64_t careerId, int slot, std::int64_t cost) {
-    request::post(kFellowEnhance, std::move(callback),
-                  {{"career_id", careerId}, {"equip_type", slot}, {"money", cost}});
+void requestFellowEnhance(std::int64_t careerId, int slot, std::int64_t cost, request::Handler onAccepted,
+                          request::Refused onRefused) {
+    request::send(kFellowEnhance, {{"career_id", careerId}, {"equip_type", slot}, {"money", cost}}, {},
+                  std::move(onAccepted), std::move(onRefused));
 }
 
-void requestFellowAutoEnhance(HttpCallback callback, std::int64_t careerId) {
-    request::post(kFellowAutoEnhance, std::move(callback), {{"career_id", careerId}});
+void requestFellowAutoEnhance(std::int64_t careerId, request::Handler onAccepted, request::Refused onRefused) {
+    request::send(kFellowAutoEnhance, {{"career_id", careerId}}, {}, std::move(onAccepted), std::move(onRefused));
 }
 
-void requestFellowEquipEvolution(HttpCallback callback, std::int64_t careerId, int slot, const std::string& itemUse) {
-    request::post(kFellowEquipEvolution, std::move(callback),
-                  {{"career_id", careerId}, {"equip_type", slot}, {"item_use", itemUse}});
+void requestFellowEquipEvolution(std::int64_t careerId, int slot, const std::string& itemUse,
+                                 request::Handler onAccepted, request::Refused onRefused) {
+    request::send(kFellowEquipEvolution, {{"career_id", careerId}, {"equip_type", slot}, {"item_use", itemUse}}, {},
+                  std::move(onAccepted), std::move(onRefused));
 }
 
 // ---- Profile, gift-code and team requests ----
 
-void requestResetHead(HttpCallback callback, std::int64_t iconId) {
-    request::post(kResetHead, std::move(callback), {{"icon_id", iconId}});
+void requestResetHead(std::int64_t iconId, request::Handler onAccepted, request::Refused onRefused) {
+    request::send(kResetHead, {{"icon_id", iconId}}, {}, std::move(onAccepted), std::move(onRefused));
 }
-
-bool processResetHead(const std::string& reply) { return request::accepted(kResetHead, reply).has_value(); }
 
 bool canResetName(double now) {
     if (now <= 0) return false;

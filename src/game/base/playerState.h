@@ -39,6 +39,7 @@ struct State {
     // The hero list: a request is out; the last reply failed, so a reader asks again.
     bool heroesAsking = false;
     bool heroesAskAgain = false;
+    bool heroesAskedByReader = false;  // the request out was asked by a reader, which waits for it
 
     std::int64_t minCareerId = 0, maxCareerId = 0;
     int evolutionChecks = 0;

@@ -362,6 +362,10 @@ void Role::loadRoleRes(bool transformed) {
     hpBar->loadTexture("xuetiao_zhong.png", host::ui::TextureResType::PLIST);
     hpBar->setPosition(at);
     hpBar->setScaleX(-1);
+    // The sides differ at a glance whatever the fighters' factions: the bar and the ring on the floor
+    // take the side's colour.
+    host::Color3B side = fightData.bLeft ? kOwnSideColour : kEnemySideColour;
+    hpBar->setColor(side);
     curRoleArmature->addChild(hpBar, 2, kBarTag);
     auto back = centred("xuetiao_xia.png", at);
     curRoleArmature->addChild(back, 1, kBarBackTag);
@@ -370,7 +374,9 @@ void Role::loadRoleRes(bool transformed) {
                          {at.x + back->getContentSize().width / 2 + (grell ? 10 : 12), at.y});
     badge->setScaleX(-1);
     curRoleArmature->addChild(badge, 4, kBadgeTag);
-    curRoleArmature->addChild(centred(transformed ? "zd_yz_big.png" : "zd_yz_small.png", root), kFloorZ);
+    auto floor = centred(transformed ? "zd_yz_big.png" : "zd_yz_small.png", root);
+    floor->setColor(side);
+    curRoleArmature->addChild(floor, kFloorZ);
     updateHpBar();
 }
 

@@ -20,6 +20,10 @@
 #include "host/Sprite.h"
 
 class RoleState;
+
+// The colour of a side, on its fighters' life bars and floor rings: own side green, enemies red.
+inline constexpr host::Color3B kOwnSideColour{90, 225, 110}, kEnemySideColour{245, 70, 60};
+
 namespace host::ui {
 class LoadingBar;
 }

@@ -70,13 +70,15 @@ void sendHttpInfo(const HttpRequestRecord& record) {
             Log::info("dropped the reply of a superseded attempt");
             return;
         }
-        bool failed = isFailedReply(reply);
-        if (!failed) ticket->answered = true;
-        if (failed && g_queue && g_queue->holdFailed(ticket)) {
+        ReplyFailure how = !isFailedReply(reply)             ? ReplyFailure::None
+                           : wire::isTransportFailure(reply) ? ReplyFailure::Transport
+                                                             : ReplyFailure::Unreadable;
+        if (how == ReplyFailure::None) ticket->answered = true;
+        if (how != ReplyFailure::None && g_queue && g_queue->holdFailed(ticket, how)) {
             Log::info("request failed while the player waits; the retry dialog is up");
             return;
         }
-        if (g_queue) g_queue->replied(failed);
+        if (g_queue) g_queue->replied(how);
         if (cb) cb(reply);
     };
     transport->send(std::move(onReply), record.strUrl, record.nMethod, record.strParam.value_or(""), record.bEncrpty);

@@ -44,6 +44,10 @@ struct HttpRequestRecord {
     std::shared_ptr<HttpRequestTicket> ticket = std::make_shared<HttpRequestTicket>();
 };
 
+// How a reply failed: not at all; in transport (no connection, a time-out, a bad status, a cipher that
+// does not open); or unreadable (a text that is no JSON object with an integer result).
+enum class ReplyFailure { None, Transport, Unreadable };
+
 // Where requests wait for their turn: the event manager's queue. Kept behind this interface so that
 // the request helpers know nothing of the managers above them.
 class HttpRequestQueue {
@@ -53,10 +57,10 @@ public:
     virtual void add(HttpRequestRecord record, bool atHead) = 0;
     // A failed reply of the request with that ticket: true when the queue holds the request for a
     // retry, and the reply then reaches no callback.
-    virtual bool holdFailed(const std::shared_ptr<HttpRequestTicket>& ticket) = 0;
+    virtual bool holdFailed(const std::shared_ptr<HttpRequestTicket>& ticket, ReplyFailure how) = 0;
     // Every reply that goes on to its callback, failed (a background request lost in transport or
     // unreadable) or not: the queue keeps the run of failures in a row.
-    virtual void replied(bool failed) = 0;
+    virtual void replied(ReplyFailure how) = 0;
 };
 // The event manager installs its queue when it is made; nullptr removes it.
 void setHttpRequestQueue(HttpRequestQueue* queue);

@@ -63,6 +63,9 @@ inline constexpr int g_Event_Reset_FamilyIcon = 20105;
 inline constexpr int g_Event_Refresh_FamilyTips = 20106;
 // Others.
 inline constexpr int g_Event_Fellow_LevelUp = 30000;
+// The hero list, lost on the way in and asked again by a reader, has arrived: what showed it empty
+// reads it again.
+inline constexpr int g_Event_Fellow_List_Arrived = 30001;
 inline constexpr int g_Event_LoginIn_Success = 40000;
 inline constexpr int g_Event_Drama_Right_Role_Enter = 50000;
 inline constexpr int g_Event_Drama_Role_Varet_Exit = 50001;

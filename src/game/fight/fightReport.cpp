@@ -4,6 +4,7 @@
 
 #include "game/base/player.h"
 #include "game/common/log.h"
+#include "game/common/replyDecoder.h"
 #include "game/common/toolText.h"
 #include "game/fight/fightScreens.h"
 #include "game/mgr/DetentionHouseManager.h"
@@ -13,6 +14,7 @@
 #include "game/mgr/guideManager.h"
 #include "game/mgr/request.h"
 #include "game/mgr/taskManager.h"
+#include "native/wire/transport.h"
 
 namespace fightReport {
 namespace {
@@ -20,6 +22,7 @@ namespace {
 // The battle lists the two dungeon results carry, as the server expects them.
 constexpr const char* kStoryBattleList = "bgojiyouqmaqcmuwruzkosjtntyjoivi";
 constexpr const char* kSpecialBattleList = "abcdefghijklmnopqrstuvwxyz";
+constexpr int kSessionExpired = 103;
 
 void openResultScreen(bool won) { FightScreens::current().showResult(won); }
 
@@ -41,6 +44,7 @@ void reportRefused(void (*readMode)()) {
         player::refreshVirtualItems();
     });
 }
+
 void readStages() {
     dungeonMgr::requestDungeonInfo([](const std::string& reply) {
         if (dungeonMgr::processDungeonInfo(reply)) eventmgr::dispatchEvent(g_Event_Refresh_DungeonSecondary, 0);
@@ -60,6 +64,18 @@ void readDetention() {
     detentionHouseMgr::requestDetentionInfo([](const std::string& reply) {
         if (detentionHouseMgr::processDetentionInfo(reply)) refreshSpecialDungeon();
     });
+}
+
+// A report that was not accepted. Only a refusal offers the way out: after a 103 the renewed session
+// sends the report again, and a reply lost in transport is sent again by the retry dialog; either
+// answer comes back to the same callback.
+void reportNotAccepted(const std::string& reply, void (*readMode)()) {
+    int code = decodeReply(reply)["result"].get<int>();
+    if (code == wire::kTransportFailureResult || (code == kSessionExpired && eventmgr::GetReconnectFlag())) {
+        Log::info("battle result: waiting for the report to be sent again");
+        return;
+    }
+    reportRefused(readMode);
 }
 
 // The fallen of the battle being reported.
@@ -84,7 +100,7 @@ void reportStory(bool won, int stars, const std::string& heroes) {
     int difficulty = dungeonMgr::getCurChapterType(), stage = dungeonMgr::getCurSectionId();
     dungeonMgr::requestDungeonFightResult(
         [=](const std::string& reply) {
-            if (!dungeonMgr::processDungeonFightResult(reply)) return reportRefused(readStages);
+            if (!dungeonMgr::processDungeonFightResult(reply)) return reportNotAccepted(reply, readStages);
             if (!won) {
                 openResultScreen(false);
                 return;
@@ -101,7 +117,7 @@ void reportStory(bool won, int stars, const std::string& heroes) {
 void reportSpecial(bool won, int stars, const std::string& heroes) {
     dungeonMgr::requestSpecialDungeonResult(
         [=](const std::string& reply) {
-            if (!dungeonMgr::processSpecialDungeonResult(reply)) return reportRefused(readSpecialStages);
+            if (!dungeonMgr::processSpecialDungeonResult(reply)) return reportNotAccepted(reply, readSpecialStages);
             if (won) {
                 dungeonMgr::winCurSpecialSection();
                 openResultScreen(true);
@@ -124,7 +140,7 @@ void reportArena(bool won, const std::string& heroes) {
     int cost = arenaMgr::getFightCost();
     arenaMgr::requestArenaFightResult(
         [=](const std::string& reply) {
-            if (!arenaMgr::processArenaFightResult(reply)) return reportRefused(readArena);
+            if (!arenaMgr::processArenaFightResult(reply)) return reportNotAccepted(reply, readArena);
             eventmgr::dispatchEvent(g_Event_Refresh_Arena, 0);
             if (cost != 0) player::modifyMoney(-cost);
             openResultScreen(won);
@@ -139,7 +155,8 @@ void reportDetention(bool won, const std::string& heroes) {
     auto ownFallen = g_fallen.own, enemyFallen = g_fallen.enemy;
     detentionHouseMgr::requestDetentionFightResultInfo(
         [=](const std::string& reply) {
-            if (!detentionHouseMgr::processDetentionFightResultInfo(reply)) return reportRefused(readDetention);
+            if (!detentionHouseMgr::processDetentionFightResultInfo(reply))
+                return reportNotAccepted(reply, readDetention);
             openResultScreen(won);
             taskMgr::modifyDailyTaskProgress(g_DailyTask_Type_Detention, 1);
             detentionHouseMgr::fightResultProcess(ownFallen, enemyFallen, won);

@@ -29,11 +29,11 @@ namespace {
 
 using nlohmann::json;
 
-constexpr request::Pair kInfo{g_C2G_REQ_DETENTION_INFO, true};
-constexpr request::Pair kEnemyInfo{g_C2G_REQ_DETENTION_ENEMY_INFO, true};
-constexpr request::Pair kFightResult{g_C2G_REQ_DETENTION_FIGHT_RESULT, true};
-constexpr request::Pair kReward{g_C2G_REQ_DETENTION_REWARD, true};
-constexpr request::Pair kClearTimes{g_C2G_REQ_DETENTION_CLEAR_TIMES, true};
+constexpr const request::Pair& kInfo = request::pairOf(g_C2G_REQ_DETENTION_INFO);
+constexpr const request::Pair& kEnemyInfo = request::pairOf(g_C2G_REQ_DETENTION_ENEMY_INFO);
+constexpr const request::Pair& kFightResult = request::pairOf(g_C2G_REQ_DETENTION_FIGHT_RESULT);
+constexpr const request::Pair& kReward = request::pairOf(g_C2G_REQ_DETENTION_REWARD);
+constexpr const request::Pair& kClearTimes = request::pairOf(g_C2G_REQ_DETENTION_CLEAR_TIMES);
 
 // A reply that was accepted but cannot be read: shown as the code table's unknown code, nothing applied.
 constexpr int kUnreadableReply = 999;

@@ -92,7 +92,7 @@ void setNiceNeedUpdate(bool armed) { g.niceWatch = armed; }
 int getAvaliableChargeTotalCount() { return 0; }
 
 // The spinner stays for the next request of the log-in chain.
-constexpr request::Pair kActivityTime{g_C2G_REQ_GET_ACTIVITY_AVAILABLE, true, true};
+constexpr const request::Pair& kActivityTime = request::pairOf(g_C2G_REQ_GET_ACTIVITY_AVAILABLE);
 
 void requestGetActivityTime(HttpCallback callback) {
     request::post(kActivityTime, std::move(callback), {{"user_id", netmgr::getCurUserInfo().gameUserID}});

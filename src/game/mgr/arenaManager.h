@@ -50,11 +50,11 @@ inline constexpr int kChallengeFreeCount = 5;
 inline constexpr int kBuyOnceToFight = 50;
 inline constexpr int kClearFightCDCost = 50;
 
-inline constexpr request::Pair kArenaInfo{g_C2G_REQ_ARENA_INFO, true};
-inline constexpr request::Pair kRefreshEnemy{g_C2G_REQ_ARENA_REFRESH_ENEMY, true};
-inline constexpr request::Pair kFightResult{g_C2G_REQ_ARENA_FIGHT_RESULT, true};
-inline constexpr request::Pair kClearCD{g_C2G_REQ_ARENA_CLEAR_CD, true};
-inline constexpr request::Pair kFightHistory{g_C2G_REQ_ARENA_FIGHT_HISTORY, true};
+inline constexpr const request::Pair& kArenaInfo = request::pairOf(g_C2G_REQ_ARENA_INFO);
+inline constexpr const request::Pair& kRefreshEnemy = request::pairOf(g_C2G_REQ_ARENA_REFRESH_ENEMY);
+inline constexpr const request::Pair& kFightResult = request::pairOf(g_C2G_REQ_ARENA_FIGHT_RESULT);
+inline constexpr const request::Pair& kClearCD = request::pairOf(g_C2G_REQ_ARENA_CLEAR_CD);
+inline constexpr const request::Pair& kFightHistory = request::pairOf(g_C2G_REQ_ARENA_FIGHT_HISTORY);
 
 // Loads the reward bands; every piece of state starts afresh.
 void init();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 #include "game/base/player.h"
 #include "game/common/log.h"
@@ -13,6 +14,7 @@
 #include "game/mgr/eventManager.h"
 #include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
+#include "native/wire/transport.h"
 
 namespace bagMgr {
 namespace {
@@ -21,6 +23,7 @@ struct State {
     std::array<int, 3> counts{};         // entries of item types 11, 12, 13
     bool asking = false;                 // a bag request is out
     bool askAgain = false;               // the last bag reply failed: ask when a reader needs the bag
+    bool askedByReader = false;          // the request out was asked by a reader, which waits for it
 };
 State g;
 
@@ -37,6 +40,7 @@ void needBag() {
     if (g.askAgain && !g.asking && g.bags.empty()) {
         Log::warn("bag: asking the server again for the bag");
         ask();
+        g.askedByReader = true;
     }
 }
 
@@ -76,6 +80,8 @@ void processBagInfo(const std::string& reply) {
         return;
     }
     if (j.contains("item_list")) createNewBag(serverRows::itemRows(j["item_list"], "bag item_list"));
+    // The bag screen that showed it empty draws it now.
+    if (std::exchange(g.askedByReader, false)) eventmgr::dispatchEvent(g_Event_Refresh_Bag_View, 0);
 }
 
 bool hasBag() { return g.bags.count(bagKey(g_Bag_All)) != 0; }
@@ -136,9 +142,9 @@ void createNewBag(const std::vector<serverRows::ItemServerRow>& rows) {
 }
 
 namespace {
-constexpr request::Pair kBagInfo{g_C2G_REQ_GET_BAG_INFO};
-constexpr request::Pair kSellBagItem{g_C2G_REQ_SELL_BAG_ITEM, true};
-constexpr request::Pair kUseGiftItem{g_C2G_REQ_USE_GIFT_ITEM, true};
+constexpr const request::Pair& kBagInfo = request::pairOf(g_C2G_REQ_GET_BAG_INFO);
+constexpr const request::Pair& kSellBagItem = request::pairOf(g_C2G_REQ_SELL_BAG_ITEM);
+constexpr const request::Pair& kUseGiftItem = request::pairOf(g_C2G_REQ_USE_GIFT_ITEM);
 }  // namespace
 
 void requestBagInfo(HttpCallback callback) { request::post(kBagInfo, std::move(callback)); }
@@ -156,11 +162,17 @@ void askAgainAfterLostReply() {
     player::refreshVirtualItems();
 }
 
-void requestSellBagItem(HttpCallback callback, int flag, const ItemPtr& entry, std::int64_t count) {
+void requestSellBagItem(int flag, const ItemPtr& entry, std::int64_t count, request::Handler onAccepted,
+                        request::Refused onRefused) {
     if (!entry) return;
     const auto& info = entry->getItemBaseInfo();
-    request::post(kSellBagItem, std::move(callback),
-                  {{"flag", flag}, {"item_pos", info.itemPos}, {"item_id", info.itemId}, {"item_num", count}});
+    request::send(kSellBagItem,
+                  {{"flag", flag}, {"item_pos", info.itemPos}, {"item_id", info.itemId}, {"item_num", count}}, {},
+                  std::move(onAccepted), [onRefused = std::move(onRefused)](int result) {
+                      // A lost reply says nothing of whether the server sold: the bag is read again.
+                      if (result == wire::kTransportFailureResult) askAgainAfterLostReply();
+                      if (onRefused) onRefused(result);
+                  });
 }
 
 void requestUseGiftItem(HttpCallback callback, std::int64_t itemPos, std::int64_t itemId, std::int64_t count) {

@@ -11,6 +11,7 @@
 #include "game/common/log.h"
 #include "game/common/toolText.h"
 #include "game/data/DBModules.h"
+#include "game/data/TableModule.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/layerIds.h"
 #include "game/mgr/dungeonState.h"
@@ -26,15 +27,18 @@ constexpr int kMaxRowWalk = 999;
 
 State g;
 
-// Stage rows by (difficulty, big-raid id), walked once from row id 1 to the first missing id.
+// Stage rows by (difficulty, big-raid id), walked from row id 1 to the first missing id. Built
+// again once any table has been read since, so a reload after a package update reaches it.
 struct StageIndex {
     bool built = false;
+    std::uint64_t generation = 0;
     std::map<std::pair<int, int>, tables::RowList> stages;
     int chapterCount = -1;
 };
 StageIndex& index() {
     static StageIndex idx;
-    if (!idx.built) {
+    if (!idx.built || idx.generation != tables::TableModule::dataGeneration()) {
+        idx = StageIndex{};
         idx.built = true;
         for (int id = 1; id <= kMaxRowWalk; ++id) {
             auto row = DB_dungeon::getDataById(id);
@@ -43,6 +47,8 @@ StageIndex& index() {
             int big = int((*row)[DB_dungeon::col::bigraid_id].integer());
             idx.stages[{hard, big}].push_back(row);
         }
+        // Taken after the walk: its first lookup may be what reads the table.
+        idx.generation = tables::TableModule::dataGeneration();
     }
     return idx;
 }
@@ -63,11 +69,11 @@ SectionProgressRecord* sectionRecord(int difficulty, int sectionId) {
     return nullptr;
 }
 
-const tables::RowList& stagesOf(int difficulty, int bigraidId) {
-    static const tables::RowList none;
+// A copy: the index may be built again while a caller still walks the rows.
+tables::RowList stagesOf(int difficulty, int bigraidId) {
     auto& idx = index().stages;
     auto it = idx.find({difficulty, bigraidId});
-    return it == idx.end() ? none : it->second;
+    return it == idx.end() ? tables::RowList{} : it->second;
 }
 
 int bigraidOf(int chapterIdx, int difficulty) {

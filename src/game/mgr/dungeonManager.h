@@ -70,15 +70,15 @@ namespace dungeonMgr {
 // The campaign's request pairs. Each reply's process function removes the spinner its request opened,
 // except the star mark's: the star-mark screen removes that one when it has read the reply.
 namespace requests {
-inline constexpr request::Pair kDungeonInfo{g_C2G_REQ_DUNGEON_INFO, true};
-inline constexpr request::Pair kFightResult{g_C2G_REQ_DUNGEON_FIGHT_RESULT, true};
-inline constexpr request::Pair kSweep{g_C2G_REQ_DUNGEON_SWEEP, true};
-inline constexpr request::Pair kGetReward{g_C2G_REQ_DUNGEON_GET_REWARD, true};
-inline constexpr request::Pair kBuyFightCount{g_C2G_REQ_DUNGEON_BUY_FIGHT_COUNT, true};
-inline constexpr request::Pair kSpecialInfo{g_C2G_REQ_SPECIAL_DUNGEON_INFO, true};
-inline constexpr request::Pair kSpecialResult{g_C2G_REQ_SPECIAL_DUNGEON_RESULT, true};
-inline constexpr request::Pair kStarMarkInfo{g_C2G_REQ_GET_STAR_MARK_INFO, true, true};
-inline constexpr request::Pair kAddStarMarkLevel{g_C2G_REQ_ADD_STAR_MARK_LEVEL, true, true};
+inline constexpr const request::Pair& kDungeonInfo = request::pairOf(g_C2G_REQ_DUNGEON_INFO);
+inline constexpr const request::Pair& kFightResult = request::pairOf(g_C2G_REQ_DUNGEON_FIGHT_RESULT);
+inline constexpr const request::Pair& kSweep = request::pairOf(g_C2G_REQ_DUNGEON_SWEEP);
+inline constexpr const request::Pair& kGetReward = request::pairOf(g_C2G_REQ_DUNGEON_GET_REWARD);
+inline constexpr const request::Pair& kBuyFightCount = request::pairOf(g_C2G_REQ_DUNGEON_BUY_FIGHT_COUNT);
+inline constexpr const request::Pair& kSpecialInfo = request::pairOf(g_C2G_REQ_SPECIAL_DUNGEON_INFO);
+inline constexpr const request::Pair& kSpecialResult = request::pairOf(g_C2G_REQ_SPECIAL_DUNGEON_RESULT);
+inline constexpr const request::Pair& kStarMarkInfo = request::pairOf(g_C2G_REQ_GET_STAR_MARK_INFO);
+inline constexpr const request::Pair& kAddStarMarkLevel = request::pairOf(g_C2G_REQ_ADD_STAR_MARK_LEVEL);
 }  // namespace requests
 
 // Loads the tables and resets the progress; reload throws every value away for the account switch.

@@ -40,10 +40,13 @@ std::optional<std::vector<std::pair<int, int>>> scheduleOfToday() {
     return out;
 }
 
-// The special-dungeon dot: lit while a chapter of today's schedule has wins left.
+// The special-dungeon dot: lit by a chapter of today's schedule not played yet, cleared once every
+// chapter has used its wins, left as it is otherwise. The whole schedule is walked, so a chapter
+// with wins left never hides a later one not played today.
 void refreshSpecialDot() {
     auto schedule = scheduleOfToday();
     if (!schedule) return;
+    bool allDone = true;
     for (auto [chapter, allowed] : *schedule) {
         const auto* entry = getSDungeonInfoById(chapter);
         if (!entry) {
@@ -52,8 +55,9 @@ void refreshSpecialDot() {
             return;
         }
         // More wins than allowed (a day's schedule that changed under the count) is done as well.
-        if ((*entry)[1] < allowed) return;
+        if ((*entry)[1] < allowed) allDone = false;
     }
+    if (!allDone) return;
     mainLayerMgr::setTipsCountByType(g_MOUDLE_TRIAL, 0);
     eventmgr::dispatchEvent(g_Event_Special_Dungeon_Notify, 0);
 }

@@ -55,7 +55,7 @@ DungeonProgressRecord* record(int difficulty);
 SectionProgressRecord* sectionRecord(int difficulty, int sectionId);
 
 // The stage rows of a big-raid id in a difficulty, in ascending row id.
-const tables::RowList& stagesOf(int difficulty, int bigraidId);
+tables::RowList stagesOf(int difficulty, int bigraidId);
 // The big-raid id of a chapter in a difficulty; 0 without a chapter row.
 int bigraidOf(int chapterIdx, int difficulty);
 

@@ -33,6 +33,9 @@ struct State {
     int failedInARow = 0;
     bool failureTold = false;
     std::weak_ptr<host::Node> failureDialog;
+    // Retries of the retry dialog since a reply last came that did not fail, and how the last failed.
+    int retries = 0;
+    ReplyFailure lastFailure = ReplyFailure::None;
 };
 State g;
 
@@ -45,8 +48,10 @@ public:
         else
             AddNetEventToQueue(std::move(record));
     }
-    bool holdFailed(const std::shared_ptr<HttpRequestTicket>& ticket) override { return holdFailedRequest(ticket); }
-    void replied(bool failed) override { noteReply(failed); }
+    bool holdFailed(const std::shared_ptr<HttpRequestTicket>& ticket, ReplyFailure how) override {
+        return holdFailedRequest(ticket, how);
+    }
+    void replied(ReplyFailure how) override { noteReply(how); }
 };
 Queue g_queue;
 
@@ -187,6 +192,15 @@ void sendCurNetEvent() {
     sendHttpInfo(rec);
 }
 
+void renewCurrentRequest() {
+    if (!g.current) return;
+    g.current->ticket->reconnect = true;
+    HttpRequestRecord rec = *g.current;
+    Log::info("reconnect http:" + rec.strUrl);
+    httpTransport().setInFlight(true);
+    sendHttpInfo(rec);
+}
+
 void SetReconnectFlag(bool running) { g.running = running; }
 bool GetReconnectFlag() { return g.running; }
 
@@ -202,18 +216,21 @@ void replaceQueuedSession(const nlohmann::json& expired, const nlohmann::json& f
     }
 }
 
-bool holdFailedRequest(const std::shared_ptr<HttpRequestTicket>& ticket) {
+bool holdFailedRequest(const std::shared_ptr<HttpRequestTicket>& ticket, ReplyFailure how) {
     if (!g.current || g.current->ticket != ticket || !smgr::checkLayerExist(g_common_waiting)) return false;
+    g.lastFailure = how;
     httpTransport().setInFlight(true);  // the queue waits for the retry
     smgr::removeWaitingLayer();
     if (!smgr::checkLayerExist(g_common_reconnect)) smgr::openScreen(g_common_reconnect, g_Reconnect_Normal);
     return true;
 }
 
-void noteReply(bool failed) {
-    if (!failed) {
+void noteReply(ReplyFailure how) {
+    if (how == ReplyFailure::None) {
         g.failedInARow = 0;
         g.failureTold = false;
+        g.retries = 0;
+        g.lastFailure = ReplyFailure::None;
         // The connection is back: the retry dialog this road opened has nothing left to say.
         auto dialog = g.failureDialog.lock();
         g.failureDialog.reset();
@@ -221,6 +238,7 @@ void noteReply(bool failed) {
             smgr::removeLayerByTag(g_common_reconnect);
         return;
     }
+    g.lastFailure = how;
     if (++g.failedInARow < kFailedRepliesBeforeNotice || g.failureTold) return;
     // Every background request has failed for a while (a few polls): the player is told once.
     g.failureTold = true;
@@ -228,6 +246,13 @@ void noteReply(bool failed) {
     smgr::openScreen(g_common_reconnect, g_Reconnect_Normal);
     g.failureDialog = smgr::getUILayerByLayerId(g_common_reconnect);
 }
+
+void noteRetry() {
+    ++g.retries;
+    g.lastFailure = ReplyFailure::None;
+}
+bool retriesExhausted() { return g.retries >= kRetriesBeforeWayOut; }
+ReplyFailure lastFailure() { return g.lastFailure; }
 
 std::size_t listenerCount(int id) {
     auto it = g.listeners.find(id);

@@ -58,17 +58,28 @@ bool GetReconnectFlag();
 // Whether a 103 on the current request may start a reconnect: not when the current request is the
 // reconnect itself or has already been put back once.
 bool canReconnectCurrent();
+// Sends the current request again at once, ahead of the queue, as its own renewal (a 103 on the key
+// exchange, which no session can renew): a further 103 on it is a failed renewal. Nothing without one.
+void renewCurrentRequest();
 // After a reconnect: queued requests whose JSON body carries the expired session carry the new one.
 void replaceQueuedSession(const nlohmann::json& expired, const nlohmann::json& fresh);
 // A failed reply of the current request (that ticket) while the waiting spinner is up: the request
 // stays current and the queue waits; the spinner gives way to the retry dialog (kind 1). False, and
 // nothing changes, otherwise.
-bool holdFailedRequest(const std::shared_ptr<HttpRequestTicket>& ticket);
+bool holdFailedRequest(const std::shared_ptr<HttpRequestTicket>& ticket, ReplyFailure how);
 // Background replies that may fail in a row before the player is told.
 inline constexpr int kFailedRepliesBeforeNotice = 3;
 // A reply on its way to its callback. After kFailedRepliesBeforeNotice failed ones in a row the retry
 // dialog (kind 1) opens, once; a reply that did not fail ends the run and closes the dialog it opened.
-void noteReply(bool failed);
+void noteReply(ReplyFailure how);
+// The retry dialog's button was pressed: one more retry, and no failure known for it yet.
+void noteRetry();
+// Retries in a row without a reply that did not fail, after which the retry dialog also offers the way
+// back to the login.
+inline constexpr int kRetriesBeforeWayOut = 3;
+bool retriesExhausted();
+// How the last failed reply since the last retry failed (None when there was none, as for a time-out).
+ReplyFailure lastFailure();
 
 // Read-only views for diagnostics and tests.
 std::size_t listenerCount(int id);

@@ -15,8 +15,8 @@ struct State {
     std::optional<FamilyInfo> mine;
 };
 State g;
-constexpr request::Pair kResetIcon{g_C2G_REQ_RESET_FAMILY_ICON, true};
-constexpr request::Pair kFamilyInfo{g_C2G_REQ_GET_FAMILY_INFO, true};
+constexpr const request::Pair& kResetIcon = request::pairOf(g_C2G_REQ_RESET_FAMILY_ICON);
+constexpr const request::Pair& kFamilyInfo = request::pairOf(g_C2G_REQ_GET_FAMILY_INFO);
 }  // namespace
 
 void init() { g = State{}; }
@@ -32,14 +32,12 @@ void OpenFamilyUI(bool /*fromHome*/) {
         smgr::openScreen(g_common_ui_familyList);
 }
 
-void requestResetFamilyIcon(HttpCallback callback, std::int64_t iconId) {
-    request::post(kResetIcon, std::move(callback), {{"icon_id", iconId}});
+void requestResetFamilyIcon(std::int64_t iconId, request::Handler onAccepted, request::Refused onRefused) {
+    request::send(kResetIcon, {{"icon_id", iconId}}, {}, std::move(onAccepted), std::move(onRefused));
 }
 
-bool processResetFamilyIcon(const std::string& reply) { return request::accepted(kResetIcon, reply).has_value(); }
-
 void OpenFamilyShop() {
-    request::send(kFamilyInfo, nlohmann::json::object(), [](const nlohmann::json&) {
+    request::send(kFamilyInfo, nlohmann::json::object(), {}, [](const nlohmann::json&) {
         shopMgr::setShopType(g_ShopType_Family);
         smgr::openScreen(g_common_ui_shop);
     });

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/common/http.h"
+#include "game/common/replyHandlers.h"
 
 // The player's family as the family screens cache it.
 struct FamilyInfo {
@@ -28,8 +29,7 @@ void SetMyFamilyInfo(std::optional<FamilyInfo> info);
 // The family entrance: the player's family when there is one, otherwise the family list.
 void OpenFamilyUI(bool fromHome);
 // 310012 through the waiting spinner: the family's new emblem.
-void requestResetFamilyIcon(HttpCallback callback, std::int64_t iconId);
-bool processResetFamilyIcon(const std::string& reply);
+void requestResetFamilyIcon(std::int64_t iconId, request::Handler onAccepted, request::Refused onRefused = {});
 // Asks for the family (310005, with the spinner) and opens the family shop when the player has one;
 // without a family the code table says so ("没有组织").
 void OpenFamilyShop();

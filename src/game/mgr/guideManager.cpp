@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kRecordRetriedByQueue = 103;  // the queue sends the request again after the reconnect
 // No spinner: the tutorial records its step while the player goes on.
-constexpr request::Pair kSetGuideId{g_C2G_REQ_SET_GUIDE_ID};
+constexpr const request::Pair& kSetGuideId = request::pairOf(g_C2G_REQ_SET_GUIDE_ID);
 
 struct State {
     bool moduleLoaded = false;

@@ -83,8 +83,6 @@ TipsEntry* entryOf(int moduleId) {
     return nullptr;
 }
 
-void post(HttpCallback callback, const char* code) { request::post({code}, std::move(callback)); }
-
 int localHour(double serverTime) { return tool::getCurDateTimeTable(serverTime)[3]; }
 
 // A count that is the time of the last use when it is neither 0 nor 1: lit once the cooldown is over,
@@ -196,10 +194,12 @@ void setTipsCountByType(int moduleId, std::int64_t count) {
 
 const std::vector<TipsEntry>& getTipsList() { return g.tips; }
 
-void requestGetTipsInfo(HttpCallback callback) { post(std::move(callback), g_C2G_REQ_GET_TIPS_INFO); }
+void requestGetTipsInfo(HttpCallback callback) {
+    request::post(request::pairOf(g_C2G_REQ_GET_TIPS_INFO), std::move(callback));
+}
 
 bool processTipsInfoData(const std::string& reply) {
-    auto accepted = request::accepted({}, reply);
+    auto accepted = request::accepted(request::pairOf(g_C2G_REQ_GET_TIPS_INFO), reply);
     if (!accepted) return false;
     const json& j = *accepted;
     auto list = j.find("data_list");
@@ -287,7 +287,9 @@ void sendPushInfo() {
     requestGetPushInfo([](const std::string& reply) { processPushInfo(reply); });
 }
 
-void requestGetPushInfo(HttpCallback callback) { post(std::move(callback), g_C2G_REQ_GET_PUSH_INFO); }
+void requestGetPushInfo(HttpCallback callback) {
+    request::post(request::pairOf(g_C2G_REQ_GET_PUSH_INFO), std::move(callback));
+}
 
 namespace {
 void onRechargeResult(const std::string& reply) {
@@ -357,10 +359,12 @@ bool processPushInfo(const std::string& reply) {
 
 // --- Marquee ---
 
-void requestScrollTextInfo(HttpCallback callback) { post(std::move(callback), g_C2G_REQ_SCROLL_TEXT_INFO); }
+void requestScrollTextInfo(HttpCallback callback) {
+    request::post(request::pairOf(g_C2G_REQ_SCROLL_TEXT_INFO), std::move(callback));
+}
 
 bool processScrollTextInfo(const std::string& reply) {
-    auto accepted = request::accepted({}, reply);
+    auto accepted = request::accepted(request::pairOf(g_C2G_REQ_SCROLL_TEXT_INFO), reply);
     if (!accepted) return false;
     const json& j = *accepted;
     g.marquee.clear();
@@ -427,12 +431,11 @@ void requestCoffeeToMoneyInfo(HttpCallback callback) {
     g.coffeeOut = true;
     // The cup takes no touch while its claim is out.
     setMainMenuNotify(g_COFFEE_TAG, 0, g_Tips_Type_Npc);
-    post(
-        [callback = std::move(callback)](const std::string& reply) {
-            g.coffeeOut = false;
-            if (callback) callback(reply);
-        },
-        g_C2G_REQ_COFFEE_TO_MONEY);
+    request::post(request::pairOf(g_C2G_REQ_COFFEE_TO_MONEY),
+                  [callback = std::move(callback)](const std::string& reply) {
+                      g.coffeeOut = false;
+                      if (callback) callback(reply);
+                  });
 }
 
 bool isCoffeeClaimOut() { return g.coffeeOut; }

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <random>
 
-#include "game/base/gameRequest.h"
 #include "game/base/player.h"
 #include "game/base/serverRows.h"
 #include "game/common/cookie.h"
 #include "game/common/http.h"
 #include "game/common/log.h"
 #include "game/common/replyDecoder.h"
+#include "game/common/requestId.h"
 #include "game/common/toolJson.h"
 #include "game/common/toolText.h"
 #include "game/conf.h"
@@ -50,6 +50,8 @@ struct State {
     int shortPolls = 0;
     double lastPush = 0;
     bool resumeOutstanding = false;
+    // From a key exchange sent until one is accepted: there is no key for ciphered requests yet.
+    bool keyPending = false;
 };
 State g;
 
@@ -260,6 +262,7 @@ bool getIsSwitchAccount() { return g.loggedIn; }
 void setIsSwitchAccount(bool loggedIn) { g.loggedIn = loggedIn; }
 
 void requestGetSerectKey(Callback callback) {
+    g.keyPending = true;
     gamePost(g_C2G_REQ_GET_ENCRPTY_KEY, "user_id=" + std::to_string(g.user.gameUserID), false, std::move(callback));
 }
 
@@ -267,6 +270,7 @@ bool processSerectKeyData(const std::string& reply) {
     auto j = acceptGameReply(reply, {"name"});
     if (!j) return false;
     CNetDataManager::getInstance().SetEncrptyKey(text((*j)["name"]), std::to_string(g.user.gameUserID));
+    g.keyPending = false;
     return true;
 }
 
@@ -300,6 +304,11 @@ bool processReconnectData(const std::string& reply) {
 }
 
 void renewGameSession(const std::function<void()>& done) {
+    if (g.keyPending) {
+        // A renewal would go out ciphered with no key and be refused before it left.
+        eventmgr::renewCurrentRequest();
+        return;
+    }
     if (g.user.character_ID != 0) {
         requestReconnectGame([done](const std::string& reply) {
             done();
@@ -324,7 +333,7 @@ void requestCreateCharacter(const std::string& name, Callback callback) {
                  {"character_name", name},
                  {"partner_id", conf.partnerId},
                  {"user_id", g.user.gameUserID}};
-    gameRequest::stampRequestId(g_C2G_REQ_CREATE_CHARACTER, body);
+    requestId::stamp(g_C2G_REQ_CREATE_CHARACTER, body);
     gamePost(g_C2G_REQ_CREATE_CHARACTER, tool::tableToJson(body), true, std::move(callback));
 }
 

@@ -103,6 +103,8 @@ bool processReconnectData(const std::string& reply);
 // After a 103: a new game session, sent at once ahead of the queue, then done(). With a character
 // entered it is the reconnect; before one exists (the server has no character to reconnect) it is the
 // game login again. Either way the requests waiting under the expired session go out under the new one.
+// Before the key exchange has been accepted nothing ciphered can go out: the key exchange that drew the
+// 103 is sent again instead, and its reply goes to its own callback (done() is not called).
 void renewGameSession(const std::function<void()>& done);
 void requestCreateCharacter(const std::string& name, Callback callback);
 bool processCreateCharacter(const std::string& reply);

@@ -36,7 +36,7 @@ struct RankRowRecord {
 namespace rankmgr {
 
 // The spinner opens with the request; the completion callback removes it first thing.
-inline constexpr request::Pair kCurArenaRank{g_C2G_REQ_ARENA_RANK, true, true};
+inline constexpr const request::Pair& kCurArenaRank = request::pairOf(g_C2G_REQ_ARENA_RANK);
 
 void init();
 void requestGetCurArenaRank(HttpCallback callback);

@@ -1,8 +1,10 @@
 #include "game/mgr/request.h"
 
 #include "game/base/gameRequest.h"
+#include "game/common/log.h"
 #include "game/common/replyDecoder.h"
 #include "game/define/layerIds.h"
+#include "game/define/resultCodes.h"
 #include "game/mgr/sceneManager.h"
 
 namespace request {
@@ -28,6 +30,13 @@ nlohmann::json settle(const Pair& pair, const std::string& reply) {
     int result = j["result"].get<int>();
     if (result != 0) smgr::processErrorMsg(result);
     return j;
+}
+
+// A reply that says the session is gone or renewing: it concerns the player, whoever asked.
+bool losesSession(const std::string& reply) {
+    int result = decodeReply(reply)["result"].get<int>();
+    return result == result::kSessionExpired || result == result::kCharacterOffline ||
+           result == result::kReconnectFailed || result == result::kLoggedInElsewhere;
 }
 
 }  // namespace
@@ -67,24 +76,41 @@ const nlohmann::json& dataOf(const nlohmann::json& reply) {
     return it != reply.end() && it->is_object() ? *it : kEmpty;
 }
 
-void send(const Pair& pair, const nlohmann::json& body, Handler onData, const Owner& owner, Refused onRefused) {
+const nlohmann::json& payloadOf(const Pair& pair, const nlohmann::json& reply) {
+    static const nlohmann::json kNoList = nlohmann::json::array();
+    switch (pair.reply) {
+        case Reply::data: return dataOf(reply);
+        case Reply::list: {
+            auto it = reply.find("data_list");
+            return it != reply.end() && it->is_array() ? *it : kNoList;
+        }
+        case Reply::whole: break;
+    }
+    return reply;
+}
+
+void malformed(const char* code) { Log::warn(std::string("reply of ") + code + " does not have its shape; dropped"); }
+
+void send(const Pair& pair, nlohmann::json body, const Owner& owner, Handler onReply, Refused onRefused) {
     post(
         pair,
-        [pair, onData = std::move(onData), owner, onRefused = std::move(onRefused)](const std::string& reply) {
-            if (owner.gone()) {
+        [pair, onReply = std::move(onReply), owner, onRefused = std::move(onRefused)](const std::string& reply) {
+            if (owner.gone() && !losesSession(reply)) {
                 // The screen that asked has gone: its spinner goes, nothing else changes.
                 if (pair.spinner && !g_quietReply) smgr::removeWaitingLayer();
                 return;
             }
             nlohmann::json j = settle(pair, reply);
+            if (owner.gone()) return;
             int result = j["result"].get<int>();
+            if (result == result::kSessionExpired) return;  // its reply comes again after the reconnect
             if (result != 0) {
                 if (onRefused) onRefused(result);
                 return;
             }
-            if (onData) onData(dataOf(j));
+            if (onReply) onReply(payloadOf(pair, j));
         },
-        body);
+        std::move(body));
 }
 
 }  // namespace request

@@ -1,11 +1,11 @@
-// The request helper: every game-server request pair is declared once, as its code and whether the
-// waiting spinner shows while it runs, and goes through here.
+// The request helper: every game-server request goes through here with its row of the request pairs
+// (game/define/requestPairs.h).
 //
-//     constexpr request::Pair kSellItem{g_C2G_REQ_SELL_BAG_ITEM, true};
-//     request::send(kSellItem, {{"item_pos", pos}}, [](const nlohmann::json& data) { ... }, self);
+//     request::send(request::pairOf(g_C2G_REQ_SELL_BAG_ITEM), {{"item_pos", pos}}, self,
+//                   [](const nlohmann::json& reply) { ... });
 //
 // The helper opens the spinner before the request and removes it when the reply arrives, decodes the
-// reply once, hands the handler the accepted reply's `data`, sends a refusal through the result-code
+// reply once, hands the handler what the pair's row names of an accepted reply, sends a refusal through the result-code
 // table (103 takes the reconnect road there) and drops the reply of a screen that has gone.
 #pragma once
 
@@ -13,21 +13,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "game/common/http.h"
+#include "game/common/replyHandlers.h"
 #include "game/common/toolJson.h"
+#include "game/define/requestPairs.h"
 
 namespace request {
-
-struct Pair {
-    const char* code;
-    bool spinner = false;  // the waiting spinner opens with the request and goes with its reply
-    // The reply leaves the spinner open for whoever goes on: the next request of its chain, whose
-    // reply removes it, or the screen that asked, once it has read the reply.
-    bool spinnerStays = false;
-};
 
 // Whose reply it is: a reply whose owner has gone changes nothing. No owner: the reply always counts.
 class Owner {
@@ -36,20 +31,48 @@ public:
     template <class T>
     Owner(const std::shared_ptr<T>& owner) : owner_(owner), set_(true) {}  // NOLINT: an owner reads as one
     bool gone() const { return set_ && owner_.expired(); }
+    // fn, made to do nothing once the owner has gone: what the screen does with a reply, apart from
+    // what the model takes from it whoever asked.
+    template <class F>
+    auto guard(F fn) const {
+        return [owner = *this, fn = std::move(fn)](auto&&... args) {
+            if (!owner.gone()) fn(std::forward<decltype(args)>(args)...);
+        };
+    }
 
 private:
     std::weak_ptr<const void> owner_;
     bool set_ = false;
 };
 
-// The accepted reply's `data`; an empty object when the reply has none.
-using Handler = std::function<void(const nlohmann::json& data)>;
-// A refused reply's result code, after the code table has shown it (-1: failed in transport).
-using Refused = std::function<void(int code)>;
+// Sends the pair's request with the session, the character id and the keys of body; opens and removes
+// the pair's spinner. A reply whose owner has gone changes nothing; its spinner still goes.
+void send(const Pair& pair, nlohmann::json body, const Owner& owner, Handler onReply, Refused onRefused = {});
 
-// Sends the pair with the session, the character id and the keys of body.
-void send(const Pair& pair, const nlohmann::json& body, Handler onData, const Owner& owner = {},
-          Refused onRefused = {});
+// Logs a reply of the code that does not have its shape.
+void malformed(const char* code);
+
+// The same with a typed reply: `Reply::read(payload)` gives it, or none when the reply does not have
+// its shape, which is logged and counts as a refusal of -1.
+template <class Reply>
+void send(const Pair& pair, nlohmann::json body, const Owner& owner, std::function<void(const Reply&)> onReply,
+          Refused onRefused = {}) {
+    send(
+        pair, std::move(body), owner,
+        [code = pair.code, onReply = std::move(onReply), onRefused](const nlohmann::json& payload) {
+            std::optional<Reply> reply = Reply::read(payload);
+            if (!reply) {
+                malformed(code);
+                if (onRefused) onRefused(-1);
+                return;
+            }
+            if (onReply) onReply(*reply);
+        },
+        onRefused);
+}
+
+// What the pair's handler is given of an accepted reply.
+const nlohmann::json& payloadOf(const Pair& pair, const nlohmann::json& reply);
 
 // The same road for the request and process functions that hand the reply text on: post opens the
 // pair's spinner and queues the request; accepted removes the spinner, decodes the reply and gives the

@@ -90,6 +90,7 @@ Table& table() {
         registerGameMainScreens(r);
         registerHomeScreens(r);
         registerFightScreens(r);
+        registerTestFightScreens(r);
         registerWinOrLoseScreens(r);
         registerCharacterInfoScreens(r);
         registerChatScreens(r);

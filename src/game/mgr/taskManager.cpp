@@ -19,7 +19,7 @@ const std::vector<std::pair<int, int>>& mainTaskReports() { return g.mainReports
 const std::vector<std::pair<int, int>>& dailyTaskReports() { return g.dailyReports; }
 
 // The spinner stays for the next request of the log-in chain.
-constexpr request::Pair kTaskInfo{g_C2G_REQ_GET_TASK_INFO, true, true};
+constexpr const request::Pair& kTaskInfo = request::pairOf(g_C2G_REQ_GET_TASK_INFO);
 
 void requestGetTaskInfo(HttpCallback callback) { request::post(kTaskInfo, std::move(callback)); }
 

@@ -17,7 +17,7 @@ void init() { g = State{}; }
 void reload() { g = State{}; }
 
 // Without the follow-up requests nothing else takes the spinner away.
-constexpr request::Pair kRechargeResult{g_C2G_REQ_GET_RECHARGE_RESULT, true};
+constexpr const request::Pair& kRechargeResult = request::pairOf(g_C2G_REQ_GET_RECHARGE_RESULT);
 
 int getMyPrivilegeCount(const DB_vip::Column& key) {
     auto row = DB_vip::getDataById(player::getVipLvl() + 1);

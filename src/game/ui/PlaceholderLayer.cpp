@@ -3,8 +3,8 @@
 #include "game/mgr/guideManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/kit/Buttons.h"
+#include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Screen.h"
-#include "host/LayerColor.h"
 #include "host/ui/Text.h"
 
 namespace {
@@ -18,11 +18,7 @@ PlaceholderLayer::PlaceholderLayer(std::string className, EventArgs args, bool b
     : className_(std::move(className)), args_(std::move(args)) {
     setName(className_);
     const auto [origin, size] = kit::visibleArea();
-    if (backdrop) {
-        auto dim = host::LayerColor::create({0, 0, 0, kBackdropOpacity}, size.width, size.height);
-        dim->setPosition(origin);
-        addChild(dim, kBackdropZ);
-    }
+    if (backdrop) kit::addDim(*this, kBackdropOpacity, kBackdropZ);
     auto name = host::ui::Text::create();
     name->setString(className_);
     name->setPosition(origin.x + size.width / 2, origin.y + size.height / 2);

@@ -8,6 +8,7 @@
 
 #include "game/mgr/eventManager.h"
 #include "game/ui/GuideAware.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/Button.h"
 #include "host/ui/TouchGroup.h"
@@ -16,7 +17,7 @@
 // menu below it then ignore taps that reach them through it.
 bool stackedScreenShown();
 
-class PlaceholderLayer : public host::Layer, public GuideAware {
+class PlaceholderLayer : public kit::ScreenBase, public GuideAware {
 public:
     // Marks the registry row of every stand-in (the registry's screens() lists them for the tests).
     static constexpr bool kStandsIn = true;
@@ -41,5 +42,4 @@ protected:
 private:
     std::string className_;
     EventArgs args_;
-    host::ui::TouchGroupPtr group_;
 };

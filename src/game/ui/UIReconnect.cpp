@@ -23,13 +23,15 @@ std::string UIReconnectLayer::messageOf(int kind) {
 
 UIReconnectLayer::UIReconnectLayer(int kind) : nType(kind) {
     setName("UIReconnectLayer");
-    auto group = host::ui::TouchGroup::create(LayerPriority::WAIT_LAYER_PRIORITY);
-    group->setSwallowTouches(true);
-    addChild(group);
-    auto frame = kit::addCentredLayout(*group, kLayoutFile);
+    auto frame = showLayout(kLayoutFile, LayerPriority::WAIT_LAYER_PRIORITY);
+    group_->setSwallowTouches(true);
+    bool unreadable = kind == g_Reconnect_Normal && eventmgr::lastFailure() == ReplyFailure::Unreadable;
     if (auto message = std::dynamic_pointer_cast<host::ui::Text>(host::ui::seekWidgetByName(frame, "message")))
-        message->setString(messageOf(kind));
-    button_ = std::dynamic_pointer_cast<host::ui::Button>(host::ui::seekWidgetByTag(frame, kButtonTag));
+        message->setString(unreadable ? kUnreadableMessage : messageOf(kind));
+    // The button lives inside this layer, so while its listener runs the layer is owned and alive.
+    // The button takes taps without a sound.
+    button_ = std::dynamic_pointer_cast<host::ui::Button>(onTap(
+        kButtonTag, [this] { onButton(); }, nullptr));
     if (!button_) {
         // A layout without the button still lets the player on: a tap anywhere does what it would.
         Log::warn("UIReconnectLayer: no button in", kLayoutFile);
@@ -43,15 +45,28 @@ UIReconnectLayer::UIReconnectLayer(int kind) : nType(kind) {
         return;
     }
 
-    // The button lives inside this layer, so while its listener runs the layer is owned and alive.
-    // The button takes taps without a sound.
-    button_->addTouchEventListener([this](host::ui::Widget* b, host::ui::TouchEventType type) {
-        if (kit::pressed(b, type, nullptr)) onButton();
-    });
-
-    // Return presses the one button; there is nothing to go back to.
-    host::ui::setKeyButtons(*this, button_, nullptr);
+    // Return presses the one button; Escape goes back to the login when that is offered.
+    if (kind == g_Reconnect_Normal && eventmgr::retriesExhausted()) offerBackToLogin(frame);
+    host::ui::setKeyButtons(*this, button_, backToLogin_);
     swallowAllTouches(LayerPriority::WAIT_LAYER_PRIORITY);
+}
+
+void UIReconnectLayer::offerBackToLogin(const host::ui::WidgetPtr& frame) {
+    auto back = host::ui::seekWidgetByTag(frame, kBackToLoginTag);
+    if (!back) {
+        Log::warn("UIReconnectLayer: no way back to the login in", kLayoutFile);
+        return;
+    }
+    // The two buttons stand side by side, the retry where the way back stands mirrored.
+    back->setVisible(true);
+    back->setTouchEnabled(true);
+    button_->setScale(back->getScaleX());
+    button_->setPosition({frame->getSize().width - back->getPosition().x, back->getPosition().y});
+    back->addTouchEventListener([](host::ui::Widget* b, host::ui::TouchEventType type) {
+        // The account switch removes this dialog with every other layer.
+        if (kit::pressed(b, type, nullptr)) smgr::switchCount();
+    });
+    backToLogin_ = back;
 }
 
 void UIReconnectLayer::onButton() {
@@ -62,13 +77,14 @@ void UIReconnectLayer::onButton() {
         smgr::switchCount();
         return;
     }
+    eventmgr::noteRetry();
     if (eventmgr::GetReconnectFlag()) {
         // Sends the last request again and shows the spinner; with no earlier request it does nothing.
         eventmgr::sendCurNetEvent();
-        removeFromParent();
+        close();
     } else {
         // The queue is stopped: the spinner's time-out brings this dialog back.
-        removeFromParent();
+        close();
         smgr::openScreen(g_common_waiting);
     }
 }

@@ -25,6 +25,7 @@ void registerRechargeScreens(smgr::registry::Registrar& r);
 void registerGameMainScreens(smgr::registry::Registrar& r);
 void registerHomeScreens(smgr::registry::Registrar& r);
 void registerFightScreens(smgr::registry::Registrar& r);
+void registerTestFightScreens(smgr::registry::Registrar& r);
 void registerWinOrLoseScreens(smgr::registry::Registrar& r);
 void registerCharacterInfoScreens(smgr::registry::Registrar& r);
 void registerChatScreens(smgr::registry::Registrar& r);

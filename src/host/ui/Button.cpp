@@ -50,6 +50,11 @@ void Button::setScale9Enabled(bool enabled) {
     updateLook();
 }
 
+void Button::setColor(Color3B c) {
+    Widget::setColor(c);
+    for (ImageSlot* frame : {&normal_, &pressed_, &disabled_}) frame->setColor(c);
+}
+
 void Button::setCapInsets(Rect capInsets) {
     capInsets_ = capInsets;
     for (auto* s : {&normal_, &pressed_, &disabled_}) s->setScale9(scale9_, capInsets);

@@ -2,7 +2,7 @@
 // label, and an optional zoom while pressed. It shows the pressed frame while a touch is down inside,
 // the disabled frame while not bright; a frame that was never loaded falls back to the normal one.
 // Without scale9 its size is the normal frame's size unless a size was set; with scale9 the frames are
-// drawn at the button's size.
+// drawn at the button's size. Its colour tints the frames.
 #pragma once
 
 #include <memory>
@@ -55,6 +55,9 @@ public:
     bool isPressedActionEnabled() const { return pressedAction_; }
     void setZoomScale(float scale);
     float getZoomScale() const { return zoom_; }
+
+    // The colour tints the frames; the title keeps its own colour.
+    void setColor(Color3B c) override;
 
     // The frame shown now.
     State getDisplayedState() const;

@@ -40,6 +40,8 @@ void ImageSlot::rebuild() {
         node_ = s;
     }
     node_->setAnchorPoint({0.5f, 0.5f});
+    // The image takes the widget's colour: a widget tinted before its art was loaded stays tinted.
+    node_->setColor(owner_->getColor());
     owner_->Node::addChild(node_, z_);
     fit(lastWidgetSize_, lastStretch_);
 }

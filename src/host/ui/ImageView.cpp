@@ -27,6 +27,11 @@ void ImageView::setCapInsets(Rect capInsets) {
     onSizeChanged();
 }
 
+void ImageView::setColor(Color3B c) {
+    Widget::setColor(c);
+    image_.setColor(c);
+}
+
 void ImageView::onSizeChanged() { image_.fit(getContentSize(), image_.isScale9() || !ignoreSize_); }
 
 void ImageView::copySpecialProperties(const Widget& from) {

@@ -1,6 +1,6 @@
 // An image widget: one image file or sprite frame, optionally 9-slice with cap insets. Without scale9
 // its size is the image's unless a size was set (the image is then stretched); with scale9 the image
-// is drawn at the widget's size.
+// is drawn at the widget's size. Its colour tints the image.
 #pragma once
 
 #include <memory>
@@ -26,6 +26,8 @@ public:
     void setCapInsets(Rect capInsets);
     Rect getCapInsets() const { return image_.getCapInsets(); }
     Node* getRenderer() const { return image_.getNode(); }
+    // The colour tints the image (a locked card drawn gray); child widgets keep their own.
+    void setColor(Color3B c) override;
 
 protected:
     void onSizeChanged() override;

@@ -29,6 +29,11 @@ public:
     void setPercent(float percent);
     float getPercent() const { return percent_; }
     Node* getRenderer() const { return bar_.getNode(); }
+    // The colour tints the bar's image.
+    void setColor(Color3B c) override {
+        Widget::setColor(c);
+        bar_.setColor(c);
+    }
 
 protected:
     void onSizeChanged() override;

@@ -6,6 +6,9 @@
 #include <random>
 #include <set>
 
+#include "game/define/requestPairs.h"
+#include "game/define/resultCodes.h"
+#include "standin/feature.h"
 #include "standin/fields.h"
 #include "standin/heroes/tables.h"
 
@@ -21,7 +24,6 @@ using heroes::table;
 using heroes::text;
 using nlohmann::json;
 
-constexpr int kParameter = fields::kParameterError;
 constexpr std::int64_t kEntryRank = 2000;
 constexpr std::int64_t kFreeChallenges = 5;
 constexpr std::int64_t kCooldownSeconds = 600;
@@ -88,13 +90,13 @@ public:
 
     json dispatch(int code, const json& body) {
         switch (code) {
-            case 170001: return info();
-            case 170003: return refresh();
-            case 170004: return result(body);
-            case 170005: return clear(body);
-            case 170006: return ranking();
-            case 170007: return history();
-            default: return fail(kParameter);
+            case request::codeOf(g_C2G_REQ_ARENA_INFO): return info();
+            case request::codeOf(g_C2G_REQ_ARENA_REFRESH_ENEMY): return refresh();
+            case request::codeOf(g_C2G_REQ_ARENA_FIGHT_RESULT): return result(body);
+            case request::codeOf(g_C2G_REQ_ARENA_CLEAR_CD): return clear(body);
+            case request::codeOf(g_C2G_REQ_ARENA_RANK): return ranking();
+            case request::codeOf(g_C2G_REQ_ARENA_FIGHT_HISTORY): return history();
+            default: return fail(result::kParameterError);
         }
     }
 
@@ -238,30 +240,31 @@ private:
         auto rival = body.find("rival_char_id");
         auto heroesIt = body.find("career_list");
         if (win > 1 || rival == body.end() || heroesIt == body.end() || !heroesIt->is_string())
-            throw Refusal{kParameter};
+            throw Refusal{result::kParameterError};
         std::string rivalId =
             rival->is_string() ? rival->get<std::string>() : std::to_string(need(body, "rival_char_id"));
         auto team = fields::ids(heroesIt->get<std::string>(), ',');
-        if (!team) throw Refusal{kParameter};
-        if (team->empty()) throw Refusal{kTeamEmpty};
+        if (!team) throw Refusal{result::kParameterError};
+        if (team->empty()) throw Refusal{result::kEmptyArenaTeam};
         auto owned = heroes::account(s_, ch_, now_).ownedHeroes;
         std::set<std::int64_t> seen;
         for (auto id : *team)
             if (std::find(owned.begin(), owned.end(), id) == owned.end() || !seen.insert(id).second || team->size() > 6)
-                throw Refusal{kParameter};
+                throw Refusal{result::kParameterError};
         // The opponent must be one offered; a character who has moved since is no longer at that place.
         auto offer = s_.query("SELECT rival FROM arena_offers WHERE character_id = ?1 AND rank = ?2", {ch_.id, rank});
-        if (offer.empty()) throw Refusal{kParameter};
+        if (offer.empty()) throw Refusal{result::kParameterError};
         std::string offered = offer[0].text(0);
-        if (offered != (rivalId == "0" ? std::string() : rivalId)) throw Refusal{kParameter};
+        if (offered != (rivalId == "0" ? std::string() : rivalId)) throw Refusal{result::kParameterError};
         auto current = holder(rank);
-        if (current.value_or("") != offered) throw Refusal{kOpponentRankChanged};
+        if (current.value_or("") != offered) throw Refusal{result::kOpponentRankChanged};
         // Free challenges wait for the cooldown; the paid ones beyond them cost the price.
-        if (l.fights >= challengesAllowed()) throw Refusal{kNoChallenges};
+        if (l.fights >= challengesAllowed()) throw Refusal{result::kChallengesUsedUp};
         std::int64_t price = l.fights >= kFreeChallenges ? kChallengePrice : 0;
-        if (price == 0 && l.lastFight != 0 && now_ < l.lastFight + kCooldownSeconds) throw Refusal{kCooldown};
-        if (cost != price) throw Refusal{kParameter};
-        if (diamonds() < price) throw Refusal{kNoDiamonds};
+        if (price == 0 && l.lastFight != 0 && now_ < l.lastFight + kCooldownSeconds)
+            throw Refusal{result::kArenaCooldown};
+        if (cost != price) throw Refusal{result::kParameterError};
+        if (diamonds() < price) throw Refusal{result::kNotEnoughDiamonds};
         spend(price);
 
         json other = placeRow(rank);
@@ -295,9 +298,9 @@ private:
     // 170005
     json clear(const json& body) {
         Ladder l = me();
-        if (need(body, "cost") != kClearPrice) throw Refusal{kParameter};
-        if (l.lastFight == 0 || now_ >= l.lastFight + kCooldownSeconds) throw Refusal{kParameter};
-        if (diamonds() < kClearPrice) throw Refusal{kNoDiamonds};
+        if (need(body, "cost") != kClearPrice) throw Refusal{result::kParameterError};
+        if (l.lastFight == 0 || now_ >= l.lastFight + kCooldownSeconds) throw Refusal{result::kParameterError};
+        if (diamonds() < kClearPrice) throw Refusal{result::kNotEnoughDiamonds};
         spend(kClearPrice);
         l.lastFight = now_ - kCooldownSeconds;
         save(l);
@@ -347,9 +350,17 @@ bool migrate(Store& store, std::string& error) {
         error);
 }
 
-const std::vector<int>& codes() {
-    static const std::vector<int> list = {170001, 170003, 170004, 170005, 170006, 170007};
-    return list;
+const Feature& feature() {
+    static const Feature f{"arena",
+                           migrate,
+                           {request::codeOf(g_C2G_REQ_ARENA_INFO), request::codeOf(g_C2G_REQ_ARENA_REFRESH_ENEMY),
+                            request::codeOf(g_C2G_REQ_ARENA_FIGHT_RESULT), request::codeOf(g_C2G_REQ_ARENA_CLEAR_CD),
+                            request::codeOf(g_C2G_REQ_ARENA_RANK), request::codeOf(g_C2G_REQ_ARENA_FIGHT_HISTORY)},
+                           characterHandler([](RequestContext& ctx, heroes::Character& ch) {
+                               return arena::handle(ctx.code, ctx.players.store(), ch, ctx.players.serverId(), ctx.body,
+                                                    ctx.now);
+                           })};
+    return f;
 }
 
 json handle(int code, Store& store, heroes::Character& character, int serverId, const json& body, std::int64_t now) {

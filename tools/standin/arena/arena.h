@@ -30,17 +30,15 @@
 #include "standin/heroes/heroes.h"
 #include "standin/store.h"
 
+namespace standin {
+struct Feature;
+}
+
 namespace standin::arena {
 
-inline constexpr int kOpponentRankChanged = 360;
-inline constexpr int kTeamEmpty = 361;
-inline constexpr int kNoChallenges = 362;
-inline constexpr int kCooldown = 364;
-inline constexpr int kNoDiamonds = 182;
-
 bool migrate(Store& store, std::string& error);
-// The request codes answered here.
-const std::vector<int>& codes();
+// The feature: its tables and the requests it answers.
+const Feature& feature();
 // Answers one request of the character on its game server (the caller holds the store's lock and
 // saves the Character afterwards).
 nlohmann::json handle(int code, Store& store, heroes::Character& character, int serverId, const nlohmann::json& body,

@@ -5,6 +5,9 @@
 #include <ctime>
 #include <set>
 
+#include "game/define/requestPairs.h"
+#include "game/define/resultCodes.h"
+#include "standin/feature.h"
 #include "standin/fields.h"
 #include "standin/heroes/tables.h"
 #include "standin/unlocks.h"
@@ -19,12 +22,6 @@ using heroes::text;
 using nlohmann::json;
 using Ids = std::vector<std::int64_t>;
 
-constexpr int kParameter = fields::kParameterError;
-constexpr int kLocked = 106;
-constexpr int kVipTooLow = 222;
-constexpr int kHeroCannotFight = 400;
-constexpr int kWrongRoom = 401;
-constexpr int kRewardError = 402;
 constexpr int kFloors = 2;
 constexpr std::size_t kMaxTeam = 6;
 constexpr std::int64_t kDetentionFunction = 17;
@@ -52,9 +49,9 @@ bool holds(const Ids& ids, std::int64_t id) { return std::find(ids.begin(), ids.
 // An id list of the body ("101,102", "" for none); anything else is a parameter error.
 Ids bodyIds(const json& body, const char* key) {
     auto it = body.find(key);
-    if (it == body.end() || !it->is_string()) throw Refusal{kParameter};
+    if (it == body.end() || !it->is_string()) throw Refusal{result::kParameterError};
     auto ids = fields::ids(it->get<std::string>(), ',');
-    if (!ids) throw Refusal{kParameter};
+    if (!ids) throw Refusal{result::kParameterError};
     return *ids;
 }
 
@@ -89,15 +86,15 @@ public:
     House(Store& s, heroes::Character& ch, std::int64_t now) : s_(s), ch_(ch), now_(now), today_(localDate(now)) {}
 
     json dispatch(int code, const json& body) {
-        if (ch_.level < unlocks::level(kDetentionFunction)) throw Refusal{kLocked};
+        if (ch_.level < unlocks::level(kDetentionFunction)) throw Refusal{result::kIllegalRequest};
         startDay();
         switch (code) {
-            case 260001: return info();
-            case 260002: return enemy(body);
-            case 260003: return fightResult(body);
-            case 260004: return chest(body);
-            case 260005: return reset();
-            default: return fail(kParameter);
+            case request::codeOf(g_C2G_REQ_DETENTION_INFO): return info();
+            case request::codeOf(g_C2G_REQ_DETENTION_ENEMY_INFO): return enemy(body);
+            case request::codeOf(g_C2G_REQ_DETENTION_FIGHT_RESULT): return fightResult(body);
+            case request::codeOf(g_C2G_REQ_DETENTION_REWARD): return chest(body);
+            case request::codeOf(g_C2G_REQ_DETENTION_CLEAR_TIMES): return reset();
+            default: return fail(result::kParameterError);
         }
     }
 
@@ -145,14 +142,15 @@ private:
     }
     static std::int64_t floorOf(const json& body) {
         std::int64_t f = need(body, "floor");
-        if (f < 1 || f > kFloors) throw Refusal{kWrongRoom};
+        if (f < 1 || f > kFloors) throw Refusal{result::kWrongDetentionRoom};
         return f;
     }
     // The floor's next room, which may be fought once the chest before it is open.
     Floor nextRoom(const json& body) {
         Floor f = floor(floorOf(body));
         std::int64_t room = need(body, "room_id");
-        if (room != f.room + 1 || f.reward != f.room || !roomRow(f.floor, room)) throw Refusal{kWrongRoom};
+        if (room != f.room + 1 || f.reward != f.room || !roomRow(f.floor, room))
+            throw Refusal{result::kWrongDetentionRoom};
         return f;
     }
 
@@ -217,9 +215,9 @@ private:
         Floor f = nextRoom(body);
         std::int64_t room = f.room + 1;
         Enemy e = storedEnemy(f.floor, room);
-        if (!e.exists) throw Refusal{kWrongRoom};
+        if (!e.exists) throw Refusal{result::kWrongDetentionRoom};
         std::int64_t win = need(body, "iswin");
-        if (win != 0 && win != 1) throw Refusal{kParameter};
+        if (win != 0 && win != 1) throw Refusal{result::kParameterError};
         Ids team = bodyIds(body, "career_list"), fallen = bodyIds(body, "dead_list"),
             enemyFallen = bodyIds(body, "enemy_list");
 
@@ -227,25 +225,25 @@ private:
         auto acc = heroes::account(s_, ch_, now_);
         Floor other = floor(kFloors + 1 - f.floor);
         std::set<std::int64_t> seen;
-        if (team.empty() || team.size() > kMaxTeam) throw Refusal{kHeroCannotFight};
+        if (team.empty() || team.size() > kMaxTeam) throw Refusal{result::kHeroCannotJoin};
         for (auto id : team)
             if (!holds(acc.ownedHeroes, id) || holds(dead_, id) || holds(other.careers, id) || !seen.insert(id).second)
-                throw Refusal{kHeroCannotFight};
+                throw Refusal{result::kHeroCannotJoin};
         // Only heroes who fought can fall, each once.
         std::set<std::int64_t> fell;
         for (auto id : fallen)
-            if (!seen.count(id) || !fell.insert(id).second) throw Refusal{kParameter};
+            if (!seen.count(id) || !fell.insert(id).second) throw Refusal{result::kParameterError};
         // Each fallen enemy is one of the members still standing.
         Ids standing = e.monsters;
         for (auto id : e.dead)
             if (auto it = std::find(standing.begin(), standing.end(), id); it != standing.end()) standing.erase(it);
         for (auto id : enemyFallen) {
             auto it = std::find(standing.begin(), standing.end(), id);
-            if (id == 0 || it == standing.end()) throw Refusal{kParameter};
+            if (id == 0 || it == standing.end()) throw Refusal{result::kParameterError};
             standing.erase(it);
         }
         standing.erase(std::remove(standing.begin(), standing.end(), 0), standing.end());
-        if (win == 1 && !standing.empty()) throw Refusal{kParameter};
+        if (win == 1 && !standing.empty()) throw Refusal{result::kParameterError};
 
         for (auto id : fallen) dead_.push_back(id);
         saveDead();
@@ -263,7 +261,7 @@ private:
         Floor f = floor(floorOf(body));
         std::int64_t room = need(body, "room_id");
         const json* row = roomRow(f.floor, room);
-        if (!row || room != f.reward + 1 || room > f.room) throw Refusal{kRewardError};
+        if (!row || room != f.reward + 1 || room > f.room) throw Refusal{result::kRewardClaimError};
         heroes::Grant g;
         for (auto [id, count] : fields::itemCounts(text(row, "reward")))
             if (count > 0) g.rewards.emplace_back(id, count);
@@ -279,7 +277,7 @@ private:
         auto acc = heroes::account(s_, ch_, now_);
         std::int64_t allowance = 0;
         for (const auto* r : table("DB_vip").where("vip_level", acc.vipLevel)) allowance = num(r, "detetion_times");
-        if (times_ >= allowance) throw Refusal{kVipTooLow};
+        if (times_ >= allowance) throw Refusal{result::kVipLevelTooLow};
         freshRun(times_ + 1);
         return json{{"result", 0}};
     }
@@ -300,9 +298,17 @@ bool migrate(Store& store, std::string& error) {
         error);
 }
 
-const std::vector<int>& codes() {
-    static const std::vector<int> list = {260001, 260002, 260003, 260004, 260005};
-    return list;
+const Feature& feature() {
+    static const Feature f{
+        "detention",
+        migrate,
+        {request::codeOf(g_C2G_REQ_DETENTION_INFO), request::codeOf(g_C2G_REQ_DETENTION_ENEMY_INFO),
+         request::codeOf(g_C2G_REQ_DETENTION_FIGHT_RESULT), request::codeOf(g_C2G_REQ_DETENTION_REWARD),
+         request::codeOf(g_C2G_REQ_DETENTION_CLEAR_TIMES)},
+        characterHandler([](RequestContext& ctx, heroes::Character& ch) {
+            return detention::handle(ctx.code, ctx.players.store(), ch, ctx.body, ctx.now);
+        })};
+    return f;
 }
 
 json handle(int code, Store& store, heroes::Character& character, const json& body, std::int64_t now) {

@@ -6,6 +6,9 @@
 #include <random>
 #include <set>
 
+#include "game/define/requestPairs.h"
+#include "game/define/resultCodes.h"
+#include "standin/feature.h"
 #include "standin/fields.h"
 #include "standin/heroes/tables.h"
 
@@ -19,19 +22,6 @@ using heroes::text;
 using nlohmann::json;
 
 // Result codes of the game server's code table.
-constexpr int kParameter = fields::kParameterError;
-constexpr int kNotAllowed = 106;  // a stage that is not open
-constexpr int kNoStrength = 183;
-constexpr int kNoResets = 185;
-constexpr int kMaterial = 200;
-constexpr int kCostMismatch = 202;
-constexpr int kTeamLevel = 241;
-constexpr int kStarsShort = 280;
-constexpr int kNoAttempts = 281;
-constexpr int kHeroCannotFight = 400;
-constexpr int kRewardError = 402;
-constexpr int kCardOpen = 480;
-constexpr int kNoCard = 481;
 constexpr int kCards = 7;
 
 constexpr int kMaxSweep = 10;
@@ -45,9 +35,9 @@ using fields::Refusal;
 // "102,105" as ids; anything else is a parameter error.
 std::vector<std::int64_t> heroIds(const json& body) {
     auto it = body.find("career_list");
-    if (it == body.end() || !it->is_string()) throw Refusal{kParameter};
+    if (it == body.end() || !it->is_string()) throw Refusal{result::kParameterError};
     auto ids = fields::ids(it->get<std::string>(), ',');
-    if (!ids) throw Refusal{kParameter};
+    if (!ids) throw Refusal{result::kParameterError};
     return *ids;
 }
 
@@ -88,16 +78,16 @@ public:
 
     json dispatch(int code, const json& body) {
         switch (code) {
-            case 130001: return info();
-            case 130002: return fightResult(body);
-            case 130003: return sweep(body);
-            case 130004: return chest(body);
-            case 130005: return buy(body);
-            case 130006: return specialInfo();
-            case 130007: return specialResult(body);
-            case 290001: return starMarkInfo();
-            case 290002: return starMarkBuy(body);
-            default: return fail(kParameter);
+            case request::codeOf(g_C2G_REQ_DUNGEON_INFO): return info();
+            case request::codeOf(g_C2G_REQ_DUNGEON_FIGHT_RESULT): return fightResult(body);
+            case request::codeOf(g_C2G_REQ_DUNGEON_SWEEP): return sweep(body);
+            case request::codeOf(g_C2G_REQ_DUNGEON_GET_REWARD): return chest(body);
+            case request::codeOf(g_C2G_REQ_DUNGEON_BUY_FIGHT_COUNT): return buy(body);
+            case request::codeOf(g_C2G_REQ_SPECIAL_DUNGEON_INFO): return specialInfo();
+            case request::codeOf(g_C2G_REQ_SPECIAL_DUNGEON_RESULT): return specialResult(body);
+            case request::codeOf(g_C2G_REQ_GET_STAR_MARK_INFO): return starMarkInfo();
+            case request::codeOf(g_C2G_REQ_ADD_STAR_MARK_LEVEL): return starMarkBuy(body);
+            default: return fail(result::kParameterError);
         }
     }
 
@@ -165,31 +155,32 @@ private:
     }
     // The stage named by the body, open, with the player's level.
     const json* playableStage(std::int64_t type, std::int64_t section) {
-        if (type != 0 && type != 1) throw Refusal{kParameter};
+        if (type != 0 && type != 1) throw Refusal{result::kParameterError};
         const json* row = stageRow(type, section);
-        if (!row || !isOpen(type, section)) throw Refusal{kNotAllowed};
-        if (ch_.level < num(row, "level_limit")) throw Refusal{kTeamLevel};
+        if (!row || !isOpen(type, section)) throw Refusal{result::kIllegalRequest};
+        if (ch_.level < num(row, "level_limit")) throw Refusal{result::kTeamLevelLimit};
         return row;
     }
     // The heroes who fought: the character's own, each once, six at most.
     std::vector<std::int64_t> lineup(const json& body, const heroes::AccountView& acc) {
         auto ids = heroIds(body);
         std::set<std::int64_t> seen;
-        if (ids.empty() || ids.size() > kMaxTeam) throw Refusal{kHeroCannotFight};
+        if (ids.empty() || ids.size() > kMaxTeam) throw Refusal{result::kHeroCannotJoin};
         for (auto id : ids)
             if (std::find(acc.ownedHeroes.begin(), acc.ownedHeroes.end(), id) == acc.ownedHeroes.end() ||
                 !seen.insert(id).second)
-                throw Refusal{kHeroCannotFight};
+                throw Refusal{result::kHeroCannotJoin};
         return ids;
     }
     static std::pair<std::int64_t, std::int64_t> outcome(const json& body) {
         std::int64_t win = need(body, "iswin"), stars = need(body, "battle_star");
         // A win earns one to three stars; a loss none.
-        if ((win != 0 && win != 1) || stars > 3 || (win == 1 && stars < 1)) throw Refusal{kParameter};
+        if ((win != 0 && win != 1) || stars < 0 || stars > 3 || (win == 1 && stars < 1))
+            throw Refusal{result::kParameterError};
         return {win, stars};
     }
     void spendEnergy(std::int64_t cost) {
-        if (ch_.energy < cost) throw Refusal{kNoStrength};
+        if (ch_.energy < cost) throw Refusal{result::kNotEnoughStrength};
         ch_.energy -= int(cost);
     }
     // The drops of a stage: all of them, or up to drop_limit drawn one in three each.
@@ -245,7 +236,7 @@ private:
         auto acc = heroes::account(s_, ch_, now_);
         auto team = lineup(body, acc);
         Stage st = stage(type, section);
-        if (st.used >= num(row, "times")) throw Refusal{kNoAttempts};
+        if (st.used >= num(row, "times")) throw Refusal{result::kNoStageAttemptsLeft};
         if (!win) return json{{"result", 0}, {"data_list", {ch_.energy, 0, 0, 0, json::array()}}};
         spendEnergy(num(row, "expend_power"));
         bool firstClear = section > maxSection(type);
@@ -267,16 +258,16 @@ private:
 
     json sweep(const json& body) {
         std::int64_t type = need(body, "type"), section = need(body, "dungeon_id"), count = need(body, "count");
-        if (count < 1 || count > kMaxSweep) throw Refusal{kParameter};
+        if (count < 1 || count > kMaxSweep) throw Refusal{result::kParameterError};
         const json* row = playableStage(type, section);
-        if (section > maxSection(type)) throw Refusal{kNotAllowed};
+        if (section > maxSection(type)) throw Refusal{result::kIllegalRequest};
         Stage st = stage(type, section);
-        if (st.stars < 3) throw Refusal{kStarsShort};
-        if (st.used + count > num(row, "times")) throw Refusal{kNoAttempts};
+        if (st.stars < 3) throw Refusal{result::kNotEnoughStageStars};
+        if (st.used + count > num(row, "times")) throw Refusal{result::kNoStageAttemptsLeft};
         auto acc = heroes::account(s_, ch_, now_);
         if (need(body, "item_id") != kSweepCard || !acc.bagPos.count(kSweepCard) ||
             acc.bagPos.at(kSweepCard) != need(body, "item_pos"))
-            throw Refusal{kMaterial};
+            throw Refusal{result::kWrongMaterial};
         spendEnergy(num(row, "expend_power") * count);
         heroes::Grant g;
         g.take = {{kSweepCard, count}};
@@ -307,7 +298,7 @@ private:
 
     json chest(const json& body) {
         std::int64_t type = need(body, "type"), big = need(body, "id"), n = need(body, "num");
-        if (type != 0 && type != 1) throw Refusal{kParameter};
+        if (type != 0 && type != 1) throw Refusal{result::kParameterError};
         auto rows =
             s_.query("SELECT taken FROM dungeon_chests WHERE character_id = ?1 AND type = ?2 AND bigraid_id = ?3",
                      {ch_.id, type, big});
@@ -315,10 +306,10 @@ private:
         const json* box = nullptr;
         for (const auto* r : table("DB_dungeon_box").where("name", big))
             if (num(r, "is_hard") == type && num(r, "order") == n) box = r;
-        if (!box || n != taken + 1) throw Refusal{kRewardError};
+        if (!box || n != taken + 1) throw Refusal{result::kRewardClaimError};
         std::int64_t stars = 0;
         for (const auto* r : stagesOf(type, big - 100)) stars += stage(type, num(r, "smallraid_id")).stars;
-        if (stars < num(box, "star_target")) throw Refusal{kStarsShort};
+        if (stars < num(box, "star_target")) throw Refusal{result::kNotEnoughStageStars};
         heroes::Grant g;
         std::string reward = text(box, "reward");
         std::size_t start = 0;
@@ -354,14 +345,14 @@ private:
         const json* row = playableStage(type, section);
         Stage st = stage(type, section);
         // A reset restores the day's attempts once they are used up, not before.
-        if (st.used < num(row, "times")) throw Refusal{kNotAllowed};
+        if (st.used < num(row, "times")) throw Refusal{result::kIllegalRequest};
         auto acc = heroes::account(s_, ch_, now_);
         std::int64_t allowance = 0;
         for (const auto* r : table("DB_vip").where("vip_level", acc.vipLevel)) allowance = num(r, "dungeon_times");
-        if (st.bought >= allowance) throw Refusal{kNoResets};
+        if (st.bought >= allowance) throw Refusal{result::kNoStagePurchasesLeft};
         const json* price = table("DB_buy_dungeon").row(st.bought + 1);
-        if (!price) throw Refusal{kNoResets};
-        if (cost != num(price, "dungeon_cost")) throw Refusal{kCostMismatch};
+        if (!price) throw Refusal{result::kNoStagePurchasesLeft};
+        if (cost != num(price, "dungeon_cost")) throw Refusal{result::kWrongDiamondCost};
         heroes::Grant g;
         g.diamonds = -cost;
         pay(g);
@@ -414,18 +405,18 @@ private:
         auto [win, stars] = outcome(body);
         (void)stars;
         auto rows = table("DB_dungeon_special").where("smallraid_id", id);
-        if (rows.size() != 1) throw Refusal{kNotAllowed};
+        if (rows.size() != 1) throw Refusal{result::kIllegalRequest};
         const json* row = rows.front();
         std::int64_t chapter = num(row, "bigraid_id");
         std::int64_t allowed = allowedToday(chapter);
-        if (allowed == 0) throw Refusal{kNotAllowed};  // not on today's schedule
-        if (ch_.level < num(row, "level_limit")) throw Refusal{kTeamLevel};
+        if (allowed == 0) throw Refusal{result::kIllegalRequest};  // not on today's schedule
+        if (ch_.level < num(row, "level_limit")) throw Refusal{result::kTeamLevelLimit};
         std::int64_t wins = specialWins(chapter);
-        if (wins >= allowed) throw Refusal{kNoAttempts};
+        if (wins >= allowed) throw Refusal{result::kNoStageAttemptsLeft};
         auto acc = heroes::account(s_, ch_, now_);
         auto team = lineup(body, acc);
         for (auto hero : team)
-            if (!fitsRule(hero, num(row, "raid_limit"))) throw Refusal{kHeroCannotFight};
+            if (!fitsRule(hero, num(row, "raid_limit"))) throw Refusal{result::kHeroCannotJoin};
         if (!win) return json{{"result", 0}, {"data_list", {ch_.energy, 0, 0, 0, json::array()}}};
         spendEnergy(num(row, "expend_power"));
         heroes::Grant g;
@@ -458,12 +449,12 @@ private:
     // card of a tier starts the next tier.
     json starMarkBuy(const json& body) {
         std::int64_t index = need(body, "index");
-        if (index < 1 || index > kCards) throw Refusal{kParameter};
+        if (index < 1 || index > kCards) throw Refusal{result::kParameterError};
         auto acc = heroes::account(s_, ch_, now_);
         const json* row = table("DB_star_track").row(acc.starCount + 1);
-        if (!row) throw Refusal{kNoCard};
+        if (!row) throw Refusal{result::kNoCardLeft};
         auto opened = openedCards();
-        if (std::find(opened.begin(), opened.end(), index) != opened.end()) throw Refusal{kCardOpen};
+        if (std::find(opened.begin(), opened.end(), index) != opened.end()) throw Refusal{result::kCardTurned};
         heroes::Grant g;
         g.starCount = 1;
         for (auto [id, n] : fields::itemCounts(text(row, "cost"))) {
@@ -506,9 +497,19 @@ bool migrate(Store& store, std::string& error) {
         error);
 }
 
-const std::vector<int>& codes() {
-    static const std::vector<int> list = {130001, 130002, 130003, 130004, 130005, 130006, 130007, 290001, 290002};
-    return list;
+const Feature& feature() {
+    static const Feature f{
+        "dungeon",
+        migrate,
+        {request::codeOf(g_C2G_REQ_DUNGEON_INFO), request::codeOf(g_C2G_REQ_DUNGEON_FIGHT_RESULT),
+         request::codeOf(g_C2G_REQ_DUNGEON_SWEEP), request::codeOf(g_C2G_REQ_DUNGEON_GET_REWARD),
+         request::codeOf(g_C2G_REQ_DUNGEON_BUY_FIGHT_COUNT), request::codeOf(g_C2G_REQ_SPECIAL_DUNGEON_INFO),
+         request::codeOf(g_C2G_REQ_SPECIAL_DUNGEON_RESULT), request::codeOf(g_C2G_REQ_GET_STAR_MARK_INFO),
+         request::codeOf(g_C2G_REQ_ADD_STAR_MARK_LEVEL)},
+        characterHandler([](RequestContext& ctx, heroes::Character& ch) {
+            return dungeon::handle(ctx.code, ctx.players.store(), ch, ctx.body, ctx.now);
+        })};
+    return f;
 }
 
 json progressSummary(Store& store, const std::string& characterId) {

@@ -34,11 +34,15 @@
 #include "standin/heroes/heroes.h"
 #include "standin/store.h"
 
+namespace standin {
+struct Feature;
+}
+
 namespace standin::dungeon {
 
 bool migrate(Store& store, std::string& error);
-// The request codes answered here.
-const std::vector<int>& codes();
+// The feature: its tables and the requests it answers.
+const Feature& feature();
 // Answers one request of the character (the caller holds the store's lock and saves the Character's
 // level and energy afterwards).
 nlohmann::json handle(int code, Store& store, heroes::Character& character, const nlohmann::json& body,

@@ -10,12 +10,14 @@
 #include "standin/heroes/heroes.h"
 #include "standin/store.h"
 
+namespace standin {
+struct Feature;
+}
+
 namespace standin::family {
 
-inline constexpr int kNoFamily = 500;
-
-// The request codes answered here.
-const std::vector<int>& codes();
+// The feature: its tables and the requests it answers.
+const Feature& feature();
 // Answers one request of the character (the caller holds the store's lock).
 nlohmann::json handle(int code, Store& store, heroes::Character& character, const nlohmann::json& body,
                       std::int64_t now);

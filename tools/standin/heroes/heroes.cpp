@@ -6,7 +6,10 @@
 #include <random>
 #include <set>
 
+#include "game/define/requestPairs.h"
+#include "game/define/resultCodes.h"
 #include "standin/dungeon/dungeon.h"
+#include "standin/feature.h"
 #include "standin/fields.h"
 #include "standin/heroes/tables.h"
 
@@ -16,38 +19,6 @@ namespace {
 
 using nlohmann::json;
 
-// Result codes of the game server's code table.
-constexpr int kParameter = fields::kParameterError;
-constexpr int kNameInvalid = 105;
-constexpr int kNameLength = 111;
-constexpr int kNameTaken = 121;
-constexpr int kNoHead = 140;
-constexpr int kNoHero = 143;
-constexpr int kNoSkill = 144;
-constexpr int kNoEquip = 145;
-constexpr int kNoGift = 146;
-constexpr int kHeroOwned = 148;
-constexpr int kNoCoin = 181;
-constexpr int kNoDiamond = 182;
-constexpr int kStarTooLow = 189;
-constexpr int kMaterial = 200;
-constexpr int kDungeonStarsShort = 280;
-constexpr int kCoinMismatch = 201;
-constexpr int kCostMismatch = 204;
-constexpr int kCountMismatch = 205;
-constexpr int kLevelCap = 220;
-constexpr int kGradeCap = 221;
-constexpr int kHeroLevel = 240;
-constexpr int kTeamLevel = 241;
-constexpr int kRenameWait = 322;
-constexpr int kArenaTeamEmpty = 361;
-constexpr int kHeroCannotFight = 400;
-constexpr int kNoCdkey = 420;
-constexpr int kCdkeyUsed = 421;
-constexpr int kCdkeyExpired = 422;
-constexpr int kCdkeyChannel = 423;
-constexpr int kCdkeyKindUsed = 424;
-
 constexpr std::int64_t kRenameWaitSeconds = 604800;
 constexpr std::int64_t kRenameCost = 998;
 
@@ -56,13 +27,13 @@ using fields::need;
 using fields::Refusal;
 std::string needText(const json& body, const char* key) {
     auto it = body.find(key);
-    if (it == body.end() || !it->is_string()) throw Refusal{kParameter};
+    if (it == body.end() || !it->is_string()) throw Refusal{result::kParameterError};
     return it->get<std::string>();
 }
 
 std::vector<std::int64_t> parseIds(const std::string& text, char sep) {
     auto ids = fields::ids(text, sep);
-    if (!ids) throw Refusal{kParameter};
+    if (!ids) throw Refusal{result::kParameterError};
     return *ids;
 }
 
@@ -188,7 +159,7 @@ private:
     }
     Hero needHero(const json& body) {
         auto h = hero(need(body, "career_id"));
-        if (!h) throw Refusal{kNoHero};
+        if (!h) throw Refusal{result::kNoSuchHero};
         return *h;
     }
     void saveHero(const Hero& h) {
@@ -226,7 +197,7 @@ private:
     // The entry named by position and id, both as the client's bag holds them.
     Entry needItem(const json& body, const char* posKey = "item_pos") {
         auto e = itemById(need(body, "item_id"));
-        if (!e || e->pos != need(body, posKey)) throw Refusal{kMaterial};
+        if (!e || e->pos != need(body, posKey)) throw Refusal{result::kWrongMaterial};
         return *e;
     }
     // Adds count (positive) to the item's entry, making it at the next bag position; the entry.
@@ -243,7 +214,7 @@ private:
     }
     void takeItem(std::int64_t itemId, std::int64_t count) {
         auto e = itemById(itemId);
-        if (!e || e->count < count) throw Refusal{kMaterial};
+        if (!e || e->count < count) throw Refusal{result::kWrongMaterial};
         if (e->count == count)
             s_.exec("DELETE FROM hero_items WHERE character_id = ?1 AND item_id = ?2", {ch_.id, itemId});
         else
@@ -255,7 +226,7 @@ private:
         auto mats = fields::itemCounts(cell);
         for (auto [id, n] : mats) {
             auto e = itemById(id);
-            if (!e || e->count < n) throw Refusal{kMaterial};
+            if (!e || e->count < n) throw Refusal{result::kWrongMaterial};
         }
         for (auto [id, n] : mats)
             if (n > 0) takeItem(id, n);
@@ -269,16 +240,16 @@ private:
             auto end = use.find('|', start);
             if (end == std::string::npos) end = use.size();
             auto parts = parseIds(use.substr(start, end - start), ',');
-            if (parts.size() != 3) throw Refusal{kParameter};
+            if (parts.size() != 3) throw Refusal{result::kParameterError};
             given.insert({parts[1], parts[2]});
             start = end + 1;
         }
         for (auto m : fields::itemCounts(cell)) wanted.insert(m);
-        if (given != wanted) throw Refusal{kCountMismatch};
+        if (given != wanted) throw Refusal{result::kWrongMaterialCount};
     }
 
     void spendCoin(std::int64_t cost) {
-        if (a_.money < cost) throw Refusal{kNoCoin};
+        if (a_.money < cost) throw Refusal{result::kNotEnoughCoin};
         a_.money -= cost;
     }
     // Account level for the stored experience (never below the current level).
@@ -350,7 +321,7 @@ private:
 
     json levelUp(const json& body) {
         std::int64_t target = need(body, "up_level");
-        if (target <= ch_.level || target > expLevel()) throw Refusal{kTeamLevel};
+        if (target <= ch_.level || target > expLevel()) throw Refusal{result::kTeamLevelLimit};
         std::int64_t grant = 0;
         for (std::int64_t lv = ch_.level + 1; lv <= target; ++lv)
             grant += num(table("DB_exp_ranks").row(lv), "energy_get");
@@ -375,9 +346,9 @@ private:
 
     json sell(const json& body) {
         std::int64_t flag = need(body, "flag"), n = need(body, "item_num");
-        if ((flag != 0 && flag != 1) || n <= 0) throw Refusal{kParameter};
+        if ((flag != 0 && flag != 1) || n <= 0) throw Refusal{result::kParameterError};
         auto e = needItem(body);
-        if (e.count < n) throw Refusal{kCountMismatch};
+        if (e.count < n) throw Refusal{result::kWrongMaterialCount};
         std::int64_t gain = flag == 1 ? num(table("DB_item").row(e.itemId), "sell_price") * n : 0;
         takeItem(e.itemId, n);
         a_.money += gain;
@@ -387,9 +358,9 @@ private:
     json resetHead(const json& body) {
         std::int64_t icon = need(body, "icon_id");
         const auto* head = table("DB_head").row(icon);
-        if (!head) throw Refusal{kNoHead};
+        if (!head) throw Refusal{result::kNoSuchAvatar};
         auto h = hero(num(head, "career_id"));
-        if (!h || h->star < num(head, "star")) throw Refusal{kStarTooLow};
+        if (!h || h->star < num(head, "star")) throw Refusal{result::kNotEnoughHeroStars};
         a_.iconId = icon;
         return json{{"result", 0}};
     }
@@ -398,7 +369,7 @@ private:
     // the tutorial records (a for_record of DB_guide) is kept.
     json setGuide(const json& body) {
         std::int64_t guide = need(body, "guide_id");
-        if (guide <= 0 || table("DB_guide").where("for_record", guide).empty()) throw Refusal{kParameter};
+        if (guide <= 0 || table("DB_guide").where("for_record", guide).empty()) throw Refusal{result::kParameterError};
         a_.guideId = guide;
         return json{{"result", 0}};
     }
@@ -409,13 +380,13 @@ private:
         std::size_t len = 0;
         for (unsigned char c : name)
             if ((c & 0xC0) != 0x80) ++len;
-        if (len < 1 || len > 6) throw Refusal{kNameLength};
-        if (name.find_first_of(" \t\r\n|") != std::string::npos) throw Refusal{kNameInvalid};
-        if (a_.renameTime != 0 && now_ - a_.renameTime < kRenameWaitSeconds) throw Refusal{kRenameWait};
-        if (name != ch_.name && ch_.nameTaken && ch_.nameTaken(name)) throw Refusal{kNameTaken};
+        if (len < 1 || len > 6) throw Refusal{result::kNameLength};
+        if (name.find_first_of(" \t\r\n|") != std::string::npos) throw Refusal{result::kNameNotAllowed};
+        if (a_.renameTime != 0 && now_ - a_.renameTime < kRenameWaitSeconds) throw Refusal{result::kRenameTooSoon};
+        if (name != ch_.name && ch_.nameTaken && ch_.nameTaken(name)) throw Refusal{result::kNameTaken};
         std::int64_t price = a_.renameTime == 0 ? 0 : kRenameCost;
-        if (cost != price) throw Refusal{kCostMismatch};
-        if (a_.trueMoney < price) throw Refusal{kNoDiamond};
+        if (cost != price) throw Refusal{result::kWrongCost};
+        if (a_.trueMoney < price) throw Refusal{result::kNotEnoughDiamonds};
         a_.trueMoney -= price;
         a_.renameTime = now_;
         ch_.name = name;
@@ -434,11 +405,11 @@ private:
         auto e = needItem(body);
         const nlohmann::json* career = nullptr;
         for (const auto* r : table("DB_career").where("material_id", e.itemId)) career = r;
-        if (!career) throw Refusal{kMaterial};
+        if (!career) throw Refusal{result::kWrongMaterial};
         std::int64_t id = num(career, "id");
-        if (hero(id)) throw Refusal{kHeroOwned};
+        if (hero(id)) throw Refusal{result::kHeroExists};
         std::int64_t cost = summonCost(id);
-        if (need(body, "use_num") != cost) throw Refusal{kCountMismatch};
+        if (need(body, "use_num") != cost) throw Refusal{result::kWrongMaterialCount};
         takeItem(e.itemId, cost);
         Hero h = newHero(id);
         saveHero(h);
@@ -451,11 +422,11 @@ private:
         std::int64_t n = need(body, "use_num");
         const nlohmann::json* expRow = nullptr;
         for (const auto* r : table("DB_item_exp").where("item_id", e.itemId)) expRow = r;
-        if (!expRow) throw Refusal{kMaterial};
-        if (n <= 0 || e.count < n) throw Refusal{kCountMismatch};
+        if (!expRow) throw Refusal{result::kWrongMaterial};
+        if (n <= 0 || e.count < n) throw Refusal{result::kWrongMaterialCount};
         // A hero at the account level still fills its bar; one whose experience reached the cap takes none.
         std::int64_t cap = num(table("DB_exp_career").row(ch_.level), "exp");
-        if (h.level > ch_.level || h.exp >= cap) throw Refusal{kHeroLevel};
+        if (h.level > ch_.level || h.exp >= cap) throw Refusal{result::kHeroLevelLimit};
         takeItem(e.itemId, n);
         h.exp = std::min(h.exp + num(expRow, "exp_value") * n, cap);
         h.level = heroLevel(h.exp, h.level);
@@ -466,10 +437,10 @@ private:
     json starUp(const json& body) {
         Hero h = needHero(body);
         const auto* next = table("DB_rising_star").row(h.star + 1);
-        if (!next) throw Refusal{kGradeCap};
+        if (!next) throw Refusal{result::kGradeCap};
         auto e = needItem(body);
-        if (e.itemId != num(table("DB_career").row(h.id), "material_id")) throw Refusal{kMaterial};
-        if (need(body, "use_num") != num(next, "material_num")) throw Refusal{kCountMismatch};
+        if (e.itemId != num(table("DB_career").row(h.id), "material_id")) throw Refusal{result::kWrongMaterial};
+        if (need(body, "use_num") != num(next, "material_num")) throw Refusal{result::kWrongMaterialCount};
         takeItem(e.itemId, num(next, "material_num"));
         h.star += 1;
         saveHero(h);
@@ -479,8 +450,8 @@ private:
     json evolution(const json& body) {
         Hero h = needHero(body);
         const auto* next = table("DB_evolution").row(h.evo + 1);
-        if (!next) throw Refusal{kGradeCap};
-        if (h.level < num(next, "level_limit")) throw Refusal{kHeroLevel};
+        if (!next) throw Refusal{result::kGradeCap};
+        if (h.level < num(next, "level_limit")) throw Refusal{result::kHeroLevelLimit};
         checkItemUse(body, text(next, "material"));
         spendMaterials(text(next, "material"));
         h.evo += 1;
@@ -495,16 +466,16 @@ private:
         int pos = int(need(body, "skill_id"));
         std::int64_t levels = need(body, "level_count"), money = need(body, "money");
         auto it = h.skills.find(pos);
-        if (it == h.skills.end()) throw Refusal{kNoSkill};
-        if (levels < 1) throw Refusal{kParameter};
+        if (it == h.skills.end()) throw Refusal{result::kNoSuchSkill};
+        if (levels < 1) throw Refusal{result::kParameterError};
         std::int64_t cost = 0;
         for (std::int64_t lv = it->second + 1; lv <= it->second + levels; ++lv) {
             const auto* row = table("DB_skill_cost").row(lv);
-            if (!row) throw Refusal{kLevelCap};
-            if (lv > h.level) throw Refusal{kHeroLevel};
+            if (!row) throw Refusal{result::kLevelCap};
+            if (lv > h.level) throw Refusal{result::kHeroLevelLimit};
             cost += num(row, "cost");
         }
-        if (money != cost) throw Refusal{kCoinMismatch};
+        if (money != cost) throw Refusal{result::kWrongCoinCost};
         spendCoin(cost);
         it->second += int(levels);
         saveHero(h);
@@ -515,12 +486,12 @@ private:
         Hero h = needHero(body);
         int slot = int(need(body, "equip_type"));
         auto it = h.equips.find(slot);
-        if (it == h.equips.end()) throw Refusal{kNoEquip};
+        if (it == h.equips.end()) throw Refusal{result::kNoSuchEquipment};
         int n = it->second.first;
         const auto* cost = table("DB_equip_strengthen_cost").row(n + 1);
-        if (n >= 80 || !cost) throw Refusal{kLevelCap};
-        if (ch_.level <= n) throw Refusal{kTeamLevel};
-        if (need(body, "money") != num(cost, "strengthen_cost")) throw Refusal{kCoinMismatch};
+        if (n >= 80 || !cost) throw Refusal{result::kLevelCap};
+        if (ch_.level <= n) throw Refusal{result::kTeamLevelLimit};
+        if (need(body, "money") != num(cost, "strengthen_cost")) throw Refusal{result::kWrongCoinCost};
         spendCoin(num(cost, "strengthen_cost"));
         it->second.first = n + 1;
         saveHero(h);
@@ -545,7 +516,7 @@ private:
                 more = true;
             }
         }
-        if (raised.empty()) throw Refusal{shortOfCoin ? kNoCoin : kTeamLevel};
+        if (raised.empty()) throw Refusal{shortOfCoin ? result::kNotEnoughCoin : result::kTeamLevelLimit};
         saveHero(h);
         json list = json::array();
         for (auto [slot, lv] : raised) list.push_back({slot, lv});
@@ -556,11 +527,11 @@ private:
         Hero h = needHero(body);
         int slot = int(need(body, "equip_type"));
         auto it = h.equips.find(slot);
-        if (it == h.equips.end()) throw Refusal{kNoEquip};
+        if (it == h.equips.end()) throw Refusal{result::kNoSuchEquipment};
         const nlohmann::json* next = nullptr;
         for (const auto* r : table("DB_equip_evolution").where("equip_type", slot))
             if (num(r, "evo_level") == it->second.second + 1) next = r;
-        if (!next) throw Refusal{kGradeCap};
+        if (!next) throw Refusal{result::kGradeCap};
         checkItemUse(body, text(next, "material"));
         spendMaterials(text(next, "material"));
         it->second.second += 1;
@@ -572,20 +543,20 @@ private:
         std::int64_t flag = need(body, "team_flag");
         auto team = parseIds(needText(body, "team_list"), ',');
         auto partners = parseIds(needText(body, "partner_list"), ',');
-        if (flag != 1 && flag != 2) throw Refusal{kParameter};
-        if (team.empty()) throw Refusal{kArenaTeamEmpty};
+        if (flag != 1 && flag != 2) throw Refusal{result::kParameterError};
+        if (team.empty()) throw Refusal{result::kEmptyArenaTeam};
         std::set<std::int64_t> seen;
         int seats = 1;
         for (int lv : {2, 3, 9, 16, 25})
             if (ch_.level >= lv) ++seats;
-        if (int(team.size()) > seats || team.size() > 6) throw Refusal{kHeroCannotFight};
+        if (int(team.size()) > seats || team.size() > 6) throw Refusal{result::kHeroCannotJoin};
         for (const auto* list : {&team, &partners})
             for (auto id : *list)
-                if (!hero(id) || !seen.insert(id).second) throw Refusal{kHeroCannotFight};
+                if (!hero(id) || !seen.insert(id).second) throw Refusal{result::kHeroCannotJoin};
         int cheerSeats = 0;
         for (int pos = 1; pos <= 6; ++pos)
             if (auto r = table("DB_cheer_unlock").row(pos); r && ch_.level >= num(r, "level")) ++cheerSeats;
-        if (int(partners.size()) > cheerSeats) throw Refusal{kHeroCannotFight};
+        if (int(partners.size()) > cheerSeats) throw Refusal{result::kHeroCannotJoin};
         (flag == 1 ? a_.team : a_.arenaTeam) = joinIds(team);
         (flag == 1 ? a_.partners : a_.arenaPartners) = joinIds(partners);
         return json{{"result", 0}};
@@ -615,8 +586,8 @@ private:
     json useGift(const json& body) {
         auto e = needItem(body);
         std::int64_t n = need(body, "use_num");
-        if (num(table("DB_item").row(e.itemId), "type") != 11) throw Refusal{kNoGift};
-        if (n <= 0 || e.count < n) throw Refusal{kCountMismatch};
+        if (num(table("DB_item").row(e.itemId), "type") != 11) throw Refusal{result::kNoSuchGiftPack};
+        if (n <= 0 || e.count < n) throw Refusal{result::kWrongMaterialCount};
         takeItem(e.itemId, n);
         std::map<std::int64_t, std::int64_t> sum;  // item -> amount, in id order
         std::vector<std::int64_t> order;
@@ -638,18 +609,18 @@ private:
         if (code.size() != 10 ||
             code.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") !=
                 std::string::npos)
-            throw Refusal{kNoCdkey};
+            throw Refusal{result::kNoSuchCode};
         auto rows =
             s_.query("SELECT items, used_by, kind, partner_id, expires FROM hero_cdkeys WHERE cdkey = ?1", {code});
-        if (rows.empty()) throw Refusal{kNoCdkey};
+        if (rows.empty()) throw Refusal{result::kNoSuchCode};
         const Row& r = rows[0];
-        if (!r.isNull(1)) throw Refusal{kCdkeyUsed};
-        if (r.integer(4) != 0 && now_ >= r.integer(4)) throw Refusal{kCdkeyExpired};
-        if (r.integer(3) != 0 && r.integer(3) != ch_.partnerId) throw Refusal{kCdkeyChannel};
+        if (!r.isNull(1)) throw Refusal{result::kCodeUsed};
+        if (r.integer(4) != 0 && now_ >= r.integer(4)) throw Refusal{result::kCodeExpired};
+        if (r.integer(3) != 0 && r.integer(3) != ch_.partnerId) throw Refusal{result::kCodeOtherChannel};
         std::int64_t kind = r.integer(2);
         if (kind != 0 &&
             !s_.query("SELECT 1 FROM hero_cdkey_kinds WHERE character_id = ?1 AND kind = ?2", {ch_.id, kind}).empty())
-            throw Refusal{kCdkeyKindUsed};
+            throw Refusal{result::kCodeKindUsed};
         s_.exec("UPDATE hero_cdkeys SET used_by = ?2 WHERE cdkey = ?1", {code, ch_.id});
         if (kind != 0) s_.exec("INSERT INTO hero_cdkey_kinds (character_id, kind) VALUES (?1, ?2)", {ch_.id, kind});
         json money = json::array(), items = json::array();
@@ -667,9 +638,9 @@ public:
             if (delta < 0 && have < -delta) throw Refusal{code};
             have += delta;
         };
-        spend(a_.money, g.coin, kNoCoin);
-        spend(a_.trueMoney, g.diamonds, kNoDiamond);
-        spend(a_.dungeonStars, g.dungeonStars, kDungeonStarsShort);
+        spend(a_.money, g.coin, result::kNotEnoughCoin);
+        spend(a_.trueMoney, g.diamonds, result::kNotEnoughDiamonds);
+        spend(a_.dungeonStars, g.dungeonStars, result::kNotEnoughStageStars);
         a_.starCount += g.starCount;
         for (auto [id, n] : g.take) takeItem(id, n);
         if (g.exp > 0) grantVirtual(4, g.exp);
@@ -701,26 +672,26 @@ public:
     }
     json dispatch(int code, const json& body) {
         switch (code) {
-            case 110002: return baseInfo();
-            case 110003: return bagInfo();
-            case 110004: return sell(body);
-            case 110007: return resetHead(body);
-            case 110008: return rename(body);
-            case 110009: return callFellow(body);
-            case 120001: return levelUp(body);
-            case 120002: return heroList();
-            case 120003: return heroLevelUp(body);
-            case 120004: return starUp(body);
-            case 120005: return evolution(body);
-            case 120006: return skillLevelUp(body);
-            case 120007: return enhance(body);
-            case 120008: return autoEnhance(body);
-            case 120009: return equipEvolution(body);
-            case 170002: return adjustTeam(body);
-            case 210001: return useGift(body);
-            case 240001: return setGuide(body);
-            case 270001: return cdkey(body);
-            default: return fail(kParameter);
+            case request::codeOf(g_C2G_REQ_GET_CHARACTER_BASE_INFO): return baseInfo();
+            case request::codeOf(g_C2G_REQ_GET_BAG_INFO): return bagInfo();
+            case request::codeOf(g_C2G_REQ_SELL_BAG_ITEM): return sell(body);
+            case request::codeOf(g_C2G_REQ_RESET_HEAD): return resetHead(body);
+            case request::codeOf(g_C2G_REQ_RESET_NAME): return rename(body);
+            case request::codeOf(g_C2G_REQ_CALL_FELLOW): return callFellow(body);
+            case request::codeOf(g_C2G_REQ_CHARACTER_LEVEL_UP): return levelUp(body);
+            case request::codeOf(g_C2G_REQ_GET_FELLOW_LIST): return heroList();
+            case request::codeOf(g_C2G_REQ_FELLOW_LEVEL_UP): return heroLevelUp(body);
+            case request::codeOf(g_C2G_REQ_FELLOW_STAR_UP): return starUp(body);
+            case request::codeOf(g_C2G_REQ_FELLOW_EVOLUTION): return evolution(body);
+            case request::codeOf(g_C2G_REQ_FELLOW_SKILL_LEVEL_UP): return skillLevelUp(body);
+            case request::codeOf(g_C2G_REQ_FELLOW_EQUIP_LEVEL_UP): return enhance(body);
+            case request::codeOf(g_C2G_REQ_FELLOW_EQUIP_AUTO_LEVEL_UP): return autoEnhance(body);
+            case request::codeOf(g_C2G_REQ_FELLOW_EQUIP_EVOLUTION): return equipEvolution(body);
+            case request::codeOf(g_C2G_REQ_ARENA_ADJUST_TEAM): return adjustTeam(body);
+            case request::codeOf(g_C2G_REQ_USE_GIFT_ITEM): return useGift(body);
+            case request::codeOf(g_C2G_REQ_SET_GUIDE_ID): return setGuide(body);
+            case request::codeOf(g_C2G_REQ_GET_CDKEY_REWARD): return cdkey(body);
+            default: return fail(result::kParameterError);
         }
     }
     void save() {
@@ -777,11 +748,24 @@ bool migrate(Store& store, std::string& error) {
         error);
 }
 
-const std::vector<int>& codes() {
-    static const std::vector<int> list = {110002, 110003, 110004, 110007, 110008, 110009, 120001,
-                                          120002, 120003, 120004, 120005, 120006, 120007, 120008,
-                                          120009, 170002, 210001, 240001, 270001};
-    return list;
+const Feature& feature() {
+    static const Feature f{
+        "heroes",
+        migrate,
+        {request::codeOf(g_C2G_REQ_GET_CHARACTER_BASE_INFO), request::codeOf(g_C2G_REQ_GET_BAG_INFO),
+         request::codeOf(g_C2G_REQ_SELL_BAG_ITEM), request::codeOf(g_C2G_REQ_RESET_HEAD),
+         request::codeOf(g_C2G_REQ_RESET_NAME), request::codeOf(g_C2G_REQ_CALL_FELLOW),
+         request::codeOf(g_C2G_REQ_CHARACTER_LEVEL_UP), request::codeOf(g_C2G_REQ_GET_FELLOW_LIST),
+         request::codeOf(g_C2G_REQ_FELLOW_LEVEL_UP), request::codeOf(g_C2G_REQ_FELLOW_STAR_UP),
+         request::codeOf(g_C2G_REQ_FELLOW_EVOLUTION), request::codeOf(g_C2G_REQ_FELLOW_SKILL_LEVEL_UP),
+         request::codeOf(g_C2G_REQ_FELLOW_EQUIP_LEVEL_UP), request::codeOf(g_C2G_REQ_FELLOW_EQUIP_AUTO_LEVEL_UP),
+         request::codeOf(g_C2G_REQ_FELLOW_EQUIP_EVOLUTION), request::codeOf(g_C2G_REQ_ARENA_ADJUST_TEAM),
+         request::codeOf(g_C2G_REQ_USE_GIFT_ITEM), request::codeOf(g_C2G_REQ_SET_GUIDE_ID),
+         request::codeOf(g_C2G_REQ_GET_CDKEY_REWARD)},
+        characterHandler([](RequestContext& ctx, Character& ch) {
+            return heroes::handle(ctx.code, ctx.players.store(), ch, ctx.body, ctx.now);
+        })};
+    return f;
 }
 
 bool grantExperience(Store& store, const std::string& characterId, std::int64_t exp) {

@@ -35,6 +35,10 @@
 
 #include "standin/store.h"
 
+namespace standin {
+struct Feature;
+}
+
 namespace standin::heroes {
 
 // What the heroes keep of the character that the game server's players own.
@@ -95,8 +99,8 @@ struct TeamView {
 TeamView arenaTeam(Store& store, const std::string& characterId);
 
 bool migrate(Store& store, std::string& error);
-// The request codes answered here.
-const std::vector<int>& codes();
+// The feature: its tables and the requests it answers.
+const Feature& feature();
 // Adds account experience to a character that has played (tests stand in for fight results with it);
 // false when the character has no state yet.
 bool grantExperience(Store& store, const std::string& characterId, std::int64_t exp);

@@ -2,7 +2,10 @@
 
 #include <ctime>
 
+#include "game/define/requestPairs.h"
+#include "game/define/resultCodes.h"
 #include "standin/arena/arena.h"
+#include "standin/feature.h"
 #include "standin/fields.h"
 
 namespace standin::home {
@@ -11,9 +14,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kParameter = 102;
-constexpr int kNotAllowed = 106;
-constexpr int kNoFamily = 500;
 constexpr std::int64_t kFirstEmblem = 101, kLastEmblem = 299;
 
 json fail(int code) { return json{{"result", code}}; }
@@ -111,9 +111,9 @@ json scrollText(Store& s, std::int64_t now) {
 json coffee(Store& s, heroes::Character& ch, std::int64_t now) {
     HomeState st = load(s, ch.id);
     std::int64_t times = coffeeHours(st, now);
-    if (times == 0) return fail(kNotAllowed);
+    if (times == 0) return fail(result::kIllegalRequest);
     std::int64_t gain = times * kCoffeeCoin;
-    if (!heroes::addCoin(s, ch, gain, now)) return fail(kParameter);
+    if (!heroes::addCoin(s, ch, gain, now)) return fail(result::kParameterError);
     s.exec("UPDATE home_state SET coffee_claimed_at = ?2 WHERE character_id = ?1", {ch.id, now});
     return json{{"result", 0}, {"data", {{"times", times}, {"money_get", gain}}}};
 }
@@ -122,8 +122,8 @@ json coffee(Store& s, heroes::Character& ch, std::int64_t now) {
 // change is refused as for a player without a family, after the emblem itself has been checked.
 json familyEmblem(const json& body) {
     auto icon = fields::integer(body, "icon_id");
-    if (!icon || *icon < kFirstEmblem || *icon > kLastEmblem) return fail(kParameter);
-    return fail(kNoFamily);
+    if (!icon || *icon < kFirstEmblem || *icon > kLastEmblem) return fail(result::kParameterError);
+    return fail(result::kNoFamily);
 }
 
 }  // namespace
@@ -141,24 +141,38 @@ bool migrate(Store& store, std::string& error) {
         error);
 }
 
-const std::vector<int>& codes() {
-    static const std::vector<int> list = {110006, 230004, 240002, 250001, 310012};
-    return list;
+const Feature& feature() {
+    static const Handler forCharacter = characterHandler([](RequestContext& ctx, heroes::Character& ch) {
+        return home::handle(ctx.code, ctx.players.store(), ch, ctx.body, ctx.now);
+    });
+    // A session without a character yet has no notices waiting; the other requests need one.
+    static const Feature f{
+        "home",
+        migrate,
+        {request::codeOf(g_C2G_REQ_GET_TIPS_INFO), request::codeOf(g_C2G_REQ_COFFEE_TO_MONEY),
+         request::codeOf(g_C2G_REQ_SCROLL_TEXT_INFO), request::codeOf(g_C2G_REQ_GET_PUSH_INFO),
+         request::codeOf(g_C2G_REQ_RESET_FAMILY_ICON)},
+        [](RequestContext& ctx) {
+            if (ctx.code == request::codeOf(g_C2G_REQ_GET_PUSH_INFO) && ctx.player->characterId.empty())
+                return json{{"result", 0}, {"data_list", json::array()}};
+            return forCharacter(ctx);
+        }};
+    return f;
 }
 
 json handle(int code, Store& store, heroes::Character& character, const json& body, std::int64_t now) {
     Store::Transaction t(store);
     json reply;
     switch (code) {
-        case 110006: reply = tipsInfo(store, character.id, now); break;
-        case 230004: reply = coffee(store, character, now); break;
-        case 240002: reply = scrollText(store, now); break;
-        case 310012: reply = familyEmblem(body); break;
-        case 250001:
+        case request::codeOf(g_C2G_REQ_GET_TIPS_INFO): reply = tipsInfo(store, character.id, now); break;
+        case request::codeOf(g_C2G_REQ_COFFEE_TO_MONEY): reply = coffee(store, character, now); break;
+        case request::codeOf(g_C2G_REQ_SCROLL_TEXT_INFO): reply = scrollText(store, now); break;
+        case request::codeOf(g_C2G_REQ_RESET_FAMILY_ICON): reply = familyEmblem(body); break;
+        case request::codeOf(g_C2G_REQ_GET_PUSH_INFO):
             load(store, character.id);  // a character that polls hears of later announcements
             reply = pushInfo(store, character.id);
             break;
-        default: return fail(kParameter);
+        default: return fail(result::kParameterError);
     }
     t.commit();
     return reply;

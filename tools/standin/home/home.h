@@ -26,6 +26,10 @@
 #include "standin/heroes/heroes.h"
 #include "standin/store.h"
 
+namespace standin {
+struct Feature;
+}
+
 namespace standin::home {
 
 inline constexpr std::int64_t kCoffeeCoin = 500;
@@ -34,8 +38,8 @@ inline constexpr int kCoffeeFirstHour = 8;
 inline constexpr std::int64_t kMarqueeKeepSeconds = 600;
 
 bool migrate(Store& store, std::string& error);
-// The request codes answered here.
-const std::vector<int>& codes();
+// The feature: its tables and the requests it answers.
+const Feature& feature();
 // Answers one request of the character (the caller holds the store's lock).
 nlohmann::json handle(int code, Store& store, heroes::Character& character, const nlohmann::json& body,
                       std::int64_t now);

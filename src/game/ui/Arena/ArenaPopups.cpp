@@ -47,15 +47,13 @@ void addLevel(const host::ui::WidgetPtr& head, int level, float scale, int tag) 
 
 arenaPopup::arenaPopup(const char* layout) {
     arenaWidgets::loadSheet();
-    group_ = kit::addDimmedGroup(*this, kPriority);
-    root_ = kit::readableCaptions(kit::addCentredLayout(*group_, layout));
-    template_ = host::ui::seekWidgetByTag(root_, kTemplateTag);
-    scroll_ = host::ui::seekWidgetByTag(root_, kScrollTag);
+    kit::readableCaptions(showPopUp(layout, kPriority));
+    template_ = widget(kTemplateTag);
+    scroll_ = widget(kScrollTag);
     if (!template_ || !scroll_) Log::error("arena pop-up: layout lacks its row template or scroll view", layout);
     if (template_) template_->setVisible(false);
-    if (auto close = host::ui::seekWidgetByTag(root_, kCloseTag))
-        kit::pressable(
-            close, [] { smgr::closeCurUILayer(); }, kit::kCloseSound);
+    onTap(
+        kCloseTag, [] { smgr::closeCurUILayer(); }, kit::kCloseSound);
     // Nothing below reacts while the pop-up shows.
     registerScriptTouchHandler([](host::TouchPhase, host::Vec2) { return true; }, kPriority, true);
     setTouchEnabled(true);
@@ -64,9 +62,7 @@ arenaPopup::arenaPopup(const char* layout) {
 
 host::ui::WidgetPtr arenaPopup::addRow(int tag, float& height) {
     if (!template_ || !scroll_) return nullptr;
-    auto row = template_->clone();
-    row->setVisible(true);
-    row->setTag(tag);
+    auto row = kit::rowFrom(template_, tag);
     rows_.push_back(row);
     height += row->getContentSize().height + kRowGap;
     return row;
@@ -161,10 +157,7 @@ void arenaRankLayer::drawList() {
         arenaWidgets::setText(row, kNameTag, info->strCName);
         arenaWidgets::setRankMark(host::ui::seekWidgetByTag(row, kRankMarkTag), p, 0.9f);
         int tag = kRowBase + p;
-        std::weak_ptr<arenaRankLayer> self = std::static_pointer_cast<arenaRankLayer>(shared_from_this());
-        kit::pressable(row, [self, tag] {
-            if (auto s = self.lock()) s->openRow(tag);
-        });
+        kit::pressable(row, [this, tag] { openRow(tag); });
     }
     finishRows(height);
 }
@@ -232,8 +225,7 @@ arenaPlayerTips::arenaPlayerTips(std::any rankingRow) {
         row_ = *r;
     else
         Log::warn("arenaPlayerTips: opened without a ranking row");
-    group_ = kit::addDimmedGroup(*this, kPriority);
-    root_ = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
+    kit::readableCaptions(showPopUp(kLayoutFile, kPriority));
     // A touch released anywhere closes the card.
     registerScriptTouchHandler(
         [](host::TouchPhase phase, host::Vec2) {
@@ -246,21 +238,21 @@ arenaPlayerTips::arenaPlayerTips(std::any rankingRow) {
 }
 
 void arenaPlayerTips::draw() {
-    auto head = host::ui::seekWidgetByTag(root_, kHeadTag);
+    auto head = widget(kHeadTag);
     if (head) arenaWidgets::setHead(host::ui::seekWidgetByTag(head, 450), row_.nIconId);
     arenaWidgets::setText(head, 454, std::to_string(row_.nCLvl));
-    if (auto name = host::ui::seekWidgetByTag(root_, kNameTag)) arenaWidgets::setText(name, 1, row_.strCName);
-    if (auto rank = host::ui::seekWidgetByTag(root_, kRankTag)) {
+    if (auto name = widget(kNameTag)) arenaWidgets::setText(name, 1, row_.strCName);
+    if (auto rank = widget(kRankTag)) {
         auto label = host::ui::TextBMFont::create(std::to_string(row_.nRank), arenaWidgets::kRankFont);
         label->setPosition(rank->getContentSize().width / 2, rank->getContentSize().height / 2);
         rank->addChild(label);
     }
-    if (auto fight = host::ui::seekWidgetByTag(root_, kFightTag)) {
+    if (auto fight = widget(kFightTag)) {
         auto label = host::ui::TextBMFont::create(std::to_string(row_.nFightValue), kFightFont);
         label->setPosition(fight->getContentSize().width / 2, fight->getContentSize().height / 2);
         fight->addChild(label);
     }
-    auto team = host::ui::seekWidgetByTag(root_, kTeamTag);
+    auto team = widget(kTeamTag);
     if (!team) return;
     float x = 0, h = team->getContentSize().height;
     auto place = [&](const std::shared_ptr<fellowGrid>& tile) {

@@ -6,12 +6,12 @@
 #include <any>
 
 #include "game/mgr/rankManager.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
-#include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
 // The common frame: the dimmed background, the layout centred in a touch group, and its close button.
-class arenaPopup : public host::Layer {
+class arenaPopup : public kit::ScreenBase {
 public:
     static constexpr int kCloseTag = 100, kTemplateTag = 200, kScrollTag = 300, kRowBase = 400;
     static constexpr float kRowGap = 6;
@@ -22,8 +22,7 @@ protected:
     host::ui::WidgetPtr addRow(int tag, float& height);
     void finishRows(float height);
 
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_, template_, scroll_;
+    host::ui::WidgetPtr template_, scroll_;
     std::vector<host::ui::WidgetPtr> rows_;
 };
 
@@ -62,7 +61,7 @@ private:
     bool asked_ = false;
 };
 
-class arenaPlayerTips : public host::Layer {
+class arenaPlayerTips : public kit::ScreenBase {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Arena/jjc_rankingTipsUI.ExportJson";
     static constexpr int kHeadTag = 100, kNameTag = 101, kRankTag = 200, kFightTag = 201, kTeamTag = 300;
@@ -72,6 +71,4 @@ public:
 private:
     void draw();
     RankRowRecord row_;
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_;
 };

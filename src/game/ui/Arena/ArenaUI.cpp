@@ -25,6 +25,7 @@
 #include "game/ui/Dungeon/StackedTouch.h"
 #include "game/ui/Fellow/FellowGridLayer.h"
 #include "game/ui/kit/Caption.h"
+#include "game/ui/kit/FitLabel.h"
 #include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Press.h"
 #include "game/ui/kit/Screen.h"
@@ -48,24 +49,13 @@ std::weak_ptr<arenaLayer> arenaLayer::weakSelf() { return std::static_pointer_ca
 
 void arenaLayer::buildTree() {
     arenaWidgets::loadSheet();
-    auto area = kit::visibleArea();
-    auto bg = host::ui::ImageView::create(kBackground);
-    bg->setPosition(area.centre());
-    auto size = bg->getContentSize();
-    if (size.width > 0 && size.height > 0)
-        bg->setScale(std::max(area.size.width / size.width, area.size.height / size.height));
-    addChild(bg, -10);
-    group_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
-    addChild(group_);
-    root_ = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
+    addChild(kit::backdrop(kBackground), -10);
+    showLayout(kLayoutFile, LayerPriority::NORMAL_UI_PRIORITY);
     for (int tag = kTeamTag; tag <= kClearTag; ++tag)
-        if (auto w = host::ui::seekWidgetByTag(root_, tag))
-            kit::pressable(w, [this, tag] { onButton(tag); });
-        else
-            Log::warn("arenaLayer: layout lacks button", tag);
+        if (!onTap(tag, [this, tag] { onButton(tag); })) Log::warn("arenaLayer: layout lacks button", tag);
     // Nothing stands in the panels until the opponents arrive.
     for (int i = 1; i <= 3; ++i)
-        if (auto panel = host::ui::seekWidgetByTag(root_, kPanelBase + i)) panel->setVisible(false);
+        if (auto panel = widget(kPanelBase + i)) panel->setVisible(false);
     drawCountdown();
 }
 
@@ -124,14 +114,16 @@ void arenaLayer::resetArenaInfo() {
     setValue(kFreeTag, arenaView::freeChallengesText());
     auto rewards = arenaMgr::getRewardInfoByRank(arenaMgr::getMyRank());
     for (int k = 1; k <= 3; ++k) {
-        auto slot = host::ui::seekWidgetByTag(root_, kRewardBase + k);
+        auto slot = widget(kRewardBase + k);
         if (!slot) continue;
         bool has = std::size_t(k) <= rewards.size();
         slot->setVisible(has);
         if (!has) continue;
         auto id = tables::Cell(rewards[std::size_t(k) - 1].id).toNumber();
         arenaWidgets::setItemIcon(host::ui::seekWidgetByTag(slot, kRewardIconTag), id ? std::int64_t(*id) : 0);
-        arenaWidgets::setText(slot, kRewardCountTag, rewards[std::size_t(k) - 1].count);
+        if (auto count = host::ui::seekWidgetByTag(slot, kRewardCountTag))
+            kit::setFittingText(*count, rewards[std::size_t(k) - 1].count,
+                                {slot->getContentSize().width - count->getPositionX() - 4, 0});
     }
     seconds_ = arenaView::countdownSeconds();
     running_ = seconds_ > 0;
@@ -140,11 +132,11 @@ void arenaLayer::resetArenaInfo() {
 }
 
 void arenaLayer::setValue(int holderTag, const std::string& text) {
-    if (auto holder = host::ui::seekWidgetByTag(root_, holderTag)) arenaWidgets::setText(holder, kValueTag, text);
+    if (auto holder = widget(holderTag)) arenaWidgets::setText(holder, kValueTag, text);
 }
 
 void arenaLayer::drawTeam() {
-    auto strip = host::ui::seekWidgetByTag(root_, kStripTag);
+    auto strip = widget(kStripTag);
     if (!strip) return;
     strip->removeAllChildren();
     player::setFormationType(g_Formation_Type_Arena);
@@ -166,9 +158,9 @@ void arenaLayer::drawTeam() {
 void arenaLayer::drawCountdown() {
     if (!root_) return;
     setValue(kCountdownTag, arenaView::countdownText(seconds_));
-    if (auto text = host::ui::seekWidgetByTag(root_, kCountdownTag)) text->setVisible(seconds_ > 0);
-    kit::setShown(host::ui::seekWidgetByTag(root_, kClearTag), running_);
-    kit::setShown(host::ui::seekWidgetByTag(root_, kRefreshTag), !running_);
+    if (auto text = widget(kCountdownTag)) text->setVisible(seconds_ > 0);
+    kit::setShown(widget(kClearTag), running_);
+    kit::setShown(widget(kRefreshTag), !running_);
 }
 
 void arenaLayer::tick(float dt) {
@@ -203,8 +195,8 @@ void arenaLayer::drawEnemies() {
     if (!root_) return;
     const auto& enemies = arenaMgr::getEnemyList();
     for (int i = 1; i <= 3; ++i) {
-        auto panel = host::ui::seekWidgetByTag(root_, kPanelBase + i);
-        auto button = host::ui::seekWidgetByTag(root_, kChallengeBase + i);
+        auto panel = widget(kPanelBase + i);
+        auto button = widget(kChallengeBase + i);
         if (!panel) continue;
         if (std::size_t(i) > enemies.size()) {
             kit::setShown(panel, false);
@@ -234,12 +226,9 @@ void arenaLayer::onButton(int tag) {
             break;
         case kRefreshTag: doRefrashEnemy(); break;
         case kClearTag: {
-            auto self = weakSelf();
             smgr::openScreen(g_common_ui_dialog, arenaView::priceTitle(arenaMgr::getClearFightCDCost()),
-                             std::string(arenaView::kClearText), std::function<void()>([self] {
-                                 if (auto s = self.lock()) s->clearCooldown();
-                             }),
-                             false);
+                             std::string(arenaView::kClearText),
+                             std::function<void()>(guarded([this] { clearCooldown(); })), false);
             break;
         }
         default:
@@ -337,12 +326,9 @@ void arenaLayer::doGuide() {
     int step = guideMgr::getCurGuideId();
     auto row = guideMgr::getGuideInfoById(step);
     if (!row || !root_) return;
-    auto widget = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, DB_guide::col::widget_tag));
-    host::Rect rect = widget ? guideMgr::widgetRect(widget.get(), row) : kit::visibleArea().rect();
-    auto weak = weakSelf();
-    guideMgr::showMaskLayer(step, rect, [weak] {
-        if (auto self = weak.lock()) self->guideCallback();
-    });
+    auto target = widget(guideMgr::rowInt(row, DB_guide::col::widget_tag));
+    host::Rect rect = target ? guideMgr::widgetRect(target.get(), row) : kit::visibleArea().rect();
+    guideMgr::showMaskLayer(step, rect, guarded([this] { guideCallback(); }));
 }
 
 void arenaLayer::guideCallback() {

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "game/ui/GuideAware.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
-#include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
-class arenaLayer : public host::Layer, public GuideAware {
+class arenaLayer : public kit::ScreenBase, public GuideAware {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Arena/jingjichangUI.ExportJson";
     static constexpr const char* kBackground = "Image/Game/Dungeon/dungeonBg.jpg";
@@ -52,8 +52,6 @@ private:
     void startBattle();
     std::weak_ptr<arenaLayer> weakSelf();
 
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_;
     int seconds_ = 0;
     bool running_ = false;
     float accumulator_ = 0;

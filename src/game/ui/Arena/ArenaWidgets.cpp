@@ -3,9 +3,8 @@
 #include "game/base/player.h"
 #include "game/data/DBModules.h"
 #include "game/mgr/resourceManager.h"
+#include "game/ui/kit/FitLabel.h"
 #include "host/ui/ImageView.h"
-#include "host/ui/Text.h"
-#include "host/ui/TextAtlas.h"
 #include "host/ui/TextBMFont.h"
 
 namespace arenaWidgets {
@@ -29,13 +28,7 @@ void loadSheet() {
 
 void setText(const host::ui::WidgetPtr& root, int tag, const std::string& text) {
     auto w = root ? host::ui::seekWidgetByTag(root, tag) : nullptr;
-    if (!w) return;
-    if (auto bm = std::dynamic_pointer_cast<host::ui::TextBMFont>(w))
-        bm->setString(text);
-    else if (auto atlas = std::dynamic_pointer_cast<host::ui::TextAtlas>(w))
-        atlas->setString(text);
-    else if (auto t = std::dynamic_pointer_cast<host::ui::Text>(w))
-        t->setString(text);
+    if (w) kit::setLabelText(*w, text);
 }
 
 void setHead(const host::ui::WidgetPtr& image, std::int64_t iconId) {

@@ -3,7 +3,8 @@
 #include "game/data/tableColumns.h"
 #include "game/define/GlobalDefine.h"
 #include "game/mgr/bagManager.h"
-#include "game/ui/Bag/ItemInfoLayer.h"
+#include "game/ui/Bag/ItemInfoOpener.h"
+#include "game/ui/kit/FitLabel.h"
 #include "host/SpriteFrameCache.h"
 #include "host/ui/Text.h"
 
@@ -58,7 +59,12 @@ host::LabelBMFont* bagGrid::countLabel() const {
 }
 
 void bagGrid::setItemCount(std::int64_t count) {
-    if (auto label = countLabel()) label->setString(std::to_string(count));
+    if (auto label = countLabel()) kit::setFittingText(*label, std::to_string(count), countBox(), kCountScale);
+}
+
+host::Size bagGrid::countBox() const {
+    host::Size s = getContentSize();
+    return {s.width - 2 * kCountInset, s.height / 2};
 }
 
 void bagGrid::resetGridView(const tables::RowPtr& row) {
@@ -76,12 +82,12 @@ void bagGrid::resetGridView(const tables::RowPtr& row) {
 
 void bagGrid::SetItemCountView(std::int64_t count) {
     if (countLabel()) return setItemCount(count);
-    auto label = host::LabelBMFont::create(std::to_string(count), kCountFont);
-    // Right edge 8 inside the tile's, bottom edge 4 below the tile's; the scale keeps both.
+    auto label = host::LabelBMFont::create("", kCountFont);
+    // In the lower right corner inside the frame, clear of its border, shrunk to fit when wide.
     label->setAnchorPoint({1, 0});
-    label->setScale(kCountScale);
-    label->setPosition(getContentSize().width - 8, -4);
+    label->setPosition(getContentSize().width - kCountInset, kCountInset);
     addChild(label, g_bagGrid_itemCount_tag, g_bagGrid_itemCount_tag);
+    setItemCount(count);
 }
 
 void bagGrid::addClickEvent() {
@@ -89,6 +95,6 @@ void bagGrid::addClickEvent() {
     setTouchEnabled(true);
     int id = static_cast<int>(pItemData->id());
     addTouchEventListener([id](host::ui::Widget* w, host::ui::TouchEventType type) {
-        itemInfoLayer::followPress(w, type, g_ItemInfo_Type_Item, id);
+        itemInfo::followPress(w, type, g_ItemInfo_Type_Item, id);
     });
 }

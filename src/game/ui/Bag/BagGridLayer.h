@@ -25,6 +25,8 @@ public:
     static constexpr const char* kBaseFrame = "ui_bagk_0.png";
     static constexpr const char* kCountFont = "fonts/checkin_itemcount.fnt";
     static constexpr float kCountScale = 0.9f;
+    // How far the count stands inside the frame's right and bottom edges (past its border).
+    static constexpr float kCountInset = 10;
 
     // A tile of the row (null: a bare image without frame, icon or tag). With showCount the count the
     // player holds shows in the corner; nothing shows when the player holds none.
@@ -51,6 +53,8 @@ public:
     const tables::RowPtr& getItemData() const { return pItemData; }
     // The count label, or null while none has been shown.
     host::LabelBMFont* countLabel() const;
+    // The room the count may take: the tile's width inside the frame, half its height.
+    host::Size countBox() const;
 
 private:
     tables::RowPtr pItemData;

@@ -17,6 +17,7 @@
 #include "game/ui/Bag/SellItemLayer.h"
 #include "game/ui/Dungeon/StackedTouch.h"
 #include "game/ui/WidgetGuide.h"
+#include "game/ui/kit/FitLabel.h"
 #include "game/ui/kit/FullScreen.h"
 #include "game/ui/kit/NumberLabel.h"
 #include "game/ui/kit/Panel.h"
@@ -42,7 +43,7 @@ void setText(const WidgetPtr& w, const std::string& text) {
 }  // namespace
 
 bagLayer::bagLayer()
-    : alive_(std::make_shared<int>(0)), grid_(bagView::kColumns, bagView::kRowPitch, [this] {
+    : grid_(bagView::kColumns, bagView::kRowPitch, [this] {
           auto tile = bagGrid::create();
           listen(tile);
           return tile;
@@ -52,25 +53,15 @@ bagLayer::bagLayer()
     initBagItemView();
 }
 
-WidgetPtr bagLayer::w(int tag) const { return root_ ? host::ui::seekWidgetByTag(root_, tag) : nullptr; }
-
-void bagLayer::listen(const WidgetPtr& widget) {
-    if (!widget) return;
-    widget->setTouchEnabled(true);
-    widget->addTouchEventListener([this](Widget* sender, TouchEventType type) { btnCallback(sender, type); });
-}
-
 void bagLayer::initBagItemView() {
     pageIndex_ = 0;
     itemId_ = 0;
-    auto parts = kit::addFullScreen(*this, kLayoutFile);
-    uiLayer_ = parts.group;
-    root_ = parts.root;
-    for (int tag = kFirstTab; tag < kFirstTab + bagView::kPageCount; ++tag) listen(w(tag));
-    list_ = std::dynamic_pointer_cast<host::ui::ScrollView>(w(kList));
+    showFullScreen(kLayoutFile);
+    for (int tag = kFirstTab; tag < kFirstTab + bagView::kPageCount; ++tag) listen(widget(tag));
+    list_ = std::dynamic_pointer_cast<host::ui::ScrollView>(widget(kList));
     if (!list_) Log::error("bagLayer: layout %s lacks the item list", kLayoutFile);
     for (int tag : {kSellButton, kUseButton, kComposeButton})
-        if (auto b = w(tag)) b->addTouchEventListener([this](Widget* s, TouchEventType t) { btnCallback(s, t); });
+        if (auto b = widget(tag)) listen(b);
     resetViewByPageIndex();
     ResetPageBtnStatus();
     // Every touch stops here but those on the top bar's back and close buttons, which stand above.
@@ -84,9 +75,9 @@ void bagLayer::resetLayerInfo(int tabTag) {
 }
 
 void bagLayer::hidePanel() {
-    if (auto panel = w(kPanel)) panel->setVisible(false);
+    if (auto panel = widget(kPanel)) panel->setVisible(false);
     for (int tag : {kSellButton, kUseButton, kComposeButton})
-        if (auto b = w(tag)) b->setTouchEnabled(false);
+        if (auto b = widget(tag)) b->setTouchEnabled(false);
 }
 
 void bagLayer::resetViewByPageIndex() {
@@ -104,7 +95,7 @@ void bagLayer::resetViewByPageIndex() {
         auto& grid = static_cast<bagGrid&>(tile);
         grid.initGridView(shown_[std::size_t(index)]->getItemData(), true);
         grid.setScale(1);
-        grid.addTouchEventListener([this](Widget* s, TouchEventType t) { btnCallback(s, t); });
+        listen(grid);
         grid.setTouchEnabled(true);
         return true;
     });
@@ -119,25 +110,26 @@ void bagLayer::resetViewByPageIndex() {
 void bagLayer::ResetPageBtnStatus() {
     for (int page = 0; page < bagView::kPageCount; ++page)
         kit::showTab(root_, kFirstTab + page, page == pageIndex_, 20 + page * 2);
-    if (auto title = std::dynamic_pointer_cast<host::ui::ImageView>(w(kTitle)))
+    if (auto title = std::dynamic_pointer_cast<host::ui::ImageView>(widget(kTitle)))
         title->loadTexture(bagView::pageTitle(pageIndex_), TextureResType::PLIST);
 }
 
 void bagLayer::writeNumber(int holderTag, int labelTag, const std::string& font, std::int64_t value, bool centred) {
-    auto holder = w(holderTag);
+    auto holder = widget(holderTag);
     if (!holder) return;
     host::Size s = holder->getContentSize();
-    auto label = centred ? kit::numberLabel(*holder, labelTag, font, {s.width / 2, s.height / 2 - 5})
-                         : kit::numberLabel(*holder, labelTag, font, {20, s.height / 2 - 5}, {0, 0.5f});
-    label->setString(std::to_string(value));
+    auto label = centred ? kit::numberLabel(*holder, labelTag, font, {s.width / 2, s.height / 2})
+                         : kit::numberLabel(*holder, labelTag, font, {20, s.height / 2}, {0, 0.5f});
+    // The widest amount still stands inside its holder, clear of the caption before it.
+    kit::setFittingText(*label, std::to_string(value), {centred ? s.width - 8 : s.width - 20 - 4, s.height});
 }
 
 void bagLayer::resetItemInfo(const ItemPtr& entry) {
     if (!entry) return;
     auto p = bagView::panelOf(*entry);
-    if (auto panel = w(kPanel)) panel->setVisible(true);
+    if (auto panel = widget(kPanel)) panel->setVisible(true);
     itemId_ = p.itemId;
-    if (auto frame = std::dynamic_pointer_cast<host::ui::ImageView>(w(kFrame))) {
+    if (auto frame = std::dynamic_pointer_cast<host::ui::ImageView>(widget(kFrame))) {
         frame->loadTexture(p.frame, TextureResType::PLIST);
         frame->removeChildByTag(kIcon);
         auto icon = host::ui::ImageView::create(p.icon, TextureResType::PLIST);
@@ -145,17 +137,17 @@ void bagLayer::resetItemInfo(const ItemPtr& entry) {
         icon->setPosition(s.width / 2, s.height / 2);
         frame->addChild(icon, kIcon, kIcon);
     }
-    if (auto name = std::dynamic_pointer_cast<host::ui::Text>(w(kName))) {
+    if (auto name = std::dynamic_pointer_cast<host::ui::Text>(widget(kName))) {
         name->setString(p.name);
         name->setColor(tool::GetColorByQuality(p.quality));
     }
-    setText(w(kSummary), p.description);
-    setText(w(kDescription), p.description);
+    setText(widget(kSummary), p.description);
+    setText(widget(kDescription), p.description);
     writeNumber(kCountHolder, kCountLabel, kCountFont, p.count, true);
     writeNumber(kPriceHolder, kPriceLabel, kPriceFont, p.price, false);
-    if (auto sell = w(kSellButton)) sell->setTouchEnabled(true);
-    kit::setShown(w(kUseButton), p.useShown);
-    kit::setShown(w(kComposeButton), p.composeShown);
+    if (auto sell = widget(kSellButton)) sell->setTouchEnabled(true);
+    kit::setShown(widget(kUseButton), p.useShown);
+    kit::setShown(widget(kComposeButton), p.composeShown);
 }
 
 void bagLayer::resetBagView() {
@@ -196,11 +188,11 @@ void bagLayer::useItem(bool withSound) {
         smgr::openScreen(g_common_ui_fellow, 1, 35);
         return;
     }
-    std::weak_ptr<const void> owner = alive_;
+    std::weak_ptr<const void> owner = lifetime();
     bagView::sendGiftUse(entry, owner, [this] { resetBagView(); });
 }
 
-void bagLayer::btnCallback(Widget* sender, TouchEventType type) {
+void bagLayer::onWidgetTouch(Widget* sender, TouchEventType type) {
     if (!sender) return;
     int tag = sender->getTag();
     if (isTab(tag)) {

@@ -11,13 +11,14 @@
 
 #include "game/base/item.h"
 #include "game/ui/GuideAware.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "game/ui/kit/TileGrid.h"
 #include "host/Node.h"
 #include "host/ui/ScrollView.h"
 #include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
-class bagLayer : public host::Layer, public GuideAware {
+class bagLayer : public kit::ScreenBase, public GuideAware {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Bag/BagUI.ExportJson";
     static constexpr int kPanel = 2, kFirstTab = 10, kFrame = 40, kIcon = 41, kName = 42, kSummary = 44,
@@ -48,18 +49,13 @@ public:
 
 private:
     void initBagItemView();
-    void btnCallback(host::ui::Widget* w, host::ui::TouchEventType type);
-    void listen(const host::ui::WidgetPtr& w);
+    void onWidgetTouch(host::ui::Widget* w, host::ui::TouchEventType type) override;
     void hidePanel();
     void cullTiles();
     void writeNumber(int holderTag, int labelTag, const std::string& font, std::int64_t value, bool centred);
-    host::ui::WidgetPtr w(int tag) const;
 
     int pageIndex_ = 0;
     std::int64_t itemId_ = 0;
-    std::shared_ptr<int> alive_;  // owner of the gift replies' screen part
-    host::ui::TouchGroupPtr uiLayer_;
-    host::ui::WidgetPtr root_;
     std::shared_ptr<host::ui::ScrollView> list_;
     kit::TileGrid grid_;
     std::vector<ItemPtr> shown_;  // the entries of the page, in tile order

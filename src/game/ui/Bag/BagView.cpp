@@ -5,20 +5,16 @@
 
 #include "game/base/player.h"
 #include "game/base/serverRows.h"
-#include "game/common/replyDecoder.h"
 #include "game/data/tableColumns.h"
 #include "game/define/bagDefine.h"
 #include "game/define/eventIds.h"
-#include "game/define/requestCodes.h"
 #include "game/mgr/bagManager.h"
 #include "game/mgr/eventManager.h"
-#include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
 
 namespace bagView {
 
 namespace {
-constexpr request::Pair kSaleReply{g_C2G_REQ_SELL_BAG_ITEM, true};
 constexpr const char* kTitles[kPageCount] = {"ui_btfywz_qb.png", "ui_btfywz_lb.png", "ui_btfywz_xh.png",
                                              "ui_btfywz_hs.png"};
 }  // namespace
@@ -108,20 +104,19 @@ bool sendSale(std::int64_t itemId, std::int64_t count, std::weak_ptr<const void>
     auto entry = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, itemId);
     if (!entry || entry->getItemBaseInfo().itemCount <= 0) return false;
     std::int64_t n = applyCount(0, count, entry->getItemBaseInfo().itemCount);
+    auto settled = [owner = std::move(owner), onDone = std::move(onDone)](bool accepted) {
+        if (!owner.expired() && onDone) onDone(accepted);
+    };
     bagMgr::requestSellBagItem(
-        [itemId, n, owner = std::move(owner), onDone = std::move(onDone)](const std::string& reply) {
-            // A lost reply says nothing of whether the server sold: the bag is read again.
-            if (isFailedReply(reply)) bagMgr::askAgainAfterLostReply();
-            auto accepted = request::accepted(kSaleReply, reply);
-            if (accepted) {
-                player::modifyCoin(serverRows::field(*accepted, "get_money"));
-                if (auto b = bagMgr::getBagByType(g_Bag_All)) b->modifyItemCountByItemId(itemId, -n);
-                eventmgr::dispatchEvent(g_Event_Refresh_Bag_View, 0);
-                smgr::OpenPopBar(kSoldToast);
-            }
-            if (!owner.expired() && onDone) onDone(accepted.has_value());
+        g_Bag_Sell_Item, entry, n,
+        [itemId, n, settled](const nlohmann::json& reply) {
+            player::modifyCoin(serverRows::field(reply, "get_money"));
+            if (auto b = bagMgr::getBagByType(g_Bag_All)) b->modifyItemCountByItemId(itemId, -n);
+            eventmgr::dispatchEvent(g_Event_Refresh_Bag_View, 0);
+            smgr::OpenPopBar(kSoldToast);
+            settled(true);
         },
-        g_Bag_Sell_Item, entry, n);
+        [settled](int) { settled(false); });
     return true;
 }
 

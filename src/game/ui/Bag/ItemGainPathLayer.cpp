@@ -149,33 +149,32 @@ constexpr float kRowCentreX = gainPath::kRowWidth / 2 + 5;
 
 itemGainPathLayer::itemGainPathLayer(int itemId) : nItemId(itemId) {
     setName("itemGainPathLayer");
-    auto group = kit::addDimmedGroup(*this, LayerPriority::NOMAL_FUNC_POPUI_PRIORITY, kit::kDimOpacity);
-    root_ = kit::addCentredLayout(*group, kLayoutFile);
+    showPopUp(kLayoutFile, LayerPriority::NOMAL_FUNC_POPUI_PRIORITY);
     panel_ = root_;
-    list_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(root_, kListTag);
+    list_ = widget<host::ui::ScrollView>(kListTag);
     if (auto row = DB_item::getDataById(nItemId)) path_ = (*row)[DB_item::col::path].toText();
     initAttrPanel();
     initPathPanel();
-    kit::closeOnTapOutside(*this, panel_, LayerPriority::NOMAL_FUNC_POPUI_PRIORITY, [this] { close(); });
+    closeOnTapOutside(panel_, LayerPriority::NOMAL_FUNC_POPUI_PRIORITY);
 }
 
 void itemGainPathLayer::initAttrPanel() {
     auto row = DB_item::getDataById(nItemId);
     if (!row) return;  // the labels stay as the layout has them
-    if (auto name = host::ui::seekWidgetByTag<host::ui::Text>(root_, kNameTag)) {
+    if (auto name = widget<host::ui::Text>(kNameTag)) {
         name->setString((*row)[DB_item::col::name].toText());
         auto tile = bagGrid::create(row);
         tile->setPosition(-68, -23);
         name->addChild(tile);
     }
-    if (auto des = host::ui::seekWidgetByTag<host::ui::Text>(root_, kDescriptionTag)) {
+    if (auto des = widget<host::ui::Text>(kDescriptionTag)) {
         // Paragraphs ("||" between them) one a line.
         std::string text;
         for (const auto& p : tool::split((*row)[DB_item::col::description].toText(), "||"))
             text += (text.empty() ? "" : "\n") + p;
         des->setString(text);
     }
-    if (auto holder = host::ui::seekWidgetByTag(root_, kCountTag)) {
+    if (auto holder = widget(kCountTag)) {
         auto entry = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, row->id());
         auto count = host::LabelBMFont::create(std::to_string(entry ? entry->getItemBaseInfo().itemCount : 0),
                                                "fonts/bagBlueNum.fnt");
@@ -242,18 +241,7 @@ host::ui::WidgetPtr itemGainPathLayer::makeRow(const gainPath::Entry& e, int num
         stamp->setPosition(mid + host::Vec2{179, -21});
         row->addChild(stamp, 4);
     }
-    row->addTouchEventListener([this](host::ui::Widget* w, host::ui::TouchEventType type) {
-        using host::ui::TouchEventType;
-        if (type == TouchEventType::BEGAN) {
-            w->setScale(0.9f);
-        } else if (type == TouchEventType::CANCELED) {
-            w->setScale(1);
-        } else if (type == TouchEventType::ENDED) {
-            w->setScale(1);
-            auto keep = shared_from_this();
-            jumpToModule(w->getTag() - kRowBase);
-        }
-    });
+    kit::pressable(row, guarded([this, number] { jumpToModule(number); }), nullptr);
     return row;
 }
 
@@ -303,8 +291,4 @@ void itemGainPathLayer::jump(int number) {
     auto entries = gainPath::parse(path_);
     if (number < 1 || number > static_cast<int>(entries.size())) return;
     if (gainPath::go(entries[std::size_t(number - 1)])) close();
-}
-
-void itemGainPathLayer::close() {
-    if (getParent()) removeFromParent();
 }

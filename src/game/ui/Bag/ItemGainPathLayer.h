@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/ui/GuideAware.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/ScrollView.h"
 #include "host/ui/Widget.h"
@@ -45,7 +46,7 @@ bool go(const Entry& e);
 
 }  // namespace gainPath
 
-class itemGainPathLayer : public host::Layer, public GuideAware {
+class itemGainPathLayer : public kit::ScreenBase, public GuideAware {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Bag/huoqulujingUI.ExportJson";
     static constexpr int kNameTag = 10, kCountTag = 11, kDescriptionTag = 12, kListTag = 20;
@@ -73,11 +74,10 @@ private:
     void initPathPanel();
     host::ui::WidgetPtr makeRow(const gainPath::Entry& e, int number);
     void jump(int row);
-    void close();
 
     int nItemId;
     std::string path_;
-    host::ui::WidgetPtr root_, panel_;
+    host::ui::WidgetPtr panel_;
     std::shared_ptr<host::ui::ScrollView> list_;
     std::vector<host::ui::WidgetPtr> rows_;
 };

@@ -11,6 +11,7 @@
 #include "game/mgr/sceneManager.h"
 #include "game/platform.h"
 #include "game/ui/Bag/BagGridLayer.h"
+#include "game/ui/Bag/ItemInfoOpener.h"
 #include "game/ui/Fellow/FellowGridLayer.h"
 #include "game/ui/kit/Screen.h"
 #include "host/Label.h"
@@ -227,3 +228,11 @@ void itemInfoLayer::followPress(host::ui::Widget* tile, host::ui::TouchEventType
         smgr::removeLayerByTag(g_common_ui_itemInfo);
     }
 }
+
+namespace itemInfo {
+
+void followPress(host::ui::Widget* tile, host::ui::TouchEventType type, int kind, int id, const FellowPtr& hero) {
+    itemInfoLayer::followPress(tile, type, kind, id, hero);
+}
+
+}  // namespace itemInfo

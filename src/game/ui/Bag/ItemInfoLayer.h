@@ -9,6 +9,7 @@
 
 #include "game/base/fellow.h"
 #include "game/data/ConfigTableRow.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/Widget.h"
 
@@ -41,15 +42,14 @@ Layout layout(const std::vector<float>& naturalWidths, host::Size picture, float
 
 }  // namespace itemInfoView
 
-class itemInfoLayer : public host::Layer {
+class itemInfoLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kBackground = "ui_comm_tipsk.png";
     static constexpr int kNameTag = 1, kLevelTag = 2, kPictureTag = 3, kTextTagBase = 10;
 
     itemInfoLayer(int type, int id, FellowPtr hero);
 
-    // The press road of a tile: a press opens the tooltip (or keeps the one shown, whatever it shows)
-    // and puts it at the tile; release and cancel remove it.
+    // The press road of a tile (itemInfo::followPress).
     static void followPress(host::ui::Widget* tile, host::ui::TouchEventType type, int kind, int id,
                             const FellowPtr& hero = nullptr);
     // Puts the panel's lower-left corner at the world point, kept inside the visible screen.

@@ -7,6 +7,7 @@
 #include "game/mgr/bagManager.h"
 #include "game/ui/Bag/BagView.h"
 #include "game/ui/kit/Caption.h"
+#include "game/ui/kit/FitLabel.h"
 #include "game/ui/kit/NumberLabel.h"
 #include "game/ui/kit/Panel.h"
 #include "host/LabelBMFont.h"
@@ -25,29 +26,27 @@ constexpr const char* kWhiteFont = "fonts/bagWhiteNum.fnt";
 constexpr float kPressed = 0.9f;
 }  // namespace
 
-sellItemLayer::sellItemLayer(std::int64_t itemId) : itemId_(itemId), alive_(std::make_shared<int>(0)) {
+sellItemLayer::sellItemLayer(std::int64_t itemId) : itemId_(itemId) {
     setName("sellItemLayer");
     CreateLayer();
 }
 
-WidgetPtr sellItemLayer::w(int tag) const { return root_ ? host::ui::seekWidgetByTag(root_, tag) : nullptr; }
-
 void sellItemLayer::writeNumber(int holderTag, int labelTag, const char* font, const std::string& text, bool centred) {
-    auto holder = w(holderTag);
+    auto holder = widget(holderTag);
     if (!holder) return;
     host::Size s = holder->getContentSize();
-    auto label = centred ? kit::numberLabel(*holder, labelTag, font, {s.width / 2, s.height / 2 - 5})
-                         : kit::numberLabel(*holder, labelTag, font, {25, s.height / 2 - 5}, {0, 0.5f});
-    label->setString(text);
+    auto label = centred ? kit::numberLabel(*holder, labelTag, font, {s.width / 2, s.height / 2})
+                         : kit::numberLabel(*holder, labelTag, font, {25, s.height / 2}, {0, 0.5f});
+    // The widest amount still stands inside its holder, clear of the caption before it.
+    kit::setFittingText(*label, text, {centred ? s.width - 8 : s.width - 25 - 4, s.height});
 }
 
 void sellItemLayer::CreateLayer() {
-    pUILayer_ = kit::addDimmedGroup(*this, LayerPriority::NOMAL_POPUI_PRIORITY);
-    root_ = kit::readableCaptions(kit::addCentredLayout(*pUILayer_, kLayoutFile));
+    kit::readableCaptions(showPopUp(kLayoutFile, LayerPriority::NOMAL_POPUI_PRIORITY));
     auto entry = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, itemId_);
     if (entry && entry->getItemData()) {
         const auto& row = *entry->getItemData();
-        if (auto holder = w(kIconHolder)) {
+        if (auto holder = widget(kIconHolder)) {
             if (auto frame = std::dynamic_pointer_cast<host::ui::ImageView>(holder))
                 frame->loadTexture("ui_bagk_" + std::to_string(row[DB_item::col::quality].integer()) + ".png",
                                    TextureResType::PLIST);
@@ -56,18 +55,14 @@ void sellItemLayer::CreateLayer() {
             icon->setPosition(s.width / 2, s.height / 2);
             holder->addChild(icon, kIcon, kIcon);
         }
-        if (auto name = std::dynamic_pointer_cast<host::ui::Text>(w(kName)))
+        if (auto name = std::dynamic_pointer_cast<host::ui::Text>(widget(kName)))
             name->setString(row[DB_item::col::name].toText());
         writeNumber(kHeldHolder, kHeldLabel, kBlueFont, std::to_string(entry->getItemBaseInfo().itemCount), true);
         writeNumber(kUnitHolder, kUnitLabel, kWhiteFont, std::to_string(row[DB_item::col::sell_price].integer()),
                     false);
         updateSellView();
     }
-    for (int tag = kClose; tag <= kSell; ++tag)
-        if (auto b = w(tag)) {
-            b->setTouchEnabled(true);
-            b->addTouchEventListener([this](Widget* s, TouchEventType t) { btnCallback(s, t); });
-        }
+    for (int tag = kClose; tag <= kSell; ++tag) listen(widget(tag));
     swallowAllTouches(LayerPriority::NOMAL_POPUI_PRIORITY);
 }
 
@@ -86,7 +81,7 @@ void sellItemLayer::updateSellCount(int op, std::int64_t held) {
 }
 
 void sellItemLayer::setSellEnabled(bool enabled) {
-    if (auto b = w(kSell)) {
+    if (auto b = widget(kSell)) {
         b->setTouchEnabled(enabled);
         b->setBright(enabled);
     }
@@ -94,7 +89,7 @@ void sellItemLayer::setSellEnabled(bool enabled) {
 
 void sellItemLayer::sellItem() {
     if (saleOut_) return;
-    std::weak_ptr<const void> owner = alive_;
+    std::weak_ptr<const void> owner = lifetime();
     bool sent = bagView::sendSale(itemId_, sellCount_, owner, [this](bool accepted) {
         saleOut_ = false;
         if (accepted)
@@ -107,12 +102,7 @@ void sellItemLayer::sellItem() {
     setSellEnabled(false);
 }
 
-void sellItemLayer::close() {
-    alive_.reset();
-    removeFromParent();
-}
-
-void sellItemLayer::btnCallback(Widget* sender, TouchEventType type) {
+void sellItemLayer::onWidgetTouch(Widget* sender, TouchEventType type) {
     if (!sender) return;
     switch (type) {
         case TouchEventType::BEGAN: sender->setScale(kPressed); return;

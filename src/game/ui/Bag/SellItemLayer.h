@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
-class sellItemLayer : public host::Layer {
+class sellItemLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Bag/ChushouUI.ExportJson";
     static constexpr int kIconHolder = 10, kIcon = 11, kName = 12, kHeldHolder = 30, kUnitHolder = 31,
@@ -25,19 +26,14 @@ public:
     void updateSellCount(int op, std::int64_t held);
     void updateSellView();
     void sellItem();
-    void close();
 
 private:
     void CreateLayer();
-    void btnCallback(host::ui::Widget* w, host::ui::TouchEventType type);
+    void onWidgetTouch(host::ui::Widget* w, host::ui::TouchEventType type) override;
     void setSellEnabled(bool enabled);
     void writeNumber(int holderTag, int labelTag, const char* font, const std::string& text, bool centred);
-    host::ui::WidgetPtr w(int tag) const;
 
     std::int64_t itemId_;
     std::int64_t sellCount_ = 1;
     bool saleOut_ = false;
-    std::shared_ptr<int> alive_;
-    host::ui::TouchGroupPtr pUILayer_;
-    host::ui::WidgetPtr root_;
 };

@@ -5,7 +5,6 @@
 #include "game/mgr/sceneManager.h"
 #include "game/ui/CharacterInfo/SysSettingView.h"
 #include "game/ui/kit/PopUp.h"
-#include "game/ui/kit/Press.h"
 
 namespace {
 // Larger than the pop-up's first design (10), so the typed code is legible at 1136 x 640.
@@ -17,13 +16,11 @@ constexpr const char* kPlaceholder = "请输入兑换码";
 
 CDKeyLayer::CDKeyLayer() {
     setName("CDKeyLayer");
-    auto popUp = kit::addPopUp(*this, kLayoutFile, LayerPriority::NOMAL_POPUI_PRIORITY, cdKeyView::kPanelTag);
-    group_ = popUp.group;
-    root_ = popUp.root;
-    input_ = kit::addTextInput(host::ui::seekWidgetByTag(root_, cdKeyView::kInputHolderTag),
+    showPopUp(kLayoutFile, LayerPriority::NOMAL_POPUI_PRIORITY, cdKeyView::kPanelTag);
+    input_ = kit::addTextInput(widget(cdKeyView::kInputHolderTag),
                                {kPlaceholder, "", kInputFontSize, kInputMaxLength, kInputTag}, kLayoutFile);
-    kit::pressable(host::ui::seekWidgetByTag(root_, cdKeyView::kSubmitTag), [this] { submit(); });
-    kit::pressable(host::ui::seekWidgetByTag(root_, cdKeyView::kCloseTag), [this] {
+    onTap(cdKeyView::kSubmitTag, [this] { submit(); });
+    onTap(cdKeyView::kCloseTag, [this] {
         close();
         smgr::openScreen(g_common_ui_sys_setting);
     });
@@ -51,10 +48,4 @@ void CDKeyLayer::submit() {
             if (ok) self->close();
         },
         code);
-}
-
-void CDKeyLayer::close() {
-    if (!getParent()) return;
-    auto keep = shared_from_this();
-    removeFromParent();
 }

@@ -5,12 +5,10 @@
 
 #include <memory>
 
-#include "host/Node.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/ui/TextField.h"
-#include "host/ui/TouchGroup.h"
-#include "host/ui/Widget.h"
 
-class CDKeyLayer : public host::Layer {
+class CDKeyLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/CharacterInfo/CDKey.ExportJson";
     static constexpr int kInputTag = 210;
@@ -19,10 +17,6 @@ public:
     bool waiting() const { return waiting_; }
 
 private:
-    void close();
-
     bool waiting_ = false;
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_;
     std::shared_ptr<host::ui::TextField> input_;
 };

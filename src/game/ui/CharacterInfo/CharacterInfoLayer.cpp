@@ -5,14 +5,12 @@
 #include "game/common/log.h"
 #include "game/data/tableColumns.h"
 #include "game/define/UILayerDefine.h"
-#include "game/mgr/audioManager.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/CharacterInfo/CharacterInfoView.h"
 #include "game/ui/CharacterInfo/ResetHeadView.h"
-#include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Screen.h"
 #include "host/ui/ImageView.h"
 #include "host/ui/Text.h"
@@ -21,10 +19,8 @@
 
 namespace {
 
-using host::ui::TouchEventType;
 constexpr const char* kDigitSheet = "fonts/normal_number_w15_h20.png";
 constexpr const char* kValueFont = "fonts/fellowGreyNum.fnt";
-constexpr float kPressedScale = 0.9f;
 
 // The step the tutorial held when this character's card first opened, handed back after its last step.
 int g_stepBeforeCard = 0;
@@ -63,8 +59,7 @@ void guideTap() {
 
 characterInfoLayer::characterInfoLayer() {
     setName("characterInfoLayer");
-    group_ = kit::addDimmedGroup(*this, LayerPriority::NOMAL_FUNC_POPUI_PRIORITY);
-    root_ = kit::addCentredLayout(*group_, kLayoutFile);
+    showPopUp(kLayoutFile, LayerPriority::NOMAL_FUNC_POPUI_PRIORITY);
     if (root_->getChildren().empty()) {
         Log::error("characterInfoLayer: layout missing", kLayoutFile);
         return;
@@ -79,51 +74,30 @@ characterInfoLayer::characterInfoLayer() {
         {kRenameButtonTag, [] { smgr::openScreen(g_common_ui_reset_name); }},
         {kSettingsButtonTag, [] { smgr::openScreen(g_common_ui_sys_setting); }},
     };
-    for (const auto& b : buttons) {
-        auto w = host::ui::seekWidgetByTag(root_, b.tag);
-        if (!w) continue;
-        w->setTouchEnabled(true);
-        w->addTouchEventListener([open = b.open](host::ui::Widget* sender, TouchEventType type) {
-            if (type == TouchEventType::BEGAN) sender->setScale(kPressedScale);
-            if (type == TouchEventType::CANCELED) sender->setScale(1);
-            if (type != TouchEventType::ENDED) return;
-            sender->setScale(1);
-            amgr::playEffect("ui_open.mp3");
-            open();
-        });
-    }
+    for (const auto& b : buttons) onTap(b.tag, b.open, "ui_open.mp3");
     // A touch that begins outside the panel closes the card at once; every touch stops here.
-    std::weak_ptr<host::ui::Widget> panel = root_;
-    registerScriptTouchHandler(
-        [this, panel](host::TouchPhase phase, host::Vec2 at) {
-            auto p = panel.lock();
-            if (phase == host::TouchPhase::Began && (!p || !p->hitTest(at))) close();
-            return true;
-        },
-        LayerPriority::NOMAL_FUNC_POPUI_PRIORITY, true);
-    setTouchEnabled(true);
+    closeOnAnyTap(LayerPriority::NOMAL_FUNC_POPUI_PRIORITY, true,
+                  [this](host::Vec2 at) { return !root_->hitTest(at); });
 }
 
 void characterInfoLayer::fill() {
     loadAvatar();
     int level = player::getLevel();
-    if (auto frame = host::ui::seekWidgetByTag(root_, kHeadFrameTag)) {
+    if (auto frame = widget(kHeadFrameTag)) {
         auto digits = host::ui::TextAtlas::create(std::to_string(level), kDigitSheet, 15, 20, "0");
         host::Size s = frame->getContentSize();
         digits->setPosition(s.width / 2 + 30, s.height / 2 - 30);
         digits->setTag(kValueLabelTag);
         frame->addChild(digits, 1);
     }
-    if (auto name = host::ui::seekWidgetByTag<host::ui::Text>(root_, kNameTag))
-        name->setString(netmgr::getCurUserInfo().character_Name);
-    setValue(host::ui::seekWidgetByTag(root_, kLevelTag), std::to_string(level));
-    setValue(host::ui::seekWidgetByTag(root_, kUserIdTag), std::to_string(netmgr::getCurUserInfo().gameUserID));
-    if (auto exp = characterInfoView::expText(level, player::getExp()))
-        setValue(host::ui::seekWidgetByTag(root_, kExpTag), *exp);
+    if (auto name = widget<host::ui::Text>(kNameTag)) name->setString(netmgr::getCurUserInfo().character_Name);
+    setValue(widget(kLevelTag), std::to_string(level));
+    setValue(widget(kUserIdTag), std::to_string(netmgr::getCurUserInfo().gameUserID));
+    if (auto exp = characterInfoView::expText(level, player::getExp())) setValue(widget(kExpTag), *exp);
 }
 
 void characterInfoLayer::loadAvatar() {
-    auto frame = host::ui::seekWidgetByTag(root_, kHeadFrameTag);
+    auto frame = widget(kHeadFrameTag);
     if (!frame) return;
     frame->removeChildByTag(kAvatarTag);
     auto avatar = host::ui::ImageView::create(player::getHeadIconPathByIconId(player::getIconId()),
@@ -137,8 +111,7 @@ void characterInfoLayer::loadAvatar() {
 void characterInfoLayer::onEnter() {
     host::Layer::onEnter();
     eventmgr::registerEvent(g_Event_SysSetting_ResetName, this, [this](const EventArgs&) {
-        if (auto name = host::ui::seekWidgetByTag<host::ui::Text>(root_, kNameTag))
-            name->setString(netmgr::getCurUserInfo().character_Name);
+        if (auto name = widget<host::ui::Text>(kNameTag)) name->setString(netmgr::getCurUserInfo().character_Name);
     });
     eventmgr::registerEvent(g_Event_SysSetting_ResetHead, this, [this](const EventArgs&) { loadAvatar(); });
     const std::string section = std::to_string(netmgr::getCurUserInfo().character_ID);
@@ -160,12 +133,6 @@ void characterInfoLayer::doGuide() {
     auto row = guideMgr::getGuideInfoById(step);
     if (!row) return;
     host::Rect rect = kit::visibleArea().rect();
-    if (auto w = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, DB_guide::col::widget_tag)))
-        rect = guideMgr::widgetRect(w.get(), row);
+    if (auto w = widget(guideMgr::rowInt(row, DB_guide::col::widget_tag))) rect = guideMgr::widgetRect(w.get(), row);
     guideMgr::showMaskLayer(step, rect, guideTap);
-}
-
-void characterInfoLayer::close() {
-    auto keep = shared_from_this();
-    removeFromParent();
 }

@@ -8,11 +8,9 @@
 #include <memory>
 
 #include "game/ui/GuideAware.h"
-#include "host/Node.h"
-#include "host/ui/TouchGroup.h"
-#include "host/ui/Widget.h"
+#include "game/ui/kit/ScreenBase.h"
 
-class characterInfoLayer : public host::Layer, public GuideAware {
+class characterInfoLayer : public kit::ScreenBase, public GuideAware {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/CharacterInfo/CharacterInfoUI.ExportJson";
     static constexpr int kAvatarButtonTag = 1, kRenameButtonTag = 2, kSettingsButtonTag = 3;
@@ -29,8 +27,4 @@ public:
 private:
     void fill();
     void loadAvatar();
-    void close();
-
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_;
 };

@@ -6,9 +6,9 @@
 #include "game/define/UILayerDefine.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/familyManager.h"
+#include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/CharacterInfo/ResetHeadView.h"
-#include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Press.h"
 #include "host/SpriteFrameCache.h"
 #include "host/ui/Button.h"
@@ -31,9 +31,8 @@ constexpr host::Size kTileSize{110, 110};
 
 resetHeadLayer::resetHeadLayer(int kind) : kind_(kind) {
     setName("resetHeadLayer");
-    group_ = kit::addDimmedGroup(*this, LayerPriority::NOMAL_POPUI_PRIORITY);
-    root_ = kit::addCentredLayout(*group_, kLayoutFile);
-    scroll_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(root_, resetHeadView::kScrollTag);
+    showPopUp(kLayoutFile, LayerPriority::NOMAL_POPUI_PRIORITY);
+    scroll_ = widget<host::ui::ScrollView>(resetHeadView::kScrollTag);
     if (scroll_) {
         if (kind_ == g_Icon_Type_Character)
             fillAvatars();
@@ -42,8 +41,7 @@ resetHeadLayer::resetHeadLayer(int kind) : kind_(kind) {
     } else {
         Log::error("resetHeadLayer: layout lacks its scroll view", kLayoutFile);
     }
-    auto panel = host::ui::seekWidgetByTag(root_, resetHeadView::kPanelTag);
-    kit::closeOnTapOutside(*this, panel ? panel : root_, LayerPriority::NOMAL_POPUI_PRIORITY, [this] { close(); });
+    closeOnTapOutside(widget(resetHeadView::kPanelTag), LayerPriority::NOMAL_POPUI_PRIORITY);
 }
 
 void resetHeadLayer::fillAvatars() {
@@ -105,52 +103,49 @@ void resetHeadLayer::fillEmblems() {
 
 void resetHeadLayer::onTile(std::int64_t id) {
     if (waiting_) return;
-    std::weak_ptr<resetHeadLayer> weak = std::static_pointer_cast<resetHeadLayer>(shared_from_this());
     switch (resetHeadView::onTap(kind_, id, player::getIconId())) {
         case resetHeadView::Tap::Close: close(); break;
         case resetHeadView::Tap::HandBackEmblem:
             close();
             eventmgr::dispatchEvent(g_Event_Reset_FamilyIcon, 0, static_cast<int>(id));
             break;
-        case resetHeadView::Tap::SendAvatar:
+        case resetHeadView::Tap::SendAvatar: {
             waiting_ = true;
+            auto settled = request::Owner(shared_from_this()).guard([this](bool ok) {
+                waiting_ = false;
+                if (ok) close();
+            });
             player::requestResetHead(
-                [weak, id](const std::string& reply) {
-                    bool ok = player::processResetHead(reply);
-                    auto self = weak.lock();
-                    if (self) self->waiting_ = false;
-                    if (!ok) return;
+                id,
+                [id, settled](const nlohmann::json&) {
                     // The server has stored it: the model follows even when the picker has gone.
                     player::setIconId(id);
-                    if (self) self->close();
+                    settled(true);
                     eventmgr::dispatchEvent(g_Event_SysSetting_ResetHead, 0);
                 },
-                id);
+                [settled](int) { settled(false); });
             break;
-        case resetHeadView::Tap::SendEmblem:
+        }
+        case resetHeadView::Tap::SendEmblem: {
             waiting_ = true;
+            auto settled = request::Owner(shared_from_this()).guard([this](bool ok) {
+                waiting_ = false;
+                if (ok) close();  // stored even without a family record to show it in
+            });
             familyMgr::requestResetFamilyIcon(
-                [weak, id](const std::string& reply) {
-                    bool ok = familyMgr::processResetFamilyIcon(reply);
-                    auto self = weak.lock();
-                    if (self) self->waiting_ = false;
-                    if (!ok) return;
+                id,
+                [id, settled](const nlohmann::json&) {
                     smgr::OpenPopBar(resetHeadView::kEmblemChanged);
                     if (auto* mine = familyMgr::GetMyFamilyInfo()) {
                         mine->nIconId = id;
                         eventmgr::dispatchEvent(g_Event_Reset_FamilyIcon, 0, static_cast<int>(id));
                         eventmgr::dispatchEvent(g_Event_Refresh_MyFamily_Info, 0);
                     }
-                    // Stored without a family record to show it in: the picker still closes.
-                    if (self) self->close();
+                    settled(true);
                 },
-                id);
+                [settled](int) { settled(false); });
             break;
+        }
         case resetHeadView::Tap::Nothing: break;
     }
-}
-
-void resetHeadLayer::close() {
-    auto keep = shared_from_this();
-    removeFromParent();
 }

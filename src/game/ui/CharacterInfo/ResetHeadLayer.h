@@ -8,12 +8,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "host/Node.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/ui/ScrollView.h"
-#include "host/ui/TouchGroup.h"
-#include "host/ui/Widget.h"
 
-class resetHeadLayer : public host::Layer {
+class resetHeadLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/CharacterInfo/ResetHead.ExportJson";
     static constexpr int kHintTag = 50;
@@ -27,11 +25,8 @@ private:
     void fillAvatars();
     void fillEmblems();
     void onTile(std::int64_t id);
-    void close();
 
     int kind_;
     bool waiting_ = false;
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_;
     std::shared_ptr<host::ui::ScrollView> scroll_;
 };

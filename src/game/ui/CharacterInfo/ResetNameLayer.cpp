@@ -7,9 +7,7 @@
 #include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
 #include "game/ui/CharacterInfo/ResetNameView.h"
-#include "game/ui/kit/Panel.h"
 #include "game/ui/kit/PopUp.h"
-#include "game/ui/kit/Press.h"
 #include "host/ui/Text.h"
 
 namespace {
@@ -20,20 +18,17 @@ constexpr std::size_t kInputMaxLength = 32;
 
 resetNameLayer::resetNameLayer() : price_(resetNameView::priceFor(player::getResetNameTime())) {
     setName("resetNameLayer");
-    auto popUp = kit::addPopUp(*this, kLayoutFile, LayerPriority::NOMAL_POPUI_PRIORITY);
-    group_ = popUp.group;
-    root_ = popUp.root;
-    if (auto plate = host::ui::seekWidgetByTag(root_, kPricePlateTag)) {
+    showPopUp(kLayoutFile, LayerPriority::NOMAL_POPUI_PRIORITY);
+    if (auto plate = widget(kPricePlateTag)) {
         if (auto label = host::ui::seekWidgetByTag<host::ui::Text>(plate, kPriceLabelTag))
             label->setString(std::to_string(price_));
         plate->setVisible(price_ != 0);
     }
     input_ = kit::addTextInput(
-        host::ui::seekWidgetByTag(root_, kHolderTag),
+        widget(kHolderTag),
         {resetNameView::placeholderFor(price_), kInputFont, kInputFontSize, kInputMaxLength, kInputTag}, kLayoutFile);
-    kit::pressable(host::ui::seekWidgetByTag(root_, kConfirmTag), [this] { confirm(); });
-    auto panel = host::ui::seekWidgetByTag(root_, kPanelTag);
-    kit::closeOnTapOutside(*this, panel ? panel : root_, LayerPriority::NOMAL_POPUI_PRIORITY, [this] { close(); });
+    onTap(kConfirmTag, [this] { confirm(); });
+    closeOnTapOutside(widget(kPanelTag), LayerPriority::NOMAL_POPUI_PRIORITY);
 }
 
 void resetNameLayer::confirm() {
@@ -66,9 +61,4 @@ void resetNameLayer::confirm() {
         return;
     }
     waiting_ = true;
-}
-
-void resetNameLayer::close() {
-    auto keep = shared_from_this();
-    removeFromParent();
 }

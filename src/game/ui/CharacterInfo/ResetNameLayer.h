@@ -7,12 +7,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "host/Node.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/ui/TextField.h"
-#include "host/ui/TouchGroup.h"
-#include "host/ui/Widget.h"
 
-class resetNameLayer : public host::Layer {
+class resetNameLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/CharacterInfo/ResetName.ExportJson";
     static constexpr int kConfirmTag = 100, kHolderTag = 201, kPricePlateTag = 202, kPriceLabelTag = 203,
@@ -24,11 +22,7 @@ public:
     void confirm();
 
 private:
-    void close();
-
     std::int64_t price_;
     bool waiting_ = false;
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_;
     std::shared_ptr<host::ui::TextField> input_;
 };

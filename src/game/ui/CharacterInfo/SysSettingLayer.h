@@ -2,11 +2,9 @@
 // leads to the gift-code pop-up; a touch the pop-up's widgets do not take closes it.
 #pragma once
 
-#include "host/Node.h"
-#include "host/ui/TouchGroup.h"
-#include "host/ui/Widget.h"
+#include "game/ui/kit/ScreenBase.h"
 
-class sysSettingLayer : public host::Layer {
+class sysSettingLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/CharacterInfo/SysSetting.ExportJson";
     sysSettingLayer();
@@ -14,8 +12,4 @@ public:
 
 private:
     void showSoundState();
-    void close();
-
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_;
 };

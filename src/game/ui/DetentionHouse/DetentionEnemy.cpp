@@ -37,9 +37,8 @@ detentionEnemyLayer::detentionEnemyLayer(int floor, int room) : floor_(floor), r
     if (detentionHouseMgr::getFloorListById(floor))
         player::initDetentionBattleIdList(floor, detentionHouseMgr::readFloorBattleList(floor));
     dungeonMgr::setDungeonType(g_Dungeon_Type_Detention);
-    group_ = kit::addDimmedGroup(*this, LayerPriority::NORMAL_UI_PRIORITY);
-    root_ = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
-    if (auto challenge = host::ui::seekWidgetByTag(root_, kChallengeTag)) {
+    kit::readableCaptions(showPopUp(kLayoutFile, LayerPriority::NORMAL_UI_PRIORITY));
+    if (auto challenge = widget(kChallengeTag)) {
         kit::pressable(challenge, [] {
             smgr::closeCurUILayer();
             smgr::openScreen(g_common_ui_team_config);
@@ -64,7 +63,7 @@ void detentionEnemyLayer::onEnter() {
         floor_, room_);
 }
 
-host::ui::Widget* detentionEnemyLayer::panel(int tag) const { return host::ui::seekWidgetByTag(root_, tag).get(); }
+host::ui::Widget* detentionEnemyLayer::panel(int tag) const { return widget(tag).get(); }
 
 void detentionEnemyLayer::drawEnemy() {
     if (detentionHouseMgr::getRewardInfo(floor_, room_)) {

@@ -4,11 +4,11 @@
 // challenge button leads to the team configuration, which starts the fight.
 #pragma once
 
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
-#include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
-class detentionEnemyLayer : public host::Layer {
+class detentionEnemyLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/DetentionHouse/VantojudianUI.ExportJson";
     static constexpr const char* kFightCapFont = "fonts/arenaFightCapacityNum.fnt";
@@ -30,6 +30,4 @@ private:
 
     int floor_, room_;
     bool asked_ = false;
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_;
 };

@@ -81,11 +81,8 @@ void detentionHouseLayer::buildView() {
     map_->setPosition(area.centre());
     group_->addWidget(map_);
     root_ = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
-    auto wire = [this](int tag, std::function<void()> onTap) {
-        if (auto b = host::ui::seekWidgetByTag(root_, tag))
-            kit::pressable(b, std::move(onTap));
-        else
-            Log::error("detentionHouseLayer: layout lacks a button", kLayoutFile, tag);
+    auto wire = [this](int tag, std::function<void()> fn) {
+        if (!onTap(tag, std::move(fn))) Log::error("detentionHouseLayer: layout lacks a button", kLayoutFile, tag);
     };
     wire(kRulesTag, [] { smgr::openScreen(g_common_ui_detention_rule); });
     wire(kShopTag, [] {
@@ -212,7 +209,7 @@ void detentionHouseLayer::drawRooms() {
 }
 
 void detentionHouseLayer::refreshLeftTimes() {
-    if (auto label = host::ui::seekWidgetByTag<host::ui::Text>(root_, kLeftTimesTag))
+    if (auto label = widget<host::ui::Text>(kLeftTimesTag))
         label->setString(detentionView::leftTimesText(detentionHouseMgr::getLeftClearTimes()));
 }
 

@@ -7,11 +7,11 @@
 
 #include <vector>
 
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
-#include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
-class detentionHouseLayer : public host::Layer {
+class detentionHouseLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/DetentionHouse/DetentionHouseUI.ExportJson";
     static constexpr const char* kBackground = "Image/Game/DetentionHouse/ui_vnjd_bj.jpg";
@@ -45,8 +45,7 @@ private:
     void addChest(host::ui::Widget& room, int floor, int roomNumber, float x);
     host::NodePtr makeFigure(int floor, bool beaten, int tag);
 
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_, map_;
+    host::ui::WidgetPtr map_;
     std::vector<host::NodePtr> figures_;
     std::vector<host::NodePtr> placed_;  // the rooms and further pages on the map
     bool busy_ = false;

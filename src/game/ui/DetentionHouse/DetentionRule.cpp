@@ -12,14 +12,11 @@
 
 detentionRuleLayer::detentionRuleLayer() {
     setName("detentionRuleLayer");
-    group_ = kit::addDimmedGroup(*this, LayerPriority::NORMAL_UI_PRIORITY);
-    root_ = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
-    if (auto backdrop = host::ui::seekWidgetByTag(root_, kBackdropTag))
-        backdrop->setContentSize(kit::visibleArea().size);
-    if (auto scroll = host::ui::seekWidgetByTag<host::ui::ScrollView>(root_, kScrollTag))
+    kit::readableCaptions(showPopUp(kLayoutFile, LayerPriority::NORMAL_UI_PRIORITY));
+    if (auto backdrop = widget(kBackdropTag)) backdrop->setContentSize(kit::visibleArea().size);
+    if (auto scroll = widget<host::ui::ScrollView>(kScrollTag))
         tool::drawTextInScroll(scroll.get(), detentionView::kRules);
-    if (auto close = host::ui::seekWidgetByTag(root_, kCloseTag))
-        kit::pressable(close, [] { smgr::closeCurUILayer(); });
+    onTap(kCloseTag, [] { smgr::closeCurUILayer(); });
     // A tap that no widget takes closes the rules.
     registerScriptTouchHandler(
         [](host::TouchPhase phase, host::Vec2) {

@@ -2,11 +2,11 @@
 // the top bar's back and close buttons while it shows; its close button or a tap outside closes it.
 #pragma once
 
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
-#include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
-class detentionRuleLayer : public host::Layer {
+class detentionRuleLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Activitys/Qd_jianglishuomingUI.ExportJson";
     static constexpr int kBackdropTag = 1, kCloseTag = 100, kScrollTag = 300;
@@ -16,6 +16,4 @@ public:
     void onExit() override;
 
 private:
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_;
 };

@@ -32,23 +32,14 @@ commonDialog::commonDialog(const std::string& title, const std::string& text, st
                            bool singleButton)
     : confirm_(std::move(confirm)) {
     setName("commonDialog");
-    group_ = kit::addDimmedGroup(*this, LayerPriority::NOMAL_POPUI_PRIORITY, kDimOpacity);
-    auto root = kit::addCentredLayout(*group_, kLayoutFile);
+    showPopUp(kLayoutFile, LayerPriority::NOMAL_POPUI_PRIORITY);
 
-    if (auto t = host::ui::seekWidgetByTag<host::ui::Text>(root, kTitleTag)) t->setString(title);
-    if (auto t = host::ui::seekWidgetByTag<host::ui::Text>(root, kTextTag)) t->setString(text);
-    confirmButton_ = host::ui::seekWidgetByTag<host::ui::Button>(root, kConfirmTag);
-    cancelButton_ = host::ui::seekWidgetByTag<host::ui::Button>(root, kCancelTag);
-    if (!confirmButton_ || !cancelButton_) Log::warn("commonDialog: layout lacks a button", kLayoutFile);
+    if (auto t = widget<host::ui::Text>(kTitleTag)) t->setString(title);
+    if (auto t = widget<host::ui::Text>(kTextTag)) t->setString(text);
     // The buttons live inside this layer, so while a listener runs the layer is owned and alive.
-    if (confirmButton_)
-        confirmButton_->addTouchEventListener([this](host::ui::Widget* b, host::ui::TouchEventType type) {
-            if (kit::pressed(b, type)) onConfirm();
-        });
-    if (cancelButton_)
-        cancelButton_->addTouchEventListener([this](host::ui::Widget* b, host::ui::TouchEventType type) {
-            if (kit::pressed(b, type)) onCancel();
-        });
+    confirmButton_ = std::dynamic_pointer_cast<host::ui::Button>(onTap(kConfirmTag, [this] { onConfirm(); }));
+    cancelButton_ = std::dynamic_pointer_cast<host::ui::Button>(onTap(kCancelTag, [this] { close(); }));
+    if (!confirmButton_ || !cancelButton_) Log::warn("commonDialog: layout lacks a button", kLayoutFile);
     if (singleButton && confirmButton_ && cancelButton_) {
         // The buttons stand symmetric about the middle, so the sum of their positions is the middle.
         confirmButton_->setPositionX(confirmButton_->getPositionX() + cancelButton_->getPositionX());
@@ -66,15 +57,10 @@ void commonDialog::onConfirm() {
     auto keep = shared_from_this();
     if (auto callback = confirm_) {
         // Leave first, so that a callback opening another dialog sees it show.
-        removeFromParent();
+        close();
         callback();
     }
     guideCallback();
-}
-
-void commonDialog::onCancel() {
-    auto keep = shared_from_this();
-    removeFromParent();
 }
 
 void commonDialog::onExit() {
@@ -92,8 +78,7 @@ void commonDialog::doGuide() {
     }
     host::Rect target = kit::visibleArea().rect();
     auto tag = static_cast<int>((*row)[DB_guide::col::widget_tag].integer());
-    if (auto widget = host::ui::seekWidgetByTag(group_->getRootWidget(), tag))
-        target = guideMgr::widgetRect(widget.get(), row);
+    if (auto w = host::ui::seekWidgetByTag(group_->getRootWidget(), tag)) target = guideMgr::widgetRect(w.get(), row);
     guideMgr::showMaskLayer(step, target, moveGuideOn);
 }
 

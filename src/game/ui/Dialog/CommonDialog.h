@@ -9,21 +9,20 @@
 #include <string>
 
 #include "game/ui/GuideAware.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 
 namespace host::ui {
 class Button;
-class TouchGroup;
 }  // namespace host::ui
 
-class commonDialog : public host::Layer, public GuideAware {
+class commonDialog : public kit::ScreenBase, public GuideAware {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Dialog/jjc_shopTipsUI.ExportJson";
     static constexpr int kConfirmTag = 100;
     static constexpr int kCancelTag = 101;
     static constexpr int kTitleTag = 200;
     static constexpr int kTextTag = 201;
-    static constexpr std::uint8_t kDimOpacity = 194;
 
     // An empty title or text leaves its label empty; confirm may be empty (the dialog then stays open
     // on confirm); singleButton leaves only the confirm button, moved to the middle.
@@ -39,10 +38,8 @@ public:
 
 private:
     void onConfirm();
-    void onCancel();
 
     std::function<void()> confirm_;
-    std::shared_ptr<host::ui::TouchGroup> group_;
     std::shared_ptr<host::ui::Button> confirmButton_;
     std::shared_ptr<host::ui::Button> cancelButton_;
 };

@@ -79,17 +79,14 @@ confirmItemDialog::confirmItemDialog(std::any rewards, std::function<void()> onC
     : onConfirm_(std::move(onConfirm)) {
     setName("confirmItemDialog");
     if (auto* list = std::any_cast<std::vector<RewardEntry>>(&rewards)) rewards_ = *list;
-    group_ = kit::addDimmedGroup(*this, LayerPriority::NOMAL_POPUI_PRIORITY, kit::kDimOpacity);
-    root_ = kit::addCentredLayout(*group_, kLayoutFile);
-    panel_ = host::ui::seekWidgetByTag(root_, kPanelTag);
-    container_ = host::ui::seekWidgetByTag(root_, kCellsTag);
-    confirm_ = host::ui::seekWidgetByTag(root_, kConfirmTag);
+    showPopUp(kLayoutFile, LayerPriority::NOMAL_POPUI_PRIORITY);
+    panel_ = widget(kPanelTag);
+    container_ = widget(kCellsTag);
+    confirm_ = onTap(kConfirmTag, [this] {
+        if (!leaving_) onConfirmTap();
+    });
     if (!panel_) panel_ = root_;
     if (!confirm_) Log::warn("confirmItemDialog: layout lacks its confirm button", kLayoutFile);
-    if (confirm_)
-        confirm_->addTouchEventListener([this](host::ui::Widget* b, host::ui::TouchEventType type) {
-            if (!leaving_ && kit::pressed(b, type)) onConfirmTap();
-        });
     host::ui::setKeyButtons(*this, confirm_, nullptr);
     drawItem();
     // Nothing below the dialog reacts while it shows.
@@ -140,14 +137,11 @@ void confirmItemDialog::onConfirmTap() {
 }
 
 void confirmItemDialog::playExitAni() {
-    std::weak_ptr<host::Node> weak = weak_from_this();
     // When the animation cannot run (the dialog is off the stage), it leaves at once.
-    if (!isRunning()) return removeFromParent();
+    if (!isRunning()) return close();
     panel_->stopAllActions();
     panel_->runAction(host::Sequence::create(host::ScaleTo::create(0.05f, 1.2f), host::ScaleTo::create(0.15f, 0.2f),
-                                             host::CallFunc::create([weak] {
-                                                 if (auto self = weak.lock()) self->removeFromParent();
-                                             })));
+                                             host::CallFunc::create(guarded([this] { close(); }))));
 }
 
 void confirmItemDialog::doGuide() {

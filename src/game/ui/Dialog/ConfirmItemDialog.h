@@ -11,8 +11,8 @@
 
 #include "game/data/cellEncodings.h"
 #include "game/ui/GuideAware.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
-#include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
 // Where the cells go, apart from the widgets.
@@ -29,7 +29,7 @@ std::vector<host::Vec2> places(int entries, host::Size cell);
 
 }  // namespace rewardPlacement
 
-class confirmItemDialog : public host::Layer, public GuideAware {
+class confirmItemDialog : public kit::ScreenBase, public GuideAware {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Dialog/Qd_huodejiangliUI.ExportJson";
     static constexpr int kConfirmTag = 100, kPanelTag = 200, kCellsTag = 201;
@@ -59,8 +59,7 @@ private:
 
     std::vector<RewardEntry> rewards_;
     std::function<void()> onConfirm_;
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_, panel_, container_, confirm_;
+    host::ui::WidgetPtr panel_, container_, confirm_;
     std::vector<host::NodePtr> cells_;
     bool topButtonsShown_ = false;
     bool leaving_ = false;

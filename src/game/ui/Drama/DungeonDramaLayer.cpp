@@ -53,9 +53,9 @@ void dungeonDramaLayer::next() {
     ready_ = false;
     ++position_;
     if (position_ <= int(rows_.size())) return showLine();
-    auto self = shared_from_this();
+    auto self = shared_from_this();  // the touch handler running this goes with the layer
     bool opening = opening_;
-    removeFromParent();
+    close();
     if (opening)
         eventmgr::dispatchEvent(g_Event_FightRole_Enter, 0);
     else

@@ -8,9 +8,10 @@
 
 #include "game/data/ConfigTableRow.h"
 #include "game/ui/Drama/TalkBox.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 
-class dungeonDramaLayer : public host::Layer {
+class dungeonDramaLayer : public kit::ScreenBase {
 public:
     dungeonDramaLayer(int dialogueId, bool opening);
     int getDialogueId() const { return dialogueId_; }

@@ -147,8 +147,8 @@ void startDramaLayer::skip() {
 
 void startDramaLayer::pictureEnded() {
     if (--picturesLeft_ > 0 || skipped_) return;
-    auto self = shared_from_this();
-    removeFromParent();
+    auto self = shared_from_this();  // the action running this goes with the layer
+    close();
 }
 
 void startDramaLayer::captionEnded() {

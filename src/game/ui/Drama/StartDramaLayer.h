@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "game/data/ListRecords.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Action.h"
 #include "host/Node.h"
 
-class startDramaLayer : public host::Layer {
+class startDramaLayer : public kit::ScreenBase {
 public:
     static constexpr int kSkipButtonTag = 100;
     static constexpr int kPictureBase = 200, kCaptionBase = 300, kTopBarTag = 150, kBottomBarTag = 151;

@@ -80,19 +80,10 @@ std::weak_ptr<dungeonSecondaryLayer> dungeonSecondaryLayer::weakSelf() {
 }
 
 void dungeonSecondaryLayer::buildTree() {
-    auto area = kit::visibleArea();
-    auto bg = host::ui::ImageView::create(kBackground);
-    bg->setPosition(area.centre());
-    host::Size s = bg->getContentSize();
-    float fit = s.width > 0 && s.height > 0 ? std::max(area.size.width / s.width, area.size.height / s.height) : 1;
-    bg->setScale(fit * 1.5f);
-    addChild(bg, -1);
-    group_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
-    addChild(group_);
-    root_ = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
-    strip_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(root_, kStripTag);
-    detail_ = host::ui::seekWidgetByTag(root_, kDetailTag);
-    chest_ = host::ui::seekWidgetByTag<host::ui::Button>(root_, kChestTag);
+    showFullScreen(kLayoutFile, kBackground, LayerPriority::NORMAL_UI_PRIORITY, 1.5f);
+    strip_ = widget<host::ui::ScrollView>(kStripTag);
+    detail_ = widget(kDetailTag);
+    chest_ = widget<host::ui::Button>(kChestTag);
     if (!strip_ || !detail_ || !chest_) {
         Log::error("dungeonSecondaryLayer: layout lacks its strip, detail panel or chest", kLayoutFile);
         if (!strip_) strip_ = host::ui::ScrollView::create();
@@ -100,16 +91,16 @@ void dungeonSecondaryLayer::buildTree() {
         if (!chest_) chest_ = host::ui::Button::create();
     }
     for (int tag : {kChestTag, kBuyTag, kSweepOnceTag, kSweepManyTag, kFightTag})
-        if (auto b = host::ui::seekWidgetByTag(root_, tag)) kit::pressable(b, [this, tag] { onButton(tag); });
+        onTap(tag, [this, tag] { onButton(tag); });
     chest_->loadTextureNormal(kChestClosed, TextureResType::PLIST);
-    if (auto icon = host::ui::seekWidgetByTag<host::ui::ImageView>(root_, kPowerIconTag)) {
+    if (auto icon = widget<host::ui::ImageView>(kPowerIconTag)) {
         icon->loadTexture("ui_zcj_zy_mb.png", TextureResType::PLIST);
         icon->ignoreContentAdaptWithSize(false);
         icon->setContentSize({30, 30});
     }
     stageCount_ = dungeonMgr::getSectionCountByChapterIdx(dungeonMgr::getSelectedChapterIdx());
     buildCards();
-    if (auto title = host::ui::seekWidgetByTag<host::ui::ImageView>(root_, kTitleTag)) {
+    if (auto title = widget<host::ui::ImageView>(kTitleTag)) {
         auto res = dungeonMgr::getChapterResInfoById(dungeonMgr::getSelectedChapterIdx());
         if (res)
             kit::loadCaption(*title, (*res)[DB_dungeon_resouse::col::bigraid__name].toText(), TextureResType::PLIST);
@@ -161,14 +152,15 @@ void dungeonSecondaryLayer::buildCards() {
         frame->setVisible(false);
         card->addChild(frame, 3);
         kit::readableCaptions(card);
-        card->setTouchEnabled(true);
-        card->addTouchEventListener([this, i](host::ui::Widget* w, host::ui::TouchEventType type) {
-            if (!kit::pressed(w, type, nullptr)) return;
-            if (i > dungeonMgr::getChapterAvailableSectionIdx(dungeonMgr::getCurChapterType(),
-                                                              dungeonMgr::getSelectedChapterIdx()))
-                return smgr::OpenPopBar("关卡未开启");
-            selectStage(i);
-        });
+        kit::pressable(
+            card,
+            [this, i] {
+                if (i > dungeonMgr::getChapterAvailableSectionIdx(dungeonMgr::getCurChapterType(),
+                                                                  dungeonMgr::getSelectedChapterIdx()))
+                    return smgr::OpenPopBar("关卡未开启");
+                selectStage(i);
+            },
+            nullptr);
         strip_->addChild(card);
     }
 }
@@ -210,7 +202,7 @@ void dungeonSecondaryLayer::drawAttempts() {
     int times = stageRowInt(DB_dungeon::col::times);
     int left = times - dungeonMgr::getSectionChallengeTimesById(dungeonMgr::getCurSectionId());
     setNumber(root_, kAttemptsTag, std::to_string(left) + "/" + std::to_string(times));
-    if (auto buy = host::ui::seekWidgetByTag(root_, kBuyTag)) kit::setShown(buy, left == 0);
+    if (auto buy = widget(kBuyTag)) kit::setShown(buy, left == 0);
     setNumber(root_, kSweepCountTag, std::to_string(std::max(0, dungeonMgr::getCurSectionCanSweepCount())));
 }
 
@@ -413,12 +405,9 @@ void dungeonSecondaryLayer::doGuide() {
     int step = guideMgr::getCurGuideId();
     auto row = guideMgr::getGuideInfoById(step);
     if (!row || !alive()) return;
-    auto widget = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, DB_guide::col::widget_tag));
-    host::Rect rect = widget ? guideMgr::widgetRect(widget.get(), row) : kit::visibleArea().rect();
-    auto weak = weakSelf();
-    guideMgr::showMaskLayer(step, rect, [weak] {
-        if (auto self = weak.lock()) self->guideCallback();
-    });
+    auto target = widget(guideMgr::rowInt(row, DB_guide::col::widget_tag));
+    host::Rect rect = target ? guideMgr::widgetRect(target.get(), row) : kit::visibleArea().rect();
+    guideMgr::showMaskLayer(step, rect, guarded([this] { guideCallback(); }));
 }
 
 void dungeonSecondaryLayer::guideCallback() {
@@ -452,8 +441,7 @@ void dungeonSecondaryLayer::guideCallback() {
             smgr::removeGuideLayer();
             break;
         case 204: {
-            auto tile =
-                row ? host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, DB_guide::col::widget_tag)) : nullptr;
+            auto tile = row ? widget(guideMgr::rowInt(row, DB_guide::col::widget_tag)) : nullptr;
             int tag = row ? guideMgr::rowInt(row, DB_guide::col::widget_tag) : 0;
             if (tile) {
                 std::int64_t id = 0;

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "game/ui/GuideAware.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/Button.h"
 #include "host/ui/ScrollView.h"
-#include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
-class dungeonSecondaryLayer : public host::Layer, public GuideAware {
+class dungeonSecondaryLayer : public kit::ScreenBase, public GuideAware {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Dungeon/DungeonSecondaryUI.ExportJson";
     static constexpr int kChestTag = 100, kBuyTag = 101, kSweepOnceTag = 102, kSweepManyTag = 103, kFightTag = 104;
@@ -57,8 +57,6 @@ private:
     bool alive() const { return root_ != nullptr; }
     std::weak_ptr<dungeonSecondaryLayer> weakSelf();
 
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_;
     std::shared_ptr<host::ui::ScrollView> strip_;
     host::ui::WidgetPtr detail_;
     host::ui::ButtonPtr chest_;

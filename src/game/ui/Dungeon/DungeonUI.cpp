@@ -33,15 +33,6 @@ constexpr const char* kStarSheet = "Image/Game/Fellow/OutputJueseUI_01.plist";  
 constexpr host::Color3B kGray{110, 110, 110}, kColour{255, 255, 255};
 constexpr float kLayoutHeight = 640;
 
-host::NodePtr fullScreen(const char* file) {
-    auto area = kit::visibleArea();
-    auto bg = host::ui::ImageView::create(file);
-    bg->setPosition(area.centre());
-    host::Size s = bg->getContentSize();
-    if (s.width > 0 && s.height > 0) bg->setScale(std::max(area.size.width / s.width, area.size.height / s.height));
-    return bg;
-}
-
 void tint(host::Node* n, host::Color3B c) {
     if (n) n->setColor(c);
 }
@@ -54,8 +45,8 @@ dungeonLayer::dungeonLayer()
     dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
     auto area = kit::visibleArea();
     rowY_ = kRowY + (area.size.height - kLayoutHeight) / 2 + area.origin.y;
-    normalBg_ = fullScreen(kNormalBg);
-    hardBg_ = fullScreen(kHardBg);
+    normalBg_ = kit::backdrop(kNormalBg);
+    hardBg_ = kit::backdrop(kHardBg);
     hardBg_->setVisible(false);
     addChild(normalBg_, -20);
     addChild(hardBg_, -20);
@@ -65,10 +56,9 @@ dungeonLayer::dungeonLayer()
     addChild(group_, 300);
     root_ = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
     for (int tag : {kNormalTabTag, kHardTabTag, kButtonATag, kButtonBTag})
-        if (auto b = host::ui::seekWidgetByTag(root_, tag))
-            kit::pressable(b, [this, tag] {
-                if (tag == kNormalTabTag || tag == kHardTabTag) chooseTab(tag, false);
-            });
+        onTap(tag, [this, tag] {
+            if (tag == kNormalTabTag || tag == kHardTabTag) chooseTab(tag, false);
+        });
     for (int i = 1; i <= carousel_.count(); ++i) buildCard(i);
     showStory(chapterMap::kFirstCentred);
     showTab(g_Dungeon_Difficulty_Normal);
@@ -159,7 +149,7 @@ void dungeonLayer::applyLooks(float dx) {
 
 void dungeonLayer::showStory(int chapter) {
     auto row = dungeonMgr::getChapterResInfoById(chapter);
-    if (auto story = host::ui::seekWidgetByTag<host::ui::Text>(root_, kStoryTag))
+    if (auto story = widget<host::ui::Text>(kStoryTag))
         story->setString(row ? (*row)[DB_dungeon_resouse::col::dungeon_story].toText() : "");
 }
 
@@ -188,8 +178,8 @@ void dungeonLayer::drawGray(bool scroll) {
 
 void dungeonLayer::showTab(int difficulty) {
     bool hard = difficulty == g_Dungeon_Difficulty_Hard;
-    if (auto b = host::ui::seekWidgetByTag(root_, kNormalTabTag)) b->setBright(hard);
-    if (auto b = host::ui::seekWidgetByTag(root_, kHardTabTag)) b->setBright(!hard);
+    if (auto b = widget(kNormalTabTag)) b->setBright(hard);
+    if (auto b = widget(kHardTabTag)) b->setBright(!hard);
     normalBg_->setVisible(!hard);
     hardBg_->setVisible(hard);
 }
@@ -300,12 +290,9 @@ void dungeonLayer::doGuide() {
     if (tag >= kCardBase && tag <= kCardBase + 100)
         node = card(tag - kCardBase);
     else
-        node = host::ui::seekWidgetByTag(root_, tag).get();
+        node = widget(tag).get();
     if (!node) return;
-    std::weak_ptr<dungeonLayer> weak = std::static_pointer_cast<dungeonLayer>(shared_from_this());
-    guideMgr::showMaskLayer(step, guideMgr::widgetRect(node, row), [weak] {
-        if (auto self = weak.lock()) self->guideCallback();
-    });
+    guideMgr::showMaskLayer(step, guideMgr::widgetRect(node, row), guarded([this] { guideCallback(); }));
 }
 
 void dungeonLayer::guideCallback() {

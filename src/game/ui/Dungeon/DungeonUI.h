@@ -10,11 +10,11 @@
 
 #include "game/ui/Dungeon/DungeonUIView.h"
 #include "game/ui/GuideAware.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
-#include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
-class dungeonLayer : public host::Layer, public GuideAware {
+class dungeonLayer : public kit::ScreenBase, public GuideAware {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Dungeon/DungeonUI.ExportJson";
     static constexpr int kNormalTabTag = 100, kHardTabTag = 101, kButtonATag = 102, kButtonBTag = 103;
@@ -48,8 +48,6 @@ private:
     void tapCard(int chapter);
     void frame();
 
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_;
     host::NodePtr normalBg_, hardBg_;
     std::vector<host::NodePtr> cards_;
     chapterMap::Carousel carousel_;

@@ -57,18 +57,10 @@ SDungenDifficultyLayer::SDungenDifficultyLayer() {
 }
 
 void SDungenDifficultyLayer::buildTree() {
-    auto area = kit::visibleArea();
-    auto bg = host::ui::ImageView::create(kBackground);
-    bg->setPosition(area.centre());
-    host::Size s = bg->getContentSize();
-    if (s.width > 0 && s.height > 0) bg->setScale(std::max(area.size.width / s.width, area.size.height / s.height));
-    addChild(bg, -1);
-    group_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
-    addChild(group_);
-    root_ = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
-    strip_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(root_, kStripTag);
-    panel_ = host::ui::seekWidgetByTag(root_, kPanelTag);
-    fight_ = host::ui::seekWidgetByTag(root_, kFightTag);
+    showFullScreen(kLayoutFile, kBackground, LayerPriority::NORMAL_UI_PRIORITY);
+    strip_ = widget<host::ui::ScrollView>(kStripTag);
+    panel_ = widget(kPanelTag);
+    fight_ = widget(kFightTag);
     if (!strip_ || !panel_ || !fight_) {
         Log::error("SDungenDifficultyLayer: layout lacks its strip, panel or fight button", kLayoutFile);
         if (!strip_) strip_ = host::ui::ScrollView::create();
@@ -76,15 +68,15 @@ void SDungenDifficultyLayer::buildTree() {
         if (!fight_) fight_ = host::ui::Button::create();
     }
     for (int tag : kHidden)
-        if (auto w = host::ui::seekWidgetByTag(root_, tag)) kit::setShown(w, false);
+        if (auto w = widget(tag)) kit::setShown(w, false);
     panel_->setContentSize({kPanelWidth, panel_->getContentSize().height});
     kit::pressable(fight_, [this] { fight(); });
-    if (auto icon = host::ui::seekWidgetByTag<host::ui::ImageView>(root_, kPowerIconTag)) {
+    if (auto icon = widget<host::ui::ImageView>(kPowerIconTag)) {
         icon->loadTexture("ui_zcj_zy_mb.png", TextureResType::PLIST);
         icon->ignoreContentAdaptWithSize(false);
         icon->setContentSize({30, 30});
     }
-    if (auto title = host::ui::seekWidgetByTag<host::ui::ImageView>(root_, kTitleTag)) {
+    if (auto title = widget<host::ui::ImageView>(kTitleTag)) {
         auto res = DB_dungeon_specoal_res::getArrDataByField(DB_dungeon_specoal_res::col::dungeon_id,
                                                              dungeonMgr::getSDungeonChapterId());
         if (res.size() == 1)
@@ -139,10 +131,8 @@ void SDungenDifficultyLayer::buildButtons() {
         button->addChild(frame, 3);
         kit::readableCaptions(button);
         int idx = st.index;
-        button->setTouchEnabled(true);
-        button->addTouchEventListener([this, idx](host::ui::Widget* w, host::ui::TouchEventType type) {
-            if (kit::pressed(w, type, nullptr)) tapStage(idx);
-        });
+        kit::pressable(
+            button, [this, idx] { tapStage(idx); }, nullptr);
         strip_->addChild(button);
     }
     applyLocks();

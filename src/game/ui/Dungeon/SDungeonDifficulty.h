@@ -10,12 +10,12 @@
 #include <string>
 
 #include "game/ui/GuideAware.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/ScrollView.h"
-#include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
-class SDungenDifficultyLayer : public host::Layer, public GuideAware {
+class SDungenDifficultyLayer : public kit::ScreenBase, public GuideAware {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Dungeon/DungeonSecondaryUI.ExportJson";
     static constexpr int kFightTag = 104, kPowerIconTag = 113, kTitleTag = 200, kPanelTag = 210, kStripTag = 300;
@@ -50,8 +50,6 @@ private:
     void drawCost(int stageIdx);
     void drawCount();
 
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_;
     std::shared_ptr<host::ui::ScrollView> strip_;
     host::ui::WidgetPtr panel_;
     host::ui::WidgetPtr fight_;

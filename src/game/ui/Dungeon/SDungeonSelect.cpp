@@ -59,28 +59,20 @@ std::weak_ptr<SDungenSelectLayer> SDungenSelectLayer::weakSelf() {
 }
 
 void SDungenSelectLayer::buildTree() {
-    auto area = kit::visibleArea();
-    auto bg = host::ui::ImageView::create(kBackground);
-    bg->setPosition(area.centre());
-    host::Size s = bg->getContentSize();
-    if (s.width > 0 && s.height > 0) bg->setScale(std::max(area.size.width / s.width, area.size.height / s.height));
-    addChild(bg, -1);
-    group_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
-    addChild(group_);
-    root_ = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
-    strip_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(root_, kStripTag);
+    showFullScreen(kLayoutFile, kBackground, LayerPriority::NORMAL_UI_PRIORITY);
+    strip_ = widget<host::ui::ScrollView>(kStripTag);
     if (!strip_) {
         Log::error("SDungenSelectLayer: layout lacks its card strip", kLayoutFile);
         strip_ = host::ui::ScrollView::create();
     }
     for (int day = 1; day <= sdungeonSelect::kDays; ++day) {
         int tag = sdungeonSelect::tabOfDay(day);
-        auto tab = host::ui::seekWidgetByTag(root_, tag);
+        auto tab = widget(tag);
         if (!tab) continue;
         kit::pressable(
             tab, [this, tag] { showChallengeOfDay(tag); }, "ui_change.mp3");
     }
-    if (auto marker = host::ui::seekWidgetByTag(root_, kMarkerTag)) marker->setVisible(false);
+    if (auto marker = widget(kMarkerTag)) marker->setVisible(false);
 }
 
 void SDungenSelectLayer::requestInfo() {
@@ -163,15 +155,15 @@ void SDungenSelectLayer::showChallengeOfDay(int tabTag) {
         strip_->addChild(card);
     }
     strip_->jumpToLeft();
-    if (auto before = host::ui::seekWidgetByTag(root_, shownTab_)) {
+    if (auto before = widget(shownTab_)) {
         before->setBright(true);
         before->setTouchEnabled(true);
     }
-    auto tab = host::ui::seekWidgetByTag(root_, tabTag);
+    auto tab = widget(tabTag);
     if (tab) {
         tab->setBright(false);
         tab->setTouchEnabled(false);
-        if (auto marker = host::ui::seekWidgetByTag(root_, kMarkerTag)) {
+        if (auto marker = widget(kMarkerTag)) {
             marker->setPositionX(tab->getPositionX());
             marker->setVisible(true);
         }
@@ -227,7 +219,7 @@ void SDungenSelectLayer::doGuide() {
         auto cards = sdungeonSelect::cardsOfDay(dungeonMgr::getSDungeonDayIdx());
         if (!cards.empty()) target = strip_->getChildByTag(cards.front().tag()).get();
     } else {
-        target = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, DB_guide::col::widget_tag)).get();
+        target = widget(guideMgr::rowInt(row, DB_guide::col::widget_tag)).get();
     }
     if (target) rect = guideMgr::widgetRect(target, row);
     widgetGuide::showForScreen(*this, step, rect, &SDungenSelectLayer::guideCallback);

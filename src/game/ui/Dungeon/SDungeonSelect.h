@@ -8,13 +8,13 @@
 #include <string>
 
 #include "game/ui/GuideAware.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/ScrollView.h"
 #include "host/ui/TextBMFont.h"
-#include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
-class SDungenSelectLayer : public host::Layer, public GuideAware {
+class SDungenSelectLayer : public kit::ScreenBase, public GuideAware {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Dungeon/teshufuben_cijiUI.ExportJson";
     static constexpr int kRootTag = 1, kStripTag = 10, kMarkerTag = 208, kGlowTag = 209;
@@ -45,8 +45,6 @@ private:
     void tapCard(int chapter);
     std::weak_ptr<SDungenSelectLayer> weakSelf();
 
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_;
     std::shared_ptr<host::ui::ScrollView> strip_;
     int shownTab_ = 0;
     bool todayShown_ = false;

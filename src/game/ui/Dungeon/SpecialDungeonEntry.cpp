@@ -40,13 +40,7 @@ SDungenEntryLayer::SDungenEntryLayer() {
 }
 
 void SDungenEntryLayer::buildTree() {
-    auto area = kit::visibleArea();
-    auto bg = host::ui::ImageView::create(kBackground);
-    bg->setPosition(area.centre());
-    addChild(bg, -1);
-    group_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
-    addChild(group_);
-    root_ = kit::addCentredLayout(*group_, kLayoutFile);
+    showFullScreen(kLayoutFile, kBackground, LayerPriority::NORMAL_UI_PRIORITY);
     // Each entrance bobs on its own beat: up, or down, and back, without end.
     struct Float {
         int tag;
@@ -54,7 +48,7 @@ void SDungenEntryLayer::buildTree() {
     };
     for (auto f : {Float{modeHub::kArenaTag, 10, 2, 2}, Float{modeHub::kSpecialTag, -11, 2.2f, 2.2f},
                    Float{modeHub::kDetentionTag, -12, 2.1f, 2}}) {
-        auto w = host::ui::seekWidgetByTag(root_, f.tag);
+        auto w = widget(f.tag);
         if (!w) {
             Log::error("SDungenEntryLayer: layout lacks an entrance", kLayoutFile, f.tag);
             continue;
@@ -77,7 +71,7 @@ void SDungenEntryLayer::open(int tag) {
 void SDungenEntryLayer::refreshDots() {
     if (!root_) return;
     for (const auto& e : modeHub::entrances()) {
-        auto w = host::ui::seekWidgetByTag(root_, e.tag);
+        auto w = widget(e.tag);
         auto shown = modeHub::dotShown(e);
         if (!w || !shown) continue;  // a locked mode's dot is left as it is
         auto dot = w->getChildByTag(g_Tips_Dot_Tag);
@@ -95,7 +89,7 @@ void SDungenEntryLayer::refreshDots() {
 }
 
 host::Node* SDungenEntryLayer::dotOf(int tag) const {
-    auto w = root_ ? host::ui::seekWidgetByTag(root_, tag) : nullptr;
+    auto w = root_ ? widget(tag) : nullptr;
     return w ? w->getChildByTag(g_Tips_Dot_Tag).get() : nullptr;
 }
 

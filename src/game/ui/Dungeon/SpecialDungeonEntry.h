@@ -8,11 +8,11 @@
 #include <string>
 
 #include "game/ui/GuideAware.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
-#include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
-class SDungenEntryLayer : public host::Layer, public GuideAware {
+class SDungenEntryLayer : public kit::ScreenBase, public GuideAware {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Arena/SDungeonEntryUI.ExportJson";
     static constexpr const char* kDotImage = "Image/Game/Menu/ui_zcj_xbt_dd.png";
@@ -34,7 +34,4 @@ private:
     void buildTree();
     void open(int tag);
     void float_(const host::ui::WidgetPtr& w, float dy, float downSeconds, float upSeconds);
-
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_;
 };

@@ -41,9 +41,8 @@ std::string amountText(double v) {
 sweepResultLayer::sweepResultLayer() {
     setName("sweepResultLayer");
     for (const char* sheet : kSheets) rmgr::loadSpriteFramesWithFile(sheet, false);
-    group_ = kit::addDimmedGroup(*this, LayerPriority::NOMAL_POPUI_PRIORITY);
-    root_ = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
-    scroll_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(root_, kScrollTag);
+    kit::readableCaptions(showPopUp(kLayoutFile, LayerPriority::NOMAL_POPUI_PRIORITY));
+    scroll_ = widget<host::ui::ScrollView>(kScrollTag);
     if (!scroll_) {
         Log::error("sweepResultLayer: layout lacks its scroll view", kLayoutFile);
         scroll_ = host::ui::ScrollView::create();
@@ -113,11 +112,8 @@ void sweepResultLayer::fillStrip(host::ui::Widget& strip, const std::vector<Swee
 
 void sweepResultLayer::doAddNextNode() {
     adding_ = false;
-    auto tmpl = host::ui::seekWidgetByTag(root_, kRoundTemplateTag);
-    if (!tmpl) return;
-    auto row = tmpl->clone();
-    row->setVisible(true);
-    row->setTag(kRowBase + round_);
+    auto row = kit::rowFrom(widget(kRoundTemplateTag), kRowBase + round_);
+    if (!row) return;
     if (auto title = host::ui::seekWidgetByTag<host::ui::Text>(row, kTitleTag))
         title->setString("第" + std::to_string(round_) + "轮");
     if (auto strip = host::ui::seekWidgetByTag(row, kItemStripTag))
@@ -145,11 +141,8 @@ void sweepResultLayer::doAddNextNode() {
 
 void sweepResultLayer::addBonusItem() {
     adding_ = false;
-    auto tmpl = host::ui::seekWidgetByTag(root_, kBonusTemplateTag);
-    if (!tmpl) return;
-    auto row = tmpl->clone();
-    row->setVisible(true);
-    row->setTag(kRowBase + roundCount_ + 1);
+    auto row = kit::rowFrom(widget(kBonusTemplateTag), kRowBase + roundCount_ + 1);
+    if (!row) return;
     if (auto strip = host::ui::seekWidgetByTag(row, kBonusStripTag)) fillStrip(*strip, record_.bonusList, 20);
     kit::readableCaptions(row);
     slideIn(row);
@@ -163,20 +156,17 @@ void sweepResultLayer::slideIn(const host::ui::WidgetPtr& row) {
     for (auto& shown : shown_) shown->runAction(host::MoveBy::create(kSlide, {0, h + kGap}));
     scroll_->addChild(row);
     shown_.push_back(row);
-    std::weak_ptr<sweepResultLayer> weak = std::static_pointer_cast<sweepResultLayer>(shared_from_this());
     row->runAction(
         host::Sequence::create(host::DelayTime::create(kSlide),
                                host::EaseElasticOut::create(host::MoveBy::create(kSlide, {-inner.width, 0}), 0.5f),
-                               host::CallFunc::create([weak] {
-                                   if (auto self = weak.lock()) self->landed();
-                               })));
+                               host::CallFunc::create(guarded([this] { landed(); }))));
 }
 
 void sweepResultLayer::landed() {
     if (round_ > roundCount_) {
         adding_ = false;
         finished_ = true;
-        if (auto hint = host::ui::seekWidgetByTag(root_, kHintTag)) hint->setVisible(true);
+        if (auto hint = widget(kHintTag)) hint->setVisible(true);
     } else {
         adding_ = true;
     }
@@ -195,12 +185,9 @@ void sweepResultLayer::doGuide() {
     int step = guideMgr::getCurGuideId();
     auto row = guideMgr::getGuideInfoById(step);
     if (!row || !root_) return;
-    auto widget = host::ui::seekWidgetByTag(root_, guideMgr::rowInt(row, DB_guide::col::widget_tag));
-    if (!widget) return;
-    std::weak_ptr<sweepResultLayer> weak = std::static_pointer_cast<sweepResultLayer>(shared_from_this());
-    guideMgr::showMaskLayer(step, guideMgr::widgetRect(widget.get(), row), [weak] {
-        if (auto self = weak.lock()) self->guideCallback();
-    });
+    auto target = widget(guideMgr::rowInt(row, DB_guide::col::widget_tag));
+    if (!target) return;
+    guideMgr::showMaskLayer(step, guideMgr::widgetRect(target.get(), row), guarded([this] { guideCallback(); }));
 }
 
 void sweepResultLayer::guideCallback() {

@@ -7,12 +7,12 @@
 
 #include "game/mgr/dungeonManager.h"
 #include "game/ui/GuideAware.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/ScrollView.h"
-#include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
-class sweepResultLayer : public host::Layer, public GuideAware {
+class sweepResultLayer : public kit::ScreenBase, public GuideAware {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Dungeon/fubensaodangUI.ExportJson";
     static constexpr int kRootTag = 1, kScrollTag = 300, kRoundTemplateTag = 100, kBonusTemplateTag = 500;
@@ -43,8 +43,6 @@ private:
     void landed();
 
     SweepResultRecord record_;
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_;
     std::shared_ptr<host::ui::ScrollView> scroll_;
     std::vector<host::ui::WidgetPtr> shown_;
     int round_ = 1;

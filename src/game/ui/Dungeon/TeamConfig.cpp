@@ -84,19 +84,11 @@ teamConfigLayer::teamConfigLayer() {
 }
 
 void teamConfigLayer::buildTree() {
-    auto area = kit::visibleArea();
-    auto bg = host::ui::ImageView::create(kBackground);
-    bg->setPosition(area.centre());
-    host::Size s = bg->getContentSize();
-    if (s.width > 0 && s.height > 0) bg->setScale(std::max(area.size.width / s.width, area.size.height / s.height));
-    addChild(bg, -1);
-    group_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
-    addChild(group_);
-    root_ = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
-    seatArea_ = host::ui::seekWidgetByTag(root_, kSeatAreaTag);
-    heroList_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(root_, kHeroListTag);
-    fateList_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(root_, kFateListTag);
-    slotHolder_ = host::ui::seekWidgetByTag(root_, kSlotHolderTag);
+    showFullScreen(kLayoutFile, kBackground, LayerPriority::NORMAL_UI_PRIORITY);
+    seatArea_ = widget(kSeatAreaTag);
+    heroList_ = widget<host::ui::ScrollView>(kHeroListTag);
+    fateList_ = widget<host::ui::ScrollView>(kFateListTag);
+    slotHolder_ = widget(kSlotHolderTag);
     if (!seatArea_ || !heroList_ || !fateList_ || !slotHolder_) {
         Log::error("teamConfigLayer: layout lacks its seat area, lists or slot holder", kLayoutFile);
         if (!seatArea_) seatArea_ = Widget::create();
@@ -105,19 +97,18 @@ void teamConfigLayer::buildTree() {
         if (!slotHolder_) slotHolder_ = Widget::create();
     }
     for (int tab : {kFormationTabTag, kCheerTabTag, kAdvancedTabTag})
-        if (auto b = host::ui::seekWidgetByTag(root_, tab))
-            kit::pressable(b, [this, tab] {
-                if (tab == kAdvancedTabTag)
-                    smgr::OpenPopBar("高级助威即将开启");
-                else
-                    showPanel(tab == kFormationTabTag ? kFormationPanelTag : kCheerPanelTag);
-            });
+        onTap(tab, [this, tab] {
+            if (tab == kAdvancedTabTag)
+                smgr::OpenPopBar("高级助威即将开启");
+            else
+                showPanel(tab == kFormationTabTag ? kFormationPanelTag : kCheerPanelTag);
+        });
     bool saves = teamConfig::savesFormation(fightKind_);
-    if (auto b = host::ui::seekWidgetByTag(root_, kFightTag)) {
+    if (auto b = widget(kFightTag)) {
         kit::setShown(b, !saves);
         if (!saves) kit::pressable(b, [this] { fight(); });
     }
-    if (auto b = host::ui::seekWidgetByTag(root_, kSaveTag)) {
+    if (auto b = widget(kSaveTag)) {
         kit::setShown(b, saves);
         if (saves) kit::pressable(b, [this] { save(false); });
     }
@@ -203,7 +194,7 @@ void teamConfigLayer::applyDetentionMark(Widget& tile, std::int64_t heroId, bool
 void teamConfigLayer::showPanel(int panelTag) {
     panel_ = panelTag;
     for (int tab : {kFormationTabTag, kCheerTabTag, kAdvancedTabTag}) {
-        auto b = host::ui::seekWidgetByTag(root_, tab);
+        auto b = widget(tab);
         if (!b) continue;
         bool chosen = (tab == kFormationTabTag && panelTag == kFormationPanelTag) ||
                       (tab == kCheerTabTag && panelTag == kCheerPanelTag);
@@ -213,7 +204,7 @@ void teamConfigLayer::showPanel(int panelTag) {
         if (auto n = b->getChildByTag(kSelectedCaptionTag)) n->setVisible(chosen);
     }
     for (int p : {kFormationPanelTag, kCheerPanelTag, kThirdPanelTag})
-        if (auto w = host::ui::seekWidgetByTag(root_, p)) w->setVisible(p == panelTag);
+        if (auto w = widget(p)) w->setVisible(p == panelTag);
     layoutHeroList();
 }
 
@@ -412,7 +403,7 @@ void teamConfigLayer::floatBonds(const std::vector<std::string>& names) {
 }
 
 void teamConfigLayer::refreshFightValue() {
-    auto holder = host::ui::seekWidgetByTag(root_, kFightValueHolderTag);
+    auto holder = widget(kFightValueHolderTag);
     if (!holder) return;
     auto label = std::dynamic_pointer_cast<host::ui::Text>(holder->getChildByTag(kFightValueLabelTag));
     if (!label) {
@@ -508,13 +499,10 @@ void teamConfigLayer::doGuide() {
     host::Rect rect = kit::visibleArea().rect();
     if (target.tag != 0) {
         Widget* w = tileOf(target.heroId);
-        if (!w || target.heroId == 0) w = host::ui::seekWidgetByTag(root_, target.tag).get();
+        if (!w || target.heroId == 0) w = widget(target.tag).get();
         if (w && w->isVisibleInTree()) rect = guideMgr::widgetRect(w, row);
     }
-    std::weak_ptr<teamConfigLayer> weak = std::static_pointer_cast<teamConfigLayer>(shared_from_this());
-    guideMgr::showMaskLayer(step, rect, [weak] {
-        if (auto self = weak.lock()) self->guideCallback();
-    });
+    guideMgr::showMaskLayer(step, rect, guarded([this] { guideCallback(); }));
 }
 
 void teamConfigLayer::guideCallback() {

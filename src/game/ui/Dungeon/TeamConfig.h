@@ -12,12 +12,12 @@
 
 #include "game/ui/Dungeon/TeamConfigView.h"
 #include "game/ui/GuideAware.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/ScrollView.h"
-#include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
-class teamConfigLayer : public host::Layer, public GuideAware {
+class teamConfigLayer : public kit::ScreenBase, public GuideAware {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Dungeon/FBbuzhengUI.ExportJson";
     static constexpr int kFormationPanelTag = 50, kCheerPanelTag = 51, kThirdPanelTag = 52;
@@ -70,8 +70,6 @@ private:
     // Leaves the screen keeping the edit (a save or a battle).
     void closeKeeping();
 
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_;
     host::ui::WidgetPtr seatArea_;
     std::shared_ptr<host::ui::ScrollView> heroList_, fateList_;
     host::ui::WidgetPtr slotHolder_;

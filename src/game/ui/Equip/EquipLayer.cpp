@@ -28,6 +28,7 @@
 #include "game/ui/Equip/EquipView.h"
 #include "game/ui/Fellow/FellowTiles.h"
 #include "game/ui/WidgetGuide.h"
+#include "game/ui/kit/FitLabel.h"
 #include "game/ui/kit/FullScreen.h"
 #include "game/ui/kit/NumberLabel.h"
 #include "host/LabelBMFont.h"
@@ -51,6 +52,7 @@ constexpr float kSlotScale = 0.8f, kSlotPressed = 0.7f, kMaterialScale = 0.7f, k
                 kPressed = 0.95f;
 constexpr float kSlotColumnPitch = 97, kSlotRowPitch = 92, kStarStep = 30;
 constexpr int kLargeTile = 400, kAttrLargeTile = 300;
+constexpr float kRowNumbersFrom = 80;  // the numbers of an attribute row stand right of its icon
 
 bool isSlotTile(int tag) {
     return tag > equipLayer::kSlotTileBase && tag <= equipLayer::kSlotTileBase + g_Max_Fellow_Equip_Count;
@@ -81,43 +83,32 @@ void setText(const WidgetPtr& w, const std::string& text, int quality) {
 
 }  // namespace
 
-equipLayer::equipLayer() : alive_(std::make_shared<int>(0)) {
+equipLayer::equipLayer() {
     setName("equipLayer");
     initView();
 }
 
-WidgetPtr equipLayer::w(int tag) const { return root_ ? host::ui::seekWidgetByTag(root_, tag) : nullptr; }
-
 WidgetPtr equipLayer::inPanel(int panelTag, int tag) const {
-    auto panel = w(panelTag);
+    auto panel = widget(panelTag);
     return panel ? host::ui::seekWidgetByTag(panel, tag) : nullptr;
 }
 
 Widget* equipLayer::slotTile(int slot) const {
-    auto holder = w(kSlots);
+    auto holder = widget(kSlots);
     return holder ? dynamic_cast<Widget*>(holder->getChildByTag(kSlotTileBase + slot).get()) : nullptr;
 }
 
 FellowPtr equipLayer::selectedHero() const { return player::getFellowByIndex(selectFellowIndex_); }
 
-void equipLayer::listen(const WidgetPtr& widget) {
-    if (!widget) return;
-    widget->setTouchEnabled(true);
-    widget->addTouchEventListener([this](Widget* sender, TouchEventType type) { btnCallback(sender, type); });
-}
-
 void equipLayer::initView() {
     selectEquipIndex_ = 1;
     selectFellowIndex_ = 1;
     leftViewIndex_ = kAttrView;
-    auto parts = kit::addFullScreen(*this, kLayoutFile);
-    uiLayer_ = parts.group;
-    root_ = parts.root;
-    for (int tag = kEnhanceTab; tag <= kHeroButton; ++tag) listen(w(tag));
+    showFullScreen(kLayoutFile);
+    for (int tag = kEnhanceTab; tag <= kHeroButton; ++tag) listen(widget(tag));
     for (int k = 0; k < 4; ++k)
-        if (auto m = inPanel(kEvolutionView, kMaterialBase + k))
-            m->addTouchEventListener([this](Widget* s, TouchEventType t) { btnCallback(s, t); });
-    list_ = std::dynamic_pointer_cast<host::ui::ScrollView>(w(kHeroList));
+        if (auto m = inPanel(kEvolutionView, kMaterialBase + k)) listen(m);
+    list_ = std::dynamic_pointer_cast<host::ui::ScrollView>(widget(kHeroList));
     if (!list_) Log::error("equipLayer: layout %s lacks the hero list", kLayoutFile);
     SetRoleView();
     ResetBtnTipsView();
@@ -143,7 +134,7 @@ void equipLayer::SetRoleView() {
 void equipLayer::ResetFellowAni() {
     auto hero = selectedHero();
     if (!hero) return;
-    if (auto holder = w(kAnimation); holder && hero->resouseData) {
+    if (auto holder = widget(kAnimation); holder && hero->resouseData) {
         const auto& look = *hero->resouseData;
         holder->removeAllChildren();
         host::Size s = holder->getContentSize();
@@ -156,20 +147,20 @@ void equipLayer::ResetFellowAni() {
             holder->addChild(skeleton, 0, 72);
         }
     }
-    if (auto holder = w(kLevelHolder)) {
+    if (auto holder = widget(kLevelHolder)) {
         host::Size s = holder->getContentSize();
         bmLabel(*holder, 705, kHeroLevelFont, {0, s.height / 2}, {0, 0.5f})->setString(std::to_string(hero->level));
     }
     bool grell = hero->roleData && (*hero->roleData)[DB_career::col::careertype].integer() == g_Career_Grell_Type;
-    if (auto m = w(701)) m->setVisible(grell);
-    if (auto m = w(702)) m->setVisible(!grell);
+    if (auto m = widget(701)) m->setVisible(grell);
+    if (auto m = widget(702)) m->setVisible(!grell);
     ResetStarView();
     ResetFightValueView();
 }
 
 void equipLayer::ResetStarView() {
     auto hero = selectedHero();
-    auto holder = w(kStarHolder);
+    auto holder = widget(kStarHolder);
     if (!hero || !holder) return;
     host::Size s = holder->getContentSize();
     for (int k = 1; k <= g_Max_Fellow_Star; ++k) {
@@ -184,7 +175,7 @@ void equipLayer::ResetStarView() {
 
 void equipLayer::ResetFightValueView() {
     auto hero = selectedHero();
-    auto holder = w(kStarHolder);
+    auto holder = widget(kStarHolder);
     if (!hero || !holder) return;
     fateMgr::initEncourageListOfFellow(hero);
     attrMgr::countFellowAttr(hero);
@@ -224,7 +215,7 @@ void equipLayer::selectHero(int index) {
 // ---- slot tiles ----
 
 void equipLayer::SetEquipView() {
-    auto holder = w(kSlots);
+    auto holder = widget(kSlots);
     auto hero = selectedHero();
     if (!holder) return;
     for (int slot = 1; slot <= g_Max_Fellow_Equip_Count; ++slot) holder->removeChildByTag(kSlotTileBase + slot);
@@ -282,7 +273,7 @@ void equipLayer::ResetBtnTipsView() {
     bool any = false;
     for (int slot = 1; hero && slot <= g_Max_Fellow_Equip_Count; ++slot)
         any = any || equipView::readyToEvolve(selectFellowIndex_, hero->getEquipmentByPos(slot).get());
-    if (auto dot = w(kEvolutionDot)) dot->setVisible(any);
+    if (auto dot = widget(kEvolutionDot)) dot->setVisible(any);
     for (int slot = 1; slot <= g_Max_Fellow_Equip_Count; ++slot) ResetEquipTips(slot);
 }
 
@@ -305,7 +296,7 @@ void equipLayer::refreshCurrentView() {
 
 void equipLayer::showPanel(int panelTag) {
     for (int tag : {kEnhanceView, kEvolutionView, kAttrView})
-        if (auto p = w(tag)) p->setVisible(tag == panelTag);
+        if (auto p = widget(tag)) p->setVisible(tag == panelTag);
 }
 
 void equipLayer::ResetViewByViewTag(int tabTag) {
@@ -313,7 +304,7 @@ void equipLayer::ResetViewByViewTag(int tabTag) {
     if (tabTag == kEvolutionTab && !guideMgr::checkIsUnlock(g_Func_EquipAdvanced_Id)) return;
     int view = tabTag - kEnhanceTab + kEnhanceView;
     if (view == leftViewIndex_) return;
-    if (auto current = w(leftViewIndex_)) current->setVisible(false);
+    if (auto current = widget(leftViewIndex_)) current->setVisible(false);
     leftViewIndex_ = view;
     if (tabTag == kEnhanceTab) {
         ResetEnhanceView();
@@ -338,7 +329,7 @@ void equipLayer::ResetBtnStatus() {
 void equipLayer::ResetEquipAttrView() {
     auto hero = selectedHero();
     auto piece = hero ? hero->getEquipmentByPos(selectEquipIndex_) : nullptr;
-    auto panel = w(kAttrView);
+    auto panel = widget(kAttrView);
     if (!piece || !panel) return;
     auto v = equipView::attrView(*hero, *piece);
     if (!v) return;
@@ -367,7 +358,7 @@ void equipLayer::ResetEquipAttrView() {
 void equipLayer::ResetEnhanceView() {
     auto hero = selectedHero();
     auto piece = hero ? hero->getEquipmentByPos(selectEquipIndex_) : nullptr;
-    auto panel = w(kEnhanceView);
+    auto panel = widget(kEnhanceView);
     if (!piece || !panel) return;
     auto v = equipView::enhanceView(*hero, *piece);
     if (!v) return;
@@ -389,10 +380,13 @@ void equipLayer::ResetEnhanceView() {
             arrowX = arrow->getPositionX();
             arrowHalf = arrow->getContentSize().width / 2;
         }
-        bmLabel(*row, 440, kGreyFont, {arrowX - arrowHalf - 10, s.height / 2}, {1, 0.5f})
-            ->setString(std::to_string(v->total));
-        bmLabel(*row, 450, kGreenFont, {arrowX + arrowHalf + 10, s.height / 2}, {0, 0.5f})
-            ->setString(std::to_string(v->gain));
+        // The total so far, then what the next level adds ("下级+" on widget 430), each fitted between
+        // its neighbours.
+        float totalRight = arrowX - arrowHalf - 10, gainLeft = arrowX + arrowHalf + 6;
+        kit::setFittingText(*bmLabel(*row, 440, kGreyFont, {totalRight, s.height / 2}, {1, 0.5f}),
+                            std::to_string(v->total), {totalRight - kRowNumbersFrom, s.height - 8});
+        kit::setFittingText(*bmLabel(*row, 450, kGreenFont, {gainLeft, s.height / 2}, {0, 0.5f}),
+                            std::to_string(v->gain), {s.width - 12 - gainLeft, s.height - 8});
     }
     if (auto cost = inPanel(kEnhanceView, 460); cost && v->cost) {
         host::Size s = cost->getContentSize();
@@ -400,7 +394,7 @@ void equipLayer::ResetEnhanceView() {
     }
     if (auto b = inPanel(kEnhanceView, kEnhanceButton)) {
         b->setTouchEnabled(true);
-        b->addTouchEventListener([this](Widget* s, TouchEventType t) { btnCallback(s, t); });
+        listen(b);
     }
 }
 
@@ -419,7 +413,7 @@ void equipLayer::ResetEquipLevel(int slot) {
 void equipLayer::ResetEvolutionView() {
     auto hero = selectedHero();
     auto piece = hero ? hero->getEquipmentByPos(selectEquipIndex_) : nullptr;
-    auto panel = w(kEvolutionView);
+    auto panel = widget(kEvolutionView);
     if (!piece || !panel) return;
     auto v = equipView::evolutionView(*piece);
     if (!v) return;
@@ -430,7 +424,7 @@ void equipLayer::ResetEvolutionView() {
     panel->addChild(tile, 1, kLargeTile);
     if (auto b = inPanel(kEvolutionView, kEvolveButton)) {
         b->setTouchEnabled(true);
-        b->addTouchEventListener([this](Widget* s, TouchEventType t) { btnCallback(s, t); });
+        listen(b);
     }
     if (auto grades = inPanel(kEvolutionView, 500)) {
         host::Size s = grades->getContentSize();
@@ -501,7 +495,7 @@ void equipLayer::EnhanceClick() {
         if (!toast->empty()) smgr::OpenPopBar(*toast);
         return;
     }
-    std::weak_ptr<const void> owner = alive_;
+    std::weak_ptr<const void> owner = lifetime();
     equipView::sendEnhance(hero, slot, std::get<equipView::EnhanceAsk>(check), owner,
                            [this, slot](const equipView::Done& done) {
                                floatGains(done.gains);
@@ -519,7 +513,7 @@ void equipLayer::AutoEnhanceClick() {
         if (!toast->empty()) smgr::OpenPopBar(*toast);
         return;
     }
-    std::weak_ptr<const void> owner = alive_;
+    std::weak_ptr<const void> owner = lifetime();
     equipView::sendAutoEnhance(hero, owner, [this](const equipView::Done& done) {
         for (int slot : done.slots) ResetEquipLevel(slot);
         floatGains(done.gains);
@@ -538,7 +532,7 @@ void equipLayer::EvolutionClick() {
         if (!toast->empty()) smgr::OpenPopBar(*toast);
         return;
     }
-    std::weak_ptr<const void> owner = alive_;
+    std::weak_ptr<const void> owner = lifetime();
     equipView::sendEvolution(hero, slot, std::get<equipView::EvolutionAsk>(check), owner,
                              [this, slot](const equipView::Done& done) {
                                  floatGains(done.gains);
@@ -553,7 +547,7 @@ void equipLayer::EvolutionClick() {
 
 // ---- touches ----
 
-void equipLayer::btnCallback(Widget* sender, TouchEventType type) {
+void equipLayer::onWidgetTouch(Widget* sender, TouchEventType type) {
     if (!sender) return;
     int tag = sender->getTag();
     switch (type) {
@@ -642,7 +636,7 @@ void equipLayer::onEnter() {
 }
 
 void equipLayer::onExit() {
-    alive_.reset();
+    retire();
     player::CheckCanEquip();
     eventmgr::unregisterEvent(g_Event_Refresh_ItemGainPath, this);
     // An overlay aimed at this screen's widgets would stand over whatever comes next and take its taps.

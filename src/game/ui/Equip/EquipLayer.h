@@ -12,12 +12,13 @@
 #include "game/base/fellow.h"
 #include "game/base/heroTypes.h"
 #include "game/ui/GuideAware.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/ScrollView.h"
 #include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
-class equipLayer : public host::Layer, public GuideAware {
+class equipLayer : public kit::ScreenBase, public GuideAware {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Equip/EquipUI.ExportJson";
     static constexpr const char* kGuideCookie = "equipLayerGuide";
@@ -68,23 +69,18 @@ public:
 private:
     void initView();
     void refreshCurrentView();
-    void btnCallback(host::ui::Widget* w, host::ui::TouchEventType type);
+    void onWidgetTouch(host::ui::Widget* w, host::ui::TouchEventType type) override;
     void onPress(host::ui::Widget* w, int tag);
     void onRelease(host::ui::Widget* w, int tag);
     void onCancel(host::ui::Widget* w, int tag);
-    void listen(const host::ui::WidgetPtr& w);
     void floatGains(const std::optional<AttrGainList>& gains);
     void showPanel(int panelTag);
-    host::ui::WidgetPtr w(int tag) const;
     host::ui::WidgetPtr inPanel(int panelTag, int tag) const;
     host::ui::Widget* slotTile(int slot) const;
 
     int selectFellowIndex_ = 1;
     int selectEquipIndex_ = 1;
     int leftViewIndex_ = kAttrView;
-    std::shared_ptr<int> alive_;  // the owner of the replies' screen part
-    host::ui::TouchGroupPtr uiLayer_;
-    host::ui::WidgetPtr root_;
     std::shared_ptr<host::ui::ScrollView> list_;
     host::NodePtr marker_;
 };

@@ -10,20 +10,15 @@
 #include "game/define/bagDefine.h"
 #include "game/define/funcIds.h"
 #include "game/define/playerLimits.h"
-#include "game/define/requestCodes.h"
 #include "game/define/taskTypes.h"
 #include "game/mgr/bagManager.h"
 #include "game/mgr/guideManager.h"
-#include "game/mgr/request.h"
 #include "game/mgr/taskManager.h"
 
 namespace equipView {
 
 namespace {
 // Each reply removes the spinner its request opened.
-constexpr request::Pair kEnhanceReply{g_C2G_REQ_FELLOW_EQUIP_LEVEL_UP, true};
-constexpr request::Pair kAutoEnhanceReply{g_C2G_REQ_FELLOW_EQUIP_AUTO_LEVEL_UP, true};
-constexpr request::Pair kEvolutionReply{g_C2G_REQ_FELLOW_EQUIP_EVOLUTION, true};
 constexpr std::size_t kMaterialSlots = 4;
 
 namespace evo = DB_equip_evolution::col;
@@ -190,7 +185,8 @@ Done applyAutoEnhance(const FellowPtr& hero, const nlohmann::json& data) {
         if (!piece || !s) continue;
         int old = piece->enhanceLevel;
         int level = int(std::clamp<std::int64_t>(pair[1], old, g_Max_Equip_Enhance_Level));
-        int gain = equipment::enhanceStepsGain(s->grow, old, level, hero->ratio(s->code));
+        // The floating gain counts the level steps alone; the hero's multiplier is left out.
+        int gain = equipment::enhanceStepsGain(s->grow, old, level, 1.0);
         done.levels += level - old;
         piece->SetEnhanceLevel(level);
         done.slots.push_back(int(pair[0]));
@@ -223,34 +219,30 @@ void sendEnhance(const FellowPtr& hero, int slot, const EnhanceAsk& ask, std::we
                  OnDone onDone) {
     std::int64_t cost = ask.cost;
     player::requestFellowEnhance(
-        [hero, slot, cost, owner = std::move(owner), onDone = std::move(onDone)](const std::string& reply) {
-            if (!request::accepted(kEnhanceReply, reply)) return;
+        hero->fellowId, slot, cost,
+        [hero, slot, cost, owner = std::move(owner), onDone = std::move(onDone)](const nlohmann::json&) {
             Done done = applyEnhance(hero, slot, cost);
             if (!owner.expired() && onDone) onDone(done);
-        },
-        hero->fellowId, slot, cost);
+        });
 }
 
 void sendAutoEnhance(const FellowPtr& hero, std::weak_ptr<const void> owner, OnDone onDone) {
     player::requestFellowAutoEnhance(
-        [hero, owner = std::move(owner), onDone = std::move(onDone)](const std::string& reply) {
-            auto accepted = request::accepted(kAutoEnhanceReply, reply);
-            if (!accepted || !accepted->contains("data")) return;
-            Done done = applyAutoEnhance(hero, request::dataOf(*accepted));
+        hero->fellowId, [hero, owner = std::move(owner), onDone = std::move(onDone)](const nlohmann::json& data) {
+            if (data.empty()) return;  // accepted without its gains: nothing to apply
+            Done done = applyAutoEnhance(hero, data);
             if (!owner.expired() && onDone) onDone(done);
-        },
-        hero->fellowId);
+        });
 }
 
 void sendEvolution(const FellowPtr& hero, int slot, const EvolutionAsk& ask, std::weak_ptr<const void> owner,
                    OnDone onDone) {
     player::requestFellowEquipEvolution(
-        [hero, slot, owner = std::move(owner), onDone = std::move(onDone)](const std::string& reply) {
-            if (!request::accepted(kEvolutionReply, reply)) return;
+        hero->fellowId, slot, ask.itemUse,
+        [hero, slot, owner = std::move(owner), onDone = std::move(onDone)](const nlohmann::json&) {
             Done done = applyEvolution(hero, slot);
             if (!owner.expired() && onDone) onDone(done);
-        },
-        hero->fellowId, slot, ask.itemUse);
+        });
 }
 
 }  // namespace equipView

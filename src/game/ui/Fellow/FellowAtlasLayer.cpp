@@ -27,9 +27,7 @@ fellowAtlasLayer::fellowAtlasLayer() {
 }
 
 void fellowAtlasLayer::initLayer() {
-    auto parts = kit::addFullScreen(*this, kLayoutFile);
-    uiLayer_ = parts.group;
-    root_ = parts.root;
+    showFullScreen(kLayoutFile);
     view_ = host::ui::seekWidgetByTag<host::ui::ScrollView>(root_, kCards);
     if (!view_) Log::error("fellowAtlasLayer: layout lacks the card view", kLayoutFile);
     for (int tag = kFirstPage; tag <= kLastPage; ++tag) {

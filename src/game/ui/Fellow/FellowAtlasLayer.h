@@ -7,11 +7,12 @@
 
 #include "game/ui/Fellow/AtlasModel.h"
 #include "game/ui/GuideAware.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/ScrollView.h"
 #include "host/ui/TouchGroup.h"
 
-class fellowAtlasLayer : public host::Layer, public GuideAware {
+class fellowAtlasLayer : public kit::ScreenBase, public GuideAware {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Fellow/FellowAtlasUI.ExportJson";
     static constexpr int kCards = 9, kFirstPage = 10, kLastPage = 13, kCaptionBase = 20;
@@ -39,7 +40,5 @@ private:
     int pageIndex_ = kFirstPage;
     fellowView::AtlasLists lists_;
     fellowView::AtlasPlan plan_;
-    host::ui::TouchGroupPtr uiLayer_;
-    host::ui::WidgetPtr root_;
     std::shared_ptr<host::ui::ScrollView> view_;
 };

@@ -3,10 +3,8 @@
 #include "game/base/player.h"
 #include "game/data/DBModules.h"
 #include "game/data/cellEncodings.h"
-#include "game/define/requestCodes.h"
 #include "game/mgr/attrManager.h"
 #include "game/mgr/bagManager.h"
-#include "game/mgr/request.h"
 #include "game/mgr/taskManager.h"
 
 namespace fellowView {
@@ -14,8 +12,6 @@ namespace fellowView {
 namespace {
 // The reply removes the waiting spinner before a refusal reaches the code table, so the spinner
 // that a 103 opens for the reconnect stays.
-constexpr request::Pair kEvolutionReply{g_C2G_REQ_FELLOW_EVOLUTION, true};
-constexpr request::Pair kStarUpReply{g_C2G_REQ_FELLOW_STAR_UP, true};
 }  // namespace
 
 std::string evoLevelToast(std::int64_t levelLimit) {
@@ -86,12 +82,11 @@ void sendEvolution(const FellowPtr& hero, const EvolutionAsk& ask, std::weak_ptr
                    std::function<void(const StepDone&)> onDone) {
     int before = ask.fightBefore;
     player::requestFellowEvolution(
-        [hero, before, owner = std::move(owner), onDone = std::move(onDone)](const std::string& reply) {
-            if (!request::accepted(kEvolutionReply, reply)) return;
+        hero->fellowId, ask.itemUse,
+        [hero, before, owner = std::move(owner), onDone = std::move(onDone)](const nlohmann::json&) {
             StepDone done = applyEvolution(hero, before);
             if (!owner.expired() && onDone) onDone(done);
-        },
-        hero->fellowId, ask.itemUse);
+        });
 }
 
 void sendStarUp(const FellowPtr& hero, const StarUpAsk& ask, std::weak_ptr<const void> owner,
@@ -99,12 +94,11 @@ void sendStarUp(const FellowPtr& hero, const StarUpAsk& ask, std::weak_ptr<const
     int before = ask.fightBefore;
     std::int64_t count = ask.count;
     player::requestFellowStarUp(
-        [hero, before, count, owner = std::move(owner), onDone = std::move(onDone)](const std::string& reply) {
-            if (!request::accepted(kStarUpReply, reply)) return;
+        hero->fellowId, ask.stones, ask.count,
+        [hero, before, count, owner = std::move(owner), onDone = std::move(onDone)](const nlohmann::json&) {
             StepDone done = applyStarUp(hero, count, before);
             if (!owner.expired() && onDone) onDone(done);
-        },
-        hero->fellowId, ask.stones, ask.count);
+        });
 }
 
 }  // namespace fellowView

@@ -8,7 +8,7 @@
 #include "game/data/DBModules.h"
 #include "game/define/GlobalDefine.h"
 #include "game/mgr/animationManager.h"
-#include "game/ui/Bag/ItemInfoLayer.h"
+#include "game/ui/Bag/ItemInfoOpener.h"
 #include "host/Animation.h"
 #include "host/Label.h"
 #include "host/SpriteFrameCache.h"
@@ -282,7 +282,7 @@ void fellowGrid::addClickEvent() {
     setTouchEnabled(true);
     int id = static_cast<int>(roleId_);
     addTouchEventListener([id](host::ui::Widget* w, host::ui::TouchEventType type) {
-        itemInfoLayer::followPress(w, type, g_ItemInfo_Type_Fellow, id);
+        itemInfo::followPress(w, type, g_ItemInfo_Type_Fellow, id);
     });
 }
 

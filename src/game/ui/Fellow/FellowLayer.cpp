@@ -29,6 +29,7 @@
 #include "game/ui/Fellow/FellowTiles.h"
 #include "game/ui/WidgetGuide.h"
 #include "game/ui/kit/Caption.h"
+#include "game/ui/kit/FitLabel.h"
 #include "game/ui/kit/FullScreen.h"
 #include "host/SkeletonAnimation.h"
 #include "host/Sprite.h"
@@ -70,10 +71,7 @@ std::shared_ptr<T> as(const WidgetPtr& w) {
 }
 
 void setText(const WidgetPtr& w, const std::string& text) {
-    if (auto bm = as<host::ui::TextBMFont>(w))
-        bm->setString(text);
-    else if (auto t = as<host::ui::Text>(w))
-        t->setString(text);
+    if (w) kit::setLabelText(*w, text);
 }
 
 // Progress within the level and its span; none when the level's row is missing.
@@ -109,7 +107,6 @@ fellowLayer::fellowLayer(int index, int tab)
       tab_(tab > 0 ? tab : kDetailTab),
       levelEvents_(std::make_shared<fellowView::LevelUpEvents>()),
       skillEvents_(std::make_shared<fellowView::SkillEvents>()),
-      alive_(std::make_shared<int>(0)),
       levelUp_(levelEvents_),
       skills_(skillEvents_) {
     setName("fellowLayer");
@@ -139,27 +136,17 @@ fellowLayer::fellowLayer(int index, int tab)
 
 fellowLayer::~fellowLayer() = default;
 
-WidgetPtr fellowLayer::w(int tag) const { return root_ ? host::ui::seekWidgetByTag(root_, tag) : nullptr; }
-
 FellowPtr fellowLayer::selectedHero() const { return player::getFellowByIndex(fellowIndex_); }
 
-void fellowLayer::listen(const WidgetPtr& widget) {
-    if (!widget) return;
-    widget->setTouchEnabled(true);
-    widget->addTouchEventListener([this](Widget* sender, TouchEventType type) { btnCallback(sender, type); });
-}
-
 void fellowLayer::initView() {
-    auto parts = kit::addFullScreen(*this, kLayoutFile);
-    group_ = parts.group;
-    root_ = parts.root;
-    for (int tag = kDetailTab; tag <= kEquipButton; ++tag) listen(w(tag));
-    for (int tag : {kEvolveButton, kStarUpButton}) listen(w(tag));
+    showFullScreen(kLayoutFile);
+    for (int tag = kDetailTab; tag <= kEquipButton; ++tag) listen(widget(tag));
+    for (int tag : {kEvolveButton, kStarUpButton}) listen(widget(tag));
     for (int panel = 71; panel <= 76; ++panel)
-        if (auto p = w(panel)) p->setVisible(false);
+        if (auto p = widget(panel)) p->setVisible(false);
     for (int k = 0; k < fellowView::kExpSlotCount; ++k)
-        if (auto s = w(kExpSlotBase + k)) s->setScale(kSlotRest);
-    list_ = as<host::ui::ScrollView>(w(kHeroList));
+        if (auto s = widget(kExpSlotBase + k)) s->setScale(kSlotRest);
+    list_ = as<host::ui::ScrollView>(widget(kHeroList));
     if (!list_) Log::error("fellowLayer: layout lacks the hero list", kLayoutFile);
     buildHeroList();
     // Every touch stops here but those on the top bar's back and close buttons, which stand above.
@@ -228,7 +215,7 @@ void fellowLayer::ResetFellowInfo() {
 void fellowLayer::resetViewByViewTag(int tag) {
     if (!isTab(tag)) return;
     if (tag == kEvolutionTab && !guideMgr::checkIsUnlock(g_Func_FellowEvo_Id)) return;  // the unlock toast shows
-    if (auto p = w(tab_ + 40)) p->setVisible(false);
+    if (auto p = widget(tab_ + 40)) p->setVisible(false);
     tab_ = tag;
     ResetFellowInfo();
     resetBtnStatus();
@@ -274,7 +261,7 @@ void fellowLayer::ResetFellowAni() {
     auto hero = selectedHero();
     if (!hero || !hero->resouseData) return;
     const auto& look = *hero->resouseData;
-    if (auto holder = w(50)) {
+    if (auto holder = widget(50)) {
         holder->removeAllChildren();
         host::Size s = holder->getContentSize();
         auto skeleton =
@@ -286,7 +273,7 @@ void fellowLayer::ResetFellowAni() {
             holder->addChild(skeleton);
         }
     }
-    if (auto plate = w(10)) {
+    if (auto plate = widget(10)) {
         auto name = as<host::ui::ImageView>(
             plate->getChildByTag(1) ? std::dynamic_pointer_cast<Widget>(plate->getChildByTag(1)) : nullptr);
         if (!name) {
@@ -299,8 +286,8 @@ void fellowLayer::ResetFellowAni() {
         name->loadTexture(look[DB_career_resouse::col::name_path].toText(), TextureResType::PLIST);
     }
     bool grell = hero->roleData && (*hero->roleData)[DB_career::col::careertype].integer() == g_Career_Grell_Type;
-    if (auto m = w(62)) m->setVisible(grell);
-    if (auto m = w(63)) m->setVisible(!grell);
+    if (auto m = widget(62)) m->setVisible(grell);
+    if (auto m = widget(63)) m->setVisible(!grell);
     ResetStarView();
     ResetEvoLevelView();
     ResetFightValueView();
@@ -310,7 +297,7 @@ void fellowLayer::ResetFellowAni() {
 
 void fellowLayer::ResetStarView() {
     auto hero = selectedHero();
-    auto row = w(52);
+    auto row = widget(52);
     if (!hero || !row) return;
     row->removeAllChildren();
     for (int i = 1; i <= g_Max_Fellow_Star; ++i) {
@@ -324,7 +311,7 @@ void fellowLayer::ResetStarView() {
 
 void fellowLayer::ResetEvoLevelView() {
     auto hero = selectedHero();
-    auto holder = w(54);
+    auto holder = widget(54);
     if (!hero || !holder) return;
     holder->removeAllChildren();
     auto badge = host::Sprite::createWithSpriteFrameName(gradeFrame(hero->evoLevel));
@@ -340,38 +327,38 @@ void fellowLayer::ResetFightValueView() {
     // The bonuses as the lineup gives them now, also for a hero outside the battle list.
     fateMgr::initEncourageListOfFellow(hero);
     attrMgr::countFellowAttr(hero);
-    setText(w(55), std::to_string(attrMgr::CountFightValue(hero)));
+    setText(widget(55), std::to_string(attrMgr::CountFightValue(hero)));
 }
 
 void fellowLayer::ResetTipsView() {
     auto hero = selectedHero();
     bool inBattle = hero && fellowIndex_ <= player::getFellowBattleListCount();
-    if (auto d = w(602))
+    if (auto d = widget(602))
         d->setVisible(inBattle && hero->canEvolution() && guideMgr::checkIsUnlock(g_Func_FellowEvo_Id, true));
-    if (auto d = w(603)) d->setVisible(inBattle && hero->canRisingStar());
-    if (auto d = w(605)) d->setVisible(inBattle && hero->canLevelUp());
+    if (auto d = widget(603)) d->setVisible(inBattle && hero->canRisingStar());
+    if (auto d = widget(605)) d->setVisible(inBattle && hero->canLevelUp());
 }
 
 void fellowLayer::ResetAttrExpBar() {
     auto hero = selectedHero();
     if (!hero) return;
-    setText(w(53), std::to_string(hero->level));
-    showBar(w(60), *hero, true);
+    setText(widget(53), std::to_string(hero->level));
+    showBar(widget(60), *hero, true);
 }
 
 // ---- detail ----
 
 void fellowLayer::resetDetailView() {
     auto hero = selectedHero();
-    auto panel = w(71);
+    auto panel = widget(71);
     if (!hero || !panel) return;
     panel->setVisible(true);
     fateMgr::initEncourageListOfFellow(hero);
     attrMgr::countFellowAttr(hero);
-    setText(w(22), std::to_string(hero->level));
-    showBar(w(23), *hero, false);
+    setText(widget(22), std::to_string(hero->level));
+    showBar(widget(23), *hero, false);
     for (int k = 0; k < g_Fellow_Attr_Count; ++k)
-        setText(w(24 + k), std::to_string(std::int64_t(hero->baseAttr[std::size_t(k)])));
+        setText(widget(24 + k), std::to_string(std::int64_t(hero->baseAttr[std::size_t(k)])));
 }
 
 // ---- level-up ----
@@ -386,11 +373,11 @@ void fellowLayer::showCount(Widget& slot, const std::string& text, const std::st
 
 void fellowLayer::ResetLevelUpView(bool rebuildTile) {
     auto hero = selectedHero();
-    auto panel = w(75);
+    auto panel = widget(75);
     if (!hero || !panel) return;
     panel->setVisible(true);
     if (rebuildTile)
-        if (auto holder = w(216)) {
+        if (auto holder = widget(216)) {
             holder->removeAllChildren();
             auto t = fellowTiles::heroTile(hero->fellowId, fellowTiles::kKindFellow, true);
             host::Size s = holder->getContentSize();
@@ -398,10 +385,10 @@ void fellowLayer::ResetLevelUpView(bool rebuildTile) {
             holder->addChild(t);
         }
     ResetAttrExpBar();
-    setText(w(212), std::to_string(hero->level));
-    showBar(w(214), *hero, true);
+    setText(widget(212), std::to_string(hero->level));
+    showBar(widget(214), *hero, true);
     for (int k = 1; k <= fellowView::kExpSlotCount; ++k) {
-        auto slot = as<host::ui::ImageView>(w(kExpSlotBase + k - 1));
+        auto slot = as<host::ui::ImageView>(widget(kExpSlotBase + k - 1));
         auto s = fellowView::expSlot(k);
         if (!slot || !s || !s->item) continue;
         slot->loadTexture("ui_bagk_" + std::to_string((*s->item)[DB_item::col::quality].integer()) + ".png",
@@ -418,7 +405,7 @@ void fellowLayer::ResetLevelUpView(bool rebuildTile) {
 
 void fellowLayer::setLevelUpBtnStatus(bool enabled) {
     for (int k = 0; k < fellowView::kExpSlotCount; ++k)
-        if (auto s = w(kExpSlotBase + k)) s->setTouchEnabled(enabled);
+        if (auto s = widget(kExpSlotBase + k)) s->setTouchEnabled(enabled);
 }
 
 void fellowLayer::FellowLevelUpClick() { levelUp_.send(selectedHero()); }
@@ -427,10 +414,10 @@ void fellowLayer::FellowLevelUpClick() { levelUp_.send(selectedHero()); }
 
 void fellowLayer::ResetEvolutionView() {
     auto hero = selectedHero();
-    auto panel = w(72);
+    auto panel = widget(72);
     if (!hero || !panel) return;
     panel->setVisible(true);
-    auto slotA = as<host::ui::ImageView>(w(100)), slotB = as<host::ui::ImageView>(w(101));
+    auto slotA = as<host::ui::ImageView>(widget(100)), slotB = as<host::ui::ImageView>(widget(101));
     auto clearSlot = [&](const std::shared_ptr<host::ui::ImageView>& s) {
         if (!s) return;
         if (auto icon = host::ui::seekWidgetByName(s, "icon")) icon->setVisible(false);
@@ -438,10 +425,10 @@ void fellowLayer::ResetEvolutionView() {
     };
     clearSlot(slotA);
     clearSlot(slotB);
-    auto change = w(110);
+    auto change = widget(110);
     if (change) change->removeAllChildren();
     for (int tag : {106, 107})
-        if (auto x = w(tag)) x->removeAllChildren();
+        if (auto x = widget(tag)) x->removeAllChildren();
     auto next = DB_evolution::getDataById(hero->evoLevel + 1);
     if (!next) {
         for (auto& s : {slotA, slotB}) {
@@ -452,10 +439,10 @@ void fellowLayer::ResetEvolutionView() {
         }
         if (slotA) slotA->setPosition(kEvoSlotLeft);
         if (slotB) slotB->setPosition(kEvoSlotRight);
-        setText(w(114), " ");
-        if (auto x = w(115)) x->setVisible(false);
-        if (auto x = w(116)) x->setVisible(true);
-        listen(w(kEvolveButton));
+        setText(widget(114), " ");
+        if (auto x = widget(115)) x->setVisible(false);
+        if (auto x = widget(116)) x->setVisible(true);
+        listen(widget(kEvolveButton));
         return;
     }
     auto materials = tables::parseItemCountList((*next)[DB_evolution::col::material].toText());
@@ -488,7 +475,7 @@ void fellowLayer::ResetEvolutionView() {
         showCount(*slot, std::to_string(have) + "/" + std::to_string(materials[k].count),
                   have >= materials[k].count ? kGreenFont : kRedFont);
     }
-    listen(w(kEvolveButton));
+    listen(widget(kEvolveButton));
     if (change) {
         host::Size s = change->getContentSize();
         if (auto cur = host::Sprite::createWithSpriteFrameName(gradeFrame(hero->evoLevel))) {
@@ -513,14 +500,14 @@ void fellowLayer::ResetEvolutionView() {
         if (!row) continue;
         int pos = int((*row)[DB_evolution::col::unlock_skill].integer());
         if (pos < 1 || pos > int(ids.size()) || hero->checkSkillIsUnlock(ids[std::size_t(pos - 1)])) continue;
-        if (auto holder = w(106)) {
+        if (auto holder = widget(106)) {
             if (auto badge = host::Sprite::createWithSpriteFrameName(gradeFrame(g))) {
                 badge->setScale(0.5f);
                 badge->setPosition(holder->getContentSize().width / 2, holder->getContentSize().height / 2);
                 holder->addChild(badge);
             }
         }
-        if (auto holder = w(107); holder)
+        if (auto holder = widget(107); holder)
             if (auto skill = DB_skill::getDataById(ids[std::size_t(pos - 1)]))
                 if (auto icon = host::Sprite::createWithSpriteFrameName((*skill)[DB_skill::col::icon].toText())) {
                     host::Size s = holder->getContentSize();
@@ -530,20 +517,20 @@ void fellowLayer::ResetEvolutionView() {
                 }
         break;
     }
-    setText(w(114), "lv" + std::to_string((*next)[DB_evolution::col::level_limit].integer()));
+    setText(widget(114), "lv" + std::to_string((*next)[DB_evolution::col::level_limit].integer()));
     bool allOpen = hero->checkSkillIsAllOpen();
-    if (auto x = w(115)) x->setVisible(!allOpen);
-    if (auto x = w(116)) x->setVisible(allOpen);
+    if (auto x = widget(115)) x->setVisible(!allOpen);
+    if (auto x = widget(116)) x->setVisible(allOpen);
 }
 
 void fellowLayer::setEvoBtnStatus(bool enabled) {
-    if (auto b = w(kEvolveButton)) b->setTouchEnabled(enabled);
+    if (auto b = widget(kEvolveButton)) b->setTouchEnabled(enabled);
     auto hero = selectedHero();
     auto next = hero ? DB_evolution::getDataById(hero->evoLevel + 1) : nullptr;
     if (!next) return;
     auto materials = tables::parseItemCountList((*next)[DB_evolution::col::material].toText());
     for (std::size_t k = 0; k < materials.size() && k < 2; ++k)
-        if (auto s = w(100 + int(k))) s->setTouchEnabled(enabled);
+        if (auto s = widget(100 + int(k))) s->setTouchEnabled(enabled);
 }
 
 void fellowLayer::EvolutionClick() {
@@ -554,7 +541,7 @@ void fellowLayer::EvolutionClick() {
         if (!toast->empty()) smgr::OpenPopBar(*toast);
         return;
     }
-    fellowView::sendEvolution(hero, std::get<fellowView::EvolutionAsk>(check), alive_,
+    fellowView::sendEvolution(hero, std::get<fellowView::EvolutionAsk>(check), lifetime(),
                               [this](const fellowView::StepDone& done) { stepDone(done, 2); });
 }
 
@@ -579,17 +566,17 @@ void fellowLayer::stepDone(const fellowView::StepDone& done, int mode) {
 
 void fellowLayer::ResetStarUpView() {
     auto hero = selectedHero();
-    auto panel = w(73);
+    auto panel = widget(73);
     if (!hero || !panel) return;
     panel->setVisible(true);
     auto cur = hero->getStarData(hero->starLevel);
     if (!cur) return;
     for (int i = 1; i <= g_Max_Fellow_Star; ++i) {
-        if (auto s = w(319 + i)) s->setVisible(i <= hero->starLevel);
-        if (auto s = w(309 + i)) s->setVisible(i > hero->starLevel);
+        if (auto s = widget(319 + i)) s->setVisible(i <= hero->starLevel);
+        if (auto s = widget(309 + i)) s->setVisible(i > hero->starLevel);
     }
     auto next = hero->getStarData(hero->starLevel + 1);
-    if (auto slot = as<host::ui::ImageView>(w(kStoneSlot))) {
+    if (auto slot = as<host::ui::ImageView>(widget(kStoneSlot))) {
         std::int64_t stoneId = fellowView::soulStoneOf(*hero);
         auto stone = DB_item::getDataById(stoneId);
         bool hasPaths =
@@ -599,7 +586,7 @@ void fellowLayer::ResetStarUpView() {
         auto icon = as<host::ui::ImageView>(host::ui::seekWidgetByName(slot, "icon"));
         if (icon) icon->setVisible(false);
         showCount(*slot, "", kGreenFont);
-        listen(w(kStarUpButton));
+        listen(widget(kStarUpButton));
         auto entry = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, stoneId);
         std::int64_t have = entry ? entry->getItemBaseInfo().itemCount : 0;
         if (icon && stone && (entry || next)) {
@@ -614,15 +601,16 @@ void fellowLayer::ResetStarUpView() {
     auto gains = hero->risingStarAttrImprove();
     fellow::releaseWaveTxtTable();
     for (int k = 0; k < 4; ++k)
-        setText(w(341 + k), std::to_string(gains && std::size_t(k) < gains->size() ? (*gains)[std::size_t(k)][1] : 0));
+        setText(widget(341 + k),
+                std::to_string(gains && std::size_t(k) < gains->size() ? (*gains)[std::size_t(k)][1] : 0));
 }
 
 void fellowLayer::setStarUpBtnStatus(bool enabled) {
-    if (auto b = w(kStarUpButton)) b->setTouchEnabled(enabled);
+    if (auto b = widget(kStarUpButton)) b->setTouchEnabled(enabled);
     if (!selectedHero()) return;
     auto stone = DB_item::getDataById(fellowView::soulStoneOf(*selectedHero()));
     bool hasPaths = stone && (*stone)[DB_item::col::path].toText() != "nil";
-    if (auto s = w(kStoneSlot)) s->setTouchEnabled(enabled && hasPaths);
+    if (auto s = widget(kStoneSlot)) s->setTouchEnabled(enabled && hasPaths);
 }
 
 void fellowLayer::StarUpClick() {
@@ -633,7 +621,7 @@ void fellowLayer::StarUpClick() {
         if (!toast->empty()) smgr::OpenPopBar(*toast);
         return;
     }
-    fellowView::sendStarUp(hero, std::get<fellowView::StarUpAsk>(check), alive_,
+    fellowView::sendStarUp(hero, std::get<fellowView::StarUpAsk>(check), lifetime(),
                            [this](const fellowView::StepDone& done) { stepDone(done, 1); });
 }
 
@@ -641,8 +629,8 @@ void fellowLayer::StarUpClick() {
 
 void fellowLayer::ResetSkillView() {
     auto hero = selectedHero();
-    auto panel = w(74);
-    auto view = as<host::ui::ScrollView>(w(kSkillList));
+    auto panel = widget(74);
+    auto view = as<host::ui::ScrollView>(widget(kSkillList));
     if (!hero || !panel || !view) return;
     panel->setVisible(true);
     view->removeAllChildren();
@@ -681,7 +669,7 @@ void fellowLayer::ResetSkillView() {
             row->addChild(coin);
             auto cost = host::ui::TextBMFont::create("", kGreyFont);
             cost->setTag(kSkillCostBase + int(i));
-            cost->setPosition({262, 50});
+            cost->setPosition(kSkillCostAt);
             row->addChild(cost);
             auto button = host::ui::Button::create("ui_erji_button_zd01.png", "ui_erji_button_zd02.png",
                                                    "ui_erji_button_zd01.png", TextureResType::PLIST);
@@ -728,12 +716,12 @@ void fellowLayer::redrawSkillRow(int pos) {
     auto hero = selectedHero();
     SkillRecord* record = hero ? hero->getSkillDataByPos(pos) : nullptr;
     if (!record) return;
-    setText(w(kSkillLevelBase + pos - 1), "Lv" + std::to_string(record->level));
-    auto cost = w(kSkillCostBase + pos - 1);
+    setText(widget(kSkillLevelBase + pos - 1), "Lv" + std::to_string(record->level));
+    auto cost = widget(kSkillCostBase + pos - 1);
     if (!cost) return;
     auto next = fellowView::skillCost(record->level);
     cost->setVisible(next.has_value());
-    if (next) setText(cost, std::to_string(*next));
+    if (next) kit::setFittingText(*cost, std::to_string(*next), kSkillCostBox);
 }
 
 void fellowLayer::SkillLevelUpClick(int pos, bool held) {
@@ -749,10 +737,10 @@ void fellowLayer::SkillLevelUpClick(int pos, bool held) {
 void fellowLayer::skillLevelUp() { skills_.send(selectedHero()); }
 
 void fellowLayer::setSkillUpBtnStatus(bool enabled) {
-    auto view = w(kSkillList);
+    auto view = widget(kSkillList);
     if (!view) return;
     for (int i = 0; i < 20; ++i) {
-        auto row = w(kSkillRowBase + i);
+        auto row = widget(kSkillRowBase + i);
         if (!row) continue;
         if (auto b = host::ui::seekWidgetByTag(row, kSkillButtonBase + i)) b->setTouchEnabled(enabled);
         if (auto t = host::ui::seekWidgetByTag(row, i + 1)) fellowTiles::setSkillTooltip(*t, enabled);
@@ -763,8 +751,8 @@ void fellowLayer::setSkillUpBtnStatus(bool enabled) {
 
 void fellowLayer::ResetFateView() {
     auto hero = selectedHero();
-    auto panel = w(76);
-    auto view = as<host::ui::ScrollView>(w(kFateList));
+    auto panel = widget(76);
+    auto view = as<host::ui::ScrollView>(widget(kFateList));
     if (!hero || !panel || !view) return;
     panel->setVisible(true);
     view->removeAllChildren();
@@ -831,9 +819,11 @@ void fellowLayer::ResetFateView() {
     }
     float height = last + 20;
     card->setContentSize({width, height});
-    // Children were placed from the top edge down; move them into the card's own space.
+    // Children were placed from the top edge down; move them into the card's own space. The card's
+    // own image was placed by its size and stays.
     for (const auto& child : card->getChildren())
-        child->setPosition(child->getPositionX(), child->getPositionY() + height);
+        if (child.get() != card->getRenderer())
+            child->setPosition(child->getPositionX(), child->getPositionY() + height);
     float content = std::max(height + 20, view->getContentSize().height);
     view->setInnerContainerSize({width, content});
     card->setPosition({width / 2, content - 10});
@@ -843,7 +833,7 @@ void fellowLayer::ResetFateView() {
 
 // ---- touches ----
 
-void fellowLayer::btnCallback(Widget* widget, TouchEventType type) {
+void fellowLayer::onWidgetTouch(Widget* widget, TouchEventType type) {
     int tag = widget->getTag();
     bool slot = isMaterialSlot(tag);
     switch (type) {
@@ -959,6 +949,7 @@ void fellowLayer::onEnter() {
     host::Layer::onEnter();
     eventmgr::registerEvent(g_Event_Fellow_LevelUp, this, [this](const EventArgs&) { updateFellowGrid(); });
     eventmgr::registerEvent(g_Event_Refresh_ItemGainPath, this, [this](const EventArgs&) { ResetFellowInfo(); });
+    eventmgr::registerEvent(g_Event_Fellow_List_Arrived, this, [this](const EventArgs&) { buildHeroList(); });
     scheduleUpdate([this](float) { frame(); });
     std::string section = std::to_string(netmgr::getCurUserInfo().character_ID);
     if (!tool::readCookie(section, kGuideCookie) && !guideMgr::getGuideInfoById(guideMgr::getCurGuideId())) {
@@ -977,9 +968,10 @@ void fellowLayer::onExit() {
     skillLevelUp();
     *levelEvents_ = {};
     *skillEvents_ = {};
-    alive_.reset();
+    retire();
     eventmgr::unregisterEvent(g_Event_Fellow_LevelUp, this);
     eventmgr::unregisterEvent(g_Event_Refresh_ItemGainPath, this);
+    eventmgr::unregisterEvent(g_Event_Fellow_List_Arrived, this);
     player::CheckFellowCanEvolution();
     // An overlay aimed at this screen's widgets would stand over whatever comes next and take its taps.
     if (guideMgr::rowText(guideMgr::getGuideInfoById(guideMgr::getCurGuideId()), DB_guide::col::bg_class) ==

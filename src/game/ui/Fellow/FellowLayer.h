@@ -14,12 +14,13 @@
 #include "game/ui/Fellow/LevelUpBatch.h"
 #include "game/ui/Fellow/SkillBatch.h"
 #include "game/ui/GuideAware.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/ScrollView.h"
 #include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
-class fellowLayer : public host::Layer, public GuideAware {
+class fellowLayer : public kit::ScreenBase, public GuideAware {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/Fellow/FellowUI.ExportJson";
     static constexpr const char* kGuideCookie = "fellowLayerGuide";
@@ -32,6 +33,9 @@ public:
     static constexpr int kEvolveButton = 109, kStarUpButton = 303, kStoneSlot = 300;
     static constexpr int kSkillList = 400, kFateList = 702;
     static constexpr float kSkillRowWidth = 520, kSkillRowHeight = 124;
+    // The cost label's place in a skill row: on the cost plate, right of the coin.
+    static constexpr host::Vec2 kSkillCostAt{266, 50};
+    static constexpr host::Size kSkillCostBox{78, 30};
 
     // index: the hero's place in the list (0 gives 1); tab: a view tag (0 gives the detail tab).
     fellowLayer(int index, int tab);
@@ -92,7 +96,7 @@ private:
     void buildHeroList();
     void addSelectView();
     void resetBtnStatus();
-    void btnCallback(host::ui::Widget* w, host::ui::TouchEventType type);
+    void onWidgetTouch(host::ui::Widget* w, host::ui::TouchEventType type) override;
     void onPress(int tag);
     void onRelease(int tag);
     void onCancel(int tag);
@@ -101,11 +105,9 @@ private:
     void floatGains(const std::optional<AttrGainList>& gains);
     void stepDone(const fellowView::StepDone& done, int mode);
     void redrawSkillRow(int pos);
-    void listen(const host::ui::WidgetPtr& w);
     bool guideSkillLevelUp(int pos);
     bool redDot(int index) const;
     host::ui::Widget* tile(int index) const;
-    host::ui::WidgetPtr w(int tag) const;
     void showCount(host::ui::Widget& slot, const std::string& text, const std::string& font);
 
     int fellowIndex_ = 1;
@@ -114,11 +116,8 @@ private:
     fellowView::HoldRepeat repeat_;
     std::shared_ptr<fellowView::LevelUpEvents> levelEvents_;
     std::shared_ptr<fellowView::SkillEvents> skillEvents_;
-    std::shared_ptr<int> alive_;  // the owner of the evolution and star-up replies' screen part
     fellowView::LevelUpBatch levelUp_;
     fellowView::SkillBatch skills_;
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_;
     std::shared_ptr<host::ui::ScrollView> list_;
     host::NodePtr ring_;
 };

@@ -1,14 +1,10 @@
 #include "game/ui/Fellow/LevelUpBatch.h"
 
 #include "game/base/player.h"
-#include "game/common/replyDecoder.h"
 #include "game/data/DBModules.h"
 #include "game/define/eventIds.h"
-#include "game/define/layerIds.h"
-#include "game/define/requestCodes.h"
 #include "game/mgr/bagManager.h"
 #include "game/mgr/eventManager.h"
-#include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
 
 namespace fellowView {
@@ -16,7 +12,6 @@ namespace fellowView {
 namespace {
 // The reply removes the waiting spinner before a refusal reaches the code table, so the spinner
 // that a 103 opens for the reconnect stays.
-constexpr request::Pair kLevelUpReply{g_C2G_REQ_FELLOW_LEVEL_UP, true};
 }  // namespace
 
 std::optional<ExpSlot> expSlot(int slot) {
@@ -115,28 +110,25 @@ void LevelUpBatch::send(const FellowPtr& hero) {
     Sent sent{hero, itemId_, itemPos_, count_, expBefore_, levelBefore_, lastLevel_};
     count_ = itemId_ = itemPos_ = 0;
     auto events = events_;
-    smgr::openScreen(g_common_waiting);
     player::requestFellowLevelUp(
-        [sent, events](const std::string& reply) {
-            int code = decodeReply(reply)["result"].get<int>();
-            if (!request::accepted(kLevelUpReply, reply)) {
-                if (code == 103) return;  // sent again after the reconnect; that reply settles it
-                sent.hero->exp = sent.expBefore;
-                sent.hero->level = sent.levelBefore;
-                auto entry = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, sent.itemId);
-                if (entry)
-                    entry->modifyItemCount(sent.count);
-                else
-                    bagMgr::addItemToBag(
-                        g_Bag_All, std::vector<serverRows::ItemServerRow>{{sent.itemPos, sent.itemId, sent.count}});
-                eventmgr::dispatchEvent(g_Event_Refresh_Bag_View, 0);
-                if (auto ev = events.lock(); ev && ev->putBack) ev->putBack(sent.hero);
-                return;
-            }
+        hero->fellowId, sent.itemPos, sent.itemId, sent.count,
+        [sent, events](const nlohmann::json&) {
             eventmgr::dispatchEvent(g_Event_Refresh_Bag_View, 0);
             if (auto ev = events.lock(); ev && ev->confirmed) ev->confirmed(sent.hero, sent.lastLevel);
         },
-        hero->fellowId, sent.itemPos, sent.itemId, sent.count);
+        [sent, events](int) {
+            // The batch was shown as it ran: a refusal puts the hero and the items back.
+            sent.hero->exp = sent.expBefore;
+            sent.hero->level = sent.levelBefore;
+            auto entry = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, sent.itemId);
+            if (entry)
+                entry->modifyItemCount(sent.count);
+            else
+                bagMgr::addItemToBag(g_Bag_All,
+                                     std::vector<serverRows::ItemServerRow>{{sent.itemPos, sent.itemId, sent.count}});
+            eventmgr::dispatchEvent(g_Event_Refresh_Bag_View, 0);
+            if (auto ev = events.lock(); ev && ev->putBack) ev->putBack(sent.hero);
+        });
 }
 
 }  // namespace fellowView

@@ -1,12 +1,9 @@
 #include "game/ui/Fellow/SkillBatch.h"
 
 #include "game/base/player.h"
-#include "game/common/replyDecoder.h"
 #include "game/data/DBModules.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/layerIds.h"
-#include "game/define/requestCodes.h"
-#include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/taskManager.h"
 
@@ -15,7 +12,6 @@ namespace fellowView {
 namespace {
 // The reply removes the waiting spinner before a refusal reaches the code table, so the spinner
 // that a 103 opens for the reconnect stays.
-constexpr request::Pair kSkillReply{g_C2G_REQ_FELLOW_SKILL_LEVEL_UP, true};
 }  // namespace
 
 std::optional<std::int64_t> skillCost(int level) {
@@ -77,28 +73,26 @@ void SkillBatch::send(const FellowPtr& hero) {
     levels_ = 0;
     cost_ = 0;
     auto events = events_;
+    // The levels and their cost were taken when the batch ran; a refusal gives them back.
+    auto settle = [sent, events](const nlohmann::json* data) {
+        SkillRecord* skill = sent.hero->getSkillDataByPos(sent.pos);
+        if (data) {
+            taskMgr::modifyDailyTaskProgress(g_DailyTask_Type_Skill_LevelUp, sent.levels);
+            if (skill) skill->level = int(serverRows::field(*data, "skill_level", skill->level));
+            if (data->contains("money_left"))
+                player::setCoin(serverRows::field(*data, "money_left", player::getCoin()));
+        } else {
+            if (skill) skill->level -= sent.levels;
+            player::modifyCoin(sent.cost);
+        }
+        if (auto ev = events.lock()) {
+            if (data) smgr::OpenPopBar(kSkillDoneToast);
+            if (ev->settled) ev->settled(sent.hero, sent.pos, data != nullptr);
+        }
+    };
     player::requestFellowSkillLevelUp(
-        [sent, events](const std::string& reply) {
-            int code = decodeReply(reply)["result"].get<int>();
-            auto accepted = request::accepted(kSkillReply, reply);
-            if (!accepted && code == 103) return;  // settled by the reply after the reconnect
-            SkillRecord* skill = sent.hero->getSkillDataByPos(sent.pos);
-            if (accepted) {
-                const auto& data = (*accepted)["data"];
-                taskMgr::modifyDailyTaskProgress(g_DailyTask_Type_Skill_LevelUp, sent.levels);
-                if (skill && data.is_object()) skill->level = int(serverRows::field(data, "skill_level", skill->level));
-                if (data.is_object() && data.contains("money_left"))
-                    player::setCoin(serverRows::field(data, "money_left", player::getCoin()));
-            } else {
-                if (skill) skill->level -= sent.levels;
-                player::modifyCoin(sent.cost);
-            }
-            if (auto ev = events.lock()) {
-                if (accepted) smgr::OpenPopBar(kSkillDoneToast);
-                if (ev->settled) ev->settled(sent.hero, sent.pos, accepted.has_value());
-            }
-        },
-        hero->fellowId, sent.pos, sent.cost, sent.levels);
+        hero->fellowId, sent.pos, sent.cost, sent.levels, [settle](const nlohmann::json& data) { settle(&data); },
+        [settle](int) { settle(nullptr); });
 }
 
 }  // namespace fellowView

@@ -2,7 +2,7 @@
 
 #include "game/data/DBModules.h"
 #include "game/define/GlobalDefine.h"
-#include "game/ui/Bag/ItemInfoLayer.h"
+#include "game/ui/Bag/ItemInfoOpener.h"
 
 namespace {
 using host::ui::TextureResType;
@@ -31,8 +31,8 @@ void skillGrid::initView(const tables::Cell& skillId, FellowPtr hero) {
 void skillGrid::addClickEvent() {
     setTouchEnabled(true);
     addTouchEventListener([this](host::ui::Widget* w, host::ui::TouchEventType type) {
-        itemInfoLayer::followPress(w, type, g_ItemInfo_Type_Skill, static_cast<int>(skillId_.toNumber().value_or(0)),
-                                   fellow_);
+        itemInfo::followPress(w, type, g_ItemInfo_Type_Skill, static_cast<int>(skillId_.toNumber().value_or(0)),
+                              fellow_);
     });
 }
 

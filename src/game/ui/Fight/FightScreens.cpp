@@ -8,7 +8,6 @@
 #include "game/mgr/sceneRegistry.h"
 #include "game/ui/Fight/UIFightLayer.h"
 #include "game/ui/Fight/UIFightMenuLayer.h"
-#include "game/ui/TestFightUI/testFightLayer.h"
 
 namespace {
 
@@ -32,5 +31,4 @@ void registerFightScreens(smgr::registry::Registrar& r) {
     r.screen<UIFight>(g_fight_bg_layer, "UIFight").placedByItsBuilder();  // background id
     r.screen<UIFightMenu>(g_fight_menu_layer, "UIFightMenu").placedByItsBuilder();
     r.fightScreens(std::make_shared<BattleScreens>());
-    r.screen<testFightLayer>(g_test_fight_layer, "testFightLayer").placedByItsBuilder();  // the duel entry's
 }

@@ -98,12 +98,12 @@ UIFightMenu::UIFightMenu() {
     g_portraitsHidden = false;
     bGuideTrans_ = false;
     iconStateList_.fill(view::kIdle);
-    listen();
+    listenToBattle();
     // Nothing beneath the controls reacts to a touch; the widgets take theirs first.
     swallowAllTouches(LayerPriority::FIGHT_PRIORITY);
 
-    touchGroup_ = host::ui::TouchGroup::create(LayerPriority::FIGHT_PRIORITY);
-    addChild(touchGroup_);
+    group_ = host::ui::TouchGroup::create(LayerPriority::FIGHT_PRIORITY);
+    addChild(group_);
     int count = fightMgr::GetLeftOrRightRoleCount(true);
     // Every own position: a hole in the formation hides no later fighter.
     for (int pos = 1; pos <= 6; ++pos)
@@ -114,7 +114,7 @@ UIFightMenu::UIFightMenu() {
     buildProgress();
 }
 
-void UIFightMenu::listen() {
+void UIFightMenu::listenToBattle() {
     auto on = [this](int id, std::function<void(const EventArgs&)> fn) {
         eventmgr::registerEvent(id, this, std::move(fn));
     };
@@ -199,8 +199,8 @@ void UIFightMenu::buildPortrait(int pos, int count) {
     }
     frame->setPosition(view::portraitCentre(pos, count, size.width, size.height, kit::visibleArea().size.width) +
                        kit::visibleArea().origin);
+    listen(frame);
     frame->setTouchEnabled(false);
-    frame->addTouchEventListener([this](host::ui::Widget* w, host::ui::TouchEventType t) { onTouch(w, t); });
     root()->addChild(frame, kPortraitZ, pos);
 }
 
@@ -210,7 +210,7 @@ void UIFightMenu::buildToggle() {
         auto b = host::ui::Button::create(normal, pressed, disabled, TextureResType::PLIST);
         b->setTag(tag);
         b->setPosition(area.at(1, 1) + host::Vec2(-70, -56));
-        b->addTouchEventListener([this](host::ui::Widget* w, host::ui::TouchEventType t) { onTouch(w, t); });
+        listen(b);
         root()->addChild(b, kTopZ, tag);
         return b;
     };
@@ -253,7 +253,7 @@ void UIFightMenu::buildProgress() {
 
 // --- Touches ---
 
-void UIFightMenu::onTouch(host::ui::Widget* w, host::ui::TouchEventType type) {
+void UIFightMenu::onWidgetTouch(host::ui::Widget* w, host::ui::TouchEventType type) {
     int tag = w->getTag();
     if (type == host::ui::TouchEventType::BEGAN && !fightMgr::getIsAutoFight()) iconClickEvent(tag);
     if (tag != kAutoTag && tag != kManualTag) return;
@@ -309,7 +309,7 @@ void UIFightMenu::iconClickEvent(int pos) {
 
 // --- Portrait looks ---
 
-host::Node* UIFightMenu::root() const { return touchGroup_->getRootWidget(); }
+host::Node* UIFightMenu::root() const { return group_->getRootWidget(); }
 
 host::ui::ImageView* UIFightMenu::portrait(int pos) const {
     if (pos < 1 || pos > 6) return nullptr;
@@ -449,10 +449,10 @@ void UIFightMenu::updateProgress() {
 void UIFightMenu::playTransformCutIn(int pos) {
     auto role = fightMgr::GetFightRoleByRolePos(pos);
     if (!role) return;
-    std::weak_ptr<host::Node> weak = weak_from_this();
-    auto hide = [weak] {
+    auto shown = guarded([this] { hideAllWidgets(false); });
+    auto hide = [shown] {
         g_portraitsHidden = true;
-        if (auto self = std::static_pointer_cast<UIFightMenu>(weak.lock())) self->hideAllWidgets(false);
+        shown();
     };
     auto closeUp = [pos] { eventmgr::dispatchEvent(g_Event_RoomIn_Camera, 0, true, pos); };
     if (role->fightData.nCareerType == g_Career_Grell_Type)
@@ -478,10 +478,8 @@ void UIFightMenu::showWayOut() {
     text->setTag(kWayOutTextTag);
     text->setPosition(0, 46);
     panel->addChild(text, 1);
-    auto button = kit::titledButton(kWayOutButtonTag, kWayOutButton, {0, -14}, {200, 64}, [weak = weak_from_this()] {
-        auto keep = weak.lock();  // removeFightLayer takes this layer off the scene
-        smgr::removeFightLayer();
-    });
+    auto button = kit::titledButton(kWayOutButtonTag, kWayOutButton, {0, -14}, {200, 64},
+                                    guarded([] { smgr::removeFightLayer(); }));
     panel->addChild(button, 1);
     root()->addChild(panel, kWayOutZ, kWayOutTag);
     hideAllWidgets(false);

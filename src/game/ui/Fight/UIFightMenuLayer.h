@@ -12,13 +12,14 @@
 #include <memory>
 
 #include "game/ui/Fight/fightCutIns.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/Button.h"
 #include "host/ui/ImageView.h"
 #include "host/ui/Text.h"
 #include "host/ui/TouchGroup.h"
 
-class UIFightMenu : public host::Layer {
+class UIFightMenu : public kit::ScreenBase {
 public:
     // Tags in the widget group: portraits carry their position (1..6).
     static constexpr int kAutoTag = 600, kManualTag = 601;
@@ -52,7 +53,7 @@ public:
     int iconState(int pos) const { return pos >= 1 && pos <= 6 ? iconStateList_[std::size_t(pos - 1)] : 0; }
     bool guideShown() const { return bGuideTrans_; }
     const host::NodePtr& effectLayer() const { return effectLayer_; }
-    host::ui::TouchGroup* touchGroup() const { return touchGroup_.get(); }
+    host::ui::TouchGroup* touchGroup() const { return group_.get(); }
     // Set while a transformation cut-in has hidden the portraits; one flag for the class.
     static bool portraitsHidden();
 
@@ -62,14 +63,13 @@ private:
     void buildPortrait(int pos, int count);
     void buildToggle();
     void buildProgress();
-    void listen();
-    void onTouch(host::ui::Widget* w, host::ui::TouchEventType type);
+    void listenToBattle();
+    void onWidgetTouch(host::ui::Widget* w, host::ui::TouchEventType type) override;
     void makeClickable(host::ui::ImageView& portrait, int pos);
     void setState(int pos, int state) { iconStateList_[std::size_t(pos - 1)] = state; }
     void playTransformCutIn(int pos);
     void showWayOut();
 
-    host::ui::TouchGroupPtr touchGroup_;
     host::NodePtr effectLayer_;
     std::array<int, 6> iconStateList_{};
     bool bGuideTrans_ = false;

@@ -74,8 +74,12 @@ void UIFight::showBlackScreenFunc(int rolePos, const std::vector<int>& beEatPos)
         // Without a fallen enemy to absorb (the opening battle's scripted transformations have none)
         // the transformer still transforms: the field clears and the cut-in follows as after an
         // absorption. No body holds the record open meanwhile, so the transformer's action stays
-        // under way until it is back in its place.
-        if (transformer) lightArrived(transformer, {}, false);
+        // under way until it is back in its place. It stands above the black screen for its
+        // close-up as after an absorption.
+        if (!transformer) return;
+        auto own = sideTable(transformer->getIsLeft()).find(rolePos);
+        if (own != sideTable(transformer->getIsLeft()).end()) own->second->setLocalZOrder(kRaisedZorder);
+        lightArrived(transformer, {}, false);
         return;
     }
     bool left = transformer->getIsLeft();

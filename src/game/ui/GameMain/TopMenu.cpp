@@ -95,8 +95,9 @@ void tasksStep() {
     });
 }
 
-// The first resume starts the server clock, and with it every timer: one lost in transport is sent
-// again a little later, as long as this top bar stands, and its success starts the chain.
+// The first resume starts the server clock, and with it every timer: one lost in transport or refused
+// is sent again a little later, as long as this top bar stands, and its success starts the chain (after
+// a 103 the renewed session sends it again by itself).
 constexpr float kResumeRetrySeconds = 5;
 constexpr const char* kResumeRetryKey = "topMenu.resumeRetry";
 
@@ -104,7 +105,7 @@ void resumeStep() {
     netmgr::requestResumeStrength([](const std::string& reply) {
         if (netmgr::processResumeStrengthData(reply)) {
             if (advance(kResume)) tasksStep();
-        } else if (isFailedReply(reply) && g.step == kResume && g.layer) {
+        } else if (!sentAgain(reply) && g.step == kResume && g.layer) {
             g.layer->scheduleOnce([](float) { resumeStep(); }, kResumeRetrySeconds, kResumeRetryKey);
         }
     });
@@ -331,7 +332,10 @@ void release() { g = State{}; }
 std::string shortAmount(std::int64_t amount) {
     std::string text = std::to_string(amount);
     if (text.size() <= 6) return text;
-    return std::to_string(amount / 10000) + "w";
+    // Whole ten-thousands rounded down, so a debt never reads smaller than it is (-123456 is -13w).
+    std::int64_t tens = amount / 10000;
+    if (amount % 10000 < 0) --tens;
+    return std::to_string(tens) + "w";
 }
 
 int chainStep() { return g.step; }

@@ -98,11 +98,7 @@ void loadingLayer::loadImage(const std::string& path, std::function<void(const h
         done(nullptr);
         return;
     }
-    std::weak_ptr<int> alive = alive_;
-    rmgr::addImageAsync(path, [alive, done = std::move(done)](const host::TexturePtr& texture) {
-        if (alive.expired()) return;
-        done(texture);
-    });
+    rmgr::addImageAsync(path, guarded<const host::TexturePtr&>(std::move(done)));
 }
 
 // --- Scene variant ---

@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/Texture2D.h"
 #include "host/ui/LoadingBar.h"
 #include "host/ui/Text.h"
 
-class loadingLayer : public host::Layer {
+class loadingLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kSceneLayoutFile = "Image/Game/Loading/LoadingUI.ExportJson";
     static constexpr const char* kFightLayoutFile = "Image/Game/Loading/FightLoadingUI.ExportJson";
@@ -66,10 +67,6 @@ private:
     int resFightIndex = 1;
 
     std::string text_;
-    host::ui::WidgetPtr root_;
     host::ui::LoadingBarPtr bar_;
     host::ui::TextPtr label_;
-
-    // Lives as long as the screen: image callbacks that arrive after it has gone do nothing.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

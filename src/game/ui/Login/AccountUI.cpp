@@ -56,16 +56,13 @@ accountLayer::accountLayer() {
     createAccountLayer();
 }
 
-host::ui::WidgetPtr accountLayer::widget(int tag) const { return group_->getWidgetByTag(tag); }
-
 std::string accountLayer::boxText(int tag) const {
     auto box = std::dynamic_pointer_cast<host::ui::TextField>(widget(tag));
     return box ? box->getString() : std::string();
 }
 
 void accountLayer::createAccountLayer() {
-    group_ = kit::addDimmedGroup(*this, LayerPriority::NORMAL_UI_PRIORITY);
-    kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
+    kit::readableCaptions(showPopUp(kLayoutFile, LayerPriority::NORMAL_UI_PRIORITY));
 
     for (int tag : {kAccountBoxTag, kPasswordBoxTag, kConfirmBoxTag}) {
         if (auto box = std::dynamic_pointer_cast<host::ui::TextField>(widget(tag))) {
@@ -73,12 +70,7 @@ void accountLayer::createAccountLayer() {
             if (tag != kAccountBoxTag) box->setPasswordEnabled(true);
         }
     }
-    for (int tag : {kRegisterTag, kLoginTag, kGuestTag}) {
-        if (auto b = widget(tag))
-            b->addTouchEventListener([this, tag](host::ui::Widget* w, host::ui::TouchEventType type) {
-                if (kit::pressed(w, type)) btnCallback(tag);
-            });
-    }
+    for (int tag : {kRegisterTag, kLoginTag, kGuestTag}) onTap(tag, [this, tag] { btnCallback(tag); });
     kit::setShown(widget(kConfirmRowTag), false);
     kit::setShown(widget(kGuestNameTag), false);
 
@@ -263,10 +255,7 @@ void accountLayer::sendGuestGameLogin() {
 
 void accountLayer::doGusetLogin() {
     if (!guestFlag()) {
-        std::weak_ptr<accountLayer> weak = std::static_pointer_cast<accountLayer>(shared_from_this());
-        std::function<void()> confirm = [weak] {
-            if (auto panel = weak.lock()) panel->sendGuestGameLogin();
-        };
+        std::function<void()> confirm = guarded([this] { sendGuestGameLogin(); });
         smgr::openScreen(g_common_ui_dialog, "提示", "选择快速开始登陆后,请尽快绑定账号,以防游戏记录丢失!", confirm,
                          false);
         return;
@@ -282,6 +271,5 @@ void accountLayer::enterServerList(const std::string& account, const std::string
         netmgr::showNoticeBoard();
     else
         eventmgr::dispatchEvent(g_Event_LoginIn_Success, 0);
-    auto keep = shared_from_this();
-    removeFromParent();
+    close();
 }

@@ -6,11 +6,11 @@
 
 #include <string>
 
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/TextField.h"
-#include "host/ui/TouchGroup.h"
 
-class accountLayer : public host::Layer {
+class accountLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kLayoutFile = "Image/Login/AccountUI.ExportJson";
     // Widget tags of the layout.
@@ -45,10 +45,8 @@ private:
     void sendGuestGameLogin();
     void showGuestDisplay(bool guestIdentity);
     void showFullForm();
-    host::ui::WidgetPtr widget(int tag) const;
     std::string boxText(int tag) const;
 
-    host::ui::TouchGroupPtr group_;
     bool registerMode_ = false;
     bool guestBindingNeed_ = false;
     bool binding_ = false;

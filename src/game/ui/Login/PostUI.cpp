@@ -39,19 +39,9 @@ std::string postLayer::noticeText(const std::vector<std::string>& notices) {
 }
 
 void postLayer::init(const std::vector<std::string>& notices) {
-    group_ = kit::addDimmedGroup(*this, LayerPriority::NORMAL_UI_PRIORITY);
-    auto root = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
-
-    if (auto close = group_->getWidgetByTag(kCloseTag)) {
-        // Having read the notices, Return or Escape closes the board as its button does.
-        host::ui::setKeyButtons(*this, close, close);
-        close->setTouchEnabled(true);
-        close->addTouchEventListener([this](host::ui::Widget* w, host::ui::TouchEventType type) {
-            if (!kit::pressed(w, type)) return;
-            auto keep = shared_from_this();
-            removeFromParent();
-        });
-    }
+    auto root = kit::readableCaptions(showPopUp(kLayoutFile, LayerPriority::NORMAL_UI_PRIORITY));
+    // Having read the notices, Return or Escape closes the board as its button does.
+    if (auto button = onTap(kCloseTag, [this] { close(); })) host::ui::setKeyButtons(*this, button, button);
     auto scroll = host::ui::seekWidgetByTag<host::ui::ScrollView>(root, kScrollTag);
     if (!scroll) return;
     tool::drawTextInScroll(scroll.get(), noticeText(notices), kBodyColour);

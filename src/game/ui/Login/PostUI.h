@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
-#include "host/ui/TouchGroup.h"
 
-class postLayer : public host::Layer {
+class postLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kLayoutFile = "Image/Login/gonggaoUI.ExportJson";
     static constexpr int kCloseTag = 100;
@@ -27,5 +27,4 @@ public:
 
 private:
     void init(const std::vector<std::string>& notices);
-    host::ui::TouchGroupPtr group_;
 };

@@ -24,6 +24,7 @@
 #include "game/ui/kit/Caption.h"
 #include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Press.h"
+#include "game/ui/kit/Screen.h"
 #include "host/ui/ImageView.h"
 #include "host/ui/LayoutReader.h"
 
@@ -71,9 +72,7 @@ void ServerListLayer::listen(const host::ui::ButtonPtr& b) {
 }
 
 void ServerListLayer::initView() {
-    group_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
-    addChild(group_);
-    auto root = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
+    auto root = showLayout(kLayoutFile, LayerPriority::NORMAL_UI_PRIORITY);
     enter_ = host::ui::seekWidgetByTag<host::ui::Button>(root, kEnterTag);
     change_ = host::ui::seekWidgetByTag<host::ui::Button>(root, kChangeTag);
     serverName_ = host::ui::seekWidgetByTag<host::ui::Text>(root, kServerNameTag);
@@ -89,8 +88,17 @@ void ServerListLayer::initView() {
         if (!serverName_) serverName_ = host::ui::Text::create();
         if (!panel_) panel_ = host::ui::Widget::create();
     }
-    if (auto version = host::ui::seekWidgetByTag<host::ui::Text>(root, kVersionTag))
+    if (auto version = host::ui::seekWidgetByTag<host::ui::Text>(root, kVersionTag)) {
         version->setString(std::string(g_game_public_version) + "." + g_script_res_version);
+        // In the lower right corner of what the window shows, whatever its shape: the layout's corner
+        // lies outside a window narrower than the layout.
+        if (auto* parent = version->getParent()) {
+            auto area = kit::visibleArea();
+            version->setAnchorPoint({1, 0});
+            version->setPosition(parent->convertToNodeSpace(
+                {area.origin.x + area.size.width - kVersionMargin, area.origin.y + kVersionMargin}));
+        }
+    }
 
     listen(enter_);
     listen(change_);
@@ -148,10 +156,7 @@ void ServerListLayer::requestServerList() {
 
 void ServerListLayer::offerToAskAgain(const std::string& why) {
     // Without a list both buttons stay dead: the dialog's one button asks again.
-    std::weak_ptr<ServerListLayer> weak = std::static_pointer_cast<ServerListLayer>(shared_from_this());
-    std::function<void()> again = [weak] {
-        if (auto self = weak.lock()) self->requestServerList();
-    };
+    std::function<void()> again = guarded([this] { requestServerList(); });
     smgr::openScreen(g_common_ui_dialog, why, std::string(kAskAgainText), again, true);
 }
 

@@ -9,22 +9,23 @@
 #include <cstdint>
 #include <string>
 
+#include "game/ui/kit/ScreenBase.h"
 #include "game/ui/kit/TileGrid.h"
 #include "host/Node.h"
 #include "host/ui/Button.h"
 #include "host/ui/ScrollView.h"
 #include "host/ui/Text.h"
-#include "host/ui/TouchGroup.h"
 
 struct ServerInfoRecord;
 
-class ServerListLayer : public host::Layer {
+class ServerListLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kLayoutFile = "Image/Login/SeverListUI.ExportJson";
     static constexpr int kEnterTag = 1;
     static constexpr int kChangeTag = 2;
     static constexpr int kServerNameTag = 3;  // the selected server's name on the change button
     static constexpr int kVersionTag = 5;
+    static constexpr float kVersionMargin = 8;
     static constexpr int kPanelTag = 9;  // the selection panel (layout root)
     static constexpr int kLeftTag = 10, kRightTag = 11, kLastServerTag = 12;
     static constexpr int kEntryBase = 10000;  // entries: 10000 + range, position or server id
@@ -72,7 +73,6 @@ private:
     void enterExistingCharacter();
     void enterCharacter(std::int64_t characterId, bool created);
 
-    host::ui::TouchGroupPtr group_;
     host::ui::ButtonPtr enter_, change_;
     host::ui::TextPtr serverName_;
     host::ui::WidgetPtr panel_;

@@ -2,10 +2,10 @@
 // button starts the channel SDK's login with its own number (1 QQ, 2 WeChat).
 #pragma once
 
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
-#include "host/ui/TouchGroup.h"
 
-class txLoginLayer : public host::Layer {
+class txLoginLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kLayoutFile = "Image/Login/txLoginUI.ExportJson";
     static constexpr int kQQTag = 1;
@@ -18,6 +18,5 @@ public:
 
 private:
     void btnCallback(int kind);
-    host::ui::TouchGroupPtr group_;
     bool btnTouchEnabled_ = true;
 };

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
-#include "host/ui/TouchGroup.h"
 
-class updateConfirmLayer : public host::Layer {
+class updateConfirmLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kLayoutFile = "Image/Login/updateConfirmUI.ExportJson";
     static constexpr int kSizeLineTag = 10;
@@ -20,5 +20,4 @@ public:
     static std::string sizeText(double kilobytes);
 
 private:
-    host::ui::TouchGroupPtr group_;
 };

@@ -154,16 +154,7 @@ void addNewFellowLayer::initView() {
     // Missing art leaves its step done at once; the deadline closes the gap in any case.
     steps_.seal(frames(kClosableFrames));
 
-    registerScriptTouchHandler(
-        [this](host::TouchPhase phase, host::Vec2) {
-            if (phase == host::TouchPhase::Began && steps_.closable()) {
-                auto keep = shared_from_this();
-                removeFromParent();
-            }
-            return true;
-        },
-        LayerPriority::NOMAL_POPUI_PRIORITY, true);
-    setTouchEnabled(true);
+    closeOnAnyTap(LayerPriority::NOMAL_POPUI_PRIORITY, true, [this](host::Vec2) { return steps_.closable(); });
 }
 
 void addNewFellowLayer::playLineView(host::Node& layer, host::Vec2 centre) {

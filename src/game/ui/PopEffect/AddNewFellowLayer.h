@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "game/ui/PopEffect/PopSteps.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Label.h"
 #include "host/Node.h"
 
-class addNewFellowLayer : public host::Layer {
+class addNewFellowLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kDuplicateNote = "你已经拥有了该角色，该角色将直接转化为灵魂石";
     static constexpr float kClosableFrames = 49;

@@ -42,16 +42,9 @@ void levelUpPopLayer::initView() {
     risePop::play(steps_, parts, panel_, rows);
     steps_.seal(popSteps::frames(kClosableFrames));
 
-    registerScriptTouchHandler(
-        [this](host::TouchPhase phase, host::Vec2 p) {
-            if (phase != host::TouchPhase::Began || !steps_.closable()) return true;
-            if (panel_ && tool::checkIfTouch(panel_.get(), p.x, p.y)) return true;
-            auto keep = shared_from_this();
-            removeFromParent();
-            return true;
-        },
-        LayerPriority::NOMAL_POPUI_PRIORITY, true);
-    setTouchEnabled(true);
+    closeOnAnyTap(LayerPriority::NOMAL_POPUI_PRIORITY, true, [this](host::Vec2 p) {
+        return steps_.closable() && !(panel_ && tool::checkIfTouch(panel_.get(), p.x, p.y));
+    });
 }
 
 void levelUpPopLayer::onEnter() { host::Layer::onEnter(); }

@@ -8,10 +8,11 @@
 #include <array>
 
 #include "game/ui/PopEffect/PopSteps.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/Widget.h"
 
-class levelUpPopLayer : public host::Layer {
+class levelUpPopLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/PopEffect/shengjitanchuUI.ExportJson";
     static constexpr int kRows = 5;

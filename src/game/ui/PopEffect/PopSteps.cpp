@@ -1,7 +1,7 @@
 #include "game/ui/PopEffect/PopSteps.h"
 
+#include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Screen.h"
-#include "host/LayerColor.h"
 #include "host/ParticleSystem.h"
 #include "host/Sprite.h"
 #include "host/actions/Actions.h"
@@ -51,9 +51,8 @@ using popSteps::frames;
 
 Parts build(host::Node& layer, const host::NodePtr& panel, int priority) {
     auto area = kit::visibleArea();
-    host::Size vs = area.size;
     host::Vec2 c = area.centre();
-    layer.addChild(host::LayerColor::create({0, 0, 0, 194}, vs.width, vs.height), 0);
+    kit::addDim(layer);
     Parts parts;
     auto light = host::Sprite::createWithSpriteFrameName(kLight);
     light->setAnchorPoint({0.5f, 0.5f});

@@ -6,10 +6,11 @@
 
 #include <string>
 
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/ScrollView.h"
 
-class scrollTextLayer : public host::Layer {
+class scrollTextLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kBackground = "ui_zmd_bd.png";
     static constexpr const char* kContainerImage = "Image/nothing.png";

@@ -77,14 +77,6 @@ void starUpPopLayer::initView() {
                    {host::ui::seekWidgetByTag(panel_, 22), after, 10, 13}});
     steps_.seal(popSteps::frames(kClosableFrames));
 
-    registerScriptTouchHandler(
-        [this](host::TouchPhase phase, host::Vec2 p) {
-            if (phase != host::TouchPhase::Began || !steps_.closable()) return true;
-            if (tool::checkIfTouch(panel_.get(), p.x, p.y)) return true;
-            auto keep = shared_from_this();
-            removeFromParent();
-            return true;
-        },
-        LayerPriority::NOMAL_POPUI_PRIORITY, true);
-    setTouchEnabled(true);
+    closeOnAnyTap(LayerPriority::NOMAL_POPUI_PRIORITY, true,
+                  [this](host::Vec2 p) { return steps_.closable() && !tool::checkIfTouch(panel_.get(), p.x, p.y); });
 }

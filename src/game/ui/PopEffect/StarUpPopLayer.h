@@ -7,10 +7,11 @@
 #include "game/base/fellow.h"
 #include "game/ui/Fellow/FellowGridLayer.h"
 #include "game/ui/PopEffect/PopSteps.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/Widget.h"
 
-class starUpPopLayer : public host::Layer {
+class starUpPopLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kStarLayout = "Image/Game/PopEffect/shengxingtanchuUI.ExportJson";
     static constexpr const char* kEvolutionLayout = "Image/Game/PopEffect/jinhuatanchuUI.ExportJson";

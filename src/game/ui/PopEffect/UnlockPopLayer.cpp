@@ -5,8 +5,8 @@
 #include "game/data/DBModules.h"
 #include "game/define/UILayerDefine.h"
 #include "game/mgr/guideManager.h"
+#include "game/ui/kit/Panel.h"
 #include "game/ui/kit/Screen.h"
-#include "host/LayerColor.h"
 #include "host/Sprite.h"
 #include "host/actions/Actions.h"
 
@@ -47,7 +47,7 @@ unlockLayer::unlockLayer(int funcId) : funcId_(funcId) {
     host::Size vis = kit::visibleArea().size;
     host::Vec2 centre{vis.width / 2, vis.height / 2};
 
-    addChild(host::LayerColor::create({0, 0, 0, kShadeAlpha}, vis.width, vis.height), 0);
+    kit::addDim(*this, kShadeAlpha);
 
     group_ = host::ui::TouchGroup::create(LayerPriority::NOMAL_POPUI_PRIORITY);
     addChild(group_, 1);
@@ -89,13 +89,7 @@ unlockLayer::unlockLayer(int funcId) : funcId_(funcId) {
         }
     }
 
-    registerScriptTouchHandler(
-        [this](host::TouchPhase phase, host::Vec2) {
-            if (phase == host::TouchPhase::Ended) close();
-            return true;
-        },
-        LayerPriority::NOMAL_POPUI_PRIORITY, true);
-    setTouchEnabled(true);
+    closeOnAnyTap(LayerPriority::NOMAL_POPUI_PRIORITY);
 }
 
 void unlockLayer::onEnter() {
@@ -106,10 +100,4 @@ void unlockLayer::onEnter() {
 
 // Only the player's close shows the next step: a removal by the account switch or a scene
 // replacement must not put a guide overlay on the scene being torn down.
-void unlockLayer::close() {
-    if (closed_) return;
-    closed_ = true;
-    auto self = shared_from_this();
-    removeFromParent();
-    guideMgr::doLayerGuide(guideMgr::getCurGuideId());
-}
+void unlockLayer::onClosed() { guideMgr::doLayerGuide(guideMgr::getCurGuideId()); }

@@ -5,11 +5,12 @@
 
 #include <cstdint>
 
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Label.h"
 #include "host/Node.h"
 #include "host/ui/TouchGroup.h"
 
-class unlockLayer : public host::Layer {
+class unlockLayer : public kit::ScreenBase {
 public:
     static constexpr std::uint8_t kShadeAlpha = 194;
     static constexpr float kNextLineFontSize = 30;
@@ -26,11 +27,9 @@ public:
     void onEnter() override;
 
 private:
-    void close();
+    void onClosed() override;
 
     int funcId_;
-    host::ui::TouchGroupPtr group_;
     host::NodePtr title_;
     host::LabelPtr nextLine_;
-    bool closed_ = false;
 };

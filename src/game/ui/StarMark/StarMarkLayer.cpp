@@ -57,10 +57,7 @@ void starMarkLayer::onEnter() {
 
 void starMarkLayer::buildView() {
     auto area = kit::visibleArea();
-    auto bg = host::ui::ImageView::create(kBackground);
-    bg->setPosition(area.centre());
-    bg->setScale(1.2f);
-    addChild(bg, -10);
+    addChild(kit::backdrop(kBackground, 1.2f), -10);
     for (int k = 1; k <= 4; ++k) {
         host::Vec2 start = k == 1   ? area.at(1.0f / 3, 1)
                            : k == 2 ? area.at(2.0f / 3, 1)
@@ -77,17 +74,15 @@ void starMarkLayer::buildView() {
                                    host::Place::create(start))));
         addChild(star, -5);
     }
-    group_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
-    addChild(group_);
-    root_ = kit::readableCaptions(kit::addCentredLayout(*group_, kLayoutFile));
-    holder_ = host::ui::seekWidgetByTag(root_, kHolderTag);
-    effectHolder_ = host::ui::seekWidgetByTag(root_, kEffectTag);
+    showLayout(kLayoutFile, LayerPriority::NORMAL_UI_PRIORITY);
+    holder_ = widget(kHolderTag);
+    effectHolder_ = widget(kEffectTag);
     if (!holder_ || !effectHolder_) {
         Log::error("starMarkLayer: layout lacks its card or effect holder", kLayoutFile);
         if (!holder_) holder_ = host::ui::Widget::create();
         if (!effectHolder_) effectHolder_ = host::ui::Widget::create();
     }
-    if (auto side = host::ui::seekWidgetByTag(root_, kSidePanelTag)) {
+    if (auto side = widget(kSidePanelTag)) {
         auto image = host::ui::ImageView::create(kSideImage);
         image->setPosition(170, 320);
         side->addChild(image, 0);

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "game/ui/StarMark/StarMarkView.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
-#include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
-class starMarkLayer : public host::Layer {
+class starMarkLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/StarMark/starMarkUI.ExportJson";
     static constexpr int kSidePanelTag = 2, kEffectTag = 3, kTierTag = 10, kSpareTag = 11, kStarCostTag = 20,
@@ -37,8 +37,7 @@ private:
     void playReplaceEffect();
     void floatGains(int newLevel);
 
-    host::ui::TouchGroupPtr group_;
-    host::ui::WidgetPtr root_, holder_, effectHolder_;
+    host::ui::WidgetPtr holder_, effectHolder_;
     bool effect_ = false;
     int deal_ = 0;
     bool asked_ = false;

@@ -30,15 +30,15 @@ void testFightLayer::initView() {
     auto back = host::LayerColor::create({28, 30, 40, 255}, area.size.width, area.size.height);
     back->setPosition(area.origin);
     addChild(back);
-    pTouchLayer_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
-    addChild(pTouchLayer_);
+    group_ = host::ui::TouchGroup::create(LayerPriority::NORMAL_UI_PRIORITY);
+    addChild(group_);
     auto box = [&](int tag, host::Vec2 at) {
         auto frame = host::ui::ImageView::create("ui_dl_mmsr_db.png", host::ui::TextureResType::PLIST);
         frame->setScale9Enabled(true);
         frame->ignoreContentAdaptWithSize(false);
         frame->setSize({110, 56});
         frame->setPosition(at);
-        pTouchLayer_->addWidget(frame);
+        group_->addWidget(frame);
         auto field = host::ui::TextField::create("0", "", 20);
         field->setTag(tag);
         field->ignoreContentAdaptWithSize(false);
@@ -47,7 +47,7 @@ void testFightLayer::initView() {
         field->setMaxLength(32);
         field->setTouchEnabled(true);
         field->setPosition(at);
-        pTouchLayer_->addWidget(field);
+        group_->addWidget(field);
         boxes_[std::size_t(tag - 1)] = field;
     };
     auto label = [&](int tag, const char* text, host::Vec2 at) {
@@ -55,7 +55,7 @@ void testFightLayer::initView() {
         l->setTag(kLabelBase + tag);
         l->setAnchorPoint({1, 0.5f});
         l->setPosition(at);
-        pTouchLayer_->addWidget(l);
+        group_->addWidget(l);
     };
     // Two columns of seven, the right fighter's 300 units right of the left one's; rows from the top.
     float left = area.origin.x + 260, top = area.origin.y + area.size.height - 60;
@@ -84,7 +84,7 @@ void testFightLayer::initView() {
     kit::pressable(fight, [this] {
         if (!PrintResult()) smgr::OpenPopBar(kRefusedText);
     });
-    pTouchLayer_->addWidget(fight);
+    group_->addWidget(fight);
 }
 
 host::ui::TextField* testFightLayer::box(int tag) const {

@@ -9,11 +9,12 @@
 #include <string>
 
 #include "game/fight/battleRandom.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/TextField.h"
 #include "host/ui/TouchGroup.h"
 
-class testFightLayer : public host::Layer {
+class testFightLayer : public kit::ScreenBase {
 public:
     static constexpr int kBoxCount = 17;
     static constexpr int kMissFactorTag = 15, kCritFactorTag = 16, kDuelsTag = 17, kFightTag = 20;
@@ -30,7 +31,6 @@ public:
     host::ui::TextField* box(int tag) const;
 
 private:
-    host::ui::TouchGroupPtr pTouchLayer_;
     std::array<std::shared_ptr<host::ui::TextField>, kBoxCount> boxes_{};
     BattleRandom rng_{BattleRandom::randomSeed()};
 };

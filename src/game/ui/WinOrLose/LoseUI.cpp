@@ -15,19 +15,9 @@ loseLayer::loseLayer() {
     smgr::setTopMenuVisible(true);
 }
 
-host::ui::WidgetPtr loseLayer::widget(int tag) const { return root_ ? host::ui::seekWidgetByTag(root_, tag) : nullptr; }
-
 void loseLayer::initView() {
-    pTouchGroup_ = kit::addDimmedGroup(*this, LayerPriority::FIGHT_PRIORITY);
-    root_ = kit::addCentredLayout(*pTouchGroup_, kLayoutFile);
-    if (auto close = widget(kCloseTag)) {
-        close->setTouchEnabled(true);
-        close->addTouchEventListener([this](host::ui::Widget* w, host::ui::TouchEventType type) {
-            if (!kit::pressed(w, type)) return;
-            auto keep = shared_from_this();  // removeFightLayer takes this screen off the scene
-            smgr::removeFightLayer();
-        });
-    }
+    showPopUp(kLayoutFile, LayerPriority::FIGHT_PRIORITY);
+    onTap(kCloseTag, [] { smgr::removeFightLayer(); });
     if (auto panel = widget(kSlidePanelTag)) panel->setPositionY(panel->getPositionY() + resultView::kSlide);
     if (auto title = widget(kTitleTag)) title->setScale(2);
     for (int tag : kLowerPanels) {

@@ -3,11 +3,12 @@
 // and offers one button, working from the first moment, that removes the battle layers.
 #pragma once
 
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
-class loseLayer : public host::Layer {
+class loseLayer : public kit::ScreenBase {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/WinOrLose/loseUI.ExportJson";
     static constexpr int kCloseTag = 100, kMainPanelTag = 200, kSlidePanelTag = 201, kTitleTag = 202;
@@ -16,14 +17,11 @@ public:
     loseLayer();
     void onEnter() override;
     void onExit() override;
-    host::ui::TouchGroup* touchGroup() const { return pTouchGroup_.get(); }
+    host::ui::TouchGroup* touchGroup() const { return group_.get(); }
 
 private:
     void initView();
     void EnterAni();
-    host::ui::WidgetPtr widget(int tag) const;
 
-    host::ui::TouchGroupPtr pTouchGroup_;
-    host::ui::WidgetPtr root_;
     bool entered_ = false;
 };

@@ -55,17 +55,10 @@ winLayer::winLayer() {
     smgr::setTopMenuVisible(true);
 }
 
-host::ui::WidgetPtr winLayer::widget(int tag) const { return root_ ? host::ui::seekWidgetByTag(root_, tag) : nullptr; }
-
 void winLayer::initView() {
-    pTouchGroup_ = kit::addDimmedGroup(*this, LayerPriority::FIGHT_PRIORITY);
-    root_ = kit::addCentredLayout(*pTouchGroup_, kLayoutFile);
-    for (int tag : {kHiddenButtonTag, kContinueTag}) {
-        if (auto b = widget(tag)) {
-            b->setTouchEnabled(true);
-            b->addTouchEventListener([this](host::ui::Widget* w, host::ui::TouchEventType t) { menuCallback(w, t); });
-        }
-    }
+    showPopUp(kLayoutFile, LayerPriority::FIGHT_PRIORITY);
+    onTap(kHiddenButtonTag, [] {});
+    onTap(kContinueTag, [this] { leave(); });
     if (auto hidden = widget(kHiddenButtonTag)) hidden->setVisible(false);
     addHeroTiles();
     if (auto panel = widget(kSlidePanelTag)) panel->setPositionY(panel->getPositionY() + view::kSlide);
@@ -159,17 +152,13 @@ void winLayer::onExit() {
 }
 
 void winLayer::EnterAni() {
-    std::weak_ptr<host::Node> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<winLayer>(weak.lock()); };
     if (auto panel = widget(kMainPanelTag)) {
         panel->setOpacity(0);
-        panel->runAction(host::Sequence::create(host::FadeIn::create(0.3f), host::CallFunc::create([self] {
-                                                    auto s = self();
-                                                    if (!s) return;
+        panel->runAction(host::Sequence::create(host::FadeIn::create(0.3f), host::CallFunc::create(guarded([this] {
                                                     if (currentStepServedHere())
                                                         if (auto overlay = guideOverlay()) overlay->setPositionY(0);
-                                                    s->doGuide();
-                                                })));
+                                                    doGuide();
+                                                }))));
     }
     auto slide = [](const host::NodePtr& n) { n->runAction(host::MoveBy::create(0.3f, {0, -view::kSlide})); };
     if (auto heroes = widget(kHeroPanelTag))
@@ -193,10 +182,8 @@ void winLayer::EnterAni() {
             ++starEffectIndex_;
             continue;
         }
-        star->runAction(
-            host::Sequence::create(stamp(view::starStart(i), view::kStarStamp), host::CallFunc::create([self, star] {
-                                       if (auto s = self()) s->showLightAni(star);
-                                   })));
+        star->runAction(host::Sequence::create(stamp(view::starStart(i), view::kStarStamp),
+                                               host::CallFunc::create(guarded([this, star] { showLightAni(star); }))));
     }
     if (stars_ == 0 || starEffectIndex_ >= stars_) endEntrance();
 }
@@ -213,12 +200,11 @@ void winLayer::showLightAni(const host::NodePtr& star) {
     flash->setAnchorPoint({0.5f, 0.5f});
     flash->setPosition(star->getContentSize().width / 2, star->getContentSize().height / 2);
     star->addChild(flash, -1000);
-    std::weak_ptr<host::Node> weak = weak_from_this();
-    flash->runAction(host::Sequence::create(host::Animate::create(ani), host::CallFunc::create([weak](host::Node* n) {
+    flash->runAction(host::Sequence::create(host::Animate::create(ani),
+                                            host::CallFunc::create(guarded<host::Node*>([this](host::Node* n) {
                                                 n->removeFromParent();
-                                                auto s = std::static_pointer_cast<winLayer>(weak.lock());
-                                                if (s && s->starEffectIndex_ >= s->stars_) s->endEntrance();
-                                            })));
+                                                if (starEffectIndex_ >= stars_) endEntrance();
+                                            }))));
 }
 
 void winLayer::endEntrance() {
@@ -235,9 +221,8 @@ void winLayer::endEntrance() {
     }
 }
 
-void winLayer::menuCallback(host::ui::Widget* w, host::ui::TouchEventType type) {
-    if (!kit::pressed(w, type)) return;
-    if (w->getTag() != kContinueTag || !starEffectEnd_) return;
+void winLayer::leave() {
+    if (!starEffectEnd_) return;
     auto keep = shared_from_this();  // removeFightLayer takes this screen off the scene
     int kind = dungeonMgr::getDungeonType();
     smgr::removeFightLayer();
@@ -257,10 +242,7 @@ void winLayer::doGuide() {
     std::optional<host::Rect> rect;
     if (auto w = widget(widgetTag)) rect = tool::getBoundingBoxInScreen(w.get(), false);
     auto area = view::guideTapArea(widgetTag, rect, kit::visibleArea().rect());
-    std::weak_ptr<host::Node> weak = weak_from_this();
-    auto tap = [weak] {
-        if (auto s = std::static_pointer_cast<winLayer>(weak.lock())) s->guideCallback();
-    };
+    auto tap = guarded([this] { guideCallback(); });
     if (smgr::checkGuiderLayerExist())
         guideMgr::resetMaskLayer(step, area, tap);
     else

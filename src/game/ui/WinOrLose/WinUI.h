@@ -7,11 +7,12 @@
 #pragma once
 
 #include "game/ui/GuideAware.h"
+#include "game/ui/kit/ScreenBase.h"
 #include "host/Node.h"
 #include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
-class winLayer : public host::Layer, public GuideAware {
+class winLayer : public kit::ScreenBase, public GuideAware {
 public:
     static constexpr const char* kLayoutFile = "Image/Game/WinOrLose/winUI.ExportJson";
     static constexpr int kMainPanelTag = 4, kHiddenButtonTag = 100, kContinueTag = 101;
@@ -33,7 +34,7 @@ public:
 
     bool entranceEnded() const { return starEffectEnd_; }
     int starFlashesStarted() const { return starEffectIndex_; }
-    host::ui::TouchGroup* touchGroup() const { return pTouchGroup_.get(); }
+    host::ui::TouchGroup* touchGroup() const { return group_.get(); }
 
 private:
     void initView();
@@ -42,11 +43,8 @@ private:
     void EnterAni();
     void showLightAni(const host::NodePtr& star);
     void endEntrance();
-    void menuCallback(host::ui::Widget* w, host::ui::TouchEventType type);
-    host::ui::WidgetPtr widget(int tag) const;
+    void leave();
 
-    host::ui::TouchGroupPtr pTouchGroup_;
-    host::ui::WidgetPtr root_;
     int starEffectIndex_ = 0;
     bool starEffectEnd_ = false;
     bool entered_ = false;

@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "host/Node.h"
-#include "host/ui/TouchGroup.h"
 #include "host/ui/Widget.h"
 
 namespace kit {
@@ -19,17 +17,10 @@ using host::ui::WidgetPtr;
 }  // namespace widgets
 
 inline constexpr const char* kBlurredBackdrop = "Image/ui_mohubeij.jpg";
+inline constexpr float kBlurredBackdropOver = 1.2f;  // how far past the visible area's edges it reaches
 inline constexpr const char* kTabOn = "ui_fyl_02.png";
 inline constexpr const char* kTabOff = "ui_fyl_01.png";
 
-struct FullScreenParts {
-    host::ui::TouchGroupPtr group;
-    host::ui::WidgetPtr root;
-};
-// Adds to the layer the backdrop (centred on the visible area whatever its size, scaled past its
-// edges, under everything) and the touch group of the screens with the layout centred in it, its
-// captions readable.
-FullScreenParts addFullScreen(host::Node& layer, const std::string& layoutFile);
 // Shows the tab at that tag under root as the current one or not: its art, and of the pair of captions
 // from offCaption (the one shown while off, then the one shown while on) the one of that state; no
 // captions when offCaption is negative.

@@ -8,11 +8,16 @@
 
 namespace kit {
 
-host::ui::TouchGroupPtr addDimmedGroup(host::Node& layer, int priority, std::uint8_t opacity) {
+host::NodePtr addDim(host::Node& layer, std::uint8_t opacity, int z) {
     VisibleArea area = visibleArea();
     auto dim = host::LayerColor::create({0, 0, 0, opacity}, area.size.width, area.size.height);
     dim->setPosition(area.origin);
-    layer.addChild(dim);
+    layer.addChild(dim, z);
+    return dim;
+}
+
+host::ui::TouchGroupPtr addDimmedGroup(host::Node& layer, int priority, std::uint8_t opacity) {
+    addDim(layer, opacity);
     auto group = host::ui::TouchGroup::create(priority);
     group->setSwallowTouches(true);
     layer.addChild(group);

@@ -14,6 +14,8 @@ namespace kit {
 
 inline constexpr std::uint8_t kDimOpacity = 194;
 
+// A black layer of the given alpha over the visible area, added to the layer at z; returned.
+host::NodePtr addDim(host::Node& layer, std::uint8_t opacity = kDimOpacity, int z = 0);
 // A black layer of the given alpha over the visible area and a swallowing touch group at the priority
 // above it, both added to the layer; the group is returned.
 host::ui::TouchGroupPtr addDimmedGroup(host::Node& layer, int priority, std::uint8_t opacity = kDimOpacity);

@@ -134,6 +134,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& o, std::string*
     b->clearColor_ = o.clearColor;
     b->text_.init(o.fontPath);
     b->textures_.setRenderer(b->renderer_);
+    b->textures_.setBudget(o.textureBudget);
     b->painter_ = std::make_unique<Painter>(b->renderer_, b->text_, b->textures_);
     installDrawers(*b->painter_);
     installTextMeasurer(b->text_);

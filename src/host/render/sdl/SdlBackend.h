@@ -33,6 +33,8 @@ struct SdlOptions {
     bool hidden = false;
     std::string fontPath;            // the font setting; "" searches (see findFontPath)
     Color3B clearColor{18, 20, 28};  // the design area behind the scene; the borders are black
+    // Bytes of image texels kept before the images not drawn for a while are let go.
+    std::size_t textureBudget = kDefaultTextureBudget;
 };
 
 // Receives text typed while text input is open (from SDL text input and the IME).

@@ -235,16 +235,19 @@ void drawSkeleton(Painter& p, Node& n, const DrawState& s) {
     Color3B tint{static_cast<std::uint8_t>(c.r * pose.tint.r / 255), static_cast<std::uint8_t>(c.g * pose.tint.g / 255),
                  static_cast<std::uint8_t>(c.b * pose.tint.b / 255)};
     p.drawImage(ps, Rect(0, 0, cs.width, cs.height), img, SDL_Rect{0, 0, img.width, img.height}, false, tint);
-    // The caption reads the right way round on a mirrored figure: it is mirrored back about the
-    // figure's centre line (design space has y up, so a figure shown unmirrored turns the sign of
-    // its transform's determinant).
+    // The caption follows the figure's centre but stays upright and unscaled while the figure falls,
+    // lunges or breathes, and reads the right way round on a mirrored figure: it is mirrored back
+    // about its own centre (design space has y up, so a figure shown unmirrored turns the sign of its
+    // transform's determinant).
     ImageTexture caption = p.textures().get(captionOf(sk), s.gray);
     if (!caption) return;
+    Vec2 centre = pose.transform(n.getAnchorPointInPoints()).apply({cs.width / 2, cs.height / 2});
     DrawState upright = ps;
-    const AffineTransform& t = ps.toPixel;
-    if (t.a * t.d - t.b * t.c > 0) upright.toPixel = t.concat(AffineTransform{-1, 0, 0, 1, cs.width, 0});
+    const AffineTransform& t = s.toPixel;
+    upright.toPixel = t;
+    if (t.a * t.d - t.b * t.c > 0) upright.toPixel = t.concat(AffineTransform{-1, 0, 0, 1, 2 * centre.x, 0});
     float w = static_cast<float>(caption.width), h = static_cast<float>(caption.height);
-    p.drawImage(upright, Rect(cs.width / 2 - w / 2, cs.height / 2 - h / 2, w, h), caption,
+    p.drawImage(upright, Rect(centre.x - w / 2, centre.y - h / 2, w, h), caption,
                 SDL_Rect{0, 0, caption.width, caption.height}, false, tint);
 }
 

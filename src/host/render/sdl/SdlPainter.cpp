@@ -649,7 +649,10 @@ SDL_Rect Painter::opaqueArea(const Op& op) const {
 }
 
 void Painter::dropKept() {
-    if (kept_.picture) SDL_FreeSurface(kept_.picture);
+    if (kept_.picture) {
+        flushDirect();  // blends still waiting may read the picture
+        SDL_FreeSurface(kept_.picture);
+    }
     kept_ = {};
     restless_.clear();
     ++keptSerial_;
@@ -660,6 +663,8 @@ void Painter::endFrame() {
     releaseHeld();
     flushDirect();
     dropPassing();
+    // The frame's blends are done: the textures let go during it can go now.
+    textures_.freeReleased();
     // How many frames running each drawing of the keepable start (and all before it) has stayed the same.
     steady_.resize(frameOps_.size());
     for (std::size_t i = 0; i < steady_.size(); ++i)

@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -41,6 +45,62 @@ void TextureStore::setRenderer(SDL_Renderer* renderer) {
     };
     if (withAlpha != SDL_PIXELFORMAT_UNKNOWN && supported(withAlpha)) alphaFormat_ = withAlpha;
     if (!SDL_ISPIXELFORMAT_ALPHA(native) && supported(native)) opaqueFormat_ = native;
+    sharedTexels_ = software_ && alphaFormat_ && locksShowTexels();
+}
+
+bool TextureStore::locksShowTexels() const {
+    // Written through one lock, read back through the next at the same place: then the lock shows
+    // the texture's own texels, which stay while it lives.
+    constexpr int kSide = 4;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, alphaFormat_, SDL_TEXTUREACCESS_STREAMING, kSide, kSide);
+    if (!t) return false;
+    void* first = nullptr;
+    void* second = nullptr;
+    int pitch = 0, pitch2 = 0;
+    bool same = false;
+    if (SDL_LockTexture(t, nullptr, &first, &pitch) == 0) {
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(first) + y * pitch)[x] =
+                    0x01020304u * Uint32(y * kSide + x + 1);
+        SDL_UnlockTexture(t);
+        if (SDL_LockTexture(t, nullptr, &second, &pitch2) == 0) {
+            same = second == first && pitch2 == pitch;
+            for (int y = 0; y < kSide && same; ++y)
+                for (int x = 0; x < kSide && same; ++x)
+                    same = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(second) + y * pitch)[x] ==
+                           0x01020304u * Uint32(y * kSide + x + 1);
+            SDL_UnlockTexture(t);
+        }
+    }
+    SDL_DestroyTexture(t);
+    return same;
+}
+
+ImageTexture TextureStore::adopt(SDL_Surface* texels) {
+    ImageTexture out;
+    const int w = texels->w, h = texels->h;
+    const Uint32 format = texels->format->format;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* at = nullptr;
+    int pitch = 0;
+    if (t && SDL_LockTexture(t, nullptr, &at, &pitch) == 0) {
+        const std::size_t row = static_cast<std::size_t>(w) * 4;
+        for (int y = 0; y < h; ++y)
+            std::memcpy(static_cast<Uint8*>(at) + static_cast<std::ptrdiff_t>(y) * pitch,
+                        static_cast<const Uint8*>(texels->pixels) + static_cast<std::ptrdiff_t>(y) * texels->pitch,
+                        row);
+        SDL_UnlockTexture(t);
+        // A view of the texture's texels that does not own them.
+        if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(at, w, h, 32, pitch, format)) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            out = {t, w, h, true, view, visibleArea(view)};
+            t = nullptr;
+        }
+    }
+    if (t) SDL_DestroyTexture(t);
+    SDL_FreeSurface(texels);
+    return out;
 }
 
 namespace {
@@ -65,9 +125,29 @@ bool readFile(const std::string& path, std::string& out) {
 
 void TextureStore::release(const ImageTexture& image) {
     if (onRelease_) onRelease_(image.texture);
+    released_.push_back(image);
+}
+
+void TextureStore::destroyNow(const ImageTexture& image) {
     SDL_DestroyTexture(image.texture);
-    // The store made the kept texels and is their only owner.
+    // The store made the texels (or their view) and is their only owner.
     SDL_FreeSurface(const_cast<SDL_Surface*>(image.pixels));
+}
+
+void TextureStore::freeReleased() {
+    if (released_.empty()) return;
+    std::size_t freed = 0;
+    for (const ImageTexture& image : released_) {
+        freed += bytesOf(image);
+        destroyNow(image);
+    }
+    released_.clear();
+#ifdef __GLIBC__
+    // The allocator keeps freed texels for reuse, scattered through its heap, where the resident
+    // memory still counts them: a large release hands the free pages back.
+    constexpr std::size_t kTrimBytes = std::size_t(4) << 20;
+    if (freed >= kTrimBytes) malloc_trim(0);
+#endif
 }
 
 void TextureStore::clear() {
@@ -79,6 +159,7 @@ void TextureStore::clear() {
         if (e.image.texture) release(e.image);
     textures_.clear();
     bytes_ = 0;
+    freeReleased();
     for (auto& [k, t] : targets_)
         if (t.image.texture) SDL_DestroyTexture(t.image.texture);
     targets_.clear();
@@ -254,6 +335,16 @@ ImageTexture TextureStore::derived(const ImageTexture& image, const SDL_Rect& sr
     // turning. One that cannot be made is not tried again until it has been idle.
     d.failed = true;
     auto made = [&](SDL_Texture* texture, SDL_Surface* pixels) {
+        // Where the texture's own texels can be read, they are the only copy.
+        if (pixels && sharedTexels_) {
+            if (ImageTexture own = adopt(pixels)) {
+                SDL_DestroyTexture(texture);
+                texture = own.texture;
+                pixels = const_cast<SDL_Surface*>(own.pixels);
+            } else {
+                pixels = nullptr;
+            }
+        }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         d.failed = false;
         d.image = {texture, outW, outH, false, pixels, pixels ? visibleArea(pixels) : SDL_Rect{}};
@@ -264,6 +355,16 @@ ImageTexture TextureStore::derived(const ImageTexture& image, const SDL_Rect& sr
     // drawing into a target and reading it back.
     if (angle == 0 && formFromTexels(image, w, h)) {
         if (SDL_Surface* px = stretchedCopy(image.pixels, src, w, h, flip)) {
+            if (sharedTexels_) {
+                if (ImageTexture own = adopt(px)) {
+                    d.failed = false;
+                    d.image = own;
+                    d.image.still = false;
+                    derivedBytes_ += bytesOf(d.image);
+                    return d.image;
+                }
+                return {};
+            }
             SDL_Texture* st = SDL_CreateTexture(renderer_, alphaFormat_, SDL_TEXTUREACCESS_STATIC, outW, outH);
             if (st && SDL_UpdateTexture(st, nullptr, px->pixels, px->pitch) == 0) return made(st, px);
             if (st) SDL_DestroyTexture(st);
@@ -439,16 +540,23 @@ ImageTexture TextureStore::load(const std::string& name, bool gray) {
                 use = converted;
             }
         }
-        t.texture = SDL_CreateTextureFromSurface(renderer_, use);
-        t.width = use->w;
-        t.height = use->h;
-        t.still = true;
-        // Under the software renderer the texels stay, in the window's layout, for the painter.
-        if (t.texture && software_ && use->format->format == want) {
-            t.pixels = use;
-            t.visible = visibleArea(use);
+        if (sharedTexels_ && want && use->format->format == want) {
+            // Under the software renderer the texture's own texels are the painter's.
             if (use == s) s = nullptr;
+            t = adopt(use);
             use = nullptr;
+        } else {
+            t.texture = SDL_CreateTextureFromSurface(renderer_, use);
+            t.width = use->w;
+            t.height = use->h;
+            t.still = true;
+            // Under the software renderer the texels stay, in the window's layout, for the painter.
+            if (t.texture && software_ && use->format->format == want) {
+                t.pixels = use;
+                t.visible = visibleArea(use);
+                if (use == s) s = nullptr;
+                use = nullptr;
+            }
         }
     }
     if (use && use != s) SDL_FreeSurface(use);

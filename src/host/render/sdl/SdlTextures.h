@@ -5,9 +5,14 @@
 // Images are kept in the pixel layout of the window, so that drawing them converts nothing. Under
 // the software renderer, an image drawn again and again at one other size or mirrored is kept in
 // that form too (see derived()): a plain copy is several times cheaper there than a stretched or
-// mirrored one. There each still image and derived copy also keeps its texels beside the texture
-// (twice the memory of the texels the budget counts), which the painter blends straight into the
-// window.
+// mirrored one. There the painter blends the texels of each still image and derived copy straight
+// into the window: they are the texture's own (a streaming texture of the software renderer keeps
+// its texels where locking it shows them), or, where the renderer does not show them so, a copy kept
+// beside the texture.
+//
+// A texture let go while a frame is drawn may still be read by the blends of that frame, which run on
+// the painter's helper threads: it is set aside, told to the release listener, and destroyed only by
+// freeReleased(), which the painter calls once the frame's blends are done.
 #pragma once
 
 #include <SDL.h>
@@ -18,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "host/Texture2D.h"
 
@@ -26,16 +32,18 @@ namespace host::sdl {
 // Images larger than this on either side are not decoded (a damaged or hostile header would ask for
 // gigabytes); they are drawn as placeholders.
 inline constexpr int kDefaultMaxImageSide = 8192;
-// Bytes of texels kept before textures idle for kTextureIdleFrames are let go.
-inline constexpr std::size_t kDefaultTextureBudget = std::size_t(256) << 20;
+// Bytes of texels kept before textures idle for kTextureIdleFrames are let go (the settings may give
+// another budget).
+inline constexpr std::size_t kDefaultTextureBudget = std::size_t(32) << 20;
 inline constexpr std::uint64_t kTextureIdleFrames = 120;
 
 struct ImageTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool still = false;  // an image file's pixels, which never change (a render texture's do)
-    // Under the software renderer, the texels of a still image kept beside its texture (owned by the
-    // store, freed with it), so that the painter can blend them into the window itself.
+    // Under the software renderer, the texels of a still image (the texture's own or a copy beside
+    // it; the store frees them with the texture), so that the painter can blend them into the window
+    // itself.
     const SDL_Surface* pixels = nullptr;
     // The texels of pixels that are not clear (all of them for an image without alpha): blending
     // leaves the window as it is elsewhere.
@@ -73,11 +81,18 @@ public:
     void releaseUnusedSince(std::uint64_t frame);
     std::uint64_t frame() const { return frame_; }
     void setBudget(std::size_t bytes) { budget_ = bytes; }
+    std::size_t budget() const { return budget_; }
     void setMaxImageSide(int pixels) { maxSide_ = pixels; }
     std::size_t bytes() const { return bytes_; }
     bool isMissing(const std::string& name) const;
+    // Frees everything at once, set-aside textures included (never while a frame is being drawn).
     void clear();
     std::size_t size() const { return textures_.size(); }
+    // Destroys the textures let go since the last call; the frame's blends must be done.
+    void freeReleased();
+    std::size_t releasedCount() const { return released_.size(); }
+    // Whether the painter's texels are the textures' own (no copy beside them).
+    bool texelsShared() const { return sharedTexels_; }
 
     // Grayscale copy of a surface (luma weights 0.299, 0.587, 0.114; alpha kept). Caller frees.
     static SDL_Surface* makeGray(SDL_Surface* source);
@@ -104,6 +119,7 @@ public:
     // for the forms derived() makes otherwise.
     SDL_Surface* passingForm(const ImageTexture& image, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) const;
     std::size_t derivedCount() const { return derived_.size(); }
+    std::size_t derivedBytes() const { return derivedBytes_; }
     // Told of every image texture and derived copy just before it is destroyed.
     void setReleaseListener(std::function<void(SDL_Texture*)> listener) { onRelease_ = std::move(listener); }
     bool isSoftware() const { return software_; }
@@ -111,7 +127,14 @@ public:
 
 private:
     ImageTexture load(const std::string& name, bool gray);
+    // Sets an image texture or derived copy aside for freeReleased().
     void release(const ImageTexture& image);
+    static void destroyNow(const ImageTexture& image);
+    // A still texture of the window's layout holding the texels (which it takes, and frees), with
+    // their view for the painter; empty when it cannot be made.
+    ImageTexture adopt(SDL_Surface* texels);
+    // Whether a streaming texture of this renderer keeps its texels where locking it shows them.
+    bool locksShowTexels() const;
     // Destroys an image texture and every copy derived from it.
     void destroy(const ImageTexture& image);
     void pruneDerived();
@@ -137,6 +160,8 @@ private:
     // Pixel layouts of the window's kind, with and without alpha (0: as loaded).
     Uint32 alphaFormat_ = 0, opaqueFormat_ = 0;
     bool software_ = false;
+    bool sharedTexels_ = false;  // software: still images are streaming textures read in place
+    std::vector<ImageTexture> released_;
     struct DerivedKey {
         SDL_Texture* source;
         int x, y, w, h, outW, outH, flip;

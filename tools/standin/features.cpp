@@ -1,0 +1,28 @@
+#include "standin/feature.h"
+
+#include "standin/account/accounts.h"
+#include "standin/arena/arena.h"
+#include "standin/detention/detention.h"
+#include "standin/dungeon/dungeon.h"
+#include "standin/family/family.h"
+#include "standin/heroes/heroes.h"
+#include "standin/home/home.h"
+
+namespace standin {
+
+const std::vector<const Feature*>& features() {
+    static const std::vector<const Feature*> all = {
+        &sessionFeature(),     &heroes::feature(), &home::feature(),   &dungeon::feature(),
+        &detention::feature(), &arena::feature(),  &family::feature(),
+    };
+    return all;
+}
+
+bool migrateAll(Store& store, std::string& error) {
+    if (!Accounts::migrate(store, error)) return false;
+    for (const Feature* f : features())
+        if (f->migrate && !f->migrate(store, error)) return false;
+    return true;
+}
+
+}  // namespace standin
