@@ -16,6 +16,7 @@
 #include "game/define/dungeonDefine.h"
 #include "game/define/layerIds.h"
 #include "game/define/requestCodes.h"
+#include "game/define/tipsDefine.h"
 #include "game/fight/fightReport.h"
 #include "game/mgr/DetentionHouseManager.h"
 #include "game/mgr/arenaManager.h"
@@ -24,7 +25,9 @@
 #include "game/ui/Arena/ArenaView.h"
 #include "game/ui/Bag/BagView.h"
 #include "game/ui/Fellow/LevelUpBatch.h"
+#include "game/ui/GameMain/TopMenu.h"
 #include "game/ui/UIReconnect.h"
+#include "game/ui/kit/FitLabel.h"
 #include "native/net_support.h"
 #include "native/wire/cipher.h"
 #include "support/ScreensE2E.h"
@@ -49,6 +52,17 @@ protected:
     json serverWallet() {
         json base = serverBase();
         return {base["money"], base["energy"], base["char_exp"]};
+    }
+    // The text of a plate of the top bar and of a value on the arena screen, as drawn.
+    static std::string plate(int tag) {
+        auto w = host::ui::seekWidgetByTag(topMenu::get().get(), tag);
+        auto label = w ? w->getChildByTag(topMenu::kPlateLabelTag) : nullptr;
+        return label ? kit::labelString(*label) : "<none>";
+    }
+    static std::string arenaValue(int tag) {
+        auto w = widget(g_common_ui_arena, tag);
+        auto label = w ? host::ui::seekWidgetByTag(w, arenaLayer::kValueTag) : nullptr;
+        return label ? kit::labelString(*label) : "<none>";
     }
     // Attempts used today at campaign stage 101.
     static int stageAttempts() { return dungeonMgr::getSectionChallengeTimesById(101); }
@@ -146,6 +160,7 @@ TEST_F(LostReplies, EachRequestIsAppliedOnceAndTheScreensShowTheStandInsNumbers)
     // Level 31 (3500 experience, 171 short of the next): every mode below is open.
     enterLevelled("lost01", 3500);
     ASSERT_GE(player::getLevel(), 30);
+    ASSERT_TRUE(topMenu::isLoaded());
     ASSERT_TRUE(dungeonMgr::processDungeonInfo(await(dungeonMgr::requestDungeonInfo)));
     auto events = std::make_shared<fellowView::LevelUpEvents>();
     fellowView::LevelUpBatch batch(events);
@@ -213,7 +228,7 @@ TEST_F(LostReplies, EachRequestIsAppliedOnceAndTheScreensShowTheStandInsNumbers)
         {"an arena result", 170004, [&] { chooseArenaOpponent(); },
          [] { fightReport::report(g_Dungeon_Type_Arena, true, 3); },
          [] {
-             return json{arenaMgr::getFightCountToday(), arenaMgr::getMyRank()};
+             return json{arenaMgr::getFightCountToday(), std::stoi("0" + arenaValue(arenaLayer::kMyRankTag))};
          },
          [&] { return serverArena(); },
          [](json b, json a) {
@@ -236,6 +251,11 @@ TEST_F(LostReplies, EachRequestIsAppliedOnceAndTheScreensShowTheStandInsNumbers)
         json held = c.held();
         EXPECT_EQ(c.shown(), held);
         EXPECT_EQ(held, c.once(before, held)) << "applied once";
+        // The top bar draws the stand-in's banknotes and strength.
+        json base = serverBase();
+        EXPECT_EQ(plate(g_ADD_MONEY_TAG), topMenu::shortAmount(base["money"].get<std::int64_t>()));
+        std::string strength = plate(g_ADD_POWER_TAG);
+        EXPECT_EQ(strength.substr(0, strength.find('/')), std::to_string(base["energy"].get<std::int64_t>()));
         if (c.code == 130002) {
             // A stranger replays the won stage's bytes: answered, applied no more.
             EXPECT_EQ(replay(130002), "HTTP/1.1 200 OK");
