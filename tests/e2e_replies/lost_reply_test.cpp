@@ -189,7 +189,7 @@ TEST_F(LostReplies, EachRequestIsAppliedOnceAndTheScreensShowTheStandInsNumbers)
              auto row = heroRow();
              return json{row.exp, row.level, serverCount(book)};
          },
-         [](json b, json a) {
+         [](const json& b, const json& a) {
              return json{b[0].get<std::int64_t>() + 100, a[1], b[2].get<int>() - 1};
          }},
         {"a gift", 210001, [] {},
@@ -200,7 +200,7 @@ TEST_F(LostReplies, EachRequestIsAppliedOnceAndTheScreensShowTheStandInsNumbers)
          [&] {
              return json{serverCoin(), serverCount(5001), serverCount(101)};
          },
-         [](json b, json) {
+         [](const json& b, const json&) {
              return json{b[0].get<std::int64_t>() + 100000, b[1].get<int>() - 1, b[2].get<int>() + 5};
          }},
         {"a sale", 110004, [] {}, [] { ASSERT_TRUE(bagView::sendSale(1010, 2, {}, {})); },
@@ -210,7 +210,7 @@ TEST_F(LostReplies, EachRequestIsAppliedOnceAndTheScreensShowTheStandInsNumbers)
          [&] {
              return json{serverCoin(), serverCount(1010)};
          },
-         [](json b, json) {
+         [](const json& b, const json&) {
              return json{b[0].get<std::int64_t>() + 400, b[1].get<int>() - 2};
          }},
         {"a stage result", 130002, [] {}, [&] { reportStageWin(); },
@@ -220,7 +220,7 @@ TEST_F(LostReplies, EachRequestIsAppliedOnceAndTheScreensShowTheStandInsNumbers)
          [&] {
              return json{serverWallet(), serverStageAttempts()};
          },
-         [](json b, json) {
+         [](const json& b, const json&) {
              json w = b[0];
              return json{{w[0].get<std::int64_t>() + 100, w[1].get<std::int64_t>() - 6, w[2].get<std::int64_t>() + 6},
                          b[1].get<int>() + 1};
@@ -231,7 +231,7 @@ TEST_F(LostReplies, EachRequestIsAppliedOnceAndTheScreensShowTheStandInsNumbers)
              return json{arenaMgr::getFightCountToday(), std::stoi("0" + arenaValue(arenaLayer::kMyRankTag))};
          },
          [&] { return serverArena(); },
-         [](json b, json a) {
+         [](const json& b, const json& a) {
              return json{b[0].get<int>() + 1, a[1]};
          }},
         {"a detention result", 260003, [&] { enterDetentionRoom(); },
@@ -241,7 +241,7 @@ TEST_F(LostReplies, EachRequestIsAppliedOnceAndTheScreensShowTheStandInsNumbers)
                                  {{}, detentionHouseMgr::getEnemyMonsterIdTable().monsterIds});
          },
          [] { return json{room()}; }, [&] { return json{serverRoom()}; },
-         [](json b, json) { return json{b[0].get<int>() + 1}; }},
+         [](const json& b, const json&) { return json{b[0].get<int>() + 1}; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -76,13 +76,13 @@ protected:
             if (r[1] == 1010) stonePos = r[0];
         ASSERT_EQ(stones(), 10);
     }
-    json call(int code, json body = json::object()) {
+    json call(int code, const json& body = json::object()) {
         standin::Player p = *players.find("10001");
         standin::RequestContext ctx{code, "10001", body.dump(), body, players, settings, now, &p, ""};
         auto lock = store->lock();
         return standin::runHandler(standin::handlers().at(code), ctx);
     }
-    json sell(int count, json id) {
+    json sell(int count, const json& id) {
         json body{{"flag", 1}, {"item_id", 1010}, {"item_pos", stonePos}, {"item_num", count}};
         if (!id.is_null()) body["request_id"] = id;
         return call(110004, body);
