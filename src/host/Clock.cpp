@@ -1,5 +1,6 @@
 #include "host/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -18,6 +19,8 @@ std::function<std::int64_t()>& wall() {
     return f;
 }
 }  // namespace
+
+float frameStep(double now, double last) { return static_cast<float>(std::clamp(now - last, 0.0, kMaxFrameStep)); }
 
 double monotonicSeconds() {
     if (monotonic()) return monotonic()();

@@ -14,6 +14,12 @@ void setMonotonicSource(std::function<double()> source);  // empty function rest
 double processorSeconds();
 void setProcessorSource(std::function<double()> source);
 
+// The time one frame hands to the tick: the seconds since the last frame, at most kMaxFrameStep. A
+// frame held up (a font opened, a sheet decoded, the window dragged) would otherwise carry the whole
+// stall into one step, and every animation and wait under way would skip that much of itself.
+inline constexpr double kMaxFrameStep = 0.1;
+float frameStep(double now, double last);
+
 // Wall clock, Unix seconds.
 std::int64_t wallSeconds();
 void setWallSource(std::function<std::int64_t()> source);

@@ -4,6 +4,7 @@
 
 #include "game/define/GlobalDefine.h"
 #include "game/mgr/waveTextManager.h"
+#include "host/Clock.h"
 #include "host/LabelBMFont.h"
 #include "tiles/fixture.h"
 
@@ -65,6 +66,34 @@ TEST_F(WaveText, TextsStartEveryFourTenthsAndTheHostGoesAfterTheWindDown) {
     stepTo(1.95f);
     EXPECT_FALSE(host->getParent());
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_waveTxt));
+}
+
+// The first text of a process opens its font while it is drawn, which can hold that frame up for a
+// quarter of a second: the next step carries at most a tenth of it, so the host still shows for
+// about as many frames as it does without the stall, never 15 fewer.
+TEST_F(WaveText, AStalledFrameCutsTheHostsShowByAtMostATenthOfASecond) {
+    auto framesShown = [&](double stall) {
+        waveTextMgr::release();
+        auto host = waveTextMgr::setWaveText(gains(3), g_waveType_Attr);
+        smgr::playWaveTxt(host);
+        double now = 0, last = 0;
+        int frames = 0;
+        while (host->getParent() && frames < 1000) {
+            now += 1.0 / 60 + (frames == 1 ? stall : 0);
+            step(1, host::clock::frameStep(now, last));
+            last = now;
+            ++frames;
+        }
+        return frames;
+    };
+    struct Step {
+        double now, last, expected;
+    };
+    for (Step c : {Step{1.0 / 60, 0, 1.0 / 60}, Step{5, 5.25, 0}, Step{0.25, 0, host::clock::kMaxFrameStep}})
+        EXPECT_FLOAT_EQ(host::clock::frameStep(c.now, c.last), static_cast<float>(c.expected)) << c.now - c.last;
+    int steady = framesShown(0), stalled = framesShown(0.25);
+    EXPECT_GT(steady, 100);
+    EXPECT_GE(stalled, steady - 7) << "the stall ate the wind-down";
 }
 
 TEST_F(WaveText, LaterListsJoinTheShowingHostAlsoDuringTheWindDown) {

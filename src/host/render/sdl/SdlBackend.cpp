@@ -475,7 +475,7 @@ int runLoop(const RunOptions& run) {
     for (long f = 0; run.frames <= 0 || f < run.frames; ++f) {
         if (!b->pollEvents()) break;
         double now = clock::monotonicSeconds();
-        float dt = static_cast<float>(std::max(0.0, now - last));
+        float dt = clock::frameStep(now, last);
         last = now;
         d.mainLoop(dt);
         if (stopped()) break;

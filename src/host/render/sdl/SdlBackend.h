@@ -138,10 +138,10 @@ struct RunOptions {
 // the reason in *error, for a missing or malformed value.
 bool parseRunArgs(std::vector<std::string>& args, SdlOptions& sdl, RunOptions& run, std::string* error = nullptr);
 
-// Drives the director's frames with the installed SDL backend: real elapsed seconds per frame,
-// capped at the upper frame rate, until the window closes, Director::end() or the stop hook; with a
-// screenshot, exactly N frames at the fixed step, then the PNG. Returns the process exit code (1 when
-// the backend is missing or the screenshot cannot be written).
+// Drives the director's frames with the installed SDL backend: real elapsed seconds per frame (a
+// stall counts as at most clock::kMaxFrameStep), capped at the upper frame rate, until the window closes,
+// Director::end() or the stop hook; with a screenshot, exactly N frames at the fixed step, then the PNG. Returns the
+// process exit code (1 when the backend is missing or the screenshot cannot be written).
 int runLoop(const RunOptions& run);
 
 }  // namespace host::sdl

@@ -135,18 +135,20 @@ void TextureStore::destroyNow(const ImageTexture& image) {
 }
 
 void TextureStore::freeReleased() {
-    if (released_.empty()) return;
-    std::size_t freed = 0;
     for (const ImageTexture& image : released_) {
-        freed += bytesOf(image);
+        untrimmed_ += bytesOf(image);
         destroyNow(image);
     }
     released_.clear();
 #ifdef __GLIBC__
-    // The allocator keeps freed texels for reuse, scattered through its heap, where the resident
-    // memory still counts them: a large release hands the free pages back.
+    // The allocator keeps freed texels and decoding buffers for reuse, scattered through its heap,
+    // where the resident memory still counts them: once enough has been freed, in one frame or over
+    // several, the free pages go back.
     constexpr std::size_t kTrimBytes = std::size_t(4) << 20;
-    if (freed >= kTrimBytes) malloc_trim(0);
+    if (untrimmed_ >= kTrimBytes) {
+        malloc_trim(0);
+        untrimmed_ = 0;
+    }
 #endif
 }
 
@@ -502,6 +504,7 @@ ImageTexture TextureStore::get(const std::string& name, bool gray) {
     ImageTexture t = load(name, gray);
     textures_[key] = {t, frame_};
     bytes_ += bytesOf(t);
+    untrimmed_ += bytesOf(t);  // its decoding's temporaries have been freed
     return t;
 }
 

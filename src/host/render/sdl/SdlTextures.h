@@ -162,6 +162,7 @@ private:
     bool software_ = false;
     bool sharedTexels_ = false;  // software: still images are streaming textures read in place
     std::vector<ImageTexture> released_;
+    std::size_t untrimmed_ = 0;  // bytes freed or decoded since the allocator last handed pages back
     struct DerivedKey {
         SDL_Texture* source;
         int x, y, w, h, outW, outH, flip;
