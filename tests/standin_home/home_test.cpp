@@ -7,7 +7,9 @@
 
 #include "standin/arena/arena.h"
 #include "standin/dungeon/dungeon.h"
+#include "standin/friends/friends.h"
 #include "standin/home/home.h"
+#include "standin/mail/mail.h"
 
 namespace {
 
@@ -25,6 +27,8 @@ protected:
         ASSERT_TRUE(standin::dungeon::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::arena::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::home::migrate(*store, error)) << error;
+        ASSERT_TRUE(standin::friends::migrate(*store, error)) << error;
+        ASSERT_TRUE(standin::mail::migrate(*store, error)) << error;
         ch.id = "10001";
         ch.name = "玩家";
     }

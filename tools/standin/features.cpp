@@ -2,18 +2,23 @@
 
 #include "standin/account/accounts.h"
 #include "standin/arena/arena.h"
+#include "standin/chat/chat.h"
 #include "standin/detention/detention.h"
 #include "standin/dungeon/dungeon.h"
 #include "standin/family/family.h"
+#include "standin/friends/friends.h"
 #include "standin/heroes/heroes.h"
 #include "standin/home/home.h"
+#include "standin/mail/mail.h"
+#include "standin/ranks/ranks.h"
 
 namespace standin {
 
 const std::vector<const Feature*>& features() {
     static const std::vector<const Feature*> all = {
         &sessionFeature(),     &heroes::feature(), &home::feature(),   &dungeon::feature(),
-        &detention::feature(), &arena::feature(),  &family::feature(),
+        &detention::feature(), &arena::feature(),  &family::feature(), &friends::feature(),
+        &mail::feature(),      &ranks::feature(),  &chat::feature(),
     };
     return all;
 }

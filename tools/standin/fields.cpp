@@ -1,5 +1,7 @@
 #include "standin/fields.h"
 
+#include <ctime>
+
 #include "game/define/resultCodes.h"
 
 namespace standin::fields {
@@ -84,6 +86,13 @@ std::int64_t need(const nlohmann::json& body, const char* key) {
     auto v = bodyNumber(body, key);
     if (!v) throw Refusal{result::kParameterError};
     return *v;
+}
+
+std::string localDate(std::int64_t unixSeconds) {
+    std::time_t tt = std::time_t(unixSeconds);
+    std::tm tm{};
+    ::localtime_r(&tt, &tm);
+    return std::to_string(tm.tm_year + 1900) + "-" + std::to_string(tm.tm_mon + 1) + "-" + std::to_string(tm.tm_mday);
 }
 
 }  // namespace standin::fields

@@ -27,6 +27,9 @@ std::optional<std::vector<std::int64_t>> ids(const std::string& text, char separ
 // "2001|3*2005|1" as (id, count) pairs; an entry that is not two decimal fields is left out.
 std::vector<std::pair<std::int64_t, std::int64_t>> itemCounts(const std::string& cell);
 
+// The local date of a Unix time, "2026-12-30": the day that daily counts and limits belong to.
+std::string localDate(std::int64_t unixSeconds);
+
 // What a feature's handler throws to refuse a request: answered as {"result": code}, its transaction
 // rolled back, so nothing it did stays.
 struct Refusal {

@@ -12,6 +12,7 @@
 #include "standin/handlers.h"
 #include "standin/heroes/heroes.h"
 #include "standin/home/home.h"
+#include "standin/mail/mail.h"
 #include "standin/service.h"
 
 namespace standin {
@@ -279,6 +280,33 @@ void GameServer::enableControl() {
         }
         res.status = ok ? 200 : 400;
         res.set_content(json{{"ok", ok}}.dump(), "application/json");
+    });
+
+    // A mail from the server to a character: {"character_id":"..","title":..,"content":..,
+    // "attachments":[[item or currency id, count],...]}; answers the new mail's id.
+    server_->Post("/_control/mail", [this](const httplib::Request& req, httplib::Response& res) {
+        auto j = json::parse(req.body, nullptr, false);
+        std::int64_t id = 0;
+        auto textOf = [&j](const char* key) {
+            return j.value(key, json()).is_string() ? j[key].get<std::string>() : "";
+        };
+        if (j.is_object() && j.value("character_id", json()).is_string() && j.value("title", json()).is_string()) {
+            std::vector<std::pair<std::int64_t, std::int64_t>> attachments;
+            bool wellFormed = true;
+            for (const auto& a : j.value("attachments", json::array())) {
+                if (!a.is_array() || a.size() != 2 || !a[0].is_number_integer() || !a[1].is_number_integer()) {
+                    wellFormed = false;
+                    break;
+                }
+                attachments.emplace_back(a[0].get<std::int64_t>(), a[1].get<std::int64_t>());
+            }
+            auto lock = players_.store().lock();
+            if (wellFormed)
+                id = mail::send(players_.store(), j["character_id"].get<std::string>(), textOf("title"),
+                                textOf("content"), attachments, unixNow() + clockOffset_.load());
+        }
+        res.status = id != 0 ? 200 : 400;
+        res.set_content(json{{"ok", id != 0}, {"mail_id", id}}.dump(), "application/json");
     });
 
     server_->Get("/_control/last", [this](const httplib::Request& req, httplib::Response& res) {

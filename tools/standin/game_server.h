@@ -9,6 +9,8 @@
 //   GET  /_control/stats  {"requests":{"<code>":count},"maxConcurrent":n,"cipherFailures":n}
 //   POST /_control/grant  {"character_id":"..","char_exp":N} adds account experience (fight results stand-in)
 //   POST /_control/vip    {"character_id":"..","vip_level":N} sets the VIP level (0 to 15; recharges stand-in)
+//   POST /_control/mail   {"character_id":"..","title":..,"content":..,"attachments":[[id,count],..]} a mail
+//                         from the server; {"ok":true,"mail_id":N}
 //   GET  /_control/last?code=N  the last request of that code as received:
 //        {"wire":"<body as sent>","plain":"<deciphered body>","userHeader":"<X-Game-User or empty>"}
 #pragma once

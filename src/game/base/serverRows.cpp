@@ -46,8 +46,17 @@ void skipped(const char* what, std::size_t index, const json& row) {
               row.dump(-1, ' ', false, json::error_handler_t::replace).substr(0, 200));
 }
 
-namespace {
 bool fitsInt(std::int64_t v) { return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max(); }
+
+const json* listMember(const json& obj, const char* key) {
+    static const json kEmpty = json::array();
+    if (!obj.is_object()) return nullptr;
+    auto it = obj.find(key);
+    if (it == obj.end() || it->is_null()) return &kEmpty;
+    return it->is_array() ? &*it : nullptr;
+}
+
+namespace {
 
 std::optional<std::vector<std::int64_t>> integers(const json& row, std::size_t width) {
     if (!row.is_array() || row.size() != width) return std::nullopt;

@@ -22,6 +22,12 @@ std::int64_t field(const nlohmann::json& obj, const char* key, std::int64_t def 
 // A text: a JSON string as it is, a whole number in decimal; none for anything else.
 std::optional<std::string> text(const nlohmann::json& v);
 
+// Whether a whole number fits an int (levels, grades, states).
+bool fitsInt(std::int64_t v);
+// The list member of a reply object: the list itself, an empty list when the key is absent or null,
+// none when it holds anything else (a reply of the wrong shape).
+const nlohmann::json* listMember(const nlohmann::json& obj, const char* key);
+
 // Whether list is a list; anything else but null is logged with the list's name.
 bool isList(const nlohmann::json& list, const char* what);
 // Logs a row that does not fit: the list's name, the row's place (from 1) and the row.

@@ -97,7 +97,7 @@ inline constexpr Pair kTable[] = {
     // Chat.
     row(g_C2G_REQ_CHAT_REFRASH, quiet, reads, whole),
     row(g_C2G_REQ_CHAT_HISTORY, opens, reads, whole),
-    row(g_C2G_REQ_CHAT_INFO, quiet, reads, whole),
+    row(g_C2G_REQ_CHAT_INFO, opens, reads, whole),
     row(g_C2G_REQ_CHAT_START, opens, changes, whole),
     // Arena.
     row(g_C2G_REQ_ARENA_INFO, opens, reads, data),
@@ -105,7 +105,7 @@ inline constexpr Pair kTable[] = {
     row(g_C2G_REQ_ARENA_REFRESH_ENEMY, opens, changes, list),
     row(g_C2G_REQ_ARENA_FIGHT_RESULT, opens, changes, data),
     row(g_C2G_REQ_ARENA_CLEAR_CD, opens, changes, whole),
-    row(g_C2G_REQ_ARENA_RANK, stays, reads, list),
+    row(g_C2G_REQ_ARENA_RANK, opens, reads, whole),
     row(g_C2G_REQ_ARENA_FIGHT_HISTORY, opens, reads, list),
     // Mail.
     row(g_C2G_REQ_NEW_MAIL_NOTICE, quiet, reads, whole),
@@ -178,11 +178,11 @@ inline constexpr Pair kTable[] = {
     row(g_C2G_REQ_GET_STAR_MARK_INFO, stays, reads, whole),
     row(g_C2G_REQ_ADD_STAR_MARK_LEVEL, stays, changes, whole),
     // Leaderboards.
-    row(g_C2G_REQ_GET_DAILY_ARENA_RANK, stays, reads, whole),
-    row(g_C2G_REQ_GET_FIGHT_VALUE_RANK, stays, reads, whole),
-    row(g_C2G_REQ_GET_DUNGEON_STAR_RANK, stays, reads, whole),
-    row(g_C2G_REQ_GET_PLAYER_LEVEL_RANK, stays, reads, whole),
-    row(g_C2G_REQ_GET_FAMILY_CONTRIBUTE_RANK, stays, reads, whole),
+    row(g_C2G_REQ_GET_DAILY_ARENA_RANK, opens, reads, whole),
+    row(g_C2G_REQ_GET_FIGHT_VALUE_RANK, opens, reads, whole),
+    row(g_C2G_REQ_GET_DUNGEON_STAR_RANK, opens, reads, whole),
+    row(g_C2G_REQ_GET_PLAYER_LEVEL_RANK, opens, reads, whole),
+    row(g_C2G_REQ_GET_FAMILY_CONTRIBUTE_RANK, opens, reads, whole),
     // Family guilds.
     row(g_C2G_REQ_GET_FAMILY_LIST, opens, reads, whole),
     row(g_C2G_REQ_APPLY_FAMILY, opens, changes, whole),

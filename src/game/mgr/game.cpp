@@ -14,6 +14,7 @@
 #include "game/mgr/attrManager.h"
 #include "game/mgr/audioManager.h"
 #include "game/mgr/bagManager.h"
+#include "game/mgr/chatManager.h"
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/errorManager.h"
 #include "game/mgr/eventManager.h"
@@ -73,7 +74,7 @@ constexpr auto kTable = std::to_array<ManagerRow>({
     {"detentionHouseMgr",   S::Account, detentionHouseMgr::init,   detentionHouseMgr::reload,       nullptr,                                   nullptr,                   nullptr},
     {"guideMgr",            S::Account, guideMgr::init,            guideMgr::reload,                nullptr,                                   nullptr,                   nullptr},
     {"mainLayerMgr",        S::Account, mainLayerMgr::init,        mainLayerMgr::reload,            mainLayerMgr::update,                      "mainLayerMgr.update",     nullptr},
-    {"rankmgr",             S::Process, rankmgr::init,             nullptr,                         nullptr,                                   nullptr,                   nullptr},
+    {"rankmgr",             S::Account, rankmgr::init,             rankmgr::init,                   nullptr,                                   nullptr,                   nullptr},
     {"familyMgr",           S::Process, familyMgr::init,           nullptr,                         nullptr,                                   nullptr,                   nullptr},
     {"fateMgr",             S::Process, fateMgr::init,             nullptr,                         nullptr,                                   nullptr,                   nullptr},
     {"waveTextMgr",         S::Account, nullptr,                   waveTextMgr::release,            nullptr,                                   nullptr,                   nullptr},
@@ -82,6 +83,7 @@ constexpr auto kTable = std::to_array<ManagerRow>({
     {"taskMgr",             S::Account, nullptr,                   taskMgr::reload,                 nullptr,                                   nullptr,                   nullptr},
     {"mailMgr",             S::Account, nullptr,                   mailMgr::reload,                 nullptr,                                   nullptr,                   nullptr},
     {"friendMgr",           S::Account, nullptr,                   friendMgr::reload,               nullptr,                                   nullptr,                   nullptr},
+    {"chatMgr",             S::Account, nullptr,                   chatMgr::reload,                 nullptr,                                   nullptr,                   nullptr},
     // The attribute pipeline's former fight value, the last built animation and the update check's
     // answer: process state that only the tests' reset makes fresh.
     {"attrMgr",             S::Process, nullptr,                   nullptr,                         nullptr,                                   nullptr,                   attrMgr::reset},
@@ -110,7 +112,7 @@ constexpr auto kTickOrder = std::to_array<const char*>({
 constexpr auto kRemakeOrder = std::to_array<const char*>({
     "screen modules", "bagMgr", "player", "eventmgr", "dungeonMgr", "arenaMgr", "shopMgr", "mailMgr",
     "activityMgr", "mainLayerMgr", "friendMgr", "guideMgr", "taskMgr", "vipMgr", "waveTextMgr",
-    "detentionHouseMgr",
+    "detentionHouseMgr", "rankmgr", "chatMgr",
 });
 // Then initialised again, the event bus first (with an empty, running queue); the battle engine, its
 // message dispatcher and the entity counter are not made afresh, only initialised again (the engine

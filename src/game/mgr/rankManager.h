@@ -1,17 +1,21 @@
-// rankmgr: the leaderboards. The current arena ranking (board 3, request 170006) is what the arena's
-// ranking pop-up shows; the other boards come with the leaderboard screen.
+// rankmgr: the five leaderboards (team fight value, daily and current arena ranking, dungeon stars,
+// family contribution), the player's own place on them, and their requests. A board's rows stay
+// until clearRankInfo, which the screens call when they close; the own places stay until the next
+// reply of their board. The account switch forgets all of it.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/common/http.h"
-#include "game/define/rankTypes.h"
-#include "game/define/requestCodes.h"
-#include "game/mgr/request.h"
+#include <nlohmann/json.hpp>
 
-// One hero of a ranked player's line-up.
+#include "game/common/replyHandlers.h"
+#include "game/define/rankTypes.h"
+
+// One hero of a ranked player's line-up: [career id, star, experience, level, evolution, ...].
 struct RankCareerEntry {
     std::int64_t nCareerId = 0;
     int nStarLevel = 0;
@@ -20,36 +24,65 @@ struct RankCareerEntry {
     int nQuality = 0;
 };
 
-// One row of a board; nRank is its place in the reply.
+// One row of a board; nRank is its place in the reply. Player boards (1 to 4):
+// [id, level, name, head, fight value, heroes] and, on the arena boards, [.., monster ids, robot], on
+// the dungeon-star board [.., stars]. Family board (5): [family id, level, name, contribution].
 struct RankRowRecord {
-    std::int64_t nCId = 0;
+    std::int64_t nCId = 0;  // character id; the family's id on board 5
     int nCLvl = 0;
     std::string strCName;
     std::int64_t nIconId = 0;
     std::int64_t nFightValue = 0;
     std::vector<RankCareerEntry> pCareerList;
     int nRank = 0;
-    std::vector<std::int64_t> pMonsterList;  // a robot's monster ids
-    int nIsRobot = 0;                        // 1: a robot, whose team is pMonsterList
+    std::vector<std::int64_t> pMonsterList;  // arena boards: a robot's monster ids
+    int nIsRobot = 0;                        // arena boards: 1 a robot, whose team is pMonsterList
+    std::int64_t nDungeonStar = 0;           // board 4
+    std::int64_t nExp = 0;                   // board 5: the family's total contribution
+};
+
+// The player's own place: rank (0 not ranked) and fight value or stars; on board 5 the family's rank,
+// name and id.
+struct MyRankInfo {
+    std::int64_t rank = 0;
+    std::int64_t value = 0;
+    std::string familyName;
+    std::int64_t familyId = 0;
+    bool operator==(const MyRankInfo&) const = default;
 };
 
 namespace rankmgr {
 
-// The spinner opens with the request; the completion callback removes it first thing.
-inline constexpr const request::Pair& kCurArenaRank = request::pairOf(g_C2G_REQ_ARENA_RANK);
+using Done = std::function<void()>;
 
+// A board's reply; none when it does not have the board's shape.
+struct BoardReply {
+    std::vector<RankRowRecord> rows;
+    MyRankInfo mine;
+    static std::optional<BoardReply> read(int board, const nlohmann::json& reply);
+};
+
+// Loads the leaderboard menu and forgets every board (start-up and the account switch).
 void init();
-void requestGetCurArenaRank(HttpCallback callback);
-// Replaces board 3 and the own place on it; false (nothing changed) on a refusal.
-bool processCurArenaRank(const std::string& reply);
+
+// Fetch one board: its rows and own place replaced, the board marked fetched.
+void requestGetFigthtValueRank(Done onAccepted = {}, request::Refused onRefused = {});
+void requestGetDailyArenaRank(Done onAccepted = {}, request::Refused onRefused = {});
+void requestGetCurArenaRank(Done onAccepted = {}, request::Refused onRefused = {});
+void requestGetDungeonStarRank(Done onAccepted = {}, request::Refused onRefused = {});
+void requestGetFamilyContributeRank(Done onAccepted = {}, request::Refused onRefused = {});
+// The same by board number; nothing for another value.
+void getRquestHttpDataByType(int subType, Done onAccepted = {}, request::Refused onRefused = {});
+
+// Whether the board has been fetched since the last clearRankInfo; false for another value.
 bool getRequestByRankType(int subType);
 int getRankCountBySubType(int subType);
 // The row at a place from 1; null past the end, below 1 or for another board.
 const RankRowRecord* getRankInfoByIndex(int subType, int position);
-// My rank and my fight value on board 3 (0, 0 elsewhere).
-std::pair<int, std::int64_t> getMyRankInfoBySubType(int subType);
+// The own place on a board; all zero on board 2 and for another value.
+MyRankInfo getMyRankInfoBySubType(int subType);
 void setSelectRank(int position);
-// Empties the boards and their fetched flags; the own places stay.
+// Empties the five boards and their fetched flags; the own places stay.
 void clearRankInfo();
 
 }  // namespace rankmgr

@@ -307,17 +307,21 @@ private:
         return json{{"result", 0}};
     }
 
-    // 170006: the first places of the ladder; a robot's fight value is worked out, a character's is not
-    // kept here (0).
+    // 170006: the first places of the ladder with their fight values: a robot's worked out from its
+    // monsters, a character's by the server's measure of its arena team.
     json ranking() {
         Ladder l = me();
         json rows = json::array();
         for (std::int64_t p = 1; p <= kRankingRows; ++p) {
             json r = placeRow(p);
-            std::int64_t value = r[1] == 1 ? robotFightValue(r[7].get<std::vector<std::int64_t>>()) : 0;
+            std::int64_t value = r[1] == 1 ? robotFightValue(r[7].get<std::vector<std::int64_t>>())
+                                           : heroes::teamPower(heroes::TeamView{{}, {}, r[6]});
             rows.push_back(json::array({r[2], r[3], r[4], r[5], value, r[6], r[7], r[1]}));
         }
-        return json{{"result", 0}, {"data_list", rows}, {"my_rank", l.rank}, {"my_fight_values", 0}};
+        return json{{"result", 0},
+                    {"data_list", rows},
+                    {"my_rank", l.rank},
+                    {"my_fight_values", heroes::teamPower(heroes::arenaTeam(s_, ch_.id))}};
     }
 
     // 170007: the newest first.

@@ -796,14 +796,15 @@ bool setCoin(Store& store, const std::string& characterId, std::int64_t coin) {
     return store.exec("UPDATE hero_accounts SET money = ?2 WHERE character_id = ?1", {characterId, coin}) > 0;
 }
 
-TeamView arenaTeam(Store& store, const std::string& characterId) {
+namespace {
+TeamView teamOf(Store& store, const std::string& characterId, bool arena) {
     TeamView v;
     auto acc = store.query(
         "SELECT arena_team, arena_partner, team_list, partner_list, star_count FROM hero_accounts "
         "WHERE character_id = ?1",
         {characterId});
     if (acc.empty()) return v;
-    bool saved = !acc[0].text(0).empty();
+    bool saved = arena && !acc[0].text(0).empty();
     auto team = fields::ids(acc[0].text(saved ? 0 : 2), ',');
     auto cheer = fields::ids(acc[0].text(saved ? 1 : 3), ',');
     std::int64_t track = acc[0].integer(4);
@@ -829,6 +830,10 @@ TeamView arenaTeam(Store& store, const std::string& characterId) {
     v.cheer = cheer.value_or(std::vector<std::int64_t>{});
     return v;
 }
+}  // namespace
+
+TeamView arenaTeam(Store& store, const std::string& characterId) { return teamOf(store, characterId, true); }
+TeamView normalTeam(Store& store, const std::string& characterId) { return teamOf(store, characterId, false); }
 
 json refusable(Store& store, Character& character, const std::function<json()>& work) {
     Character before = character;
@@ -873,6 +878,20 @@ AccountView account(Store& store, Character& character, std::int64_t now) {
     AccountView v = session.view();
     t.commit();
     return v;
+}
+
+std::int64_t teamPower(const TeamView& team) {
+    auto whole = [](const json& v) { return v.is_number_integer() ? v.get<std::int64_t>() : 0; };
+    std::int64_t total = 0;
+    for (const auto& h : team.heroRows) {
+        if (!h.is_array() || h.size() < 7) continue;
+        total += 100 * whole(h[3]) + 1000 * whole(h[1]) + 500 * whole(h[4]);
+        for (const auto& s : h[5])
+            if (s.is_array() && s.size() >= 2) total += 20 * whole(s[1]);
+        for (const auto& e : h[6])
+            if (e.is_array() && e.size() >= 3) total += 10 * whole(e[1]) + 50 * whole(e[2]);
+    }
+    return total;
 }
 
 bool addCoin(Store& store, Character& character, std::int64_t delta, std::int64_t now) {

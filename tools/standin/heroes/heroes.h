@@ -97,6 +97,12 @@ struct TeamView {
     nlohmann::json heroRows = nlohmann::json::array();
 };
 TeamView arenaTeam(Store& store, const std::string& characterId);
+// The same of its normal team.
+TeamView normalTeam(Store& store, const std::string& characterId);
+// The fight value by which this server ranks a team: per hero 100 a level, 1000 a star grade, 500 an
+// evolution grade, 20 a skill level and, per piece of equipment, 10 an enhance level and 50 an
+// evolution grade. It stands in for the client's attribute pipeline, which the server does not run.
+std::int64_t teamPower(const TeamView& team);
 
 bool migrate(Store& store, std::string& error);
 // The feature: its tables and the requests it answers.

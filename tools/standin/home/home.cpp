@@ -7,6 +7,8 @@
 #include "standin/arena/arena.h"
 #include "standin/feature.h"
 #include "standin/fields.h"
+#include "standin/friends/friends.h"
+#include "standin/mail/mail.h"
 
 namespace standin::home {
 
@@ -70,9 +72,9 @@ json tipsInfo(Store& s, const std::string& id, std::int64_t now) {
     HomeState st = load(s, id);
     json rows = json::array();
     auto add = [&](int module, json value) { rows.push_back(json::array({module, std::move(value)})); };
-    add(1, 0);                                        // mail: no mail is kept
+    add(1, mail::tipsValue(s, id));                   // mails unread or with attachments to claim
     add(2, st.checkinDay == localDate(now) ? 0 : 1);  // today's check-in still open
-    add(3, 0);                                        // friend requests
+    add(3, friends::tipsValue(s, id));                // friend requests waiting
     add(4, 0);                                        // the client works out the star mark itself
     add(5, st.firstRecharge);
     add(98, 0);

@@ -129,9 +129,7 @@ void arenaRankLayer::onEnter() {
     if (asked_) return;
     asked_ = true;
     std::weak_ptr<arenaRankLayer> self = std::static_pointer_cast<arenaRankLayer>(shared_from_this());
-    rankmgr::requestGetCurArenaRank([self](const std::string& reply) {
-        smgr::removeWaitingLayer();
-        if (!rankmgr::processCurArenaRank(reply)) return;
+    rankmgr::requestGetCurArenaRank([self] {
         if (auto s = self.lock()) s->drawList();
     });
 }
