@@ -39,7 +39,7 @@ std::shared_ptr<ArmatureData> parse(const std::string& file) {
         else
             sz.bad("expected two numbers");
     }
-    for (JsonView a : anims.items()) {
+    for (const JsonView& a : anims.items()) {
         auto name = a.text("name", JsonView::Required);
         if (!name) continue;
         MovementData m;

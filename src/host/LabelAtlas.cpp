@@ -42,7 +42,8 @@ std::vector<GlyphQuad> LabelAtlas::getGlyphs() const {
     for (std::size_t i = 0; i < text_.size(); ++i) {
         int index = static_cast<unsigned char>(text_[i]) - startChar_;
         if (index < 0 || cols <= 0 || index >= cols * rows) continue;
-        Rect r(static_cast<float>((index % cols) * itemWidth_), static_cast<float>((index / cols) * itemHeight_),
+        const int column = index % cols, row = index / cols;
+        Rect r(static_cast<float>(column * itemWidth_), static_cast<float>(row * itemHeight_),
                static_cast<float>(itemWidth_), static_cast<float>(itemHeight_));
         out.push_back({static_cast<char32_t>(static_cast<unsigned char>(text_[i])),
                        r,

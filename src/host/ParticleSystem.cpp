@@ -21,11 +21,11 @@ std::set<std::string>& reported() {
     return r;
 }
 
-void readFloat(JsonView doc, const char* key, float& out) {
+void readFloat(const JsonView& doc, const char* key, float& out) {
     if (auto v = doc.number(key)) out = *v;
 }
 
-void readColor(JsonView doc, const char* key, Color4B& out) {
+void readColor(const JsonView& doc, const char* key, Color4B& out) {
     JsonView c = doc.array(key);
     if (!c) return;
     if (c.size() != 4) return c.bad("expected four numbers");

@@ -1,6 +1,7 @@
 #include "host/RenderTexture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/FileUtils.h"
 
@@ -13,7 +14,7 @@ std::shared_ptr<RenderTextureBackend>& backend() {
     return b;
 }
 
-std::uint8_t unit(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+std::uint8_t unit(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
 }  // namespace
 

@@ -163,7 +163,8 @@ void Scheduler::update(float dt) {
             continue;
         }
         bool finished = false;
-        guard("node schedule", [&] { finished = tickTimer(*t, scaled); });
+        Timer& timer = *t;
+        guard("node schedule", [&] { finished = tickTimer(timer, scaled); });
         if (finished) t->removed = true;
     }
     for (auto it = targets_.begin(); it != targets_.end();) {

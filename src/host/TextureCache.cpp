@@ -56,7 +56,7 @@ void TextureCache::addImageAsync(const std::string& path, AsyncCallback callback
             pending->items.clear();
             for (auto& [name, cb] : items) {
                 TexturePtr tex = cache.load(name);
-                if (cb) guard("async image load", [&] { cb(tex); });
+                if (auto& callback = cb) guard("async image load", [&] { callback(tex); });
             }
             // Loads asked for by the callbacks wait for the next frame in the same queue.
             if (pending->items.empty()) {

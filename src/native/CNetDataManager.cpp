@@ -509,7 +509,8 @@ void CNetDataManager::pump() {
         s.transfers.remove_if([&](const Transfer& x) { return &x == tp; });
     }
 
-    for (auto& [percent, code] : progress) {
+    for (const auto& step : progress) {
+        const int percent = step.first, code = step.second;
         if (percent >= 0) {
             auto handler = s.onProgress;  // the handler may give new handlers
             if (handler) host::guard("package progress", [&] { handler(percent); });

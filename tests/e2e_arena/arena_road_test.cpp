@@ -58,22 +58,13 @@ protected:
         EXPECT_TRUE(arenaMgr::processArenaFightHistory(await(arenaMgr::requestArenaFightHistory)));
         return arenaMgr::getFightHistoryList();
     }
+    // The arena opens at level 11: a new character is granted 200 experience and loaded again.
     void switchTo(const std::string& account, bool create) {
-        smgr::closeAllUILayer();
+        ClientE2E::switchTo(account, create);
+        if (!create) return;
+        ASSERT_EQ(control("grant", {{"character_id", character}, {"char_exp", 200}}).value("ok", false), true);
         gmgr::restartAccountManagers();
-        netmgr::reset();
-        if (create)
-            createCharacter(account, 1700000000 + std::int64_t(account.back()));
-        else
-            enterListedCharacter(account);
-        guideMgr::setIsNewRole(false);
         loadCharacter();
-        if (create) {
-            // The arena opens at level 11: 200 experience, and the character loaded again.
-            ASSERT_EQ(control("grant", {{"character_id", character}, {"char_exp", 200}}).value("ok", false), true);
-            gmgr::restartAccountManagers();
-            loadCharacter();
-        }
     }
 };
 

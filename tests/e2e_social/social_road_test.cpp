@@ -20,17 +20,6 @@ namespace {
 
 class SocialRoad : public ClientE2E {
 protected:
-    void switchTo(const std::string& account, bool create) {
-        smgr::closeAllUILayer();
-        gmgr::restartAccountManagers();
-        netmgr::reset();
-        if (create)
-            createCharacter(account, 1700000000 + std::int64_t(account.back()));
-        else
-            enterListedCharacter(account);
-        guideMgr::setIsNewRole(false);
-        loadCharacter();
-    }
     // Runs one manager request to its end: true when accepted, false with the refusal's code kept.
     bool settle(const std::function<void(std::function<void()>, request::Refused)>& send) {
         bool done = false, ok = false;

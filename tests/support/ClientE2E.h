@@ -24,6 +24,7 @@
 #include "game/define/bagDefine.h"
 #include "game/mgr/bagManager.h"
 #include "game/mgr/game.h"
+#include "game/mgr/guideManager.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
 #include "host/Director.h"
@@ -167,6 +168,19 @@ protected:
             return bagMgr::hasBag() && !player::getOwnedFellowIds().empty() &&
                    !smgr::checkLayerExist(g_common_ui_loading);
         }));
+    }
+    // Another account's character in play: the screens closed, the account switch's fresh start, the
+    // character made new (create) or entered again, past its tutorial, and loaded into the model.
+    void switchTo(const std::string& account, bool create) {
+        smgr::closeAllUILayer();
+        gmgr::restartAccountManagers();
+        netmgr::reset();
+        if (create)
+            createCharacter(account, 1700000000 + std::int64_t(account.back()));
+        else
+            enterListedCharacter(account);
+        guideMgr::setIsNewRole(false);
+        loadCharacter();
     }
     // The item's count in the model's bag; 0 when it holds none.
     static std::int64_t bagCount(std::int64_t itemId) {

@@ -16,6 +16,12 @@ nlohmann::json body(nlohmann::json extra) {
     return extra;
 }
 
+nlohmann::json withUserId(nlohmann::json extra) {
+    if (!extra.is_object()) extra = nlohmann::json::object();
+    extra["user_id"] = netmgr::getCurUserInfo().gameUserID;
+    return extra;
+}
+
 void post(HttpCallback callback, const char* code, nlohmann::json extra) {
     nlohmann::json b = body(std::move(extra));
     requestId::stamp(code, b);

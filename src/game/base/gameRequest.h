@@ -14,6 +14,8 @@ namespace gameRequest {
 
 // {session, character_id} of the session record, with the keys of extra added (a key of extra wins).
 nlohmann::json body(nlohmann::json extra = nlohmann::json::object());
+// extra with the game user id as `user_id`, which the friend, chat and game-mode requests carry.
+nlohmann::json withUserId(nlohmann::json extra = nlohmann::json::object());
 // Queues the request; the callback later receives the reply text.
 void post(HttpCallback callback, const char* code, nlohmann::json extra = nlohmann::json::object());
 // The same with a flat body written directly (the same text as the JSON form of the same keys).

@@ -1,12 +1,12 @@
 #include "game/mgr/chatManager.h"
 
+#include "game/base/gameRequest.h"
 #include "game/base/serverRows.h"
 #include "game/common/log.h"
 #include "game/common/replyDecoder.h"
 #include "game/common/textInput.h"
 #include "game/define/requestCodes.h"
 #include "game/define/socialLimits.h"
-#include "game/mgr/netManager.h"
 #include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
 
@@ -45,18 +45,6 @@ void file(std::vector<ChatRecord> lines) {
     for (auto& line : lines) (line.chatType == g_ChatType_World ? g.world : g.family).push_back(std::move(line));
 }
 
-// The session, character and game user of every chat request.
-json body(json extra = json::object()) {
-    extra["user_id"] = netmgr::getCurUserInfo().gameUserID;
-    return extra;
-}
-
-Done guarded(Done fn) {
-    return [fn = std::move(fn)] {
-        if (fn) fn();
-    };
-}
-
 }  // namespace
 
 std::optional<ChatListReply> ChatListReply::read(const json& reply) {
@@ -92,25 +80,20 @@ std::int64_t getChatTimes() { return g.sentToday; }
 bool isChatInfoReq() { return false; }
 
 void requestChatHistory(Done onAccepted, request::Refused onRefused) {
-    request::send<ChatListReply>(
-        kHistory, body(), {},
-        [onAccepted = guarded(std::move(onAccepted))](const ChatListReply& r) {
+    request::sendFor<ChatListReply>(
+        kHistory, gameRequest::withUserId(),
+        [](const ChatListReply& r) {
             g.world.clear();
             g.family.clear();
             file(r.lines);
-            onAccepted();
         },
-        std::move(onRefused));
+        std::move(onAccepted), std::move(onRefused));
 }
 
 void requestChatInfo(Done onAccepted, request::Refused onRefused) {
-    request::send<ChatInfoReply>(
-        kInfo, body(), {},
-        [onAccepted = guarded(std::move(onAccepted))](const ChatInfoReply& r) {
-            g.sentToday = r.sendCount;
-            onAccepted();
-        },
-        std::move(onRefused));
+    request::sendFor<ChatInfoReply>(
+        kInfo, gameRequest::withUserId(), [](const ChatInfoReply& r) { g.sentToday = r.sendCount; },
+        std::move(onAccepted), std::move(onRefused));
 }
 
 bool requestChatStart(const std::string& message, int channel, std::int64_t reachCharId, Done onAccepted,
@@ -126,21 +109,23 @@ bool requestChatStart(const std::string& message, int channel, std::int64_t reac
         Log::warn("chat: the line is not UTF-8 text; not sent");
         return false;
     }
-    std::string text = textInput::prefix(typed.text, g_Chat_MaxChars);
-    request::send(
-        kStart, body({{"message", text}, {"chat_type", channel}, {"cost", *cost}, {"reach_char_id", reachCharId}}), {},
-        [channel, onAccepted = guarded(std::move(onAccepted))](const json&) {
+    json body = gameRequest::withUserId({{"message", textInput::prefix(typed.text, g_Chat_MaxChars)},
+                                         {"chat_type", channel},
+                                         {"cost", *cost},
+                                         {"reach_char_id", reachCharId}});
+    request::sendFor(
+        kStart, std::move(body),
+        [channel] {
             if (channel == g_ChatType_World) ++g.sentToday;
-            onAccepted();
         },
-        std::move(onRefused));
+        std::move(onAccepted), std::move(onRefused));
     return true;
 }
 
 void requestChatRefrash(Done onAccepted) {
     request::post(
         kRefrash,
-        [onAccepted = guarded(std::move(onAccepted))](const std::string& text) {
+        [onAccepted = std::move(onAccepted)](const std::string& text) {
             json reply = decodeReply(text);
             if (reply["result"].get<int>() != 0) return;
             auto r = ChatListReply::read(reply);
@@ -149,9 +134,9 @@ void requestChatRefrash(Done onAccepted) {
                 return;
             }
             file(std::move(r->lines));
-            onAccepted();
+            if (onAccepted) onAccepted();
         },
-        body());
+        gameRequest::withUserId());
 }
 
 }  // namespace chatMgr

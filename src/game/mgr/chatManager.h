@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common/replyHandlers.h"
+#include "game/mgr/request.h"
 
 // One chat line: [channel, sender id, head, name, level, text, sent at (Unix seconds)].
 struct ChatRecord {
@@ -25,7 +26,7 @@ struct ChatRecord {
 
 namespace chatMgr {
 
-using Done = std::function<void()>;
+using Done = request::Done;
 
 // The rows of a reply's data.chat_list; none when the reply does not have that shape.
 struct ChatListReply {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "game/base/gameRequest.h"
 #include "game/base/player.h"
 #include "game/base/serverRows.h"
 #include "game/common/textInput.h"
 #include "game/data/DBModules.h"
 #include "game/define/requestCodes.h"
 #include "game/define/socialLimits.h"
-#include "game/mgr/netManager.h"
 #include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/vipManager.h"
@@ -103,16 +103,7 @@ bool optionalNumber(const json& obj, const char* key, std::optional<std::int64_t
     return out.has_value();
 }
 
-json body(json extra = json::object()) {
-    extra["user_id"] = netmgr::getCurUserInfo().gameUserID;
-    return extra;
-}
-
-Done guarded(Done fn) {
-    return [fn = std::move(fn)] {
-        if (fn) fn();
-    };
-}
+json body(json extra = json::object()) { return gameRequest::withUserId(std::move(extra)); }
 
 template <class List, class Match>
 auto findIn(List& list, Match match) {
@@ -207,22 +198,21 @@ std::optional<DetailReply> DetailReply::read(const json& reply) {
 void reload() { g = State{}; }
 
 void requestFriendInfo(Done onAccepted, request::Refused onRefused) {
-    request::send<FriendInfoReply>(
-        kList, body(), {},
-        [done = guarded(std::move(onAccepted))](const FriendInfoReply& r) {
+    request::sendFor<FriendInfoReply>(
+        kList, body(),
+        [](const FriendInfoReply& r) {
             g.friends = r.friends;
             g.requests = r.requests;
             g.collectedToday = r.collectedToday;
             g.loaded = true;
-            done();
         },
-        std::move(onRefused));
+        std::move(onAccepted), std::move(onRefused));
 }
 
 void requestGetFriendPower(std::int64_t friendId, Done onAccepted, request::Refused onRefused) {
-    request::send<GiftReply>(
-        kGift, body({{"friend_id", friendId}}), {},
-        [friendId, done = guarded(std::move(onAccepted))](const GiftReply& r) {
+    request::sendFor<GiftReply>(
+        kGift, body({{"friend_id", friendId}}),
+        [friendId](const GiftReply& r) {
             auto it = findIn(g.friends, [&](const FriendRecord& f) { return f.id == friendId; });
             if (it != g.friends.end()) it->status = r.status;
             if (r.collectedToday)
@@ -230,15 +220,14 @@ void requestGetFriendPower(std::int64_t friendId, Done onAccepted, request::Refu
             else if (r.status == g_Friend_Gift_Collected)
                 ++g.collectedToday;
             if (r.energyGet != 0) player::modifyStrength(r.energyGet);
-            done();
         },
-        std::move(onRefused));
+        std::move(onAccepted), std::move(onRefused));
 }
 
 void requestGetAllFriendPower(Done onAccepted, request::Refused onRefused) {
-    request::send<CollectAllReply>(
-        kCollectAll, body(), {},
-        [done = guarded(std::move(onAccepted))](const CollectAllReply& r) {
+    request::sendFor<CollectAllReply>(
+        kCollectAll, body(),
+        [](const CollectAllReply& r) {
             std::int64_t collected = 0;
             for (const auto& [id, state] : r.states) {
                 setFriendPowerStatus(id, state);
@@ -246,15 +235,14 @@ void requestGetAllFriendPower(Done onAccepted, request::Refused onRefused) {
             }
             g.collectedToday = r.collectedToday.value_or(collected);
             if (r.energyGet != 0) player::modifyStrength(r.energyGet);
-            done();
         },
-        std::move(onRefused));
+        std::move(onAccepted), std::move(onRefused));
 }
 
 void requestFriendAgreeInvite(std::int64_t friendId, Done onAccepted, request::Refused onRefused) {
-    request::send(
-        kAgree, body({{"friend_id", friendId}}), {},
-        [friendId, done = guarded(std::move(onAccepted))](const json&) {
+    request::sendFor(
+        kAgree, body({{"friend_id", friendId}}),
+        [friendId] {
             auto it = findIn(g.requests, [&](const FriendRecord& f) { return f.id == friendId; });
             if (it != g.requests.end()) {
                 FriendRecord added = *it;
@@ -262,50 +250,36 @@ void requestFriendAgreeInvite(std::int64_t friendId, Done onAccepted, request::R
                 addToFriendList(added);
             }
             removeFromReqList(friendId);
-            done();
         },
-        std::move(onRefused));
+        std::move(onAccepted), std::move(onRefused));
 }
 
 void requestFriendRefuseInvite(std::int64_t friendId, Done onAccepted, request::Refused onRefused) {
-    request::send(
-        kRefuse, body({{"friend_id", friendId}}), {},
-        [friendId, done = guarded(std::move(onAccepted))](const json&) {
-            removeFromReqList(friendId);
-            done();
-        },
+    request::sendFor(
+        kRefuse, body({{"friend_id", friendId}}), [friendId] { removeFromReqList(friendId); }, std::move(onAccepted),
         std::move(onRefused));
 }
 
 void requestFriendDelete(std::int64_t friendId, Done onAccepted, request::Refused onRefused) {
-    request::send(
-        kDelete, body({{"friend_id", friendId}}), {},
-        [friendId, done = guarded(std::move(onAccepted))](const json&) {
-            removeFromFriendList(friendId);
-            done();
-        },
+    request::sendFor(
+        kDelete, body({{"friend_id", friendId}}), [friendId] { removeFromFriendList(friendId); }, std::move(onAccepted),
         std::move(onRefused));
 }
 
 void requestFriendRecommendList(Done onAccepted, request::Refused onRefused) {
-    request::send<CandidatesReply>(
-        kRecommend, body(), {},
-        [done = guarded(std::move(onAccepted))](const CandidatesReply& r) {
-            g.recommended = r.players;
-            done();
-        },
+    request::sendFor<CandidatesReply>(
+        kRecommend, body(), [](const CandidatesReply& r) { g.recommended = r.players; }, std::move(onAccepted),
         std::move(onRefused));
 }
 
 void requestFriendSendInvite(std::int64_t playerId, Done onAccepted, request::Refused onRefused) {
-    request::send(
-        kInvite, body({{"friend_id", playerId}}), {},
-        [playerId, done = guarded(std::move(onAccepted))](const json&) {
+    request::sendFor(
+        kInvite, body({{"friend_id", playerId}}),
+        [playerId] {
             setRecommenStatus(playerId, 1);
             setSearchFriendsStatus(playerId, 1);
-            done();
         },
-        std::move(onRefused));
+        std::move(onAccepted), std::move(onRefused));
 }
 
 bool requestSearchFriend(const std::string& text, Done onAccepted, request::Refused onRefused) {
@@ -314,27 +288,24 @@ bool requestSearchFriend(const std::string& text, Done onAccepted, request::Refu
         smgr::OpenPopBar("请先输入玩家ID");
         return false;
     }
-    request::send<CandidatesReply>(
-        kSearch, body({{"find_name", textInput::prefix(typed.text, g_Friend_SearchMaxChars)}}), {},
-        [done = guarded(std::move(onAccepted))](const CandidatesReply& r) {
+    // None found: the toast, and the caller has nothing to draw.
+    request::sendFor<CandidatesReply>(
+        kSearch, body({{"find_name", textInput::prefix(typed.text, g_Friend_SearchMaxChars)}}),
+        [](const CandidatesReply& r) {
             g.found = r.players;
-            if (g.found.empty()) {
-                smgr::OpenPopBar("没有这个玩家");
-                return;
-            }
-            done();
+            if (g.found.empty()) smgr::OpenPopBar("没有这个玩家");
+        },
+        [onAccepted = std::move(onAccepted)] {
+            if (!g.found.empty() && onAccepted) onAccepted();
         },
         std::move(onRefused));
     return true;
 }
 
 void requestFriendDetail(std::int64_t playerId, Done onAccepted, request::Refused onRefused) {
-    request::send<DetailReply>(
-        kDetail, body({{"friend_id", playerId}}), {},
-        [done = guarded(std::move(onAccepted))](const DetailReply& r) {
-            setDetail(r.detail);
-            done();
-        },
+    request::sendFor<DetailReply>(
+        kDetail, body({{"friend_id", playerId}}), [](const DetailReply& r) { setDetail(r.detail); },
+        std::move(onAccepted),
         [onRefused = std::move(onRefused)](int code) {
             setDetail(std::nullopt);
             if (onRefused) onRefused(code);

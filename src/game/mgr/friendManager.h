@@ -16,6 +16,7 @@
 
 #include "game/base/remoteFellow.h"
 #include "game/common/replyHandlers.h"
+#include "game/mgr/request.h"
 
 // Today's stamina gift between the player and a friend, as the server states it.
 inline constexpr int g_Friend_Gift_CanSend = 0;         // the player may send; nothing to collect
@@ -60,7 +61,7 @@ struct FriendDetailRecord {
 
 namespace friendMgr {
 
-using Done = std::function<void()>;
+using Done = request::Done;
 
 // The replies, read at the boundary; none when a reply does not have its shape.
 struct FriendInfoReply {

@@ -58,12 +58,6 @@ void takeOut(std::int64_t id) {
     }
 }
 
-Done guarded(Done fn) {
-    return [fn = std::move(fn)] {
-        if (fn) fn();
-    };
-}
-
 }  // namespace
 
 std::optional<MailListReply> MailListReply::read(const json& reply) {
@@ -102,49 +96,46 @@ std::optional<MailAttachReply> MailAttachReply::read(const json& reply) {
 void reload() { g = State{}; }
 
 void requestGetMailList(Done onAccepted, request::Refused onRefused) {
-    request::send<MailListReply>(
-        kList, json::object(), {},
-        [done = guarded(std::move(onAccepted))](const MailListReply& r) {
+    request::sendFor<MailListReply>(
+        kList, json::object(),
+        [](const MailListReply& r) {
             ReleaseMailList();
             g.loaded = true;
             for (const auto& m : r.mails) {
                 (m.status == g_Mail_Read ? g.read : g.unread).push_back(m.id);
                 g.mails.push_back(m);
             }
-            done();
         },
-        std::move(onRefused));
+        std::move(onAccepted), std::move(onRefused));
 }
 
 void requestReadMail(std::int64_t mailId, Done onAccepted, request::Refused onRefused) {
-    request::send<MailContentReply>(
-        kRead, {{"mail_id", mailId}}, {},
-        [mailId, done = guarded(std::move(onAccepted))](const MailContentReply& r) {
+    request::sendFor<MailContentReply>(
+        kRead, {{"mail_id", mailId}},
+        [mailId](const MailContentReply& r) {
             MailRecord* m = mailById(mailId);
-            if (m && r.content) {
-                m->bReq = true;
-                m->content = r.content;
-                if (m->hasAttach) m->attachList = r.attachments;
-                if (m->status == g_Mail_Unread) {
-                    m->status = g_Mail_Read;
-                    dropFrom(g.unread, mailId);
-                    g.read.insert(g.read.begin(), mailId);
-                }
+            if (!m || !r.content) return;
+            m->bReq = true;
+            m->content = r.content;
+            if (m->hasAttach) m->attachList = r.attachments;
+            if (m->status == g_Mail_Unread) {
+                m->status = g_Mail_Read;
+                dropFrom(g.unread, mailId);
+                g.read.insert(g.read.begin(), mailId);
             }
-            done();
         },
-        std::move(onRefused));
+        std::move(onAccepted), std::move(onRefused));
 }
 
 void requestGetMailAttach(std::int64_t mailId, Done onAccepted, request::Refused onRefused) {
-    request::send<MailAttachReply>(
-        kAttach, {{"mail_id", mailId}}, {},
-        [mailId, done = guarded(std::move(onAccepted))](const MailAttachReply& r) {
+    request::sendFor<MailAttachReply>(
+        kAttach, {{"mail_id", mailId}},
+        [mailId](const MailAttachReply& r) {
             player::getVirtualItem(r.money);
             bagMgr::addItemToBag(g_Bag_All, r.items);
             takeOut(mailId);
-            done();
         },
+        std::move(onAccepted),
         [mailId, onRefused = std::move(onRefused)](int code) {
             if (code == result::kAttachmentClaimed) takeOut(mailId);
             if (onRefused) onRefused(code);

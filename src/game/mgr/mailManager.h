@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common/replyHandlers.h"
+#include "game/mgr/request.h"
 
 inline constexpr int g_Mail_Unread = 1;
 inline constexpr int g_Mail_Read = 2;
@@ -32,7 +33,7 @@ struct MailRecord {
 
 namespace mailMgr {
 
-using Done = std::function<void()>;
+using Done = request::Done;
 
 struct MailListReply {
     std::vector<MailRecord> mails;

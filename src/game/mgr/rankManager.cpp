@@ -117,16 +117,15 @@ struct Reply {
 
 template <int kBoard>
 void fetch(Done onAccepted, request::Refused onRefused) {
-    request::send<Reply<kBoard>>(
-        *kPairs[kBoard - 1], json::object(), {},
-        [onAccepted = std::move(onAccepted)](const Reply<kBoard>& reply) {
+    request::sendFor<Reply<kBoard>>(
+        *kPairs[kBoard - 1], json::object(),
+        [](const Reply<kBoard>& reply) {
             Board& b = boardOf(kBoard);
             b.fetched = true;
             b.rows = reply.r.rows;
             b.mine = reply.r.mine;
-            if (onAccepted) onAccepted();
         },
-        std::move(onRefused));
+        std::move(onAccepted), std::move(onRefused));
 }
 
 }  // namespace

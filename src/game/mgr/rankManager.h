@@ -14,6 +14,7 @@
 
 #include "game/common/replyHandlers.h"
 #include "game/define/rankTypes.h"
+#include "game/mgr/request.h"
 
 // One hero of a ranked player's line-up: [career id, star, experience, level, evolution, ...].
 struct RankCareerEntry {
@@ -53,7 +54,7 @@ struct MyRankInfo {
 
 namespace rankmgr {
 
-using Done = std::function<void()>;
+using Done = request::Done;
 
 // A board's reply; none when it does not have the board's shape.
 struct BoardReply {

@@ -113,4 +113,14 @@ void send(const Pair& pair, nlohmann::json body, const Owner& owner, Handler onR
         std::move(body));
 }
 
+void sendFor(const Pair& pair, nlohmann::json body, std::function<void()> take, Done onAccepted, Refused onRefused) {
+    send(
+        pair, std::move(body), {},
+        [take = std::move(take), onAccepted = std::move(onAccepted)](const nlohmann::json&) {
+            if (take) take();
+            if (onAccepted) onAccepted();
+        },
+        std::move(onRefused));
+}
+
 }  // namespace request

@@ -71,6 +71,27 @@ void send(const Pair& pair, nlohmann::json body, const Owner& owner, std::functi
         onRefused);
 }
 
+// What a manager's caller is told once the manager has taken an accepted reply.
+using Done = std::function<void()>;
+
+// The road of a manager's request: an accepted reply of the pair's shape goes to `take`, which changes
+// the manager's state whoever asked, and then onAccepted runs; a refusal or a reply of the wrong shape
+// changes nothing and reaches onRefused.
+template <class Reply>
+void sendFor(const Pair& pair, nlohmann::json body, std::function<void(const Reply&)> take, Done onAccepted = {},
+             Refused onRefused = {}) {
+    send<Reply>(
+        pair, std::move(body), {},
+        [take = std::move(take), onAccepted = std::move(onAccepted)](const Reply& reply) {
+            take(reply);
+            if (onAccepted) onAccepted();
+        },
+        std::move(onRefused));
+}
+// The same for a reply of which the manager reads nothing but its acceptance.
+void sendFor(const Pair& pair, nlohmann::json body, std::function<void()> take, Done onAccepted = {},
+             Refused onRefused = {});
+
 // What the pair's handler is given of an accepted reply.
 const nlohmann::json& payloadOf(const Pair& pair, const nlohmann::json& reply);
 

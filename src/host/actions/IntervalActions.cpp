@@ -49,7 +49,7 @@ std::shared_ptr<MoveTo> MoveTo::create(float duration, Vec2 position) {
 ActionPtr MoveTo::clone() const { return create(duration_, end_); }
 
 void MoveTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
+    MoveBy::startWithTarget(target);
     start_ = target->getPosition();
     delta_ = end_ - start_;
 }

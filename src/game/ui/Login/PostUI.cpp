@@ -22,7 +22,7 @@ const host::Color3B kHeadingColour{245, 240, 0};
 
 postLayer::postLayer() : postLayer(netmgr::getPostList()) {}
 
-postLayer::postLayer(std::vector<std::string> notices) {
+postLayer::postLayer(const std::vector<std::string>& notices) {
     setName("postLayer");
     init(notices);
     swallowAllTouches(LayerPriority::NORMAL_UI_PRIORITY);

@@ -16,7 +16,7 @@ public:
     static constexpr int kScrollTag = 300;
 
     postLayer();
-    explicit postLayer(std::vector<std::string> notices);
+    explicit postLayer(const std::vector<std::string>& notices);
 
     void onEnter() override;
     void onExit() override;

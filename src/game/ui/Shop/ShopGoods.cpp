@@ -1,4 +1,4 @@
 #include "game/ui/Shop/ShopGoods.h"
 
-shopGoodsLayer::shopGoodsLayer(tables::RowPtr shopRow, std::function<void()> onPurchase)
+shopGoodsLayer::shopGoodsLayer(const tables::RowPtr& shopRow, const std::function<void()>& onPurchase)
     : PlaceholderLayer("shopGoodsLayer", {shopRow, onPurchase}) {}

@@ -9,5 +9,5 @@
 
 class shopGoodsLayer : public PlaceholderLayer {
 public:
-    shopGoodsLayer(tables::RowPtr shopRow, std::function<void()> onPurchase);
+    shopGoodsLayer(const tables::RowPtr& shopRow, const std::function<void()>& onPurchase);
 };

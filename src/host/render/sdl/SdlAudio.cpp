@@ -3,13 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/HostLog.h"
 
 namespace host::sdl {
 
 namespace {
-int toMix(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+int toMix(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
 SdlAudio::SdlAudio() {
