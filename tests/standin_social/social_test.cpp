@@ -9,6 +9,7 @@
 #include "standin/chat/chat.h"
 #include "standin/fields.h"
 #include "standin/friends/friends.h"
+#include "standin/home/home.h"
 #include "standin/mail/mail.h"
 #include "standin/players.h"
 #include "standin/ranks/ranks.h"
@@ -31,6 +32,7 @@ protected:
         ASSERT_TRUE(standin::mail::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::ranks::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::chat::migrate(*store, error)) << error;
+        ASSERT_TRUE(standin::home::migrate(*store, error)) << error;
         ch.icon = 101;
         a = ch;
         b = make("10002", "乙", 7);
@@ -244,6 +246,37 @@ TEST_F(StandinSocial, AMailIsReadAndItsAttachmentsClaimedOnceByItsOwnerOnly) {
     EXPECT_EQ(call(a, g_C2G_REQ_GET_MAIL_ATTACH, {{"mail_id", id}})["result"], result::kAttachmentClaimed);
     EXPECT_EQ(snapshot(), before) << "claimed once";
     EXPECT_EQ(call(a, g_C2G_REQ_GET_MAIL_LAIST)["data_list"].size(), 1u) << "a claimed mail has left the box";
+}
+
+TEST_F(StandinSocial, ANewMailOrFriendRequestReachesTheNextPushPollAndTheTips) {
+    auto poll = [this](Character& who) {
+        auto lock = store->lock();
+        return standin::home::handle(code(g_C2G_REQ_GET_PUSH_INFO), *store, who, json::object(), now)["data_list"];
+    };
+    auto tips = [this](Character& who, int module) {
+        auto lock = store->lock();
+        json rows = standin::home::handle(code(g_C2G_REQ_GET_TIPS_INFO), *store, who, json::object(), now)["data_list"];
+        for (const auto& r : rows)
+            if (r[0] == module) return r[1].get<std::int64_t>();
+        return std::int64_t(-1);
+    };
+    EXPECT_TRUE(poll(a).empty());
+    std::int64_t id = 0;
+    {
+        auto lock = store->lock();
+        id = standin::mail::send(*store, "10001", "奖励", "", {{2, 5}}, now);
+    }
+    ASSERT_EQ(call(b, g_C2G_REQ_FIREND_INVITE, {{"friend_id", 10001}})["result"], 0);
+    EXPECT_EQ(poll(a), json::array({{1, 1}, {4, 1}}));
+    EXPECT_TRUE(poll(a).empty()) << "delivered once";
+    EXPECT_EQ(tips(a, 1), 1);
+    EXPECT_EQ(tips(a, 3), 1);
+    call(a, g_C2G_REQ_READ_MAIL, {{"mail_id", id}});
+    EXPECT_EQ(tips(a, 1), 1) << "read, its attachments still to claim";
+    call(a, g_C2G_REQ_GET_MAIL_ATTACH, {{"mail_id", id}});
+    call(a, g_C2G_REQ_FIREND_REJECT, {{"friend_id", 10002}});
+    EXPECT_EQ(tips(a, 1), 0);
+    EXPECT_EQ(tips(a, 3), 0);
 }
 
 TEST_F(StandinSocial, LeaderboardsOrderTheCharactersOfTheServer) {

@@ -5,6 +5,7 @@
 #include "standin/feature.h"
 #include "standin/fields.h"
 #include "standin/heroes/tables.h"
+#include "standin/home/home.h"
 
 namespace standin::friends {
 
@@ -257,6 +258,7 @@ private:
         if (friendCount(ch_.id) >= kMaxFriends) throw Refusal{result::kFriendListFull};
         if (friendCount(to) >= kMaxFriends) throw Refusal{result::kOtherFriendListFull};
         s_.exec("INSERT INTO friend_requests (from_id, to_id, sent) VALUES (?1, ?2, ?3)", {ch_.id, to, now_});
+        home::notify(s_, to, 4);
         return json{{"result", 0}};
     }
 

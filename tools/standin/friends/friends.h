@@ -8,7 +8,8 @@
 //   friend_gifts    (giver, receiver, day, collected): a gift of stamina sent on `day` (local date),
 //                   collected or not
 //
-// A character keeps at most kMaxFriends friends and kMaxRequests requests waiting for it. A gift
+// A request sent leaves a friend notice for the other character's next push poll. A character keeps
+// at most kMaxFriends friends and kMaxRequests requests waiting for it. A gift
 // brings kGiftStrength stamina; a character collects at most its VIP row's friend_times gifts a day
 // (465 beyond) and sends one gift to each friend a day. The gift state of a friendship, as the client
 // shows it: 4 collected today, 2 the friend's gift waits and none sent, 3 it waits and one was sent,

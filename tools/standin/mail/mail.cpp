@@ -5,6 +5,7 @@
 #include "standin/feature.h"
 #include "standin/fields.h"
 #include "standin/heroes/tables.h"
+#include "standin/home/home.h"
 
 namespace standin::mail {
 
@@ -141,7 +142,9 @@ std::int64_t send(Store& store, const std::string& characterId, const std::strin
         "INSERT INTO mails (character_id, title, content, sent, attachments, status, claimed) VALUES "
         "(?1, ?2, ?3, ?4, ?5, ?6, 0)",
         {characterId, title, content, now, list.dump(), kUnread});
-    return store.lastInsertId();
+    std::int64_t id = store.lastInsertId();
+    home::notify(store, characterId, 1);
+    return id;
 }
 
 std::int64_t tipsValue(Store& store, const std::string& characterId) {

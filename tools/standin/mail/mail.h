@@ -29,8 +29,8 @@ const Feature& feature();
 nlohmann::json handle(int code, Store& store, heroes::Character& character, const nlohmann::json& body,
                       std::int64_t now);
 
-// A mail to a character of this server: its id, or 0 when there is no such character or an
-// attachment is not a known item or currency with a count above 0.
+// A mail to a character of this server, with a mail notice for its next push poll: its id, or 0 when there is no such
+// character or an attachment is not a known item or currency with a count above 0.
 std::int64_t send(Store& store, const std::string& characterId, const std::string& title, const std::string& content,
                   const std::vector<std::pair<std::int64_t, std::int64_t>>& attachments, std::int64_t now);
 
