@@ -199,7 +199,7 @@ TEST_F(BagScreenTest, UsingAConsumableOpensTheHeroLevelUpTabAndAGiftOpensThrough
 
     tap(widget(g_bagGrid_touch_base_tag + 5001));
     tap(widget(bagLayer::kUseButton));
-    EXPECT_EQ(lastBody("210001"),
+    EXPECT_EQ(testsupport::ownKeys(lastBody("210001")),
               json({{"session", "sess"}, {"character_id", 10001}, {"item_pos", 2}, {"item_id", 5001}, {"use_num", 1}}));
     ASSERT_TRUE(
         answer("210001", {{"result", 0}, {"data", {{"money_list", {{2, 50}}}, {"item_list", {{9, 1010, 4}}}}}}));
@@ -274,17 +274,20 @@ TEST_F(BagScreenTest, TheSellPopUpSendsOneSaleAtATimeAndTakesWhatItSent) {
     EXPECT_EQ(sentCount("110004"), 1) << "the button is off while the sale is out";
     EXPECT_EQ(lastBody("110004")["item_num"], 3);
     EXPECT_EQ(lastBody("110004")["item_pos"], 1);
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_waiting)) << "the spinner stands while the sale is out";
     tap(popWidget(sellItemLayer::kAll));
     ASSERT_TRUE(answer("110004", {{"result", 201}}));
     ASSERT_TRUE(pop()) << "a refusal leaves the pop-up open";
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_waiting));
     EXPECT_EQ(bagCount(1001), 5);
     EXPECT_EQ(player::getCoin(), 1000);
-    EXPECT_EQ(pop()->sellCount(), 5);
+    EXPECT_EQ(pop()->sellCount(), 3) << "the pop-up took no tap under the spinner";
 
+    tap(popWidget(sellItemLayer::kAll));
     tap(popWidget(sellItemLayer::kMinus));
+    EXPECT_EQ(pop()->sellCount(), 4);
     tap(popWidget(sellItemLayer::kSell));
     EXPECT_EQ(lastBody("110004")["item_num"], 4);
-    tap(popWidget(sellItemLayer::kMinus));
     ASSERT_TRUE(answer("110004", {{"result", 0}, {"get_money", 123}}));
     EXPECT_EQ(player::getCoin(), 1123) << "the server's credit, not the shown total";
     EXPECT_EQ(bagCount(1001), 1) << "the units this sale sent";

@@ -7,6 +7,7 @@
 #include "game/base/player.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/layerIds.h"
+#include "game/define/requestPairs.h"
 
 namespace {
 
@@ -207,7 +208,10 @@ TEST_F(Special, EveryRequestCarriesItsKeysAndItsReplyRemovesTheSpinner) {
         expected["session"] = "sess";
         expected["character_id"] = 77;
         if (c.userId) expected["user_id"] = 9001;
-        EXPECT_EQ(lastBody(), expected);
+        json body = lastBody();
+        EXPECT_EQ(body.contains(request::kRequestIdKey), request::changesState(c.code));
+        body.erase(request::kRequestIdKey);
+        EXPECT_EQ(body, expected);
         EXPECT_EQ(lastCode(), c.code);
         answer(R"({"result":0})");
         // Accepted or not (most of these replies need their data), the reply settles the spinner.

@@ -58,6 +58,14 @@ protected:
         EXPECT_TRUE(arenaMgr::processArenaFightHistory(await(arenaMgr::requestArenaFightHistory)));
         return arenaMgr::getFightHistoryList();
     }
+    // The arena opens at level 11: a new character is granted 200 experience and loaded again.
+    void switchTo(const std::string& account, bool create) {
+        ClientE2E::switchTo(account, create);
+        if (!create) return;
+        ASSERT_EQ(control("grant", {{"character_id", character}, {"char_exp", 200}}).value("ok", false), true);
+        gmgr::restartAccountManagers();
+        loadCharacter();
+    }
 };
 
 TEST_F(ArenaRoad, TheSecondBeatsTheFirstsRealTeamTakesItsPlaceAndBothLogsSurviveARestart) {

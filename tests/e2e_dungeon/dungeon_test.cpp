@@ -50,9 +50,9 @@ protected:
         ClientE2E::TearDown();
     }
     // A won stage reported as the battle's end reports it; true once the victory screen is asked for.
-    bool win(int stage, int stars) {
+    bool win(int stage, int stars, int difficulty = g_Dungeon_Difficulty_Normal) {
         dungeonMgr::setDungeonType(g_Dungeon_Type_Normal);
-        dungeonMgr::setCurChapterType(g_Dungeon_Difficulty_Normal);
+        dungeonMgr::setCurChapterType(difficulty);
         dungeonMgr::setSelectedChapterIdx(1);
         dungeonMgr::setSectionId(stage);
         smgr::removeLayerByTag(g_fight_resultWin_layer);
@@ -133,6 +133,16 @@ TEST_F(CampaignRoad, ClearSweepBuyAndClaimThenFindTheProgressAfterARestart) {
     EXPECT_TRUE(player::getFellowByFellowId(107)) << "the first chest's hero";
     EXPECT_EQ(bagCount(g_Dungeon_Sweep_Card_Id), 10) << "the second chest's sweep cards";
 
+    // The sweep opens at level 14, the hard stages at 8 and the star-mark track at 18: the stand-in grants
+    // 800 experience (level 18), the character is loaded again.
+    settle();
+    ASSERT_EQ(control("grant", {{"character_id", character}, {"char_exp", 800}}).value("ok", false), true);
+    gmgr::restartAccountManagers();
+    fightMgr::setScreens(results);
+    loadCharacter();
+    loadProgress();
+    settle();
+
     // Sweep stage 1 three times with the cards.
     dungeonMgr::setSectionId(1);
     settle();
@@ -149,18 +159,24 @@ TEST_F(CampaignRoad, ClearSweepBuyAndClaimThenFindTheProgressAfterARestart) {
     EXPECT_EQ(dungeonMgr::getSweepResult().itemList.size(), 3u);
     EXPECT_DOUBLE_EQ(dungeonMgr::getSweepResult().vList[0].count, 100);
 
-    // Buy an attempt: VIP 1 allows one reset a day, for 20 diamonds.
+    // Buy the attempts of hard stage 1 back once its three are used: VIP 1 allows one reset a day, for
+    // 20 diamonds.
+    for (int attempt = 1; attempt <= 3; ++attempt) ASSERT_TRUE(win(1, 3, g_Dungeon_Difficulty_Hard)) << attempt;
+    dungeonMgr::releaseReward();
+    settle();
+    ASSERT_EQ(dungeonMgr::getCurSectionLeftChallengeTimes(), 0);
     ASSERT_EQ(control("vip", {{"character_id", character}, {"vip_level", 1}}).value("ok", false), true);
     std::int64_t diamonds = player::getMoney();
     int cost = dungeonMgr::getSectionBuyTimesCost(dungeonMgr::getCurSectionDungeonBuyTimes() + 1);
     EXPECT_EQ(cost, 20);
     ASSERT_TRUE(dungeonMgr::processDungeonBuyFightCount(
-        await([&](Callback cb) { dungeonMgr::requestDungeonBuyFightCount(std::move(cb), 0, 101, cost); })));
+        await([&](Callback cb) { dungeonMgr::requestDungeonBuyFightCount(std::move(cb), 1, 101, cost); })));
     dungeonMgr::modifyCurSectionDungeonBuyTimes(1);
     player::modifyMoney(-cost);
     EXPECT_FALSE(dungeonMgr::processDungeonBuyFightCount(await([&](Callback cb) {
-        dungeonMgr::requestDungeonBuyFightCount(std::move(cb), 0, 101, 30);
-    }))) << "one reset a day at VIP 1";
+        dungeonMgr::requestDungeonBuyFightCount(std::move(cb), 1, 101, 30);
+    }))) << "the attempts are back";
+    EXPECT_EQ(dungeonMgr::getCurSectionLeftChallengeTimes(), 3);
     // Turn the first star-mark card with the stars the campaign earned: 6 stars and 1000 coin.
     std::int64_t stars = dungeonMgr::getLeftDungeonStar();
     std::string info = await(dungeonMgr::getDungeonStarMarkInfo);

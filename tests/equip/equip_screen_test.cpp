@@ -134,7 +134,7 @@ TEST_F(EquipScreenTest, TheEnhanceViewShowsTheLevelsTotalsAndCostAndAStepChanges
 
     tapIn(200, equipLayer::kEnhanceButton);
     EXPECT_EQ(
-        lastBody("120007"),
+        testsupport::ownKeys(lastBody("120007")),
         json({{"session", "sess"}, {"character_id", 10001}, {"career_id", 101}, {"equip_type", 1}, {"money", 70}}));
     EXPECT_TRUE(spinner());
     EXPECT_EQ(hero->getEquipmentByPos(1)->enhanceLevel, 9) << "nothing changes before the reply";

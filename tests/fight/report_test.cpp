@@ -60,11 +60,12 @@ protected:
         auto body = nlohmann::json::parse(net.sent.back().body, nullptr, false);
         answeredUrl = net.sent.back().url;
         net.reply(net.sent.size() - 1, reply);
-        // What the reply set going (the account level-up) is answered at once.
+        // What the reply set going (the account level-up, the reads after a refusal) is answered at once.
         for (std::size_t n = net.sent.size();; n = net.sent.size()) {
             eventmgr::update(0.016f);
             if (net.sent.size() == n) break;
-            net.reply(net.sent.size() - 1, R"({"result":0})");
+            bool stages = net.sent.back().url.ends_with("130001");
+            net.reply(net.sent.size() - 1, stages ? R"({"result":0,"dungeon_list":[]})" : R"({"result":0})");
         }
         return body;
     }
@@ -250,10 +251,17 @@ TEST_F(ReportTest, ArenaReportsTheOpponentAndPaysItsCostOnlyWithAnOpponent) {
 
     closeResults();
     finish(g_Dungeon_Type_Arena, true);
+    std::size_t reportAt = net.sent.size();
     answer(R"({"result":182})");
     EXPECT_FALSE(shown(g_fight_resultWin_layer));
-    EXPECT_EQ(refreshed, 1) << "a refused report refreshes nothing";
-    EXPECT_EQ(player::getMoney(), 80) << "nor pays";
+    EXPECT_EQ(player::getMoney(), 80) << "a refused report pays nothing";
+    // It reads the ladder and the currencies again instead, without a spinner.
+    std::vector<std::string> reads;
+    for (std::size_t i = reportAt + 1; i < net.sent.size(); ++i)
+        reads.push_back(net.sent[i].url.substr(net.sent[i].url.rfind('/') + 1));
+    EXPECT_EQ(reads, (std::vector<std::string>{"170001", "110002"}));
+    EXPECT_EQ(refreshed, 2) << "the arena screen shows the ladder the server holds";
+    EXPECT_FALSE(shown(g_common_waiting));
     eventmgr::unregisterEvent(g_Event_Refresh_Arena, &refreshed);
 }
 

@@ -1,5 +1,7 @@
 #include "fixture.h"
+#include "game/base/gameRequest.h"
 #include "game/common/replyDecoder.h"
+#include "game/define/requestCodes.h"
 #include "host/Node.h"
 #include "native/wire/transport.h"
 
@@ -159,6 +161,40 @@ TEST_F(RequestQueue, ATransportFailureMayBeSentAgain) {
     ASSERT_EQ(net.sent.size(), 2u);
     net.reply(1, R"({"result":0})");
     EXPECT_EQ(replies.size(), 2u);
+}
+
+TEST_F(RequestQueue, AStateChangingRequestKeepsItsRequestIdWhenSentAgain) {
+    auto sent = [&](std::size_t i) { return nlohmann::json::parse(net.sent[i].body); };
+    // The replies take the result-code road, as process functions hand them.
+    auto route = [](const std::string& reply) {
+        int result = decodeReply(reply)["result"].get<int>();
+        if (result != 0) smgr::processErrorMsg(result);
+    };
+    gameRequest::post(route, g_C2G_REQ_SELL_BAG_ITEM, {{"item_num", 1}});
+    gameRequest::postFlat(route, g_C2G_REQ_DUNGEON_FIGHT_RESULT, tool::FlatRecord().add("iswin", 1));
+    gameRequest::post(route, g_C2G_REQ_GET_BAG_INFO);
+    pump();
+    std::string id = sent(0).value("request_id", "");
+    EXPECT_FALSE(id.empty());
+    // Lost in transport, sent again by the retry; then expired, sent again after the reconnect.
+    net.reply(0, wire::transportFailure("refused"));
+    eventmgr::sendCurNetEvent();
+    net.reply(1, R"({"result":103})");
+    net.reply(2, R"({"result":0,"session_key":"s2"})");
+    pump();
+    ASSERT_EQ(net.urls(), (std::vector<std::string>{url("110004"), url("110004"), url("100002"), url("110004")}));
+    EXPECT_EQ(sent(1)["request_id"], id);
+    EXPECT_EQ(sent(3)["request_id"], id);
+    EXPECT_EQ(sent(3)["session"], "s2");
+    net.reply(3, R"({"result":0})");
+    pump();
+    net.reply(4, R"({"result":0})");
+    pump();
+    ASSERT_EQ(net.sent.size(), 6u);
+    std::string other = sent(4).value("request_id", "");
+    EXPECT_FALSE(other.empty()) << "the flat body of a stage result";
+    EXPECT_NE(other, id) << "another request, another id";
+    EXPECT_FALSE(sent(5).contains("request_id")) << "a read changes nothing to repeat";
 }
 
 TEST_F(RequestQueue, EveryUnreadableReplyIsOneFailedForm) {

@@ -25,7 +25,8 @@ TEST_F(GuideRecord, TheRequestCarriesTheSessionAndTheResumePointWithoutASpinner)
     EXPECT_EQ(s.url, "http://10.0.0.1:8000/240001");
     EXPECT_EQ(s.method, "post");
     auto body = nlohmann::json::parse(s.body);
-    EXPECT_EQ(body, (nlohmann::json{{"session", "sess-1"}, {"character_id", 7001}, {"user_id", 77}, {"guide_id", 40}}));
+    EXPECT_EQ(testsupport::ownKeys(body),
+              (nlohmann::json{{"session", "sess-1"}, {"character_id", 7001}, {"user_id", 77}, {"guide_id", 40}}));
     EXPECT_FALSE(smgr::checkLayerExist(g_common_waiting));
 }
 

@@ -329,19 +329,20 @@ TEST_F(Model, NewHeroesOfAReplyAreKeptAsASet) {
 TEST_F(Model, DevelopmentRequestBodies) {
     player::requestFellowSkillLevelUp(101, 2, 370, 3, [](const nlohmann::json&) {});
     EXPECT_TRUE(smgr::checkLayerExist(g_common_waiting));
-    EXPECT_EQ(lastBody("120006"), (json{{"session", "sess"},
-                                        {"character_id", 10001},
-                                        {"career_id", 101},
-                                        {"skill_id", 2},
-                                        {"level_count", 3},
-                                        {"money", 370}}));
+    EXPECT_EQ(testsupport::ownKeys(lastBody("120006")), (json{{"session", "sess"},
+                                                              {"character_id", 10001},
+                                                              {"career_id", 101},
+                                                              {"skill_id", 2},
+                                                              {"level_count", 3},
+                                                              {"money", 370}}));
     ASSERT_TRUE(answer("120006", {{"result", 0}}));
     smgr::removeWaitingLayer();
     player::requestFellowLevelUp(101, 4, 1001, 2, [](const nlohmann::json&) {});
     EXPECT_TRUE(smgr::checkLayerExist(g_common_waiting)) << "the level-up batch waits under the spinner";
     ASSERT_TRUE(answer("120003", {{"result", 0}}));
     player::requestFellowAutoEnhance(101, [](const nlohmann::json&) {});
-    EXPECT_EQ(lastBody("120008"), (json{{"session", "sess"}, {"character_id", 10001}, {"career_id", 101}}));
+    EXPECT_EQ(testsupport::ownKeys(lastBody("120008")),
+              (json{{"session", "sess"}, {"character_id", 10001}, {"career_id", 101}}));
 
     // Skill records are found by position, whatever their order in the list.
     auto h = hero(101);

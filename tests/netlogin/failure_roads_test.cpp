@@ -341,6 +341,7 @@ TEST_F(FailureRoads, A103RenewsTheSessionByReconnectOnlyOnceACharacterExists) {
         step();
         ASSERT_EQ(paths(), (Texts{"110001", c.renewal, "110001"}));
         EXPECT_EQ(lastBody()["session"], "new") << "the request sent again carries the new session";
+        EXPECT_EQ(lastBody()["request_id"], json::parse(net.sent[0].body)["request_id"]) << "and its request id";
         answer(R"({"result":0,"character_id":7002})");
         EXPECT_TRUE(accepted);
         EXPECT_EQ(calls, 2);

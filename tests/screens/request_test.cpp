@@ -134,7 +134,7 @@ TEST(RequestPairs, EachCodeHasOneRowWithItsSpinnerAndState) {
         {g_C2G_REQ_FELLOW_EQUIP_LEVEL_UP, true, false, true},
         {g_C2G_REQ_FELLOW_EQUIP_AUTO_LEVEL_UP, true, false, true},
         {g_C2G_REQ_FELLOW_EQUIP_EVOLUTION, true, false, true},
-        {g_C2G_REQ_SELL_BAG_ITEM, false, false, true},
+        {g_C2G_REQ_SELL_BAG_ITEM, true, false, true},  // a sale whose reply is lost reads the bag again
         {g_C2G_REQ_CHARACTER_LEVEL_UP, false, false, true},
         {g_C2G_REQ_SET_GUIDE_ID, false, false, true},
         {g_C2G_REQ_GET_STAR_MARK_INFO, true, true, false},

@@ -1,6 +1,6 @@
 // The stand-in's account and operations services over loopback HTTP, served in this process: names,
 // returning guests, fresh signatures, the limits on failed logins and new guests, password hashing
-// beside game requests, slow senders and port sharing.
+// beside game requests, slow senders (one and hundreds) and port sharing.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -236,6 +236,38 @@ TEST_F(StandinServices, ASlowSenderIsCutOffAndOthersAreServed) {
     EXPECT_EQ(get(*port, "/game_qx/get_broad_cast?sign=" + sign + "&game_id=1&partner_id=1002&time=" + time)
                   .value("result", -1),
               0);
+}
+
+TEST_F(StandinServices, HundredsOfSlowSendersLeaveOthersServedAtOnce) {
+    // Five hundred connections, each sending its request a header line at a time, hold a worker each
+    // for as long as their deadline lets them.
+    std::vector<int> senders;
+    for (int i = 0; i < 500; ++i) {
+        int fd = nettest::connectLoopback(accountPort);
+        ASSERT_GE(fd, 0);
+        ASSERT_GT(::send(fd, "GET /login HTTP/1.1\r\n", 21, MSG_NOSIGNAL), 0);
+        senders.push_back(fd);
+    }
+    std::atomic<bool> done{false};
+    std::thread dribble([&] {
+        for (int round = 0; round < 40 && !done; ++round) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (round % 5 == 4)
+                for (int fd : senders) ::send(fd, "X-Slow: 1\r\n", 11, MSG_NOSIGNAL);
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    httplib::Client client("127.0.0.1", accountPort);
+    client.set_connection_timeout(3);
+    client.set_read_timeout(3);
+    auto res = client.Get("/");
+    EXPECT_TRUE(res) << "a plain request waits behind the slow ones";
+    if (res) {
+        EXPECT_EQ(res->status, 404);
+    }
+    done = true;
+    dribble.join();
+    for (int fd : senders) ::close(fd);
 }
 
 TEST_F(StandinServices, ARequestOfEndlessHeadersIsCutOffBySize) {

@@ -119,7 +119,8 @@ TEST_F(StandinDungeon, ForgedOrUnallowedRequestsAreRefusedAndChangeNothing) {
          102},
         {"a chest not reached", 130004, {{"type", 0}, {"id", 101}, {"num", 1}}, 280},
         {"a chest out of order", 130004, {{"type", 0}, {"id", 101}, {"num", 2}}, 402},
-        {"a purchase beyond the VIP allowance", 130005, {{"type", 0}, {"dungeon_id", 101}, {"cost", 20}}, 185},
+        {"a win without a star", 130002, result(0, 102, "102", 1, 0), 102},
+        {"a reset while attempts remain", 130005, {{"type", 0}, {"dungeon_id", 101}, {"cost", 20}}, 106},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,6 +135,10 @@ TEST_F(StandinDungeon, ForgedOrUnallowedRequestsAreRefusedAndChangeNothing) {
     EXPECT_EQ(snapshot(), before);
 
     ch.energy = 60;
+    sql("UPDATE dungeon_stages SET challenge_times = 999 WHERE section_id = 101");
+    before = snapshot();
+    EXPECT_EQ(call(130005, {{"type", 0}, {"dungeon_id", 101}, {"cost", 20}})["result"], 185)
+        << "beyond the VIP allowance";
     sql("UPDATE hero_accounts SET vip_level = 1, true_money = 10");
     before = snapshot();
     EXPECT_EQ(call(130005, {{"type", 0}, {"dungeon_id", 101}, {"cost", 1}})["result"], 202)
@@ -167,12 +172,14 @@ TEST_F(StandinDungeon, SweepsPurchasesAndChestsFollowTheStoredState) {
     EXPECT_EQ(count(1009), 1);
     EXPECT_EQ(call(130001)["dungeon_list"][0][2], json::parse("[[101,3,3,0]]"));
 
-    // A bought reset: the table's price in diamonds, the day's attempts back.
+    // A bought reset: the table's price in diamonds, the day's attempts back once they are used up.
     sql("UPDATE hero_accounts SET vip_level = 2");
+    sql("UPDATE dungeon_stages SET challenge_times = 999 WHERE section_id = 101");
     std::int64_t diamonds = call(110002)["data"]["true_money"];
     ASSERT_EQ(call(130005, {{"type", 0}, {"dungeon_id", 101}, {"cost", 20}})["result"], 0);
     EXPECT_EQ(call(110002)["data"]["true_money"], diamonds - 20);
-    EXPECT_EQ(call(130001)["dungeon_list"][0][2], json::parse("[[101,3,-996,1]]"));
+    EXPECT_EQ(call(130001)["dungeon_list"][0][2], json::parse("[[101,3,0,1]]"));
+    sql("UPDATE dungeon_stages SET challenge_times = 999 WHERE section_id = 101");
     EXPECT_EQ(call(130005, {{"type", 0}, {"dungeon_id", 101}, {"cost", 20}})["result"], 202) << "the second costs 30";
 
     // Chapter 1's first chest at 3 stars: 5 experience books and hero 107.
@@ -184,6 +191,24 @@ TEST_F(StandinDungeon, SweepsPurchasesAndChestsFollowTheStoredState) {
     EXPECT_EQ(chest["data"]["career_list"][0][0], 107);
     EXPECT_EQ(call(130001)["dungeon_list"][0][3], json::parse("[[101,1]]"));
     EXPECT_EQ(call(130004, {{"type", 0}, {"id", 101}, {"num", 1}})["result"], 402) << "taken already";
+}
+
+TEST_F(StandinDungeon, AHardStageTakesExactlyItsDailyAttemptsAndIsResetOnlyOnceTheyAreUsed) {
+    ch.energy = 120;
+    for (int section = 101; section <= 105; ++section) ASSERT_EQ(fight(0, section, 1, 3)["result"], 0) << section;
+    sql("UPDATE hero_accounts SET vip_level = 1, true_money = 100");
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_EQ(call(130005, {{"type", 1}, {"dungeon_id", 101}, {"cost", 20}})["result"], 106) << "attempts remain";
+        ASSERT_EQ(fight(1, 101, 1, 2)["result"], 0);
+    }
+    json before = snapshot();
+    EXPECT_EQ(fight(1, 101, 1, 3)["result"], 281) << "the day's three attempts are used";
+    EXPECT_EQ(snapshot(), before);
+
+    ASSERT_EQ(call(130005, {{"type", 1}, {"dungeon_id", 101}, {"cost", 20}})["result"], 0);
+    EXPECT_EQ(call(130001)["dungeon_list"][1][2], json::parse("[[101,2,0,1]]"));
+    EXPECT_EQ(fight(1, 101, 1, 3)["result"], 0);
 }
 
 TEST_F(StandinDungeon, SpecialDungeonsFollowTheWeekdayScheduleAndItsWins) {

@@ -20,10 +20,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/common/http.h"
 #include "game/common/log.h"
 #include "game/conf.h"
 #include "game/define/layerIds.h"
+#include "game/define/requestPairs.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/game.h"
 #include "game/mgr/netManager.h"
@@ -37,6 +40,13 @@
 #include "support/harness.h"
 
 namespace testsupport {
+
+// The keys of a state-changing request's body besides its request id, which it is checked to carry.
+inline nlohmann::json ownKeys(nlohmann::json body) {
+    EXPECT_TRUE(body.contains(request::kRequestIdKey)) << "a state-changing request carries its request id";
+    body.erase(request::kRequestIdKey);
+    return body;
+}
 
 class GameTest : public ::testing::Test {
 protected:

@@ -66,6 +66,8 @@ std::optional<std::pair<int, Fault>> parseFault(const std::string& text) {
             f.drop = true;
         else if (key == "nonjson" && !value)
             f.nonJson = true;
+        else if (key == "after" && !value)
+            f.afterHandler = true;
         else
             return std::nullopt;
     }
@@ -95,9 +97,9 @@ std::optional<std::pair<int, Fault>> parseFaultJson(const nlohmann::json& j, std
             auto n = jsonInt(v);
             if (!n || !validTimes(*n)) return bad("-1 (every request) or a whole number from 1 within int");
             f.times = *n;
-        } else if (key == "drop" || key == "nonJson") {
+        } else if (key == "drop" || key == "nonJson" || key == "afterHandler") {
             if (!v.is_boolean()) return bad("true or false");
-            (key == "drop" ? f.drop : f.nonJson) = v.get<bool>();
+            (key == "drop" ? f.drop : key == "nonJson" ? f.nonJson : f.afterHandler) = v.get<bool>();
         } else {
             return refuse<Parsed>(error, "unknown field \"" + key + "\"");
         }

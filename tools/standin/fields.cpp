@@ -12,6 +12,24 @@ bool digits(const std::string& s) {
 }
 }  // namespace
 
+bool hasNegativeNumber(const nlohmann::json& body) {
+    switch (body.type()) {
+        case nlohmann::json::value_t::number_integer: return body.get<std::int64_t>() < 0;
+        case nlohmann::json::value_t::number_float: return body.get<double>() < 0;
+        case nlohmann::json::value_t::string: {
+            const auto& s = body.get_ref<const std::string&>();
+            return s.size() > 1 && s[0] == '-' && s.find_first_not_of("0123456789.", 1) == std::string::npos &&
+                   s.find_first_of("0123456789", 1) != std::string::npos;
+        }
+        case nlohmann::json::value_t::object:
+        case nlohmann::json::value_t::array:
+            for (const auto& v : body)
+                if (hasNegativeNumber(v)) return true;
+            return false;
+        default: return false;
+    }
+}
+
 std::optional<std::int64_t> integer(const nlohmann::json& body, const char* key) {
     if (!body.is_object()) return std::nullopt;
     auto it = body.find(key);

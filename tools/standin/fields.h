@@ -19,6 +19,9 @@ std::optional<std::int64_t> integer(const nlohmann::json& body, const char* key)
 inline constexpr std::int64_t kMaxBodyNumber = 2147483647;
 // integer(body, key) when it lies in 0 to kMaxBodyNumber; none otherwise.
 std::optional<std::int64_t> bodyNumber(const nlohmann::json& body, const char* key);
+// Whether a value anywhere in the body is a negative number: a JSON number below zero, or a text that
+// is one ("-3", "-0.5"). No field of a request is negative, so such a body is refused before its handler.
+bool hasNegativeNumber(const nlohmann::json& body);
 // "102,105" as ids (an empty text is an empty list); none when a piece is not a plain decimal id.
 std::optional<std::vector<std::int64_t>> ids(const std::string& text, char separator);
 // "2001|3*2005|1" as (id, count) pairs; an entry that is not two decimal fields is left out.

@@ -8,6 +8,7 @@
 #include "game/define/requestPairs.h"
 #include "game/define/resultCodes.h"
 #include "native/wire/cipher.h"
+#include "standin/fields.h"
 #include "standin/handlers.h"
 #include "standin/heroes/heroes.h"
 #include "standin/home/home.h"
@@ -114,14 +115,18 @@ void GameServer::install() {
                     last_[code].plain = ctx.rawBody;
                 }
                 ctx.body = json::parse(ctx.rawBody, nullptr, false);
-                if (!ctx.body.is_object()) {
+                if (!ctx.body.is_object() || fields::hasNegativeNumber(ctx.body)) {
                     reply(200, json{{"result", result::kParameterError}}.dump());
                     return;
                 }
             }
         }
 
-        if (applyFault(faults_, code, res, [&](const std::string& text) { reply(200, text); })) return;
+        auto answer = [&](const std::string& text) { reply(200, text); };
+        auto fault = faults_.take(code);
+        if (fault && !fault->afterHandler && applyFault(*fault, res, answer)) return;
+        // A fault after the handler: the request is applied and its reply lost on the way.
+        auto lose = [&] { return fault && fault->afterHandler && applyFault(*fault, res, answer); };
 
         auto lock = players_.store().lock();
         const auto& table = handlers();
@@ -142,7 +147,8 @@ void GameServer::install() {
             return;
         }
         try {
-            reply(200, runHandler(it->second, ctx).dump());
+            std::string text = runHandler(it->second, ctx).dump();
+            if (!lose()) reply(200, text);
         } catch (const StoreError& e) {
             std::fprintf(stderr, "standin: request %d failed in the store: %s\n", code, e.what());
             reply(500, R"({"result":999})");

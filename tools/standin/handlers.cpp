@@ -6,6 +6,7 @@
 #include "game/define/resultCodes.h"
 #include "standin/feature.h"
 #include "standin/heroes/heroes.h"
+#include "standin/unlocks.h"
 
 namespace standin {
 
@@ -106,8 +107,22 @@ json session(RequestContext& ctx) {
 }  // namespace
 
 json runHandler(const HandlerInfo& info, RequestContext& ctx) {
+    // A state-changing request names itself by its request id: sent again (its reply was lost, or a
+    // stranger replays its bytes), it gets the first reply and changes nothing.
+    std::string requestId;
+    if (request::changesState(ctx.code) && ctx.body.is_object() && ctx.body.contains(request::kRequestIdKey)) {
+        requestId = idText(ctx.body[request::kRequestIdKey]);
+        if (requestId.empty() || requestId.size() > kMaxRequestIdLength) return fail(result::kParameterError);
+    }
     Store::Transaction t(ctx.players.store());
+    if (!requestId.empty())
+        if (auto kept = ctx.players.keptReply(ctx.userId, requestId, ctx.now)) {
+            if (kept->code != ctx.code) return fail(result::kParameterError);
+            json first = json::parse(kept->reply, nullptr, false);
+            if (first.is_object()) return first;
+        }
     json reply = info.handler(ctx);
+    if (!requestId.empty()) ctx.players.keepReply(ctx.userId, requestId, {ctx.code, reply.dump()}, ctx.now);
     t.commit();
     return reply;
 }
@@ -135,6 +150,7 @@ Handler characterHandler(CharacterHandle handle) {
     return [handle = std::move(handle)](RequestContext& ctx) {
         Player& p = *ctx.player;
         if (p.characterId.empty()) return fail(result::kNoSuchCharacter);
+        if (unlocks::lockedFunction(ctx.code, ctx.body, p.level)) return fail(result::kIllegalRequest);
         Store& store = ctx.players.store();
         int serverId = ctx.players.serverId();
         heroes::Character ch{p.characterId,

@@ -77,8 +77,45 @@ bool PlayerStore::migrate(Store& store, std::string& error) {
                                server_id INTEGER NOT NULL,
                                key_text TEXT NOT NULL,
                                issued INTEGER NOT NULL);
-                             CREATE INDEX pending_keys_user ON pending_keys (user_id, server_id);)"},
+                             CREATE INDEX pending_keys_user ON pending_keys (user_id, server_id);)",
+                          R"(CREATE TABLE kept_replies (
+                               user_id INTEGER NOT NULL,
+                               server_id INTEGER NOT NULL,
+                               request_id TEXT NOT NULL,
+                               code INTEGER NOT NULL,
+                               reply TEXT NOT NULL,
+                               kept INTEGER NOT NULL,
+                               PRIMARY KEY (user_id, server_id, request_id));
+                             CREATE INDEX kept_replies_age ON kept_replies (user_id, server_id, kept);)"},
                          error);
+}
+
+std::optional<KeptReply> PlayerStore::keptReply(const std::string& userId, const std::string& requestId,
+                                                std::int64_t now) {
+    auto id = toId(userId);
+    if (!id) return std::nullopt;
+    auto rows = store_.query(
+        "SELECT code, reply FROM kept_replies WHERE user_id = ?1 AND server_id = ?2 AND request_id = ?3 AND "
+        "kept > ?4",
+        {*id, std::int64_t(serverId_), requestId, now - kKeptReplySeconds});
+    if (rows.empty()) return std::nullopt;
+    return KeptReply{int(rows[0].integer(0)), rows[0].text(1)};
+}
+
+void PlayerStore::keepReply(const std::string& userId, const std::string& requestId, const KeptReply& kept,
+                            std::int64_t now) {
+    auto id = toId(userId);
+    if (!id) throw StoreError("not a game user id");
+    std::int64_t server = serverId_;
+    store_.exec(
+        "INSERT OR REPLACE INTO kept_replies (user_id, server_id, request_id, code, reply, kept) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+        {*id, server, requestId, std::int64_t(kept.code), kept.reply, now});
+    store_.exec(
+        "DELETE FROM kept_replies WHERE user_id = ?1 AND server_id = ?2 AND (kept <= ?3 OR rowid NOT IN "
+        "(SELECT rowid FROM kept_replies WHERE user_id = ?1 AND server_id = ?2 ORDER BY kept DESC, rowid DESC "
+        "LIMIT ?4))",
+        {*id, server, now - kKeptReplySeconds, std::int64_t(kKeptReplies)});
 }
 
 bool PlayerStore::gameUserExists(const std::string& userId) {

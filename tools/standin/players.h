@@ -47,6 +47,18 @@ inline constexpr int kStrengthPeriod = 301;
 inline constexpr int kPendingKeys = 4;
 inline constexpr std::int64_t kPendingKeySeconds = 600;
 inline constexpr int kStrengthCap = 120;
+// Replies of state-changing requests kept per player, so that a request sent again is answered with
+// its first reply: the newest kKeptReplies, none older than kKeptReplySeconds.
+inline constexpr int kKeptReplies = 200;
+inline constexpr std::int64_t kKeptReplySeconds = 2 * 86400;
+// The longest request id taken.
+inline constexpr std::size_t kMaxRequestIdLength = 64;
+
+// A request's first reply, kept under its request id.
+struct KeptReply {
+    int code = 0;  // of the request that got it
+    std::string reply;
+};
 
 class PlayerStore {
 public:
@@ -79,6 +91,12 @@ public:
     void save(const Player& player);
     // Creates the character of the player; the new id, or nothing when the name is taken here.
     std::optional<std::string> createCharacter(Player& player, const std::string& name, std::int64_t now);
+
+    // The reply kept under the player's request id, if any (kept within kKeptReplySeconds of now).
+    std::optional<KeptReply> keptReply(const std::string& userId, const std::string& requestId, std::int64_t now);
+    // Keeps a request's reply under its id, in the caller's transaction, dropping the player's oldest
+    // beyond kKeptReplies and those past kKeptReplySeconds.
+    void keepReply(const std::string& userId, const std::string& requestId, const KeptReply& kept, std::int64_t now);
 
 private:
     Store& store_;

@@ -10,8 +10,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -101,12 +104,65 @@ private:
     size_t read_ = 0;  // of the current request
 };
 
-// httplib's server with connections read through DeadlineStream and a pool large enough that a few
+// Workers for the accepted connections, one per connection being served: a thread is added whenever
+// none is free, up to kMaxWorkers, and one idle for kIdleExit goes while more than kMinWorkers stay.
+// A connection that sends its request slowly, or idles between requests, holds only its own thread,
+// so hundreds of them leave the others served at once.
+class GrowingPool final : public httplib::TaskQueue {
+public:
+    static constexpr int kMinWorkers = 8;
+    static constexpr int kMaxWorkers = 2048;
+    static constexpr std::chrono::seconds kIdleExit{10};
+
+    void enqueue(std::function<void()> fn) override {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(fn));
+        if (int(jobs_.size()) > idle_ && threads_ < kMaxWorkers) {
+            ++threads_;
+            std::thread([this] { work(); }).detach();
+        }
+        wake_.notify_one();
+    }
+    void shutdown() override {
+        std::unique_lock lock(mutex_);
+        stopping_ = true;
+        wake_.notify_all();
+        gone_.wait(lock, [this] { return threads_ == 0; });
+    }
+
+private:
+    void work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ++idle_;
+            bool woken = wake_.wait_for(lock, kIdleExit, [this] { return stopping_ || !jobs_.empty(); });
+            --idle_;
+            if (jobs_.empty()) {
+                if (stopping_ || (!woken && threads_ > kMinWorkers)) break;
+                continue;
+            }
+            auto job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+        if (--threads_ == 0) gone_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, gone_;
+    std::deque<std::function<void()>> jobs_;
+    int threads_ = 0, idle_ = 0;
+    bool stopping_ = false;
+};
+
+// httplib's server with connections read through DeadlineStream and served by a GrowingPool, so that
 // slow or idle connections leave workers for the game.
 class BoundedServer : public httplib::Server {
 public:
     BoundedServer() {
-        new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        new_task_queue = [] { return new GrowingPool(); };
         set_payload_max_length(kMaxRequestBytes);
     }
     std::chrono::milliseconds deadline = kRequestDeadline;
@@ -115,8 +171,6 @@ public:
     void widenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
 
 private:
-    static constexpr size_t kWorkers = 32;
-
     // Serves up to keep_alive_max_count_ requests of the connection, each read under the deadline,
     // waiting at most the keep-alive time-out for the next one; then closes it.
     bool process_and_close_socket(socket_t sock) override {
@@ -224,18 +278,22 @@ void HttpService::setRequestDeadline(std::chrono::milliseconds deadline) {
 bool applyFault(FaultTable& faults, int code, httplib::Response& res,
                 const std::function<void(const std::string& json)>& answer) {
     auto fault = faults.take(code);
-    if (!fault) return false;
-    if (fault->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
-    if (fault->drop) {
+    return fault && applyFault(*fault, res, answer);
+}
+
+bool applyFault(const Fault& fault, httplib::Response& res,
+                const std::function<void(const std::string& json)>& answer) {
+    if (fault.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMs));
+    if (fault.drop) {
         res.set_content_provider(64, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
         return true;
     }
-    if (fault->nonJson) {
+    if (fault.nonJson) {
         answer("<html>stand-in fault: not JSON</html>");
         return true;
     }
-    if (fault->result) {
-        answer(nlohmann::json{{"result", *fault->result}}.dump());
+    if (fault.result) {
+        answer(nlohmann::json{{"result", *fault.result}}.dump());
         return true;
     }
     return false;

@@ -39,7 +39,8 @@ inline constexpr std::chrono::milliseconds kRequestDeadline{5000};
 inline constexpr std::size_t kMaxRequestBytes = 1 << 20;
 
 // A service on one loopback port: its HTTP server, the binding and the serving. Requests are read
-// under kRequestDeadline and kMaxRequestBytes by a pool of worker threads.
+// under kRequestDeadline and kMaxRequestBytes by a pool of worker threads that grows with the
+// connections open, so slow senders cannot hold the workers the others need.
 class HttpService {
 public:
     explicit HttpService(std::string name);
@@ -66,6 +67,8 @@ private:
 // request, false when the request goes on to its handler.
 bool applyFault(FaultTable& faults, int code, httplib::Response& res,
                 const std::function<void(const std::string& json)>& answer);
+// The same with a fault already taken from the table.
+bool applyFault(const Fault& fault, httplib::Response& res, const std::function<void(const std::string& json)>& answer);
 
 // Unix seconds now.
 std::int64_t unixNow();

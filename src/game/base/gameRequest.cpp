@@ -1,6 +1,8 @@
 #include "game/base/gameRequest.h"
 
+#include "game/common/requestId.h"
 #include "game/common/toolJson.h"
+#include "game/define/requestPairs.h"
 #include "game/mgr/netManager.h"
 
 namespace gameRequest {
@@ -21,14 +23,17 @@ nlohmann::json withUserId(nlohmann::json extra) {
 }
 
 void post(HttpCallback callback, const char* code, nlohmann::json extra) {
-    requesHttp(std::move(callback), netmgr::getHttpRequestUrl() + code, "post",
-               tool::tableToJson(body(std::move(extra))));
+    nlohmann::json b = body(std::move(extra));
+    requestId::stamp(code, b);
+    requesHttp(std::move(callback), netmgr::getHttpRequestUrl() + code, "post", tool::tableToJson(b));
 }
 
 void postFlat(HttpCallback callback, const char* code, tool::FlatRecord extra) {
     auto& user = netmgr::getCurUserInfo();
     if (!extra.has("session")) extra.add("session", user.game_session);
     if (!extra.has("character_id")) extra.add("character_id", user.character_ID);
+    if (request::changesState(code) && !extra.has(request::kRequestIdKey))
+        extra.add(request::kRequestIdKey, requestId::next());
     requesHttp(std::move(callback), netmgr::getHttpRequestUrl() + code, "post", extra.text());
 }
 

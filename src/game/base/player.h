@@ -179,6 +179,9 @@ IdList getNotExistFellowIdList(const IdList& a, const IdList& b, const IdList& c
 // ---- Character loading and hero list ----------------------------------------------------------------
 
 void requestCharacterBaseInfo(HttpCallback callback);
+// The currencies, strength and experience as the server has them now, read again after a request that
+// may have changed them was refused or lost its reply, so the model keeps no numbers the server has left.
+void refreshVirtualItems();
 // The base-information reply: fills the record and the normal team, starts the bag, queues the hero
 // list and enters the opening story or the main scene.
 void processCharacterBaseInfo(const std::string& reply);

@@ -106,6 +106,27 @@ void processCharacterBaseInfo(const std::string& reply) {
     }
 }
 
+void refreshVirtualItems() {
+    request::post(kBaseInfo,
+                  [](const std::string& reply) {
+                      auto j = request::accepted(kBaseInfo, reply);
+                      if (!j) return;
+                      const json& data = member(*j, "data");
+                      if (!data.is_object()) return;
+                      // Only what the reply carries is taken.
+                      auto take = [&](const char* key, auto set) {
+                          if (auto v = serverRows::integer(member(data, key))) set(*v);
+                      };
+                      take("money", [](std::int64_t v) { setCoin(v); });
+                      take("true_money", [](std::int64_t v) { setMoney(v); });
+                      take("energy", [](std::int64_t v) { setStrength(v); });
+                      take("arena_point", [](std::int64_t v) { setArenaCoin(v); });
+                      take("detetion_pice", [](std::int64_t v) { setSkelvar(v); });
+                      take("char_exp", [](std::int64_t v) { setExp(v, true); });
+                  },
+                  {{"user_id", netmgr::getCurUserInfo().gameUserID}});
+}
+
 void initVirtualAttr(const json& data) {
     if (!data.is_object()) return;
     auto& r = st().record;

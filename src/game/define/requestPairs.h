@@ -3,8 +3,9 @@
 //
 //   spinner       the waiting spinner opens with the request and goes with its reply (stays: it stays
 //                 for whoever goes on, the next request of a chain or the screen that asked)
-//   state         the request changes the character's state on the server, so a request sent again
-//                 after a lost reply must not be applied twice
+//   state         the request changes the character's state on the server: it carries a request id
+//                 (`kRequestIdKey`), kept when it is sent again after a lost reply, and the server
+//                 answers a repeated id with its first reply instead of applying the request twice
 //   reply         what the reply handler is given: the reply's `data` object, its `data_list` array,
 //                 or the whole reply (fields beside `result`)
 //
@@ -20,6 +21,9 @@
 #include "game/define/requestCodes.h"
 
 namespace request {
+
+// The body key of a state-changing request's id.
+inline constexpr const char* kRequestIdKey = "request_id";
 
 enum class Reply : std::uint8_t { data, list, whole };
 
@@ -57,7 +61,7 @@ inline constexpr Pair kTable[] = {
     row(g_C2G_REQ_CREATE_CHARACTER, quiet, changes, whole),
     row(g_C2G_REQ_GET_CHARACTER_BASE_INFO, quiet, reads, data),
     row(g_C2G_REQ_GET_BAG_INFO, quiet, reads, list),
-    row(g_C2G_REQ_SELL_BAG_ITEM, quiet, changes, whole),
+    row(g_C2G_REQ_SELL_BAG_ITEM, opens, changes, whole),
     row(g_C2G_REQ_MERGE_ITEM, opens, changes, whole),
     row(g_C2G_REQ_GET_TIPS_INFO, quiet, reads, list),
     row(g_C2G_REQ_RESET_HEAD, opens, changes, whole),

@@ -12,6 +12,7 @@
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/guideManager.h"
+#include "game/mgr/request.h"
 #include "game/mgr/taskManager.h"
 #include "native/wire/transport.h"
 
@@ -28,21 +29,53 @@ void openResultScreen(bool won) { FightScreens::current().showResult(won); }
 // A refused report: the process function has shown the error; the battle must still be left.
 void reportRefused() { eventmgr::dispatchEvent(g_Event_Fight_Result_Refused, 0); }
 
+void refreshSpecialDungeon() {
+    eventmgr::dispatchEvent(g_Event_Refresh_SpecialDungeonDifficulty, 0);
+    eventmgr::dispatchEvent(g_Event_Refresh_SpecialDungeon, 0);
+}
+
+// A refused report of a mode the server keeps: what the model holds of the mode and of the currencies
+// is read again, so that it keeps nothing the server has left (a result it had applied before, a room
+// or an opponent that has moved on).
+void reportRefused(void (*readMode)()) {
+    reportRefused();
+    request::quietly([readMode] {
+        readMode();
+        player::refreshVirtualItems();
+    });
+}
+
+void readStages() {
+    dungeonMgr::requestDungeonInfo([](const std::string& reply) {
+        if (dungeonMgr::processDungeonInfo(reply)) eventmgr::dispatchEvent(g_Event_Refresh_DungeonSecondary, 0);
+    });
+}
+void readSpecialStages() {
+    dungeonMgr::requestSpecialDungeonInfo([](const std::string& reply) {
+        if (dungeonMgr::processSpecialDungeonInfo(reply)) refreshSpecialDungeon();
+    });
+}
+void readArena() {
+    arenaMgr::requestArenaInfo([](const std::string& reply) {
+        if (arenaMgr::processArenaInfo(reply)) eventmgr::dispatchEvent(g_Event_Refresh_Arena, 0);
+    });
+}
+void readDetention() {
+    detentionHouseMgr::requestDetentionInfo([](const std::string& reply) {
+        if (detentionHouseMgr::processDetentionInfo(reply)) refreshSpecialDungeon();
+    });
+}
+
 // A report that was not accepted. Only a refusal offers the way out: after a 103 the renewed session
 // sends the report again, and a reply lost in transport is sent again by the retry dialog; either
 // answer comes back to the same callback.
-void reportNotAccepted(const std::string& reply) {
+void reportNotAccepted(const std::string& reply, void (*readMode)()) {
     int code = decodeReply(reply)["result"].get<int>();
     if (code == wire::kTransportFailureResult || (code == kSessionExpired && eventmgr::GetReconnectFlag())) {
         Log::info("battle result: waiting for the report to be sent again");
         return;
     }
-    reportRefused();
-}
-
-void refreshSpecialDungeon() {
-    eventmgr::dispatchEvent(g_Event_Refresh_SpecialDungeonDifficulty, 0);
-    eventmgr::dispatchEvent(g_Event_Refresh_SpecialDungeon, 0);
+    reportRefused(readMode);
 }
 
 // The fallen of the battle being reported.
@@ -67,7 +100,7 @@ void reportStory(bool won, int stars, const std::string& heroes) {
     int difficulty = dungeonMgr::getCurChapterType(), stage = dungeonMgr::getCurSectionId();
     dungeonMgr::requestDungeonFightResult(
         [=](const std::string& reply) {
-            if (!dungeonMgr::processDungeonFightResult(reply)) return reportNotAccepted(reply);
+            if (!dungeonMgr::processDungeonFightResult(reply)) return reportNotAccepted(reply, readStages);
             if (!won) {
                 openResultScreen(false);
                 return;
@@ -84,7 +117,7 @@ void reportStory(bool won, int stars, const std::string& heroes) {
 void reportSpecial(bool won, int stars, const std::string& heroes) {
     dungeonMgr::requestSpecialDungeonResult(
         [=](const std::string& reply) {
-            if (!dungeonMgr::processSpecialDungeonResult(reply)) return reportNotAccepted(reply);
+            if (!dungeonMgr::processSpecialDungeonResult(reply)) return reportNotAccepted(reply, readSpecialStages);
             if (won) {
                 dungeonMgr::winCurSpecialSection();
                 openResultScreen(true);
@@ -107,7 +140,7 @@ void reportArena(bool won, const std::string& heroes) {
     int cost = arenaMgr::getFightCost();
     arenaMgr::requestArenaFightResult(
         [=](const std::string& reply) {
-            if (!arenaMgr::processArenaFightResult(reply)) return reportNotAccepted(reply);
+            if (!arenaMgr::processArenaFightResult(reply)) return reportNotAccepted(reply, readArena);
             eventmgr::dispatchEvent(g_Event_Refresh_Arena, 0);
             if (cost != 0) player::modifyMoney(-cost);
             openResultScreen(won);
@@ -122,7 +155,8 @@ void reportDetention(bool won, const std::string& heroes) {
     auto ownFallen = g_fallen.own, enemyFallen = g_fallen.enemy;
     detentionHouseMgr::requestDetentionFightResultInfo(
         [=](const std::string& reply) {
-            if (!detentionHouseMgr::processDetentionFightResultInfo(reply)) return reportNotAccepted(reply);
+            if (!detentionHouseMgr::processDetentionFightResultInfo(reply))
+                return reportNotAccepted(reply, readDetention);
             openResultScreen(won);
             taskMgr::modifyDailyTaskProgress(g_DailyTask_Type_Detention, 1);
             detentionHouseMgr::fightResultProcess(ownFallen, enemyFallen, won);

@@ -14,6 +14,7 @@
 #include "game/mgr/eventManager.h"
 #include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
+#include "native/wire/transport.h"
 
 namespace bagMgr {
 namespace {
@@ -148,13 +149,30 @@ constexpr const request::Pair& kUseGiftItem = request::pairOf(g_C2G_REQ_USE_GIFT
 
 void requestBagInfo(HttpCallback callback) { request::post(kBagInfo, std::move(callback)); }
 
+void askAgainAfterLostReply() {
+    Log::warn("bag: a reply was lost; asking the server for the bag again");
+    requestBagInfo([](const std::string& reply) {
+        auto j = request::accepted(kBagInfo, reply);
+        if (!j || !j->contains("item_list")) return;
+        g.bags.clear();
+        g.counts = {};
+        createNewBag(serverRows::itemRows((*j)["item_list"], "bag item_list"));
+        eventmgr::dispatchEvent(g_Event_Refresh_Bag_View, 0);
+    });
+    player::refreshVirtualItems();
+}
+
 void requestSellBagItem(int flag, const ItemPtr& entry, std::int64_t count, request::Handler onAccepted,
                         request::Refused onRefused) {
     if (!entry) return;
     const auto& info = entry->getItemBaseInfo();
     request::send(kSellBagItem,
                   {{"flag", flag}, {"item_pos", info.itemPos}, {"item_id", info.itemId}, {"item_num", count}}, {},
-                  std::move(onAccepted), std::move(onRefused));
+                  std::move(onAccepted), [onRefused = std::move(onRefused)](int result) {
+                      // A lost reply says nothing of whether the server sold: the bag is read again.
+                      if (result == wire::kTransportFailureResult) askAgainAfterLostReply();
+                      if (onRefused) onRefused(result);
+                  });
 }
 
 void requestUseGiftItem(HttpCallback callback, std::int64_t itemPos, std::int64_t itemId, std::int64_t count) {

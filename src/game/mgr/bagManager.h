@@ -42,7 +42,11 @@ void consumeItem(std::int64_t itemId, std::int64_t count);
 void createNewBag(const std::vector<serverRows::ItemServerRow>& rows);
 
 void requestBagInfo(HttpCallback callback);
-// Sends the sale under its pair's row; onAccepted is given the whole reply (its `get_money`).
+// The bag and the currencies as the server has them now, in place of the ones held: asked after a bag
+// request whose reply was lost, which the server may or may not have applied. The bag screen redraws.
+void askAgainAfterLostReply();
+// Sends the sale under its pair's row; onAccepted is given the whole reply (its `get_money`). A sale
+// whose reply is lost reads the bag again before onRefused hears of it.
 void requestSellBagItem(int flag, const ItemPtr& entry, std::int64_t count, request::Handler onAccepted,
                         request::Refused onRefused = {});
 void requestUseGiftItem(HttpCallback callback, std::int64_t itemPos, std::int64_t itemId, std::int64_t count);

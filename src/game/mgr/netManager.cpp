@@ -10,6 +10,7 @@
 #include "game/common/http.h"
 #include "game/common/log.h"
 #include "game/common/replyDecoder.h"
+#include "game/common/requestId.h"
 #include "game/common/toolJson.h"
 #include "game/common/toolText.h"
 #include "game/conf.h"
@@ -332,6 +333,7 @@ void requestCreateCharacter(const std::string& name, Callback callback) {
                  {"character_name", name},
                  {"partner_id", conf.partnerId},
                  {"user_id", g.user.gameUserID}};
+    requestId::stamp(g_C2G_REQ_CREATE_CHARACTER, body);
     gamePost(g_C2G_REQ_CREATE_CHARACTER, tool::tableToJson(body), true, std::move(callback));
 }
 

@@ -10,9 +10,22 @@
 namespace request {
 namespace {
 
+bool g_quietSend = false;   // requests queued now open no spinner
+bool g_quietReply = false;  // the reply being handled opened none
+
+// The callback of a request sent quietly: its reply leaves the spinner alone.
+HttpCallback quietReply(HttpCallback callback) {
+    if (!g_quietSend) return callback;
+    return [callback = std::move(callback)](const std::string& reply) {
+        g_quietReply = true;
+        callback(reply);
+        g_quietReply = false;
+    };
+}
+
 // Removes the pair's spinner and decodes the reply; a refusal goes through the code table.
 nlohmann::json settle(const Pair& pair, const std::string& reply) {
-    if (pair.spinner && !pair.spinnerStays) smgr::removeWaitingLayer();
+    if (pair.spinner && !pair.spinnerStays && !g_quietReply) smgr::removeWaitingLayer();
     nlohmann::json j = decodeReply(reply);
     int result = j["result"].get<int>();
     if (result != 0) smgr::processErrorMsg(result);
@@ -29,13 +42,20 @@ bool losesSession(const std::string& reply) {
 }  // namespace
 
 void post(const Pair& pair, HttpCallback callback, nlohmann::json body) {
-    if (pair.spinner) smgr::openScreen(g_common_waiting);
-    gameRequest::post(std::move(callback), pair.code, std::move(body));
+    if (pair.spinner && !g_quietSend) smgr::openScreen(g_common_waiting);
+    gameRequest::post(quietReply(std::move(callback)), pair.code, std::move(body));
 }
 
 void postFlat(const Pair& pair, HttpCallback callback, tool::FlatRecord body) {
-    if (pair.spinner) smgr::openScreen(g_common_waiting);
-    gameRequest::postFlat(std::move(callback), pair.code, std::move(body));
+    if (pair.spinner && !g_quietSend) smgr::openScreen(g_common_waiting);
+    gameRequest::postFlat(quietReply(std::move(callback)), pair.code, std::move(body));
+}
+
+void quietly(const std::function<void()>& send) {
+    bool outer = g_quietSend;
+    g_quietSend = true;
+    send();
+    g_quietSend = outer;
 }
 
 std::optional<nlohmann::json> accepted(const Pair& pair, const std::string& reply, int& result) {
@@ -77,7 +97,7 @@ void send(const Pair& pair, nlohmann::json body, const Owner& owner, Handler onR
         [pair, onReply = std::move(onReply), owner, onRefused = std::move(onRefused)](const std::string& reply) {
             if (owner.gone() && !losesSession(reply)) {
                 // The screen that asked has gone: its spinner goes, nothing else changes.
-                if (pair.spinner) smgr::removeWaitingLayer();
+                if (pair.spinner && !g_quietReply) smgr::removeWaitingLayer();
                 return;
             }
             nlohmann::json j = settle(pair, reply);

@@ -107,4 +107,8 @@ std::optional<nlohmann::json> accepted(const Pair& pair, const std::string& repl
 // The `data` of an accepted reply; an empty object when absent or no object.
 const nlohmann::json& dataOf(const nlohmann::json& reply);
 
+// Sends what `send` sends without the spinners of its pairs, and their replies leave the spinner that
+// stands alone: for reads the player did not ask for, made behind what the screen shows.
+void quietly(const std::function<void()>& send);
+
 }  // namespace request

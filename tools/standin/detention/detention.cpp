@@ -10,6 +10,7 @@
 #include "standin/feature.h"
 #include "standin/fields.h"
 #include "standin/heroes/tables.h"
+#include "standin/unlocks.h"
 
 namespace standin::detention {
 
@@ -85,8 +86,7 @@ public:
     House(Store& s, heroes::Character& ch, std::int64_t now) : s_(s), ch_(ch), now_(now), today_(localDate(now)) {}
 
     json dispatch(int code, const json& body) {
-        const json* unlock = table("DB_unlock").row(kDetentionFunction);
-        if (unlock && ch_.level < num(unlock, "lvl_limit")) throw Refusal{result::kIllegalRequest};
+        if (ch_.level < unlocks::level(kDetentionFunction)) throw Refusal{result::kIllegalRequest};
         startDay();
         switch (code) {
             case request::codeOf(g_C2G_REQ_DETENTION_INFO): return info();

@@ -174,7 +174,9 @@ private:
     }
     static std::pair<std::int64_t, std::int64_t> outcome(const json& body) {
         std::int64_t win = need(body, "iswin"), stars = need(body, "battle_star");
-        if ((win != 0 && win != 1) || stars < 0 || stars > 3) throw Refusal{result::kParameterError};
+        // A win earns one to three stars; a loss none.
+        if ((win != 0 && win != 1) || stars < 0 || stars > 3 || (win == 1 && stars < 1))
+            throw Refusal{result::kParameterError};
         return {win, stars};
     }
     void spendEnergy(std::int64_t cost) {
@@ -342,6 +344,8 @@ private:
         std::int64_t type = need(body, "type"), section = need(body, "dungeon_id"), cost = need(body, "cost");
         const json* row = playableStage(type, section);
         Stage st = stage(type, section);
+        // A reset restores the day's attempts once they are used up, not before.
+        if (st.used < num(row, "times")) throw Refusal{result::kIllegalRequest};
         auto acc = heroes::account(s_, ch_, now_);
         std::int64_t allowance = 0;
         for (const auto* r : table("DB_vip").where("vip_level", acc.vipLevel)) allowance = num(r, "dungeon_times");
