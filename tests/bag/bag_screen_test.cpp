@@ -14,6 +14,7 @@
 #include "game/ui/Fellow/FellowLayer.h"
 #include "heroes/fixture.h"
 #include "host/LabelBMFont.h"
+#include "native/wire/transport.h"
 #include "support/harness.h"
 
 namespace {
@@ -357,6 +358,28 @@ TEST_F(BagScreenTest, SellingAWholeStackRebuildsThePageAndALateSaleStillCounts) 
     step(1);
     EXPECT_FALSE(panelShown()) << "the page has no item left";
     EXPECT_TRUE(tileIds().empty());
+}
+
+// A lost reply under the sale's spinner is held for the retry dialog, which sends the sale again under
+// its request id. One that reaches the sale (its spinner already gone) says nothing of whether the
+// server sold: the bag and the banknotes are read again.
+TEST_F(BagScreenTest, ASaleWhoseLostReplyReachesItReadsTheBagAndTheBanknotesAgain) {
+    bagOf(kBag);
+    openBag();
+    tap(widget(g_bagGrid_touch_base_tag + 1001));
+    tap(widget(bagLayer::kSellButton));
+    tap(popWidget(sellItemLayer::kAll));
+    tap(popWidget(sellItemLayer::kSell));
+    smgr::removeWaitingLayer();
+    ASSERT_TRUE(answerText("110004", wire::transportFailure("timeout")));
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_reconnect));
+    EXPECT_EQ(bagCount(1001), 5) << "nothing is taken for sold";
+    ASSERT_TRUE(answer("110003", {{"result", 0}, {"item_list", {{2, 5001, 2}, {3, 102, 30}, {4, 1011, 3}}}}));
+    ASSERT_TRUE(answer("110002", {{"result", 0}, {"data", {{"money", 1500}}}}));
+    EXPECT_EQ(bagCount(1001), 0) << "the server had sold";
+    EXPECT_EQ(player::getCoin(), 1500);
+    step(1);
+    EXPECT_EQ(tileIds(), (std::vector<std::int64_t>{5001, 1011, 102})) << "the grid shows the bag read";
 }
 
 TEST_F(BagScreenTest, TheTopBarsBackButtonStaysReachableOverTheBagAndTheHeroScreen) {

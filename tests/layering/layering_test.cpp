@@ -78,7 +78,7 @@ const Layer* layerOf(const std::string& path) {
 const std::set<std::string> kSeams = {"game/ui/screens.h", "game/ui/GuideAware.h"};
 // The managers' state, private to their own files.
 const std::set<std::string> kPrivateState = {"game/mgr/sceneState.h", "game/mgr/dungeonState.h",
-                                             "game/base/playerState.h"};
+                                             "game/base/playerState.h", "game/fight/fightState.h"};
 
 std::string normal(const fs::path& p) { return p.lexically_normal().generic_string(); }
 
@@ -313,7 +313,6 @@ const std::set<std::string> kCyclesLeft = {
     "game/base/player <-> game/mgr/dungeonManager",
     "game/base/player <-> game/mgr/guideManager",
     "game/base/role <-> game/state/roleStateMachine",
-    "game/fight/fightManager <-> game/fight/fightSetup",
     "game/mgr/activityManager <-> game/mgr/mainLayerManager",
     "game/mgr/arenaManager <-> game/mgr/mainLayerManager",
     "game/mgr/dungeonManager <-> game/mgr/dungeonState",

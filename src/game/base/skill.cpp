@@ -157,6 +157,212 @@ std::string attackerSkillSound(const Role& role) {
     return role.resouseData ? (*role.resouseData)[DB_career_resouse::col::sound_skill1].toText() : std::string();
 }
 
+// What every effect rule is handed: the entry being played and the attack it belongs to.
+struct EffectContext {
+    const tables::ShowEffect& e;
+    int index;  // the entry's place in the effect list, from 1
+    int aniId;
+    Role& attacker;
+    host::Node* own;  // the attacker's skeleton
+    Vec2 pos;
+    float sx, sy;
+    int tag;
+    int expected;  // completions the entry counts: 1 on the attacker, one per target otherwise
+    ProgressPtr p;
+    WeakProgress weak;
+    std::function<void()> countEnd;  // counts one completion and checks for the end
+
+    // An effect that cannot be shown counts what it was expected to count, at once.
+    void missing(int n, const char* what) const {
+        Log::warn("skill effect not shown, counted as ended", aniId, what);
+        p->countAndCheck(n);
+    }
+};
+
+// Behind the attacker: its one node counts the entry's expected completions when it ends.
+void playBehind(const EffectContext& c) {
+    const int expected = c.expected;
+    if (!addEffectNode(c.own, c.aniId, {0, 30}, 1, 1, -1, -1,
+                       withProgress(c.weak, [expected](skill::Progress& pr) { pr.countAndCheck(expected); })))
+        c.missing(expected, "attacker node");
+}
+
+// A slash across the field (upwards or downwards) with a hit on every target and a horizontal shake.
+void playSlash(const EffectContext& c) {
+    const bool down = c.aniId == kSlashDown;
+    const bool onAttacker = c.e.effectHost == 1;
+    auto attackerDone = onAttacker ? c.countEnd : std::function<void()>([] {});
+    bool built = addEffectNode(c.own, c.aniId, down ? Vec2{-380, 30} : Vec2{-380, 140}, 1, down ? -1.0f : 1.0f, 1, 1,
+                               attackerDone);
+    playSound(attackerSkillSound(c.attacker));
+    if (!built) {
+        c.missing(c.expected, "attacker node");
+        return;
+    }
+    shake(g_Shake_Horizontal);
+    int shown = 0;
+    for (auto& t : targetsOf(c.attacker)) {
+        auto targetDone = onAttacker ? std::function<void()>([] {}) : c.countEnd;
+        if (addEffectNode(skeletonOf(*t), down ? kSlashDownHit : kSlashHit, down ? Vec2{-50, 70} : Vec2{-50, 90}, -1,
+                          down ? -1.0f : 1.0f, 2, 2, targetDone))
+            ++shown;
+    }
+    if (!onAttacker && shown < c.expected) c.missing(c.expected - shown, "target node");
+}
+
+// Two spikes, near and far: both nodes or neither; the effects are over once both have ended.
+void playSpike(const EffectContext& c) {
+    auto ended = std::make_shared<int>(0);
+    auto both = withProgress(c.weak, [ended](skill::Progress& pr) {
+        if (++*ended == 2) pr.effectEnd = true;
+    });
+    Effect first = build(kSpike), second = build(kSpikeFar);
+    if (c.own && first && second) {
+        attach(c.own, first, {-360, 100}, -1, 1, 1, 1, both);
+        attach(c.own, second, {-800, 100}, -1, 1, 2, 2, both);
+        shake(g_Shake_Circle);
+    } else {
+        c.missing(c.expected, "spike nodes");
+    }
+    playSound(attackerSkillSound(c.attacker));
+}
+
+// A stamp at the attacker's feet with a vertical shake: counted at once, checked when it ends.
+void playStamp(const EffectContext& c) {
+    playSound(c.e.attackSound);
+    shake(g_Shake_Vertical);
+    c.p->count();
+    if (!addEffectNode(c.own, c.aniId, {0, 0}, c.sx, c.sy, c.tag, c.tag,
+                       withProgress(c.weak, [](skill::Progress& pr) { pr.check(); })))
+        c.missing(0, "attacker node");
+}
+
+// Counted at once; when the effect ends the attacker lunges forward, and the end is checked after.
+void playLunge(const EffectContext& c) {
+    playSound(c.e.attackSound);
+    c.p->count();
+    std::weak_ptr<host::Node> skeleton = c.attacker.curRoleArmature;
+    const float dx = (c.attacker.fightData.bLeft ? -1.0f : 1.0f) * -kLungeDistance;
+    auto lunge = [weak = c.weak, skeleton, dx] {
+        auto s = skeleton.lock();
+        if (!s) {
+            if (auto pr = weak.lock()) pr->check();
+            return;
+        }
+        s->runAction(host::Sequence::create(
+            host::MoveBy::create(kLungeTime, {dx, 0}),
+            host::CallFunc::create(withProgress(weak, [](skill::Progress& pr) { pr.check(); }))));
+    };
+    if (!addEffectNode(c.own, c.aniId, c.pos, c.sx, c.sy, c.tag, c.tag, lunge)) c.missing(0, "attacker node");
+}
+
+// A burst of four nodes on the attacker, one every thirtieth of a second, stepping back along a line.
+void playBurst(const EffectContext& c) {
+    playSound(c.e.attackSound);
+    c.p->count();
+    // The repeating call runs on the scene the attacker stands in, so it outlives the attacker's own
+    // nodes.
+    host::Node* callHost = c.own ? c.own->getRoot() : nullptr;
+    if (!callHost || !c.own) {
+        c.missing(0, "burst");
+        return;
+    }
+    const std::string key = std::to_string(kBurstTagBase + std::atoi(c.e.index.str().c_str()));
+    std::weak_ptr<host::Node> skeleton = c.attacker.curRoleArmature;
+    std::weak_ptr<host::Node> caller = callHost->shared_from_this();
+    auto calls = std::make_shared<int>(0);
+    auto built = std::make_shared<int>(0);
+    auto nodeEnd = withProgress(c.weak, [calls](skill::Progress& pr) {
+        if (*calls >= kBurstNodes && pr.effectCmpIndex >= pr.effectCount) pr.effectEnd = true;
+    });
+    c.p->burstHost = caller;
+    c.p->bursts.push_back(key);
+    callHost->schedule(
+        [=, weak = c.weak, aniId = c.aniId, pos = c.pos, sx = c.sx, sy = c.sy, tag = c.tag](float) {
+            int n = ++*calls;
+            auto s = skeleton.lock();
+            if (s && n <= kBurstNodes) {
+                int k = 3 - n % 3;
+                if (addEffectNode(s.get(), aniId, {pos.x - 10.0f * k, pos.y - 90.0f * k}, sx, sy, tag, tag, nodeEnd))
+                    ++*built;
+            }
+            if (n < kBurstNodes && s) return;
+            // The burst's own repeating call ends with its fourth node.
+            if (auto cl = caller.lock()) cl->unschedule(key);
+            if (*built == 0)
+                if (auto pr = weak.lock()) pr->check();
+        },
+        kBurstInterval, key);
+}
+
+void playRepeating(const EffectContext& c) {
+    playRepeat({c.weak, c.attacker.curRoleArmature, c.aniId, c.pos, c.sx, c.sy, c.tag, c.e.attackSound});
+}
+
+// The effect on the attacker, or on every target still found.
+void playDefault(const EffectContext& c) {
+    playSound(c.e.attackSound);
+    if (c.e.effectHost == 1 || c.aniId == kDouble) {
+        if (!addEffectNode(c.own, c.aniId, c.pos, c.sx, c.sy, c.tag, c.tag, c.countEnd)) c.missing(1, "attacker node");
+        return;
+    }
+    int shown = 0;
+    for (auto& t : targetsOf(c.attacker))
+        if (addEffectNode(skeletonOf(*t), c.aniId, c.pos, c.sx, c.sy, 2, 2, c.countEnd)) ++shown;
+    if (shown < c.expected) c.missing(c.expected - shown, "target node");
+}
+
+// As the last entry of the list: two nodes on the attacker, the second offset, and the effects are over
+// once the count has passed the list's length. Anywhere else: the default rule on the attacker.
+void playDouble(const EffectContext& c) {
+    if (c.index != c.p->listSize) {
+        playDefault(c);
+        return;
+    }
+    playSound(c.e.attackSound);
+    const int needed = c.p->listSize + 1;
+    auto nodeEnd = withProgress(c.weak, [needed](skill::Progress& pr) {
+        if (pr.effectCmpIndex >= needed) pr.effectEnd = true;
+    });
+    for (Vec2 at : {c.pos, Vec2{c.pos.x - 100, c.pos.y - 150}}) {
+        if (addEffectNode(c.own, c.aniId, at, c.sx, c.sy, c.tag, c.tag, nodeEnd))
+            c.p->count();
+        else
+            c.missing(1, "attacker node");
+    }
+}
+
+// On the attacker, shifted further when the first target stands in the front row of the other side.
+void playReach(const EffectContext& c) {
+    playSound(c.e.attackSound);
+    auto targets = targetsOf(c.attacker);
+    Vec2 at = c.pos;
+    if (!targets.empty()) {
+        int first = targets.front()->getCurPos();
+        if (rowOf(first) == 1 && isLeftPos(first) != c.attacker.getIsLeft()) at.x -= kReachShift;
+    }
+    if (!addEffectNode(c.own, c.aniId, at, c.sx, c.sy, c.tag, c.tag, c.countEnd)) c.missing(1, "attacker node");
+}
+
+using EffectRule = void (*)(const EffectContext&);
+
+EffectRule ruleFor(int aniId) {
+    switch (aniId) {
+        case kBehind: return playBehind;
+        case kSlash:
+        case kSlashDown: return playSlash;
+        case kSpike: return playSpike;
+        case kStamp: return playStamp;
+        case kLunge: return playLunge;
+        case kBurst:
+        case kBurstToo: return playBurst;
+        case kRepeat: return playRepeating;
+        case kDouble: return playDouble;
+        case kReach: return playReach;
+        default: return playDefault;
+    }
+}
+
 }  // namespace
 
 skill::skill(std::shared_ptr<const tables::SkillShowRecord> row, Role& attacker)
@@ -188,173 +394,21 @@ void skill::playAttackEffect(int i) {
     if (!DB_AnimationList::getDataById(aniId)) return;
 
     Role& attacker = *role;
-    host::Node* own = skeletonOf(attacker);
-    const Vec2 pos{float(e.posX), float(e.posY)};
-    const float sx = float(e.scaleX), sy = float(e.scaleY);
-    const int tag = int(e.effectTag);
-    const int expected = e.effectHost == 1 ? 1 : int(attacker.fightData.enemyIdList.size());
-    ProgressPtr p = progress;
-    WeakProgress weak = p;
-    auto countEnd = withProgress(weak, [](Progress& pr) { pr.countAndCheck(); });
-    // An effect that cannot be shown counts what it was expected to count, at once.
-    auto missing = [&](int n, const char* what) {
-        Log::warn("skill effect not shown, counted as ended", aniId, what);
-        p->countAndCheck(n);
+    WeakProgress weak = progress;
+    const EffectContext context{
+        .e = e,
+        .index = i,
+        .aniId = aniId,
+        .attacker = attacker,
+        .own = skeletonOf(attacker),
+        .pos = {float(e.posX), float(e.posY)},
+        .sx = float(e.scaleX),
+        .sy = float(e.scaleY),
+        .tag = int(e.effectTag),
+        .expected = e.effectHost == 1 ? 1 : int(attacker.fightData.enemyIdList.size()),
+        .p = progress,
+        .weak = weak,
+        .countEnd = withProgress(weak, [](Progress& pr) { pr.countAndCheck(); }),
     };
-
-    switch (aniId) {
-        case kBehind: {
-            // Counts the entry's expected completions when its one node ends.
-            if (!addEffectNode(own, aniId, {0, 30}, 1, 1, -1, -1,
-                               withProgress(weak, [expected](Progress& pr) { pr.countAndCheck(expected); })))
-                missing(expected, "attacker node");
-            return;
-        }
-        case kSlash:
-        case kSlashDown: {
-            const bool down = aniId == kSlashDown;
-            auto attackerDone = e.effectHost == 1 ? countEnd : std::function<void()>([] {});
-            bool built = addEffectNode(own, aniId, down ? Vec2{-380, 30} : Vec2{-380, 140}, 1, down ? -1.0f : 1.0f, 1,
-                                       1, attackerDone);
-            playSound(attackerSkillSound(attacker));
-            if (!built) {
-                missing(expected, "attacker node");
-                return;
-            }
-            shake(g_Shake_Horizontal);
-            int shown = 0;
-            for (auto& t : targetsOf(attacker)) {
-                auto targetDone = e.effectHost == 1 ? std::function<void()>([] {}) : countEnd;
-                if (addEffectNode(skeletonOf(*t), down ? kSlashDownHit : kSlashHit,
-                                  down ? Vec2{-50, 70} : Vec2{-50, 90}, -1, down ? -1.0f : 1.0f, 2, 2, targetDone))
-                    ++shown;
-            }
-            if (e.effectHost != 1 && shown < expected) missing(expected - shown, "target node");
-            return;
-        }
-        case kSpike: {
-            // Both nodes or neither; the effects are over once both have ended.
-            auto ended = std::make_shared<int>(0);
-            auto both = withProgress(weak, [ended](Progress& pr) {
-                if (++*ended == 2) pr.effectEnd = true;
-            });
-            Effect first = build(kSpike), second = build(kSpikeFar);
-            if (own && first && second) {
-                attach(own, first, {-360, 100}, -1, 1, 1, 1, both);
-                attach(own, second, {-800, 100}, -1, 1, 2, 2, both);
-                shake(g_Shake_Circle);
-            } else {
-                missing(expected, "spike nodes");
-            }
-            playSound(attackerSkillSound(attacker));
-            return;
-        }
-        case kStamp: {
-            playSound(e.attackSound);
-            shake(g_Shake_Vertical);
-            p->count();
-            if (!addEffectNode(own, aniId, {0, 0}, sx, sy, tag, tag,
-                               withProgress(weak, [](Progress& pr) { pr.check(); })))
-                missing(0, "attacker node");
-            return;
-        }
-        case kLunge: {
-            playSound(e.attackSound);
-            p->count();
-            std::weak_ptr<host::Node> skeleton = attacker.curRoleArmature;
-            const float dx = (attacker.fightData.bLeft ? -1.0f : 1.0f) * -kLungeDistance;
-            auto lunge = [weak, skeleton, dx] {
-                auto s = skeleton.lock();
-                if (!s) {
-                    if (auto pr = weak.lock()) pr->check();
-                    return;
-                }
-                s->runAction(host::Sequence::create(
-                    host::MoveBy::create(kLungeTime, {dx, 0}),
-                    host::CallFunc::create(withProgress(weak, [](Progress& pr) { pr.check(); }))));
-            };
-            if (!addEffectNode(own, aniId, pos, sx, sy, tag, tag, lunge)) missing(0, "attacker node");
-            return;
-        }
-        case kBurst:
-        case kBurstToo: {
-            playSound(e.attackSound);
-            p->count();
-            // The repeating call runs on the scene the attacker stands in, so it outlives the attacker's
-            // own nodes.
-            host::Node* callHost = own ? own->getRoot() : nullptr;
-            if (!callHost || !own) {
-                missing(0, "burst");
-                return;
-            }
-            const std::string key = std::to_string(kBurstTagBase + std::atoi(e.index.str().c_str()));
-            std::weak_ptr<host::Node> skeleton = attacker.curRoleArmature;
-            std::weak_ptr<host::Node> caller = callHost->shared_from_this();
-            auto calls = std::make_shared<int>(0);
-            auto built = std::make_shared<int>(0);
-            auto nodeEnd = withProgress(weak, [calls](Progress& pr) {
-                if (*calls >= kBurstNodes && pr.effectCmpIndex >= pr.effectCount) pr.effectEnd = true;
-            });
-            p->burstHost = caller;
-            p->bursts.push_back(key);
-            callHost->schedule(
-                [=](float) {
-                    int n = ++*calls;
-                    auto s = skeleton.lock();
-                    if (s && n <= kBurstNodes) {
-                        int k = 3 - n % 3;
-                        if (addEffectNode(s.get(), aniId, {pos.x - 10.0f * k, pos.y - 90.0f * k}, sx, sy, tag, tag,
-                                          nodeEnd))
-                            ++*built;
-                    }
-                    if (n < kBurstNodes && s) return;
-                    // The burst's own repeating call ends with its fourth node.
-                    if (auto c = caller.lock()) c->unschedule(key);
-                    if (*built == 0)
-                        if (auto pr = weak.lock()) pr->check();
-                },
-                kBurstInterval, key);
-            return;
-        }
-        case kRepeat: playRepeat({weak, attacker.curRoleArmature, aniId, pos, sx, sy, tag, e.attackSound}); return;
-        case kDouble:
-            if (i == progress->listSize) {
-                playSound(e.attackSound);
-                const int needed = progress->listSize + 1;
-                auto nodeEnd = withProgress(weak, [needed](Progress& pr) {
-                    if (pr.effectCmpIndex >= needed) pr.effectEnd = true;
-                });
-                for (Vec2 at : {pos, Vec2{pos.x - 100, pos.y - 150}}) {
-                    if (addEffectNode(own, aniId, at, sx, sy, tag, tag, nodeEnd))
-                        p->count();
-                    else
-                        missing(1, "attacker node");
-                }
-                return;
-            }
-            break;  // any other place in the list: the default rule for the attacker
-        case kReach: {
-            playSound(e.attackSound);
-            auto targets = targetsOf(attacker);
-            Vec2 at = pos;
-            if (!targets.empty()) {
-                int first = targets.front()->getCurPos();
-                if (rowOf(first) == 1 && isLeftPos(first) != attacker.getIsLeft()) at.x -= kReachShift;
-            }
-            if (!addEffectNode(own, aniId, at, sx, sy, tag, tag, countEnd)) missing(1, "attacker node");
-            return;
-        }
-        default: break;
-    }
-
-    if (e.effectHost == 1 || aniId == kDouble) {
-        playSound(e.attackSound);
-        if (!addEffectNode(own, aniId, pos, sx, sy, tag, tag, countEnd)) missing(1, "attacker node");
-        return;
-    }
-    playSound(e.attackSound);
-    int shown = 0;
-    for (auto& t : targetsOf(attacker))
-        if (addEffectNode(skeletonOf(*t), aniId, pos, sx, sy, 2, 2, countEnd)) ++shown;
-    if (shown < expected) missing(expected - shown, "target node");
+    ruleFor(aniId)(context);
 }
