@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(ArenaRoad, TheSecondBeatsTheFirstsRealTeamTakesItsPlaceAndBothLogsSurviveARestart) {
-    switchTo("arena01", true);
+    switchCharacter("arena01", true);
     std::string first = character;
     openArena();
     EXPECT_EQ(arenaMgr::getMyRank(), 2000);
@@ -78,7 +78,7 @@ TEST_F(ArenaRoad, TheSecondBeatsTheFirstsRealTeamTakesItsPlaceAndBothLogsSurvive
     std::string firstName = netmgr::getCurUserInfo().character_Name;
     leaveArena();
 
-    switchTo("arena02", true);
+    switchCharacter("arena02", true);
     openArena();
     EXPECT_EQ(arenaMgr::getMyRank(), 2001);
     const auto& enemies = arenaMgr::getEnemyList();
@@ -140,7 +140,7 @@ TEST_F(ArenaRoad, TheSecondBeatsTheFirstsRealTeamTakesItsPlaceAndBothLogsSurvive
     EXPECT_EQ(firstLog[0].isWin, 0);
     EXPECT_EQ(firstLog[0].rankChange, -1);
 
-    switchTo("arena02", false);
+    switchCharacter("arena02", false);
     ASSERT_TRUE(arenaMgr::processArenaInfo(await(arenaMgr::requestArenaInfo)));
     EXPECT_EQ(arenaMgr::getMyRank(), 2000);
     EXPECT_EQ(arenaMgr::getFightCountToday(), 2);

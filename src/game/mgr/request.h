@@ -46,8 +46,10 @@ private:
 };
 
 // Sends the pair's request with the session, the character id and the keys of body; opens and removes
-// the pair's spinner. A reply whose owner has gone changes nothing; its spinner still goes.
-void send(const Pair& pair, nlohmann::json body, const Owner& owner, Handler onReply, Refused onRefused = {});
+// the pair's spinner. A reply whose owner has gone changes nothing; its spinner still goes. A refusal
+// with ownCode (when not 0) is not shown: it goes to onRefused alone, whose sender handles it.
+void send(const Pair& pair, nlohmann::json body, const Owner& owner, Handler onReply, Refused onRefused = {},
+          int ownCode = 0);
 
 // Logs a reply of the code that does not have its shape.
 void malformed(const char* code);
@@ -56,7 +58,7 @@ void malformed(const char* code);
 // its shape, which is logged and counts as a refusal of -1.
 template <class Reply>
 void send(const Pair& pair, nlohmann::json body, const Owner& owner, std::function<void(const Reply&)> onReply,
-          Refused onRefused = {}) {
+          Refused onRefused = {}, int ownCode = 0) {
     send(
         pair, std::move(body), owner,
         [code = pair.code, onReply = std::move(onReply), onRefused](const nlohmann::json& payload) {
@@ -68,7 +70,7 @@ void send(const Pair& pair, nlohmann::json body, const Owner& owner, std::functi
             }
             if (onReply) onReply(*reply);
         },
-        onRefused);
+        onRefused, ownCode);
 }
 
 // What a manager's caller is told once the manager has taken an accepted reply.
