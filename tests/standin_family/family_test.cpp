@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "game/define/resultCodes.h"
+#include "standin/chat/chat.h"
 #include "standin/family/family.h"
 #include "standin/handlers.h"
 #include "standin/players.h"
+#include "standin/ranks/ranks.h"
 #include "standin_heroes/character_fixture.h"
 
 namespace {
@@ -23,6 +25,8 @@ protected:
         std::string error;
         ASSERT_TRUE(standin::PlayerStore::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::family::migrate(*store, error)) << error;
+        ASSERT_TRUE(standin::chat::migrate(*store, error)) << error;
+        ASSERT_TRUE(standin::ranks::migrate(*store, error)) << error;
         ch.level = 30;
         second = ch;
         second.id = "10002";
@@ -293,6 +297,36 @@ TEST_F(StandinFamily, TheMemberLimitOfTheLevelTableHoldsForApplyingAndTakingIn) 
         ASSERT_TRUE(standin::handlers().count(code)) << code;
         EXPECT_TRUE(standin::handlers().at(code).needsSession) << code;
     }
+}
+
+TEST_F(StandinFamily, TheFamilyBoardAndTheFamilyChannelFollowTheFamilies) {
+    foundWithSecond();
+    give(third, 1000);
+    ASSERT_EQ(result(third, 310004, {{"icon_id", 102}, {"family_name", "别家"}}), 0);
+    {
+        auto lock = store->lock();
+        standin::heroes::account(*store, second, now);
+        ASSERT_TRUE(standin::heroes::setCoin(*store, second.id, 60000));
+    }
+    ASSERT_EQ(result(second, 310014, {{"level", 1}}), 0);
+    auto other = [&](Character& who, int code, const json& body) {
+        auto lock = store->lock();
+        if (code / 1000 == 300) return standin::ranks::handle(code, *store, who, 1, body, now);
+        return standin::chat::handle(code, *store, who, 1, body, now);
+    };
+    json board = other(third, 300005, json::object());
+    ASSERT_EQ(board["data_list"].size(), 2u);
+    EXPECT_EQ(board["data_list"][0][2], "守夜人");
+    EXPECT_EQ(board["data_list"][0][3], 150) << "its members' contribution";
+    EXPECT_EQ(board["my_rank"], 2);
+    EXPECT_EQ(board["my_family_name"], "别家");
+
+    // A family line reaches its own family only.
+    ASSERT_EQ(other(ch, 160004, {{"message", "集合"}, {"chat_type", 1}, {"cost", 0}})["result"], 0);
+    auto lines = [&](Character& who) { return other(who, 160002, json::object())["data"]["chat_list"]; };
+    ASSERT_EQ(lines(second).size(), 1u);
+    EXPECT_EQ(lines(second)[0][5], "集合");
+    EXPECT_TRUE(lines(third).empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/base/player.h"
 #include "game/base/serverRows.h"
 #include "game/common/log.h"
+#include "game/common/textInput.h"
 #include "game/data/DBModules.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/bagDefine.h"
@@ -23,7 +24,6 @@
 #include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/shopManager.h"
-#include "host/Utf8.h"
 
 namespace familyMgr {
 namespace {
@@ -315,8 +315,9 @@ void markApplied(std::int64_t familyId, int flag) {
 
 // Why a typed family name does not pass: empty once trimmed, or not allowed.
 int nameRefusal(const std::string& name) {
-    return name.find_first_not_of(" \t\r\n") == std::string::npos ? result::kFamilyNameEmpty
-                                                                  : result::kFamilyNameNotAllowed;
+    return textInput::check(name, std::size_t(g_Family_Text_MaxLength)).problem == textInput::Problem::empty
+               ? result::kFamilyNameEmpty
+               : result::kFamilyNameNotAllowed;
 }
 
 bool hasControl(const std::string& s) {
@@ -412,19 +413,9 @@ std::optional<int> memberCapacity(int level) {
 }
 
 std::optional<std::string> familyText(const std::string& typed) {
-    if (host::utf8::sanitize(typed) != typed) return std::nullopt;
-    const char* space = " \t\r\n\v\f";
-    std::size_t from = typed.find_first_not_of(space);
-    if (from == std::string::npos) return std::nullopt;
-    std::string text = typed.substr(from, typed.find_last_not_of(space) - from + 1);
-    // Full-width spaces count as white space too.
-    static const std::string kWide = "\xE3\x80\x80";
-    while (text.rfind(kWide, 0) == 0) text.erase(0, kWide.size());
-    while (text.size() >= kWide.size() && text.compare(text.size() - kWide.size(), kWide.size(), kWide) == 0)
-        text.erase(text.size() - kWide.size());
-    if (text.find_first_not_of(space) == std::string::npos || hasControl(text)) return std::nullopt;
-    if (host::utf8::length(text) > std::size_t(g_Family_Text_MaxLength)) return std::nullopt;
-    return text;
+    auto checked = textInput::check(typed, std::size_t(g_Family_Text_MaxLength));
+    if (checked.problem != textInput::Problem::none || hasControl(checked.text)) return std::nullopt;
+    return checked.text;
 }
 
 std::optional<std::int64_t> familyIdOf(const std::string& typed) {

@@ -1,10 +1,10 @@
 #include "standin/family/family.h"
 
 #include <algorithm>
-#include <ctime>
 #include <optional>
 #include <string>
 
+#include "game/common/textInput.h"
 #include "game/define/familyDefine.h"
 #include "game/define/requestPairs.h"
 #include "game/define/resultCodes.h"
@@ -30,59 +30,17 @@ constexpr std::size_t kListRows = 50;
 constexpr std::int64_t kFamilyCoin = 8;
 constexpr std::int64_t kDiamonds = 1;
 
-// Byte length of the well-formed UTF-8 sequence at s[i] that is no control character; 0 otherwise.
-std::size_t charAt(const std::string& s, std::size_t i) {
-    auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = b(i);
-    if (c < 0x20 || c == 0x7f) return 0;
-    if (c < 0x80) return 1;
-    std::size_t n = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((b(i + k) & 0xc0) != 0x80) return 0;
-    std::uint32_t cp = n == 2 ? (c & 0x1fu) : n == 3 ? (c & 0x0fu) : (c & 0x07u);
-    for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (b(i + k) & 0x3fu);
-    bool overlong = (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000);
-    if (overlong || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff) || (cp >= 0x80 && cp < 0xa0)) return 0;
-    return n;
-}
-
-// A typed family text: trimmed of white space (the full-width space too); none when it is empty, not
-// well-formed, holds a control character or is longer than the limit. empty tells which.
+// A typed family text of the body, trimmed; none when it is empty, not UTF-8, holds a control
+// character or is longer than the limit. empty tells which.
 std::optional<std::string> familyText(const json& body, const char* key, bool& empty) {
-    empty = false;
     auto it = body.find(key);
     if (it == body.end() || !it->is_string()) throw Refusal{result::kParameterError};
-    std::string s = it->get<std::string>();
-    // The length of the white space (the full-width space too) starting at i, or 0.
-    auto spaceAt = [&s](std::size_t i) -> std::size_t {
-        static const std::string kWide = "\xE3\x80\x80";
-        if (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n')) return 1;
-        return s.compare(i, kWide.size(), kWide) == 0 ? kWide.size() : 0;
-    };
-    std::size_t from = 0, to = s.size();
-    while (std::size_t n = spaceAt(from)) from += n;
-    while (to > from) {
-        if (spaceAt(to - 1) == 1)
-            to -= 1;
-        else if (to - from >= 3 && spaceAt(to - 3) == 3)
-            to -= 3;
-        else
-            break;
-    }
-    s = s.substr(from, to - from);
-    if (s.empty()) {
-        empty = true;
-        return std::nullopt;
-    }
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < s.size(); ++chars) {
-        std::size_t n = charAt(s, i);
-        if (n == 0) return std::nullopt;
-        i += n;
-    }
-    if (chars > std::size_t(g_Family_Text_MaxLength)) return std::nullopt;
-    return s;
+    auto checked = textInput::check(it->get<std::string>(), std::size_t(g_Family_Text_MaxLength));
+    empty = checked.problem == textInput::Problem::empty;
+    bool control = std::any_of(checked.text.begin(), checked.text.end(),
+                               [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    if (checked.problem != textInput::Problem::none || control) return std::nullopt;
+    return checked.text;
 }
 
 // The privilege columns by title.
@@ -507,6 +465,23 @@ private:
 };
 
 }  // namespace
+
+std::optional<std::int64_t> familyOf(Store& store, const std::string& characterId) {
+    auto rows = store.query("SELECT family_id FROM family_members WHERE character_id = ?1", {characterId});
+    if (rows.empty()) return std::nullopt;
+    return rows[0].integer(0);
+}
+
+std::vector<Standing> board(Store& store, int serverId) {
+    std::vector<Standing> out;
+    for (const auto& r : store.query(
+             "SELECT f.family_id, f.level, COALESCE(SUM(m.contribution), 0) AS total, f.name FROM family_families f "
+             "LEFT JOIN family_members m ON m.family_id = f.family_id WHERE f.server_id = ?1 "
+             "GROUP BY f.family_id ORDER BY f.level DESC, total DESC, f.family_id",
+             {std::int64_t(serverId)}))
+        out.push_back(Standing{r.integer(0), r.integer(1), r.integer(2), r.text(3)});
+    return out;
+}
 
 bool migrate(Store& store, std::string& error) {
     return store.migrate(

@@ -14,6 +14,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +28,16 @@ struct Feature;
 }
 
 namespace standin::family {
+
+// The family a character belongs to; none when it is in none.
+std::optional<std::int64_t> familyOf(Store& store, const std::string& characterId);
+
+// A family of the server's family board: higher level first, then the larger contribution of its members.
+struct Standing {
+    std::int64_t id = 0, level = 0, contribution = 0;
+    std::string name;
+};
+std::vector<Standing> board(Store& store, int serverId);
 
 // The feature: its tables and the requests it answers.
 const Feature& feature();
