@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(ArenaRoad, TheSecondBeatsTheFirstsRealTeamTakesItsPlaceAndBothLogsSurviveARestart) {
-    switchCharacter("arena01", true);
+    switchTo("arena01", true);
     std::string first = character;
     openArena();
     EXPECT_EQ(arenaMgr::getMyRank(), 2000);
@@ -78,7 +78,7 @@ TEST_F(ArenaRoad, TheSecondBeatsTheFirstsRealTeamTakesItsPlaceAndBothLogsSurvive
     std::string firstName = netmgr::getCurUserInfo().character_Name;
     leaveArena();
 
-    switchCharacter("arena02", true);
+    switchTo("arena02", true);
     openArena();
     EXPECT_EQ(arenaMgr::getMyRank(), 2001);
     const auto& enemies = arenaMgr::getEnemyList();
@@ -140,7 +140,7 @@ TEST_F(ArenaRoad, TheSecondBeatsTheFirstsRealTeamTakesItsPlaceAndBothLogsSurvive
     EXPECT_EQ(firstLog[0].isWin, 0);
     EXPECT_EQ(firstLog[0].rankChange, -1);
 
-    switchCharacter("arena02", false);
+    switchTo("arena02", false);
     ASSERT_TRUE(arenaMgr::processArenaInfo(await(arenaMgr::requestArenaInfo)));
     EXPECT_EQ(arenaMgr::getMyRank(), 2000);
     EXPECT_EQ(arenaMgr::getFightCountToday(), 2);

@@ -45,7 +45,7 @@ protected:
         return result.value_or(-99);
     }
     void enter(const std::string& account, bool create) {
-        switchCharacter(account, create);
+        switchTo(account, create);
         ids[account] = netmgr::getCurUserInfo().character_ID;
     }
     // What a refusal must leave, as the client sees it after asking again.

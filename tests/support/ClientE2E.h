@@ -160,19 +160,6 @@ protected:
         netmgr::reset();
         enterListedCharacter(account);
     }
-    // Another account's character, as the account switch brings it: the stacked screens closed, the
-    // account's managers made afresh, the character made new (create) or entered again, and loaded.
-    void switchCharacter(const std::string& account, bool create) {
-        smgr::closeAllUILayer();
-        gmgr::restartAccountManagers();
-        netmgr::reset();
-        if (create)
-            createCharacter(account, 1700000000 + std::int64_t(account.back()));
-        else
-            enterListedCharacter(account);
-        guideMgr::setIsNewRole(false);
-        loadCharacter();
-    }
     // Loads the player model and runs until the bag and the heroes are in and the loading screen has
     // built the next scene: a screen opened before that would go with the scene it replaces.
     void loadCharacter() {

@@ -291,13 +291,8 @@ void send(const request::Pair& pair, json body, Done done, std::function<void(co
     auto tell = [done = std::move(done)](int result) {
         if (done) done(result);
     };
-    request::send<Reply>(
-        pair, std::move(body), {},
-        [apply = std::move(apply), tell](const Reply& r) {
-            apply(r);
-            tell(0);
-        },
-        tell, ownCode);
+    request::sendFor<Reply>(
+        pair, std::move(body), std::move(apply), [tell] { tell(0); }, tell, ownCode);
 }
 
 // A request refused before it is sent: the code's toast, then the sender hears the code.

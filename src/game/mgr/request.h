@@ -78,17 +78,17 @@ using Done = std::function<void()>;
 
 // The road of a manager's request: an accepted reply of the pair's shape goes to `take`, which changes
 // the manager's state whoever asked, and then onAccepted runs; a refusal or a reply of the wrong shape
-// changes nothing and reaches onRefused.
+// changes nothing and reaches onRefused (ownCode, when not 0, without the code table's toast).
 template <class Reply>
 void sendFor(const Pair& pair, nlohmann::json body, std::function<void(const Reply&)> take, Done onAccepted = {},
-             Refused onRefused = {}) {
+             Refused onRefused = {}, int ownCode = 0) {
     send<Reply>(
         pair, std::move(body), {},
         [take = std::move(take), onAccepted = std::move(onAccepted)](const Reply& reply) {
             take(reply);
             if (onAccepted) onAccepted();
         },
-        std::move(onRefused));
+        std::move(onRefused), ownCode);
 }
 // The same for a reply of which the manager reads nothing but its acceptance.
 void sendFor(const Pair& pair, nlohmann::json body, std::function<void()> take, Done onAccepted = {},
