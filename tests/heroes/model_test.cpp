@@ -54,6 +54,42 @@ TEST_F(Model, PositionalRowsAreCheckedAndIdsTurnedIntoIntegersOnce) {
     EXPECT_TRUE(serverRows::integerRows(json::parse("{}"), 2, "test").empty());
 }
 
+// A row of mixed cells [id, name, level] read through the cell reader, as the social lists read theirs.
+TEST(ServerRowCells, ARowFitsOnlyWhenItIsLongEnoughAndEveryCellReadHasItsType) {
+    struct Case {
+        const char* row;
+        bool fits;
+        std::int64_t id;
+        const char* name;
+        int level;
+    };
+    const Case cases[] = {
+        {R"([7, "甲", 3])", true, 7, "甲", 3},    {R"(["7", "甲", "3", "extra"])", true, 7, "甲", 3},
+        {R"([7, 12, 3])", true, 7, "12", 3},  // a number where a name stands reads as its text
+        {R"([7, "甲"])", false, 0, "", 0},        {R"([7, null, 3])", false, 7, "", 0},
+        {R"([7, "甲", 1.5])", false, 7, "甲", 0}, {R"([7, "甲", 4294967296])", false, 7, "甲", 0},  // beyond int
+        {R"({"id": 7})", false, 0, "", 0},
+    };
+    for (const auto& c : cases) {
+        json row = json::parse(c.row);
+        serverRows::Cells cells(row, 3);
+        std::int64_t id = cells.integer(0);
+        std::string name = cells.text(1);
+        int level = cells.small(2);
+        EXPECT_EQ(cells.fits(), c.fits) << c.row;
+        if (!c.fits) continue;
+        EXPECT_EQ(id, c.id) << c.row;
+        EXPECT_EQ(name, c.name) << c.row;
+        EXPECT_EQ(level, c.level) << c.row;
+    }
+    json pair = json::parse("[0, 2]");
+    serverRows::Cells ranged(pair, 2);
+    ranged.within(0, 0, 1);
+    EXPECT_TRUE(ranged.fits());
+    ranged.within(1, 0, 1);
+    EXPECT_FALSE(ranged.fits()) << "out of its range";
+}
+
 TEST_F(Model, BagEntriesCountsAndRemoval) {
     bagOf(json::parse(R"([[1, 1010, 3], [2, 5001, 1], [3, 101, 5], [4, 999999, 2], [5, 1011, 0]])"));
     auto b = bagMgr::getBagByType(g_Bag_All);

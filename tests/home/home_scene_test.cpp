@@ -165,6 +165,7 @@ TEST_F(HomeScene, LockedEntrancesToastTheirLevelAndOpenNothingOthersAlwaysOpen) 
     smgr::closeAllUILayer();
     player::setLevel(30);
     ASSERT_TRUE(h.tap(w(g_FAMILY_TAG)));
+    ASSERT_TRUE(answer(g_C2G_REQ_GET_FAMILY_INFO, nlohmann::json{{"result", 500}}));
     EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_familyList)) << "no family yet: the family list";
 }
 

@@ -271,7 +271,18 @@ TEST_F(Profile, EmblemsAreStoredForTheFamilyAndHandedBackForANewOne) {
     EXPECT_EQ(emblems, std::vector<int>{102});
     EXPECT_EQ(sentCount(g_C2G_REQ_RESET_FAMILY_ICON), 0);
 
-    familyMgr::SetMyFamilyInfo(FamilyInfo{9, 2, 101, "守夜人"});
+    familyMgr::requestGetFamilyInfo({});
+    ASSERT_TRUE(answer(g_C2G_REQ_GET_FAMILY_INFO, json{{"result", 0},
+                                                       {"data",
+                                                        {{"family_id", 9},
+                                                         {"family_level", 2},
+                                                         {"family_exp", 0},
+                                                         {"family_name", "守夜人"},
+                                                         {"icon_id", 101},
+                                                         {"broadcast", ""},
+                                                         {"devote_times", 0},
+                                                         {"reward_times", 0},
+                                                         {"member_list", json::array()}}}}));
     smgr::openScreen(g_common_ui_reset_head, g_Icon_Type_Reset_Family);
     step();
     ASSERT_TRUE(in(g_common_ui_reset_head, 103));

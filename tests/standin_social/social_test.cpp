@@ -7,6 +7,7 @@
 #include "game/define/requestPairs.h"
 #include "game/define/resultCodes.h"
 #include "standin/chat/chat.h"
+#include "standin/family/family.h"
 #include "standin/fields.h"
 #include "standin/friends/friends.h"
 #include "standin/home/home.h"
@@ -33,6 +34,7 @@ protected:
         ASSERT_TRUE(standin::ranks::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::chat::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::home::migrate(*store, error)) << error;
+        ASSERT_TRUE(standin::family::migrate(*store, error)) << error;
         ch.icon = 101;
         a = ch;
         b = make("10002", "乙", 7);

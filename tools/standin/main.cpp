@@ -6,12 +6,13 @@
 //
 //   standin --settings FILE --data DIR [--account-port N] [--ops-port N] [--game-port N]
 //           [--files DIR [--files-port N]] [--packages FILE] [--notices FILE] [--latest-game-version V]
-//           [--hash-iterations N] [--fault CODE:FAULT]... [--control]
+//           [--hash-iterations N] [--tables DIR] [--fault CODE:FAULT]... [--control]
 // The account and operations services listen on the ports of `address` and `updateAddress` of the
 // settings file (the client's own), unless a port is given; port 0 is a free one, and so is the game
 // server's by default (the server list names it to the client). State lives in DIR/standin.db.
 // FAULT is result=N, delay=MS, drop, nonjson, times=N joined by ","; CODE is a request code of the game
 // server or the path of an account or operations request (login_game, get_broad_cast, ...).
+// --tables reads the configuration tables the game server computes with from DIR instead of the shipped ones.
 // --control serves the game server's /_control/ endpoints (fault injection and request records):
 // for tests only, so that no local process can inject faults into a player's services.
 #include <httplib.h>
@@ -27,6 +28,7 @@
 #include "standin/faults.h"
 #include "standin/feature.h"
 #include "standin/game_server.h"
+#include "standin/heroes/tables.h"
 #include "standin/ops/ops_service.h"
 #include "standin/players.h"
 #include "standin/service.h"
@@ -39,7 +41,7 @@ int usage(const std::string& why) {
     std::fprintf(stderr,
                  "standin: %s\nusage: standin --settings FILE --data DIR [--account-port N] [--ops-port N] "
                  "[--game-port N] [--files DIR [--files-port N]] [--packages FILE] [--notices FILE] "
-                 "[--latest-game-version V] [--hash-iterations N] "
+                 "[--latest-game-version V] [--hash-iterations N] [--tables DIR] "
                  "[--fault CODE:result=N,delay=MS,drop,nonjson,times=N]... [--control]\n",
                  why.c_str());
     return 2;
@@ -102,6 +104,8 @@ int main(int argc, char** argv) {
             noticesPath = v;
         else if (a == "--latest-game-version" && (v = next()))
             latestGameVersion = v;
+        else if (a == "--tables" && (v = next()))
+            standin::heroes::setTableDir(v);
         else if (a == "--game-port") {
             if (!port(gamePort)) return usage("bad --game-port");
         } else if (a == "--files-port") {

@@ -76,6 +76,35 @@ const json& emptyArray() {
 }
 }  // namespace
 
+Cells::Cells(const json& row, std::size_t width) : row_(row), fits_(row.is_array() && row.size() >= width) {}
+
+const json& Cells::cell(std::size_t i) const {
+    static const json kNull;
+    return row_.is_array() && i < row_.size() ? row_[i] : kNull;
+}
+
+std::int64_t Cells::integer(std::size_t i) {
+    auto n = serverRows::integer(cell(i));
+    if (!n) fits_ = false;
+    return fits_ ? *n : 0;
+}
+
+int Cells::small(std::size_t i) {
+    return int(within(i, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+std::int64_t Cells::within(std::size_t i, std::int64_t lo, std::int64_t hi) {
+    std::int64_t n = integer(i);
+    if (n < lo || n > hi) fits_ = false;
+    return fits_ ? n : 0;
+}
+
+std::string Cells::text(std::size_t i) {
+    auto t = serverRows::text(cell(i));
+    if (!t) fits_ = false;
+    return fits_ ? std::move(*t) : std::string();
+}
+
 std::optional<FellowServerRow> fellowRow(const json& row) {
     if (!row.is_array() || row.size() < 5) return std::nullopt;
     FellowServerRow r;

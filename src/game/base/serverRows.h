@@ -50,6 +50,38 @@ auto rows(const nlohmann::json& list, const char* what, Read read) {
     return out;
 }
 
+// A positional row read cell by cell, for the readers of rows of mixed cells:
+//
+//     serverRows::Cells c(row, 4);
+//     FamilyApplierRecord r{c.integer(0), c.text(1), c.small(2), c.integer(3)};
+//     if (!c.fits()) return std::nullopt;
+//
+// The row fits when it is a list of at least `width` cells and every cell read has its type; a cell
+// read from a row that does not fit, or one of the wrong type, gives 0 or "" and makes the row not fit.
+class Cells {
+public:
+    Cells(const nlohmann::json& row, std::size_t width);
+    Cells(nlohmann::json&& row, std::size_t width) = delete;  // reads the row in place: it must outlive the reader
+    // A whole number (JSON number or canonical decimal text).
+    std::int64_t integer(std::size_t i);
+    // A whole number within int.
+    int small(std::size_t i);
+    // A whole number from lo to hi.
+    std::int64_t within(std::size_t i, std::int64_t lo, std::int64_t hi);
+    // A text (a whole number reads as its decimal text).
+    std::string text(std::size_t i);
+    // The cell itself (null when the row does not fit or is shorter).
+    const nlohmann::json& cell(std::size_t i) const;
+    // Whether the row and every cell read so far fit.
+    bool fits() const { return fits_; }
+    // Marks the row as not fitting (a reader's own check on a cell failed).
+    void reject() { fits_ = false; }
+
+private:
+    const nlohmann::json& row_;
+    bool fits_;
+};
+
 // One owned hero: [career id, star, experience, level, evolution, skills, equipment].
 struct FellowServerRow {
     std::int64_t careerId = 0;

@@ -75,7 +75,8 @@ constexpr auto kTable = std::to_array<ManagerRow>({
     {"guideMgr",            S::Account, guideMgr::init,            guideMgr::reload,                nullptr,                                   nullptr,                   nullptr},
     {"mainLayerMgr",        S::Account, mainLayerMgr::init,        mainLayerMgr::reload,            mainLayerMgr::update,                      "mainLayerMgr.update",     nullptr},
     {"rankmgr",             S::Account, rankmgr::init,             rankmgr::init,                   nullptr,                                   nullptr,                   nullptr},
-    {"familyMgr",           S::Process, familyMgr::init,           nullptr,                         nullptr,                                   nullptr,                   nullptr},
+    // The next character must not see the previous one's family, privileges or applications.
+    {"familyMgr",           S::Account, familyMgr::init,           familyMgr::reload,               nullptr,                                   nullptr,                   nullptr},
     {"fateMgr",             S::Process, fateMgr::init,             nullptr,                         nullptr,                                   nullptr,                   nullptr},
     {"waveTextMgr",         S::Account, nullptr,                   waveTextMgr::release,            nullptr,                                   nullptr,                   nullptr},
     {"bagMgr",              S::Account, nullptr,                   bagMgr::reload,                  nullptr,                                   nullptr,                   nullptr},
@@ -112,7 +113,7 @@ constexpr auto kTickOrder = std::to_array<const char*>({
 constexpr auto kRemakeOrder = std::to_array<const char*>({
     "screen modules", "bagMgr", "player", "eventmgr", "dungeonMgr", "arenaMgr", "shopMgr", "mailMgr",
     "activityMgr", "mainLayerMgr", "friendMgr", "guideMgr", "taskMgr", "vipMgr", "waveTextMgr",
-    "detentionHouseMgr", "rankmgr", "chatMgr",
+    "detentionHouseMgr", "rankmgr", "chatMgr", "familyMgr",
 });
 // Then initialised again, the event bus first (with an empty, running queue); the battle engine, its
 // message dispatcher and the entity counter are not made afresh, only initialised again (the engine

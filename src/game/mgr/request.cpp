@@ -23,12 +23,13 @@ HttpCallback quietReply(HttpCallback callback) {
     };
 }
 
-// Removes the pair's spinner and decodes the reply; a refusal goes through the code table.
-nlohmann::json settle(const Pair& pair, const std::string& reply) {
+// Removes the pair's spinner and decodes the reply; a refusal goes through the code table, but for
+// ownCode, which its sender handles.
+nlohmann::json settle(const Pair& pair, const std::string& reply, int ownCode = 0) {
     if (pair.spinner && !pair.spinnerStays && !g_quietReply) smgr::removeWaitingLayer();
     nlohmann::json j = decodeReply(reply);
     int result = j["result"].get<int>();
-    if (result != 0) smgr::processErrorMsg(result);
+    if (result != 0 && (ownCode == 0 || result != ownCode)) smgr::processErrorMsg(result);
     return j;
 }
 
@@ -91,16 +92,17 @@ const nlohmann::json& payloadOf(const Pair& pair, const nlohmann::json& reply) {
 
 void malformed(const char* code) { Log::warn(std::string("reply of ") + code + " does not have its shape; dropped"); }
 
-void send(const Pair& pair, nlohmann::json body, const Owner& owner, Handler onReply, Refused onRefused) {
+void send(const Pair& pair, nlohmann::json body, const Owner& owner, Handler onReply, Refused onRefused, int ownCode) {
     post(
         pair,
-        [pair, onReply = std::move(onReply), owner, onRefused = std::move(onRefused)](const std::string& reply) {
+        [pair, onReply = std::move(onReply), owner, onRefused = std::move(onRefused),
+         ownCode](const std::string& reply) {
             if (owner.gone() && !losesSession(reply)) {
                 // The screen that asked has gone: its spinner goes, nothing else changes.
                 if (pair.spinner && !g_quietReply) smgr::removeWaitingLayer();
                 return;
             }
-            nlohmann::json j = settle(pair, reply);
+            nlohmann::json j = settle(pair, reply, ownCode);
             if (owner.gone()) return;
             int result = j["result"].get<int>();
             if (result == result::kSessionExpired) return;  // its reply comes again after the reconnect

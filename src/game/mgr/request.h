@@ -46,8 +46,10 @@ private:
 };
 
 // Sends the pair's request with the session, the character id and the keys of body; opens and removes
-// the pair's spinner. A reply whose owner has gone changes nothing; its spinner still goes.
-void send(const Pair& pair, nlohmann::json body, const Owner& owner, Handler onReply, Refused onRefused = {});
+// the pair's spinner. A reply whose owner has gone changes nothing; its spinner still goes. A refusal
+// with ownCode (when not 0) is not shown: it goes to onRefused alone, whose sender handles it.
+void send(const Pair& pair, nlohmann::json body, const Owner& owner, Handler onReply, Refused onRefused = {},
+          int ownCode = 0);
 
 // Logs a reply of the code that does not have its shape.
 void malformed(const char* code);
@@ -56,7 +58,7 @@ void malformed(const char* code);
 // its shape, which is logged and counts as a refusal of -1.
 template <class Reply>
 void send(const Pair& pair, nlohmann::json body, const Owner& owner, std::function<void(const Reply&)> onReply,
-          Refused onRefused = {}) {
+          Refused onRefused = {}, int ownCode = 0) {
     send(
         pair, std::move(body), owner,
         [code = pair.code, onReply = std::move(onReply), onRefused](const nlohmann::json& payload) {
@@ -68,7 +70,7 @@ void send(const Pair& pair, nlohmann::json body, const Owner& owner, std::functi
             }
             if (onReply) onReply(*reply);
         },
-        onRefused);
+        onRefused, ownCode);
 }
 
 // What a manager's caller is told once the manager has taken an accepted reply.
@@ -76,17 +78,17 @@ using Done = std::function<void()>;
 
 // The road of a manager's request: an accepted reply of the pair's shape goes to `take`, which changes
 // the manager's state whoever asked, and then onAccepted runs; a refusal or a reply of the wrong shape
-// changes nothing and reaches onRefused.
+// changes nothing and reaches onRefused (ownCode, when not 0, without the code table's toast).
 template <class Reply>
 void sendFor(const Pair& pair, nlohmann::json body, std::function<void(const Reply&)> take, Done onAccepted = {},
-             Refused onRefused = {}) {
+             Refused onRefused = {}, int ownCode = 0) {
     send<Reply>(
         pair, std::move(body), {},
         [take = std::move(take), onAccepted = std::move(onAccepted)](const Reply& reply) {
             take(reply);
             if (onAccepted) onAccepted();
         },
-        std::move(onRefused));
+        std::move(onRefused), ownCode);
 }
 // The same for a reply of which the manager reads nothing but its acceptance.
 void sendFor(const Pair& pair, nlohmann::json body, std::function<void()> take, Done onAccepted = {},

@@ -17,6 +17,7 @@ namespace standin::arena {
 namespace {
 
 using fields::fail;
+using fields::localDate;
 using fields::need;
 using fields::Refusal;
 using heroes::num;
@@ -34,13 +35,6 @@ constexpr std::size_t kLogKept = 20;
 constexpr std::int64_t kRankingRows = 10;
 constexpr std::int64_t kRobotHead = 107;
 constexpr const char* kRobotName = "竞技场守卫";
-
-std::string localDate(std::int64_t t) {
-    std::time_t tt = std::time_t(t);
-    std::tm tm{};
-    ::localtime_r(&tt, &tm);
-    return std::to_string(tm.tm_year + 1900) + "-" + std::to_string(tm.tm_mon + 1) + "-" + std::to_string(tm.tm_mday);
-}
 
 std::mt19937_64& rng() {
     static std::mt19937_64 r{std::random_device{}()};

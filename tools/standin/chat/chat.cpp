@@ -4,6 +4,7 @@
 #include "game/define/requestPairs.h"
 #include "game/define/resultCodes.h"
 #include "game/define/socialLimits.h"
+#include "standin/family/family.h"
 #include "standin/feature.h"
 #include "standin/fields.h"
 
@@ -16,8 +17,7 @@ using fields::need;
 using fields::Refusal;
 using nlohmann::json;
 
-// The family the character belongs to. This server keeps no families yet, so there is none.
-std::optional<std::int64_t> familyOf(Store&, const std::string&) { return std::nullopt; }
+using family::familyOf;
 
 class Chat {
 public:

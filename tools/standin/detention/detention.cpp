@@ -28,15 +28,9 @@ constexpr std::int64_t kDetentionFunction = 17;
 constexpr std::int64_t kCoin = 2;
 
 using fields::fail;
+using fields::localDate;
 using fields::need;
 using fields::Refusal;
-
-std::string localDate(std::int64_t t) {
-    std::time_t tt = std::time_t(t);
-    std::tm tm{};
-    ::localtime_r(&tt, &tm);
-    return std::to_string(tm.tm_year + 1900) + "-" + std::to_string(tm.tm_mon + 1) + "-" + std::to_string(tm.tm_mday);
-}
 
 std::string joined(const Ids& ids) {
     std::string out;

@@ -29,6 +29,7 @@ constexpr std::size_t kMaxTeam = 6;
 constexpr std::int64_t kSweepCard = 1009;
 
 using fields::fail;
+using fields::localDate;
 using fields::need;
 using fields::Refusal;
 
@@ -39,13 +40,6 @@ std::vector<std::int64_t> heroIds(const json& body) {
     auto ids = fields::ids(it->get<std::string>(), ',');
     if (!ids) throw Refusal{result::kParameterError};
     return *ids;
-}
-
-std::string localDate(std::int64_t t) {
-    std::time_t tt = std::time_t(t);
-    std::tm tm{};
-    ::localtime_r(&tt, &tm);
-    return std::to_string(tm.tm_year + 1900) + "-" + std::to_string(tm.tm_mon + 1) + "-" + std::to_string(tm.tm_mday);
 }
 
 std::mt19937_64& rng() {

@@ -5,6 +5,7 @@
 #include "game/define/requestPairs.h"
 #include "game/define/resultCodes.h"
 #include "standin/arena/arena.h"
+#include "standin/family/family.h"
 #include "standin/feature.h"
 #include "standin/fields.h"
 
@@ -32,12 +33,7 @@ public:
             case request::codeOf(g_C2G_REQ_GET_DAILY_ARENA_RANK): return dailyArena();
             case request::codeOf(g_C2G_REQ_GET_FIGHT_VALUE_RANK): return fightValue();
             case request::codeOf(g_C2G_REQ_GET_DUNGEON_STAR_RANK): return dungeonStars();
-            case request::codeOf(g_C2G_REQ_GET_FAMILY_CONTRIBUTE_RANK):
-                return json{{"result", 0},
-                            {"data_list", json::array()},
-                            {"my_rank", 0},
-                            {"my_family_name", ""},
-                            {"my_family_id", 0}};
+            case request::codeOf(g_C2G_REQ_GET_FAMILY_CONTRIBUTE_RANK): return families();
             default: return fail(result::kParameterError);
         }
     }
@@ -47,6 +43,25 @@ private:
     heroes::Character& ch_;
     int server_;
     std::int64_t now_;
+
+    // The families by level and contribution: [family id, level, name, contribution], and the place,
+    // name and id of the character's own family.
+    json families() {
+        auto standings = family::board(s_, server_);
+        auto mine = family::familyOf(s_, ch_.id);
+        json rows = json::array(), out = {{"result", 0}, {"my_rank", 0}, {"my_family_name", ""}, {"my_family_id", 0}};
+        for (std::size_t i = 0; i < standings.size(); ++i) {
+            const auto& f = standings[i];
+            if (std::int64_t(i) < kBoardRows) rows.push_back({f.id, f.level, f.name, f.contribution});
+            if (mine && *mine == f.id) {
+                out["my_rank"] = i + 1;
+                out["my_family_name"] = f.name;
+                out["my_family_id"] = f.id;
+            }
+        }
+        out["data_list"] = rows;
+        return out;
+    }
 
     // Every character of the server that has played, best first by the score given.
     template <class Score>

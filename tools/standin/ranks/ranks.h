@@ -3,8 +3,7 @@
 //   300002 team fight value: every character of the server by heroes::teamPower of its normal team
 //   300001 daily arena ranking: the arena ladder's first places as they stood at the day's first ask
 //   300003 dungeon stars: every character by the stars of its stages, both difficulties
-//   300005 family contribution: the families by their members' contribution; this server keeps no
-//          families yet, so the board is empty
+//   300005 family contribution: the families by level, then by their members' contribution
 // Ties go to the higher account level, then to the older character. A board lists its first
 // kBoardRows; the own place counts every character of the server (0: never played).
 //

@@ -133,17 +133,17 @@ void resetHeadLayer::onTile(std::int64_t id) {
                 if (ok) close();  // stored even without a family record to show it in
             });
             familyMgr::requestResetFamilyIcon(
-                id,
-                [id, settled](const nlohmann::json&) {
+                [id, settled](int result) {
+                    if (result != 0) return settled(false);
+                    // The manager has the new emblem in the family record.
                     smgr::OpenPopBar(resetHeadView::kEmblemChanged);
-                    if (auto* mine = familyMgr::GetMyFamilyInfo()) {
-                        mine->nIconId = id;
+                    if (familyMgr::GetMyFamilyInfo()) {
                         eventmgr::dispatchEvent(g_Event_Reset_FamilyIcon, 0, static_cast<int>(id));
                         eventmgr::dispatchEvent(g_Event_Refresh_MyFamily_Info, 0);
                     }
                     settled(true);
                 },
-                [settled](int) { settled(false); });
+                id);
             break;
         }
         case resetHeadView::Tap::Nothing: break;

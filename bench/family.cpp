@@ -1,0 +1,83 @@
+// The family manager headless: a family information reply of 50 members applied through the request
+// road (queued, answered, read at the boundary, the record rebuilt and the members sorted; goal: well
+// under 1 ms).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/common/http.h"
+#include "game/common/log.h"
+#include "game/mgr/eventManager.h"
+#include "game/mgr/familyManager.h"
+#include "game/mgr/game.h"
+#include "game/mgr/netManager.h"
+#include "game/mgr/sceneManager.h"
+#include "host/Director.h"
+
+namespace {
+
+// Keeps the last request's callback so that the benchmark answers it itself.
+class HeldNet : public HttpTransport {
+public:
+    void send(HttpCallback cb, const std::string&, const std::string&, const std::string&, bool) override {
+        held = std::move(cb);
+    }
+    bool inFlight() const override { return flag; }
+    void setInFlight(bool f) override { flag = f; }
+    HttpCallback held;
+    bool flag = false;
+};
+
+void BM_ApplyFamilyReplyOf50Members(benchmark::State& state) {
+    Log::setLevel(Log::OFF);
+    HeldNet net;
+    setHttpTransport(&net);
+    host::Director::getInstance().reset();
+    gmgr::resetAllManagers();
+    smgr::enterGame();
+    host::Director::getInstance().mainLoop(0);
+    netmgr::getCurUserInfo().character_ID = 10001;
+    netmgr::getSelectServerInfo().select_ServerIp = "127.0.0.1";
+    netmgr::getSelectServerInfo().select_ServerPort = "1";
+
+    nlohmann::json members = nlohmann::json::array();
+    for (int i = 0; i < 50; ++i)
+        members.push_back({10001 + i, "成员" + std::to_string(i), 20 + i % 40, 101 + i % 30, 1000 * (i % 7),
+                           i == 0  ? 60
+                           : i < 4 ? 50
+                                   : 0,
+                           i % 3 == 0 ? 1 : 0, 1'800'000'000 - 600 * (i % 11)});
+    std::string reply = nlohmann::json{
+        {"result", 0},
+        {"data",
+         {{"family_id", 10001},
+          {"family_level", 5},
+          {"family_exp", 12345},
+          {"family_name", "守夜人"},
+          {"icon_id", 101},
+          {"broadcast", "今晚八点集合"},
+          {"devote_times", 0},
+          {"reward_times", 0},
+          {"member_list",
+           members}}}}.dump();
+    int applied = 0;
+    for (auto _ : state) {
+        familyMgr::requestGetFamilyInfo([&](int result) { applied += result == 0; });
+        eventmgr::update(0);
+        net.flag = false;
+        auto cb = std::move(net.held);
+        cb(reply);
+        benchmark::DoNotOptimize(familyMgr::GetMemberCount());
+    }
+    state.counters["members"] = familyMgr::GetMemberCount();
+    state.counters["applied"] = applied == int(state.iterations()) ? 1 : 0;
+    gmgr::resetAllManagers();
+    setHttpTransport(nullptr);
+    host::Director::getInstance().reset();
+}
+BENCHMARK(BM_ApplyFamilyReplyOf50Members)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
