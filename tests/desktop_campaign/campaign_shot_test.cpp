@@ -19,6 +19,7 @@
 #include "game/ui/Dungeon/DungeonSecondary.h"
 #include "game/ui/Dungeon/DungeonUI.h"
 #include "game/ui/Dungeon/TeamConfig.h"
+#include "game/ui/Dungeon/TeamConfigView.h"
 #include "game/ui/StarMark/StarMarkLayer.h"
 #include "support/FakeNet.h"
 
@@ -44,6 +45,7 @@ protected:
         for (std::int64_t id : {101, 102, 103, 105, 108, 110, 114, 117, 123, 125}) {
             auto h = fellow::make(id);
             h->setLevel(10);
+            h->setStarLevel(1);
             player::addFellow(id, h);
         }
         for (std::int64_t id : {101, 103, 110}) {
@@ -164,6 +166,17 @@ TEST_F(CampaignShot, TeamConfigurationDrawsTheSeatsListAndCheerPanel) {
         ASSERT_TRUE(w) << tag;
         EXPECT_GT(standsOut(shot, *w), 20) << tag;
     }
+    // The fight value of the three heroes on the team is drawn digit by digit: as many light glyphs on
+    // the plate as the value has digits.
+    std::string value = std::to_string(teamConfig::fightValue());
+    ASSERT_GE(value.size(), 3u) << value;
+    auto holder = host::ui::seekWidgetByTag(team.get(), teamConfigLayer::kFightValueHolderTag);
+    auto label = holder->getChildByTag(teamConfigLayer::kFightValueLabelTag);
+    ASSERT_TRUE(label);
+    SDL_Rect r = windowRect(*label);
+    r.x -= 2;
+    r.w += 4;
+    EXPECT_EQ(shot.brightRuns(r, 200).size(), value.size()) << value;
 }
 
 TEST_F(CampaignShot, TeamConfigurationCheerPanelShowsFateCardsAndSlots) {

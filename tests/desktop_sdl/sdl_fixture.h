@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/Director.h"
 #include "host/render/sdl/SdlBackend.h"
@@ -69,6 +71,25 @@ public:
                 sum += std::max({p.r, p.g, p.b, 0});
             }
         return sum;
+    }
+
+    // The runs [begin, end) of window columns in a rectangle where some pixel's brightest channel exceeds
+    // `above`, left to right: the glyphs of a light text over a darker plate.
+    std::vector<std::pair<int, int>> brightRuns(SDL_Rect r, int above) const {
+        std::vector<std::pair<int, int>> runs;
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            bool lit = false;
+            for (int y = r.y; y < r.y + r.h && !lit; ++y) {
+                Px p = at(x, y);
+                lit = std::max({p.r, p.g, p.b}) > above;
+            }
+            if (!lit) continue;
+            if (!runs.empty() && runs.back().second == x)
+                runs.back().second = x + 1;
+            else
+                runs.emplace_back(x, x + 1);
+        }
+        return runs;
     }
 
 private:

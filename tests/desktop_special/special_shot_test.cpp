@@ -136,6 +136,23 @@ TEST_F(SpecialShot, StageChoiceDrawsItsStagesDetailAndFightButton) {
         ASSERT_TRUE(picture) << stage;
         expectGray(shot, *picture, stage == 4, "stage " + std::to_string(stage));
     }
+    // The locked stage's "40级开启" reads as one: the level stands no farther from its words than its
+    // own digits stand apart.
+    auto name = strip->getChildByTag(500 + 4 - 1)->getChildByTag(SDungenDifficultyLayer::kNameTag);
+    ASSERT_TRUE(name);
+    auto level = name->getChildByTag(SDungenDifficultyLayer::kLevelTag);
+    ASSERT_TRUE(level && level->isVisible());
+    SDL_Rect words = windowRect(*name), digits = windowRect(*level);
+    SDL_Rect band{digits.x - 2, std::min(words.y, digits.y), words.x + words.w - digits.x + 2,
+                  std::max(words.y + words.h, digits.y + digits.h) - std::min(words.y, digits.y)};
+    auto runs = shot.brightRuns(band, 200);
+    std::vector<std::pair<int, int>> digitRuns, wordRuns;
+    for (auto run : runs) (run.second <= words.x + 1 ? digitRuns : wordRuns).push_back(run);
+    ASSERT_EQ(digitRuns.size(), 2u);
+    ASSERT_FALSE(wordRuns.empty());
+    int digitGap = digitRuns[1].first - digitRuns[0].second;
+    int wordGap = wordRuns.front().first - digitRuns.back().second;
+    EXPECT_LE(wordGap, digitGap + 3) << "digits " << digitGap << " px apart, words " << wordGap << " px after them";
     for (int tag : {SDungenDifficultyLayer::kFightTag, SDungenDifficultyLayer::kCountTag,
                     SDungenDifficultyLayer::kEnemyBase + 1, SDungenDifficultyLayer::kDropBase + 1}) {
         auto w = host::ui::seekWidgetByTag(screen.get(), tag);

@@ -795,7 +795,8 @@ MODE_ENTRANCES = {"jjc": ("竞技场", (200, 80, 70)), "sl": ("试炼", (70, 150
 
 
 def collect_special_modes(cat):
-    sizes = {"ui_tsfb_gkwz_jkq.png": (84, 28), "ui_tsfb_wz_jrsycs.png": (150, 30), "ui_tsfb_wzbt_fbjs.png": (120, 30),
+    # The locked stage's caption is as wide as its words: the level number stands just before them.
+    sizes = {"ui_tsfb_gkwz_jkq.png": (64, 28), "ui_tsfb_wz_jrsycs.png": (150, 30), "ui_tsfb_wzbt_fbjs.png": (120, 30),
              "ui_tsfb_wzbt_djjr.png": (120, 30)}
     for name, words in SPECIAL_CAPTIONS.items():
         cat.frames[name] = Want("caption", sizes.get(name) or caption_size(words), words)

@@ -41,7 +41,7 @@ constexpr const char* kSheets[] = {
     "Image/Icon/Icon/OutputIconItem_02.plist",  "Image/Game/Fellow/OutputJueseUI_01.plist",
     "Image/Game/Bag/OutputBeibaoUI.plist"};
 constexpr host::Color3B kGray{120, 120, 120}, kColour{255, 255, 255};
-constexpr float kNameW = 84, kNameH = 28;
+constexpr float kNameW = 84, kNameH = 28, kNameY = 22;
 // The count stands on the detail panel, which takes the room of the stage list's chest panel.
 constexpr float kPanelWidth = 1076, kCountX = 920;
 
@@ -120,7 +120,7 @@ void SDungenDifficultyLayer::buildButtons() {
         button->addChild(picture);
         auto name = host::ui::ImageView::create("", TextureResType::PLIST);
         name->setTag(kNameTag);
-        name->setPosition(kButtonW / 2 + 12, 22);
+        name->setPosition(kButtonW / 2, kNameY);
         button->addChild(name, 2);
         auto frame = host::ui::ImageView::create("ui_fb_xgk_fg.png", TextureResType::PLIST);
         frame->setTag(kFrameTag);
@@ -150,23 +150,29 @@ void SDungenDifficultyLayer::applyLocks() {
         kit::loadCaption(*name, st.locked ? kLockedName
                                 : row     ? (*row)[DB_dungeon_special::col::smallraid_name].toText()
                                           : "");
-        name->ignoreContentAdaptWithSize(false);
-        name->setContentSize({kNameW, kNameH});
         auto level = name->getChildByTag(kLevelTag);
         if (st.locked) {
+            // "<level>级开启" reads as one: the caption at its own size with the level just before its
+            // words, the two centred on the button.
+            name->ignoreContentAdaptWithSize(true);
             if (!level) {
                 auto made = host::ui::TextBMFont::create("", kNumberFont);
                 made->setTag(kLevelTag);
                 made->setAnchorPoint({1, 0.5f});
-                made->setPosition(-2, kNameH / 2);
                 name->addChild(made);
                 level = made;
             }
             if (auto bm = std::dynamic_pointer_cast<host::ui::TextBMFont>(level))
                 bm->setString(std::to_string(st.openLevel));
+            host::Size caption = name->getContentSize();
+            level->setPosition(0, caption.height / 2);
             level->setVisible(true);
-        } else if (level) {
-            level->setVisible(false);
+            name->setPosition(kButtonW / 2 + level->getContentSize().width / 2, kNameY);
+        } else {
+            name->ignoreContentAdaptWithSize(false);
+            name->setContentSize({kNameW, kNameH});
+            name->setPosition(kButtonW / 2, kNameY);
+            if (level) level->setVisible(false);
         }
     }
 }
