@@ -35,10 +35,17 @@ TEST(Base64, Rfc4648VectorsRoundTrip) {
     std::string binary = unhex("00ff10fbef7f80");
     EXPECT_EQ(wire::base64Encode(binary), "AP8Q++9/gA==");
     EXPECT_EQ(wire::base64Decode("AP8Q++9/gA=="), binary);
+    // Longer than one piece handed to the library at a time.
+    std::string bytes, text;
+    for (int i = 0; i < (1 << 20) + 1; ++i) bytes += "foo", text += "Zm9v";
+    bytes += "f", text += "Zg==";
+    EXPECT_EQ(wire::base64Encode(bytes), text);
+    EXPECT_EQ(wire::base64Decode(text), bytes);
 }
 
 TEST(Base64, RejectsMalformedText) {
-    for (const char* bad : {"Zg", "Zg=", "Z===", "Zm9v\n", "Zm 9", "Zm9-", "Zh==", "Zm9=Zm9v", "=Zm9"})
+    for (const char* bad : {"Zg", "Zg=", "Z===", "Zm9v\n", "Zm 9", "Zm9-", "Zh==", "Zm9=Zm9v", "=Zm9", "Zg=A",
+                            "Zm9v    ", "    Zm9v", "\tZm9v\r\n\r\n", "===="})
         EXPECT_FALSE(wire::base64Decode(bad).has_value()) << bad;
 }
 
