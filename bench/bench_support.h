@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
+#include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include "game/common/http.h"
 #include "game/data/DBModules.h"
 #include "host/FileUtils.h"
+#include "host/render/RendererChoice.h"
 
 namespace benchsupport {
 
@@ -40,6 +43,19 @@ inline void widenItemTable(const std::filesystem::path& writable, int items) {
     }
     std::ofstream(data / "DB_item.json") << table.dump();
     DB_item::module().reload();
+}
+
+// Registers a benchmark of the desktop window both ways, as name/software (SDL's software renderer
+// and the painter) and name/gpu (SDL's accelerated renderer), so that one run gives both figures side
+// by side; iterations 0 leaves them to the library. Returns true, for a static registration.
+template <class Fn>
+bool bothRenderers(const std::string& name, Fn fn, benchmark::TimeUnit unit, benchmark::IterationCount iterations = 0) {
+    for (auto [suffix, mode] :
+         {std::pair{"/software", host::RendererMode::Software}, std::pair{"/gpu", host::RendererMode::Accelerated}}) {
+        auto* b = benchmark::RegisterBenchmark((name + suffix).c_str(), fn, mode)->Unit(unit)->UseRealTime();
+        if (iterations > 0) b->Iterations(iterations);
+    }
+    return true;
 }
 
 }  // namespace benchsupport

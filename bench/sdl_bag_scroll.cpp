@@ -1,5 +1,6 @@
-// One frame of the bag screen with 500 different items in the desktop window (software renderer,
-// private X server) while its list scrolls: each frame moves the grid a step and draws the screen.
+// One frame of the bag screen with 500 different items in the desktop window (private X server) while
+// its list scrolls: each frame moves the grid a step and draws the screen; /software under SDL's
+// software renderer and the painter, /gpu under SDL's accelerated renderer (on the server's OpenGL).
 // Goal: 60 frames a second, under 16.7 ms a frame.
 #include <benchmark/benchmark.h>
 
@@ -29,8 +30,9 @@ namespace {
 using benchsupport::SilentNet;
 using benchsupport::widenItemTable;
 
-void BM_SdlBagScroll500(benchmark::State& state) {
+void BM_SdlBagScroll500(benchmark::State& state, host::RendererMode renderer) {
     sdlboot::Window window;
+    window.renderer = renderer;
     if (!window.open("benchsdlbag", "writable")) {
         state.SkipWithError(window.why.c_str());
         return;
@@ -78,12 +80,14 @@ void BM_SdlBagScroll500(benchmark::State& state) {
     }
     state.counters["tiles"] = double(std::dynamic_pointer_cast<bagLayer>(bag)->tilesMade());
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel(sdlboot::rendererLabel(*b));
     smgr::reset();
     setHttpTransport(nullptr);
     window.close();
     DB_item::module().reload();
 }
-BENCHMARK(BM_SdlBagScroll500)->Unit(benchmark::kMillisecond)->UseRealTime();
+const bool kSdlBagScroll500Registered =
+    benchsupport::bothRenderers("BM_SdlBagScroll500", BM_SdlBagScroll500, benchmark::kMillisecond);
 
 }  // namespace
 #else

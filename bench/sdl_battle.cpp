@@ -1,8 +1,9 @@
 // One frame of a battle in the desktop window against an empty frame of the same renderer: twelve
 // fighters on the street with its pieces, their states, runs, numbers and effects under way, the
 // controls over them; each iteration one tick of the game (delayed events, fighter messages, the
-// battle) and one frame drawn under SDL's software renderer in a private X server (the painter blends
-// copies, fills, turns and text into the window itself, on several threads). Goal: the battle frame
+// battle) and one frame drawn in a private X server, both ways: /software under SDL's software
+// renderer (the painter blends copies, fills, turns and text into the window itself, on several
+// threads), /gpu under SDL's accelerated renderer (on the server's OpenGL). Goal: the battle frame
 // within twice the empty one. A battle that ends is built again outside the timing.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "../tests/desktop_sdl/battle_boot.h"
 #include "../tests/desktop_sdl/sdl_boot.h"
 #include "battle_setup.h"
+#include "bench_support.h"
 #include "game/common/log.h"
 #include "game/define/layerIds.h"
 #include "game/define/sceneTypes.h"
@@ -34,8 +36,9 @@ struct BattleWindow {
     sdlboot::Battle battle;
     host::sdl::SdlBackend* backend = nullptr;
 
-    explicit BattleWindow(benchmark::State& state) {
+    BattleWindow(benchmark::State& state, host::RendererMode renderer) {
         Log::setLevel(Log::OFF);
+        window.renderer = renderer;
         if (!window.open("benchbattle")) {
             state.SkipWithError(window.why.c_str());
             return;
@@ -68,16 +71,18 @@ struct BattleWindow {
     bool over() const { return fightMgr::getSequenceState() != g_Fight_Seq_Playing; }
 };
 
-void BM_SdlEmptyFrame(benchmark::State& state) {
-    BattleWindow w(state);
+void BM_SdlEmptyFrame(benchmark::State& state, host::RendererMode renderer) {
+    BattleWindow w(state, renderer);
     if (!w.backend) return;
     for (int i = 0; i < 3; ++i) w.frame();
     for (auto _ : state) w.frame();
+    state.SetLabel(sdlboot::rendererLabel(*w.backend));
 }
-BENCHMARK(BM_SdlEmptyFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+const bool kSdlEmptyFrameRegistered =
+    benchsupport::bothRenderers("BM_SdlEmptyFrame", BM_SdlEmptyFrame, benchmark::kMicrosecond);
 
-void BM_SdlBattleFrame(benchmark::State& state) {
-    BattleWindow w(state);
+void BM_SdlBattleFrame(benchmark::State& state, host::RendererMode renderer) {
+    BattleWindow w(state, renderer);
     if (!w.backend) return;
     std::uint64_t seed = 1;
     w.enterBattle(seed++);
@@ -89,8 +94,10 @@ void BM_SdlBattleFrame(benchmark::State& state) {
         }
         w.frame();
     }
+    state.SetLabel(sdlboot::rendererLabel(*w.backend));
 }
-BENCHMARK(BM_SdlBattleFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+const bool kSdlBattleFrameRegistered =
+    benchsupport::bothRenderers("BM_SdlBattleFrame", BM_SdlBattleFrame, benchmark::kMicrosecond);
 
 }  // namespace
 #else

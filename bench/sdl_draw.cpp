@@ -1,6 +1,7 @@
 // Frame time of the desktop backend: a 2,000-node scene (image sprites, placeholders for missing
-// art, colour layers, labels, turned sprites) drawn through SDL's software renderer in a private
-// X server, one frame (tick, draw, present) per iteration. And the frame limit: the desktop run loop
+// art, colour layers, labels, turned sprites) drawn in a private X server, one frame (tick, draw,
+// present) per iteration, both ways: /software through SDL's software renderer and the painter's
+// blending, /gpu through SDL's accelerated renderer (on the server's OpenGL). And the frame limit: the desktop run loop
 // at --fps 10 and 60 over one second of that scene, its frames a second and the share of a core it
 // takes (processor time over real time).
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "../tests/desktop_sdl/sdl_boot.h"
+#include "bench_support.h"
 #include "host/Director.h"
 #include "host/Label.h"
 #include "host/LayerColor.h"
@@ -73,7 +75,8 @@ struct SceneWindow {
     sdlboot::Window window;
     host::sdl::SdlBackend* backend = nullptr;
 
-    explicit SceneWindow(benchmark::State& state) {
+    explicit SceneWindow(benchmark::State& state, host::RendererMode renderer = host::RendererMode::Software) {
+        window.renderer = renderer;
         if (std::string why = open(); !why.empty()) state.SkipWithError(why.c_str());
     }
     // The reason it could not be opened; empty once it stands.
@@ -92,8 +95,8 @@ struct SceneWindow {
     ~SceneWindow() { window.close(); }
 };
 
-void BM_SdlDraw2000Nodes(benchmark::State& state) {
-    SceneWindow w(state);
+void BM_SdlDraw2000Nodes(benchmark::State& state, host::RendererMode renderer) {
+    SceneWindow w(state, renderer);
     if (!w.backend) return;
     auto& d = host::Director::getInstance();
     for (auto _ : state) {
@@ -102,9 +105,10 @@ void BM_SdlDraw2000Nodes(benchmark::State& state) {
     }
     state.counters["nodes"] = static_cast<double>(w.backend->painter().nodesVisited());
     state.counters["draws"] = static_cast<double>(w.backend->painter().drawCalls());
-    state.SetLabel(std::string("renderer ") + w.backend->rendererName());
+    state.SetLabel(sdlboot::rendererLabel(*w.backend));
 }
-BENCHMARK(BM_SdlDraw2000Nodes)->Unit(benchmark::kMillisecond)->UseRealTime();
+const bool kSdlDraw2000NodesRegistered =
+    benchsupport::bothRenderers("BM_SdlDraw2000Nodes", BM_SdlDraw2000Nodes, benchmark::kMillisecond);
 
 // One second of frames at the limit per iteration: the processor time column is the core's share.
 void BM_SdlRunLoopAtFrameLimit(benchmark::State& state) {

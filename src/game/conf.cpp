@@ -17,6 +17,7 @@
 #include "host/FileUtils.h"
 #include "host/JsonReader.h"
 #include "host/UserDefault.h"
+#include "host/render/RendererChoice.h"
 
 Conf conf;
 std::string g_game_public_version = kBuiltInGameVersion;
@@ -107,13 +108,24 @@ struct Key {
     const char* name;
     Type type;
 };
-constexpr Key kKnownKeys[] = {
-    {"release", Type::Flag},        {"nosdk", Type::Flag},           {"partnerId", Type::Whole},
-    {"language", Type::Text},       {"connectTime", Type::Whole},    {"gameId", Type::Whole},
-    {"targetPlatform", Type::Text}, {"backend", Type::Text},         {"font", Type::Text},
-    {"frameSize", Type::List},      {"address", Type::Text},         {"updateAddress", Type::Text},
-    {"accountKey", Type::Text},     {"serverListKey", Type::Text},   {"loginGameKey", Type::Text},
-    {"resourceKey", Type::Text},    {"textureBudgetMb", Type::Whole}};
+constexpr Key kKnownKeys[] = {{"release", Type::Flag},
+                              {"nosdk", Type::Flag},
+                              {"partnerId", Type::Whole},
+                              {"language", Type::Text},
+                              {"connectTime", Type::Whole},
+                              {"gameId", Type::Whole},
+                              {"targetPlatform", Type::Text},
+                              {"backend", Type::Text},
+                              {"font", Type::Text},
+                              {"frameSize", Type::List},
+                              {"address", Type::Text},
+                              {"updateAddress", Type::Text},
+                              {"accountKey", Type::Text},
+                              {"serverListKey", Type::Text},
+                              {"loginGameKey", Type::Text},
+                              {"resourceKey", Type::Text},
+                              {"textureBudgetMb", Type::Whole},
+                              {"renderer", Type::Text}};
 
 bool fits(const nlohmann::json& v, Type type) {
     switch (type) {
@@ -168,6 +180,7 @@ void applyCommon(const host::JsonView& j) {
     readInt(j, "gameId", conf.gameId);
     readText(j, "targetPlatform", conf.targetPlatform);
     readText(j, "backend", conf.backend);
+    readText(j, "renderer", conf.renderer);
     readText(j, "font", conf.font);
     if (host::JsonView tb = j.field("textureBudgetMb")) {
         int mb = conf.textureBudgetMb;
@@ -247,6 +260,8 @@ bool loadConf(std::string* error) {
     if (installed > std::stoi(kBuiltInScriptVersion)) g_script_res_version = std::to_string(installed);
     if (problem.empty() && conf.backend != "null" && conf.backend != "sdl")
         problem = "settings: unknown backend \"" + conf.backend + "\" (null or sdl)";
+    if (problem.empty() && !host::rendererModeNamed(conf.renderer))
+        problem = "settings: unknown renderer \"" + conf.renderer + "\" (auto, gpu or software)";
     if (!problem.empty()) {
         if (error)
             *error = problem;

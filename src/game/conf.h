@@ -44,6 +44,9 @@ struct Conf {
     // Host settings: which build the client acts as, the drawing backend and the window size.
     std::string targetPlatform = "desktop";  // desktop, android, iphone, ipad
     std::string backend = "null";            // null (headless) or sdl
+    // The window's renderer: auto (SDL's accelerated one unless the display's OpenGL is drawn in
+    // software, then SDL's software one with the painter), gpu or software to force either.
+    std::string renderer = "auto";
     host::Size frameSize{1136, 640};
     std::string font;  // text font of the window; empty: the usual CJK fonts are searched
     // Megabytes of image texels the window keeps before the images no screen has drawn for a while
@@ -59,7 +62,7 @@ extern Conf conf;
 void setConfBaseFile(const std::string& path);
 // Reads the settings again from the defaults and the files; keeps the same table. False when the base
 // file is missing, when it or the writable directory's file cannot be read, is empty, is not JSON or not
-// a JSON object, or when the backend is unknown: the one message naming the file (and, for a parse
+// a JSON object, or when the backend or the renderer is unknown: the one message naming the file (and, for a parse
 // error, the line and column) goes to *error, or to the log when error is null. The defaults and the
 // other files still apply.
 bool loadConf(std::string* error = nullptr);

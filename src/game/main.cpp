@@ -92,6 +92,7 @@ std::unique_ptr<host::RenderBackend> pickBackend(const std::string& choice, bool
         o.width = static_cast<int>(frame.width);
         o.height = static_cast<int>(frame.height);
         o.textureBudget = static_cast<std::size_t>(conf.textureBudgetMb) << 20;
+        o.renderer = host::rendererModeNamed(conf.renderer).value_or(host::RendererMode::Automatic);
         if (!host::sdl::parseRunArgs(desktopFlags, o, g_run, &why)) {
             Log::warn("client: " + why + "; running headless");
         } else if (auto sdl = host::sdl::SdlBackend::create(o, &why)) {
@@ -199,6 +200,13 @@ int main(int argc, char** argv) {
     std::printf("client: %s backend, frame %.0fx%.0f, design %.0fx%.0f\n", director.getBackend()->name(),
                 director.getFrameSize().width, director.getFrameSize().height, director.getDesignResolutionSize().width,
                 director.getDesignResolutionSize().height);
+#ifdef CLIENT_HAVE_SDL
+    if (auto* sdl = host::sdl::SdlBackend::current()) {
+        const std::string& gl = sdl->rendererFacts().glRenderer;
+        std::printf("client: %s renderer (setting \"%s\"%s%s)\n", sdl->rendererName(), conf.renderer.c_str(),
+                    gl.empty() ? "" : "; the display's OpenGL: ", gl.c_str());
+    }
+#endif
 
     int rc = 0;
 #ifdef CLIENT_HAVE_SDL

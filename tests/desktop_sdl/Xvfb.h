@@ -90,8 +90,10 @@ private:
         fcntl(fds[0], F_SETFD, FD_CLOEXEC);
         std::string disp = ":" + std::to_string(n);
         std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args = {exe,         disp,  "-screen",    "0", "1280x800x24",
-                                         "-nolisten", "tcp", "-displayfd", fd};
+        // -noreset: the server would start over each time its last client leaves, refusing the
+        // window opened next while it does.
+        std::vector<std::string> args = {exe,         disp,  "-screen",  "0",          "1280x800x24",
+                                         "-nolisten", "tcp", "-noreset", "-displayfd", fd};
         std::vector<char*> argv;
         argv.reserve(args.size() + 1);
         for (auto& a : args) argv.push_back(a.data());
@@ -142,12 +144,13 @@ private:
     std::string display_;
 };
 
-// Points SDL at the server with the software renderer and no sound device.
+// Points SDL at the server with no sound device. The renderer is left to the backend's choice (the
+// windows the tests open ask for the software one); a client started on the server chooses its own.
 inline void useDisplayForSdl(const Xvfb& x) {
     setenv("DISPLAY", x.display().c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
+    unsetenv("SDL_RENDER_DRIVER");
     // The window itself is also updated without OpenGL (no Mesa between the renderer and the server).
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -1,5 +1,6 @@
 // The real client binary under the private X server: --screenshot renders the first screen in a
-// window and writes it as a PNG (here in a window of another aspect ratio, so with borders).
+// window and writes it as a PNG (here in a window of another aspect ratio, so with borders); the
+// renderer it draws with.
 #ifdef CLIENT_HAVE_SDL
 #include <fstream>
 #include <sstream>
@@ -53,8 +54,59 @@ TEST(SdlClient, ScreenshotFlagWritesTheFirstScreenOfARealWindow) {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
+
+// The private X server has no GPU: its OpenGL, where it has one, is drawn by the processor. The client
+// left to choose draws with SDL's software renderer and the painter; the setting forces either.
+TEST(SdlClient, OnADisplayWithoutAGpuTheClientDrawsInSoftwareUnlessTheSettingSaysGpu) {
+    if (!serverProblem().empty()) GTEST_SKIP() << serverProblem();
+    auto dir = std::filesystem::temp_directory_path() / ("sdl_renderer_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "writable");
+    struct Run {
+        int rc;
+        std::string log;
+        bool drawn;
+    };
+    auto run = [&](const std::string& setting) {
+        std::ofstream(dir / "writable" / "settings.json")
+            << (setting.empty() ? "{}" : R"({"renderer": ")" + setting + "\"}");
+        std::string png = (dir / (setting + "shot.png")).string(), out = (dir / "out.txt").string();
+        int rc = runClient({"--writable", (dir / "writable").string(), "--screenshot", png, "--frames", "10"}, out);
+        std::stringstream log;
+        log << std::ifstream(out).rdbuf();
+        Shot shot(IMG_Load(png.c_str()));
+        bool drawn = shot.ok() && shot.countDiffering({0, 0, shot.width(), shot.height()}, {0, 0, 0, 255}, 0) >
+                                      shot.width() * shot.height() / 2;
+        return Run{rc, log.str(), drawn};
+    };
+    Run automatic = run("");
+    ASSERT_EQ(automatic.rc, 0) << automatic.log;
+    EXPECT_TRUE(automatic.drawn) << automatic.log;
+    EXPECT_NE(automatic.log.find("client: software renderer"), std::string::npos) << automatic.log;
+    // Where the server has OpenGL, the client looked at it and named the rasteriser.
+    const bool hasGl = automatic.log.find("; the display's OpenGL: ") != std::string::npos;
+
+    Run gpu = run("gpu");
+    ASSERT_EQ(gpu.rc, 0) << gpu.log;
+    EXPECT_TRUE(gpu.drawn) << gpu.log;
+    if (hasGl)
+        EXPECT_NE(gpu.log.find("client: opengl"), std::string::npos) << gpu.log;
+    else
+        EXPECT_NE(gpu.log.find("client: software renderer"), std::string::npos) << "none other to be had\n" << gpu.log;
+
+    Run software = run("software");
+    ASSERT_EQ(software.rc, 0) << software.log;
+    EXPECT_TRUE(software.drawn) << software.log;
+    EXPECT_NE(software.log.find("client: software renderer (setting \"software\")"), std::string::npos)
+        << "no accelerated renderer even looked at\n"
+        << software.log;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
 #else
 TEST(SdlClient, ScreenshotFlagWritesTheFirstScreenOfARealWindow) { GTEST_SKIP() << "no client binary in this build"; }
+TEST(SdlClient, OnADisplayWithoutAGpuTheClientDrawsInSoftwareUnlessTheSettingSaysGpu) {
+    GTEST_SKIP() << "no client binary in this build";
+}
 #endif
 
 }  // namespace

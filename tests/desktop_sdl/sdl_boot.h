@@ -1,8 +1,8 @@
 // The start of everything that draws in a real window, the desktop tests and the desktop benchmarks
 // alike: one private X server for the program (started once; the reason it cannot be, when it cannot),
-// a fresh temporary directory, and the director on a new window of the SDL backend (software renderer,
-// no vsync), optionally with the client started on it through its entry sequence. Each step that fails
-// says why.
+// a fresh temporary directory, and the director on a new window of the SDL backend (software renderer
+// unless SDL's accelerated one is asked for, no vsync), optionally with the client started on it
+// through its entry sequence. Each step that fails says why.
 #pragma once
 
 #ifdef CLIENT_HAVE_SDL
@@ -41,6 +41,8 @@ struct Window {
     std::string dir;                           // the temporary directory, removed by close()
     host::sdl::SdlBackend* backend = nullptr;  // owned by the director
     std::string why;                           // why the window is not there; empty when it is
+    // The renderer the window asks for: the software one unless a benchmark measures the other.
+    host::RendererMode renderer = host::RendererMode::Software;
 
     // The X server, the directory (named after prefix), the director and files afresh and the window;
     // writable is the director's writable path under dir ("" for dir itself).
@@ -58,6 +60,7 @@ struct Window {
         o.width = width;
         o.height = height;
         o.vsync = false;
+        o.renderer = renderer;
         auto created = host::sdl::SdlBackend::create(o, &why);
         if (!created) return fail("skipped: " + why);
         backend = created.get();
@@ -94,6 +97,14 @@ private:
         return false;
     }
 };
+
+// The renderer a window draws with, as the benchmarks label their figures: "software", or e.g.
+// "opengl on llvmpipe (LLVM 15.0.6, 256 bits)".
+inline std::string rendererLabel(const host::sdl::SdlBackend& b) {
+    const std::string& gl = b.rendererFacts().glRenderer;
+    std::string name = b.rendererName();
+    return b.softwareRenderer() || gl.empty() ? name : name + " on " + gl;
+}
 
 }  // namespace sdlboot
 #endif  // CLIENT_HAVE_SDL

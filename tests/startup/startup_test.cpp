@@ -98,6 +98,8 @@ TEST_F(Startup, ASettingsFileThatCannotBeUsedStopsTheClientWithOneMessageNamingI
         {"a number beyond a double", R"({"connectTime": 1e5959})", "number overflow"},
         {"not an object", "[1, 2, 3]", "is not a JSON object"},
         {"unknown backend", R"({"backend": "vulkan"})", "unknown backend \"vulkan\""},
+        {"unknown renderer", R"({"renderer": "opengl"})", "unknown renderer \"opengl\""},
+        {"a renderer of the wrong type", R"({"renderer": true})", "\"renderer\" must be a text"},
         {"a list of the wrong type", R"({"backend": "null", "frameSize": "big"})", "\"frameSize\" must be a list"},
         {"a number written as text", R"({"partnerId": "9"})", "\"partnerId\" must be a whole number"},
         {"a flag written as a number", R"({"release": 1})", "\"release\" must be true or false"},
@@ -109,7 +111,7 @@ TEST_F(Startup, ASettingsFileThatCannotBeUsedStopsTheClientWithOneMessageNamingI
         EXPECT_EQ(r.status, 1) << c.label << "\n" << r.output;
         ASSERT_EQ(r.errors().size(), 1u) << c.label << "\n" << r.output;
         EXPECT_NE(r.errors()[0].find(c.says), std::string::npos) << r.errors()[0];
-        if (std::string(c.label) != "unknown backend") {
+        if (std::string(c.label).rfind("unknown ", 0) != 0) {
             EXPECT_NE(r.errors()[0].find(base), std::string::npos) << r.errors()[0];
         }
     }

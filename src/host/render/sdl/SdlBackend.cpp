@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "host/Clock.h"
@@ -23,6 +24,37 @@ namespace {
 bool parseInt(const std::string& s, int& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
+}
+
+// The index of SDL's software renderer among its drivers, or -1 (SDL's first that fits) when it
+// has none of that name.
+int softwareDriver() {
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0) return i;
+    }
+    return -1;
+}
+
+// GL_RENDERER of the context an OpenGL renderer has just made current; "" for other renderers.
+std::string glRendererOf(const SDL_RendererInfo& info) {
+    if (!info.name || std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+RendererFacts factsOf(SDL_Renderer* renderer) {
+    RendererFacts f;
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return f;
+    f.made = true;
+    f.driver = info.name ? info.name : "";
+    f.softwareFlag = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    f.glRenderer = glRendererOf(info);
+    return f;
 }
 
 }  // namespace
@@ -125,9 +157,18 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& o, std::string*
     int w = o.width > 0 ? o.width : kDefaultFrameWidth, h = o.height > 0 ? o.height : kDefaultFrameHeight;
     b->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!b->window_) return fail(std::string("window cannot open: ") + SDL_GetError());
-    Uint32 rflags = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    b->renderer_ = SDL_CreateRenderer(b->window_, -1, rflags);
-    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (o.renderer != RendererMode::Software) {
+        b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+        b->facts_ = factsOf(b->renderer_);
+    }
+    if (chooseRenderer(o.renderer, b->facts_) == RendererKind::Software) {
+        if (b->renderer_) SDL_DestroyRenderer(b->renderer_);
+        // The window's pixels go to the display as they are, not through OpenGL once more.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        b->renderer_ = SDL_CreateRenderer(b->window_, softwareDriver(), SDL_RENDERER_SOFTWARE | vsync);
+        if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, softwareDriver(), SDL_RENDERER_SOFTWARE);
+    }
     if (!b->renderer_) return fail(std::string("renderer cannot start: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/Director.h"
+#include "host/render/RendererChoice.h"
 #include "host/render/sdl/SdlPainter.h"
 #include "host/render/sdl/SdlText.h"
 #include "host/render/sdl/SdlTextures.h"
@@ -31,6 +32,8 @@ struct SdlOptions {
     bool resizable = true;
     bool vsync = true;
     bool hidden = false;
+    // SDL's accelerated renderer, or its software one with the painter's blending (see RendererChoice.h).
+    RendererMode renderer = RendererMode::Automatic;
     std::string fontPath;            // the font setting; "" searches (see findFontPath)
     Color3B clearColor{18, 20, 28};  // the design area behind the scene; the borders are black
     // Bytes of image texels kept before the images not drawn for a while are let go.
@@ -84,6 +87,9 @@ public:
     TextRenderer& text() { return text_; }
     TextureStore& textures() { return textures_; }
     const char* rendererName() const;
+    // What SDL's accelerated renderer was found to be (nothing made when the software one was asked for).
+    const RendererFacts& rendererFacts() const { return facts_; }
+    bool softwareRenderer() const { return textures_.isSoftware(); }
 
     // The backend installed in the director, when it is this kind.
     static SdlBackend* current();
@@ -97,6 +103,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    RendererFacts facts_;
     TextRenderer text_;
     TextureStore textures_;
     std::unique_ptr<Painter> painter_;
