@@ -89,6 +89,53 @@ TEST(Blend, VectorLoopsDoWhatOnePixelAtATimeDoes) {
     });
 }
 
+// The queue shares a target's rows out among its helpers, yet every pixel sees its blends in the
+// order given, as one thread would draw them: overlapping copies, fills and mappings, batches handed
+// over while more is given, batches small enough for the caller alone, frames with a rest between.
+TEST(Blend, AQueueOfHelpersDrawsWhatOneThreadDraws) {
+    constexpr int kW = 640, kH = 480;
+    Block shared(kW, kH, 7), alone(kW, kH, 7), source(kW, kH, 8);
+    blend::Queue queue(3);
+    std::mt19937 rng(11);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    auto at = [](Block& b, int x, int y) { return b.data() + static_cast<std::ptrdiff_t>(y) * b.pitch + x * 4; };
+    std::size_t handedOver = 0;
+    for (int frame = 0; frame < 4; ++frame) {
+        for (int i = 0; i < 120; ++i) {
+            // Mostly small blocks, now and then one of most of the target.
+            const bool large = i % 15 == 0;
+            const int w = large ? pick(400, kW) : pick(1, 120), h = large ? pick(300, kH) : pick(1, 90);
+            const int x = pick(0, kW - w), y = pick(0, kH - h);
+            const blend::Bytes4 mod = kMods[i % 4].mod;
+            const Mode mode = i % 3 == 0 ? Mode::Replace : Mode::Blend;
+            switch (i % 5) {
+                case 0: {
+                    queue.fill(at(shared, x, y), shared.pitch, y, w, h, mod, mode);
+                    blend::fill(at(alone, x, y), alone.pitch, w, h, mod, mode);
+                    break;
+                }
+                case 1: {
+                    // Turned a quarter and halved: texel (u, v) = (Y / 2, (kW - X) / 2).
+                    const blend::Mapping m{0, 0, 0.5, kW / 2.0, -0.5, 0, 0, 0, kW / 2, kH / 2};
+                    queue.map(shared.data(), shared.pitch, x, y, w, h, source.data(), source.pitch, m, mod, mode);
+                    blend::mapped(alone.data(), alone.pitch, x, y, w, h, source.data(), source.pitch, m, mod, mode);
+                    break;
+                }
+                default: {
+                    const int sx = pick(0, kW - w), sy = pick(0, kH - h);
+                    queue.copy(at(shared, x, y), shared.pitch, y, at(source, sx, sy), source.pitch, w, h, mod, mode);
+                    blend::copy(at(alone, x, y), alone.pitch, at(source, sx, sy), source.pitch, w, h, mod, mode);
+                }
+            }
+            handedOver += queue.helping();
+            if (i % 40 == 39) queue.run();  // the target is read, as before SDL draws into it
+        }
+        queue.rest();
+        ASSERT_EQ(shared.bytes, alone.bytes) << "frame " << frame;
+    }
+    EXPECT_GT(handedOver, 0u) << "the helpers never took a batch while more was given";
+}
+
 // A region drawn turned a quarter, mirrored or stretched lands texel for texel where the mapping puts
 // it, and nothing outside it is touched; blended, each pixel is its texel blended as a copy blends it.
 TEST(Blend, AMappedRegionShowsTheNearestTexelWhereItLies) {

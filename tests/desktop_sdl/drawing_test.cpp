@@ -761,7 +761,8 @@ TEST_F(SdlTest, TexturesIdleOverTheBudgetAreLetGoAndComeBackWhenDrawnAgain) {
 }
 
 // An image let go while the frame that draws it is still being blended (the painter's helpers read its
-// texels until the frame ends) is drawn whole: its texels stay until the frame's blends are done.
+// texels until the frame ends) is drawn whole: its texels stay until the frame's blends are done. The
+// helpers are caught at it, not supposed to be; under the thread sanitizer the release shows no race.
 TEST_F(SdlTest, AnImageLetGoWhileItsFrameIsBlendedIsDrawnWhole) {
     // Large, so that memory asked for right after its release would take its texels' place.
     constexpr int kW = 1024, kH = 512;
@@ -777,28 +778,38 @@ TEST_F(SdlTest, AnImageLetGoWhileItsFrameIsBlendedIsDrawnWhole) {
     auto& store = backend_->textures();
     ASSERT_GT(store.bytes(), 0u);
 
-    painter.beginFrame(d.getViewport(), d.getFrameScale(), d.getWinSize().height);
-    painter.drawTree(scene.get());
-    ASSERT_TRUE(painter.directFrame());
-    ASSERT_GE(painter.directDrawings(), 1u);
-    store.releaseUnusedSince(store.frame() + 1);  // every image goes, mid-frame
-    EXPECT_EQ(store.bytes(), 0u);
-    // Memory of the same size asked for at once, filled with another colour.
-    std::vector<SDL_Surface*> others;
-    for (int i = 0; i < 4; ++i) {
-        SDL_Surface* o = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_TRUE(o);
-        SDL_FillRect(o, nullptr, SDL_MapRGB(o->format, 0, 255, 0));
-        others.push_back(o);
+    // Frames until one is caught with its helpers blending the image when it is let go.
+    bool caught = false;
+    for (int attempt = 0; attempt < 20 && !caught; ++attempt) {
+        painter.beginFrame(d.getViewport(), d.getFrameScale(), d.getWinSize().height);
+        painter.drawTree(scene.get());
+        ASSERT_TRUE(painter.directFrame());
+        ASSERT_GE(painter.directDrawings(), 1u);
+        caught = painter.blending();
+        if (!caught) {
+            painter.endFrame();
+            continue;
+        }
+        store.releaseUnusedSince(store.frame() + 1);  // every image goes, mid-frame
+        EXPECT_EQ(store.bytes(), 0u);
+        // Memory of the same size asked for at once, filled with another colour.
+        std::vector<SDL_Surface*> others;
+        for (int i = 0; i < 4; ++i) {
+            SDL_Surface* o = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+            ASSERT_TRUE(o);
+            SDL_FillRect(o, nullptr, SDL_MapRGB(o->format, 0, 255, 0));
+            others.push_back(o);
+        }
+        painter.endFrame();
+        EXPECT_EQ(store.releasedCount(), 0u) << "freed once the frame's blends are done";
+        Shot shot(backend_->readPixels());
+        for (SDL_Surface* o : others) SDL_FreeSurface(o);
+        ASSERT_TRUE(shot.ok());
+        SDL_Rect r = windowRect(*sprite);
+        ASSERT_EQ(r.w * r.h, kW * kH);
+        EXPECT_EQ(shot.countDiffering(r, {200, 40, 90, 255}, 2), 0) << shot.at(r.x + r.w / 2, r.y + r.h / 2);
     }
-    painter.endFrame();
-    EXPECT_EQ(store.releasedCount(), 0u) << "freed once the frame's blends are done";
-    Shot shot(backend_->readPixels());
-    for (SDL_Surface* o : others) SDL_FreeSurface(o);
-    ASSERT_TRUE(shot.ok());
-    SDL_Rect r = windowRect(*sprite);
-    ASSERT_EQ(r.w * r.h, kW * kH);
-    EXPECT_EQ(shot.countDiffering(r, {200, 40, 90, 255}, 2), 0) << shot.at(r.x + r.w / 2, r.y + r.h / 2);
+    EXPECT_TRUE(caught) << "no frame had its helpers blending when the image went";
 }
 
 // The software renderer keeps an image drawn again and again stretched, mirrored or turned in that

@@ -234,7 +234,9 @@ void Queue::add(const Job& j) {
     if (!threads_.empty() && filling_.pixels >= kBatchPixels && helpersFree()) start();
 }
 
-bool Queue::helpersFree() { return !active_ || busy_.load(std::memory_order_acquire) == 0; }
+bool Queue::helpersFree() { return !active_ || doneBands_.load(std::memory_order_acquire) == running_.bands; }
+
+bool Queue::helping() const { return active_ && doneBands_.load(std::memory_order_acquire) < running_.bands; }
 
 void Queue::band(int index) {
     const int b0 = running_.top + index * kBandRows, b1 = b0 + kBandRows;
@@ -253,15 +255,36 @@ void Queue::band(int index) {
     }
 }
 
+void Queue::takeBands(std::uint32_t generation) {
+    std::uint64_t claim = claim_.load(std::memory_order_acquire);
+    for (;;) {
+        // A batch over and done (a later one given meanwhile) is left alone: its bands are all taken.
+        if (static_cast<std::uint32_t>(claim >> 32) != generation) return;
+        const int index = static_cast<int>(claim & 0xffffffffu);
+        const int bands = bands_.load(std::memory_order_acquire);
+        if (index >= bands) return;
+        if (!claim_.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel, std::memory_order_acquire))
+            continue;
+        // The band is this thread's, and its batch stays until every band is done.
+        band(index);
+        if (doneBands_.fetch_add(1, std::memory_order_acq_rel) + 1 == bands && waiting_.load()) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            finished_.notify_one();
+        }
+        claim = claim_.load(std::memory_order_acquire);
+    }
+}
+
 void Queue::work() {
     std::uint64_t seen = 0;
     for (;;) {
         // A frame hands over several batches in quick succession: a helper waits a short while
         // awake before it sleeps, as waking a sleeping thread costs the giver more than a batch's
-        // share of the blending.
-        if (!awhileAwake(kAwake, [&] {
-                return generation_.load(std::memory_order_acquire) != seen || stop_.load(std::memory_order_acquire);
-            })) {
+        // share of the blending; once the frame is done it sleeps at once.
+        auto given = [&] {
+            return generation_.load(std::memory_order_acquire) != seen || stop_.load(std::memory_order_acquire);
+        };
+        if (!awhileAwake(kAwake, [&] { return given() || resting_.load(std::memory_order_acquire); }) || !given()) {
             std::unique_lock<std::mutex> lock(mutex_);
             sleeping_.fetch_add(1);
             wake_.wait(lock, [&] { return stop_.load() || generation_.load() != seen; });
@@ -269,11 +292,7 @@ void Queue::work() {
         }
         if (stop_.load(std::memory_order_acquire)) return;
         seen = generation_.load(std::memory_order_acquire);
-        for (int b; (b = nextBand_.fetch_add(1)) < running_.bands;) band(b);
-        if (busy_.fetch_sub(1) == 1 && waiting_.load()) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            done_.notify_one();
-        }
+        takeBands(static_cast<std::uint32_t>(seen));
     }
 }
 
@@ -287,16 +306,19 @@ void Queue::start() {
     for (const Job& j : running_.jobs) y0 = std::min(y0, j.y), y1 = std::max(y1, j.y + j.h);
     running_.top = y0;
     running_.bands = (y1 - y0 + kBandRows - 1) / kBandRows;
-    if (threads_.empty() || running_.bands < 2) {
-        // Nothing to share: done here and now.
+    if (threads_.empty() || running_.bands < 2 || running_.pixels < kSharedPixels) {
+        // Nothing worth sharing: done here and now.
         for (int b = 0; b < running_.bands; ++b) band(b);
         running_.jobs.clear();
         return;
     }
-    nextBand_.store(0, std::memory_order_relaxed);
-    busy_.store(static_cast<int>(threads_.size()), std::memory_order_relaxed);
+    doneBands_.store(0, std::memory_order_relaxed);
+    bands_.store(running_.bands, std::memory_order_relaxed);
+    const std::uint64_t generation = generation_.load(std::memory_order_relaxed) + 1;
+    claim_.store((generation & 0xffffffffu) << 32, std::memory_order_release);
+    resting_.store(false, std::memory_order_relaxed);
     active_ = true;
-    generation_.fetch_add(1);
+    generation_.store(generation);
     // Only sleeping helpers need waking; the lock orders this with a helper going to sleep.
     if (sleeping_.load() > 0) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -306,12 +328,14 @@ void Queue::start() {
 
 void Queue::finish() {
     if (!active_) return;
-    // The caller takes bands too while it waits, then waits awake for the helpers' last bands.
-    for (int b; (b = nextBand_.fetch_add(1)) < running_.bands;) band(b);
-    if (!awhileAwake(kAwake, [&] { return busy_.load(std::memory_order_acquire) == 0; })) {
+    // The caller takes bands too, then waits for those the helpers are still on: awake a short
+    // while, then asleep. A helper that has not come yet holds nothing up.
+    takeBands(static_cast<std::uint32_t>(generation_.load(std::memory_order_relaxed)));
+    const int bands = running_.bands;
+    if (!awhileAwake(kAwake, [&] { return doneBands_.load(std::memory_order_acquire) == bands; })) {
         std::unique_lock<std::mutex> lock(mutex_);
         waiting_.store(true);
-        done_.wait(lock, [&] { return busy_.load() == 0; });
+        finished_.wait(lock, [&] { return doneBands_.load() == bands; });
         waiting_.store(false);
     }
     active_ = false;
@@ -321,6 +345,11 @@ void Queue::finish() {
 void Queue::run() {
     start();
     finish();
+}
+
+void Queue::rest() {
+    run();
+    resting_.store(true, std::memory_order_release);
 }
 
 namespace {

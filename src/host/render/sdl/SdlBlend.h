@@ -57,8 +57,12 @@ void mapped(std::uint8_t* dst, int dstPitch, int x, int y, int w, int h, const s
 // Copies and fills into the rows of one target, held and carried out together by several threads,
 // each taking bands of rows in turn: every pixel still sees its blends in the order given. Once
 // enough is held, the helpers start on it while more is being given (the next batch waits for it).
-// Between batches a helper stays awake a short while before it sleeps: a frame's batches follow
-// each other closely, and waking a sleeping thread costs more than its share of a batch.
+// The caller takes bands too, and waits only for bands a helper has taken, never for a helper that
+// has not come (on a busy machine it may not be running). A batch too small to be worth sharing is
+// carried out by the caller alone. Between batches a
+// helper stays awake a short while before it sleeps, as a frame's batches follow each other closely
+// and waking a sleeping thread costs more than its share of a batch; once the frame is done
+// (rest()), they sleep at once, so that a window between frames takes no processor time.
 class Queue {
 public:
     // threads: helpers besides the calling thread (0: all on the caller).
@@ -76,11 +80,17 @@ public:
              const Mapping& m, const Bytes4& mod, Mode mode);
     // Carries out everything held, and returns when it is done.
     void run();
+    // Carries out everything held; the helpers then sleep until more is given.
+    void rest();
     bool empty() const { return filling_.jobs.empty() && !active_; }
+    // Whether a batch handed to the helpers is not yet done (what it blends from must stay).
+    bool helping() const;
     // Processors less one, at most seven: more add little but wake-ups.
     static int defaultThreads();
     // Pixels held before the helpers, once free, start on them.
     static constexpr std::size_t kBatchPixels = 128 * 1024;
+    // Fewer pixels than this are blended by the caller alone: sharing them costs more than it saves.
+    static constexpr std::size_t kSharedPixels = 24 * 1024;
 
 private:
     struct Job {
@@ -106,19 +116,25 @@ private:
     void finish();  // waits for the batch the helpers have
     bool helpersFree();
     void band(int index);
+    // Blends bands of the batch of this generation, one at a time, until none is left to take.
+    void takeBands(std::uint32_t generation);
     void work();
 
     Batch filling_, running_;
     bool active_ = false;  // the helpers have running_
     std::vector<std::thread> threads_;
     std::mutex mutex_;
-    std::condition_variable wake_, done_;
-    std::atomic<std::uint64_t> generation_{0};
-    std::atomic<int> busy_{0};          // helpers still on running_
+    std::condition_variable wake_, finished_;
+    std::atomic<std::uint64_t> generation_{0};  // of the batch handed over last
+    // The batch's generation (high half) and its next band to take (low half), taken together, so
+    // that a helper coming late to a batch over and done takes nothing of the next one by mistake.
+    std::atomic<std::uint64_t> claim_{0};
+    std::atomic<int> bands_{0};         // of the batch handed over last
+    std::atomic<int> doneBands_{0};     // of those, blended
     std::atomic<int> sleeping_{0};      // helpers asleep on wake_
-    std::atomic<bool> waiting_{false};  // the caller asleep on done_
+    std::atomic<bool> waiting_{false};  // the caller asleep on finished_
     std::atomic<bool> stop_{false};
-    std::atomic<int> nextBand_{0};
+    std::atomic<bool> resting_{true};  // no batch is expected soon: helpers sleep rather than wait awake
     // How long a helper or the caller waits awake before it sleeps.
     static constexpr std::chrono::microseconds kAwake{200};
     static constexpr int kBandRows = 16;

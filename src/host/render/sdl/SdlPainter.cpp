@@ -662,6 +662,8 @@ void Painter::endFrame() {
     paintBackdrop(false);
     releaseHeld();
     flushDirect();
+    // Until the next frame the helpers sleep rather than wait awake.
+    if (queue_) queue_->rest();
     dropPassing();
     // The frame's blends are done: the textures let go during it can go now.
     textures_.freeReleased();
@@ -1160,6 +1162,11 @@ void Painter::drawImage(const DrawState& s, Rect local, const ImageTexture& img,
 
 void Painter::drawNineSlice(const DrawState& s, Rect local, const ImageTexture& img, const SDL_Rect& src, float l,
                             float t, float r, float b, Color3B tint) {
+    if (textures_.isSoftware()) {
+        // Insets on whole texels: the pieces are then copies, which the software renderer draws many
+        // times faster than the geometry that sub-texel edges need (a seam moves by under a texel).
+        l = std::round(l), t = std::round(t), r = std::round(r), b = std::round(b);
+    }
     l = std::clamp(l, 0.0f, static_cast<float>(src.w));
     r = std::clamp(r, 0.0f, static_cast<float>(src.w) - l);
     t = std::clamp(t, 0.0f, static_cast<float>(src.h));

@@ -78,6 +78,8 @@ public:
     bool directFrame() const { return surface_ != nullptr; }
     std::size_t directDrawings() const { return directDrawn_; }
     void setDirect(bool on) { directAllowed_ = on; }
+    // Whether the painter's helper threads are blending this frame's drawings at this moment.
+    bool blending() const { return queue_ && queue_->helping(); }
     // There, the drawings at the start of a frame (a background and the scenery on it) that have come
     // out the same for kKeptSettleFrames frames running are kept as one picture, drawn as one copy
     // while they stay the same. Drawings among them that keep changing (an animated piece) are drawn
