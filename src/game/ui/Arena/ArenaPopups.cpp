@@ -128,7 +128,7 @@ void arenaRankLayer::onEnter() {
     host::Layer::onEnter();
     if (asked_) return;
     asked_ = true;
-    std::weak_ptr<arenaRankLayer> self = std::static_pointer_cast<arenaRankLayer>(shared_from_this());
+    auto self = weakSelf<arenaRankLayer>();
     rankmgr::requestGetCurArenaRank([self] {
         if (auto s = self.lock()) s->drawList();
     });
@@ -177,7 +177,7 @@ void arenaFightHistoryLayer::onEnter() {
     host::Layer::onEnter();
     if (asked_) return;
     asked_ = true;
-    std::weak_ptr<arenaFightHistoryLayer> self = std::static_pointer_cast<arenaFightHistoryLayer>(shared_from_this());
+    auto self = weakSelf<arenaFightHistoryLayer>();
     arenaMgr::requestArenaFightHistory([self](const std::string& reply) {
         if (!arenaMgr::processArenaFightHistory(reply)) return;
         if (auto s = self.lock()) s->drawList();

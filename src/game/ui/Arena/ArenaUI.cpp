@@ -45,8 +45,6 @@ arenaLayer::arenaLayer() {
     smgr::setTopMenuVisible(true);
 }
 
-std::weak_ptr<arenaLayer> arenaLayer::weakSelf() { return std::static_pointer_cast<arenaLayer>(shared_from_this()); }
-
 void arenaLayer::buildTree() {
     arenaWidgets::loadSheet();
     addChild(kit::backdrop(kBackground), -10);
@@ -97,7 +95,7 @@ void arenaLayer::onExit() {
 }
 
 void arenaLayer::requestArenaInfo() {
-    arenaMgr::requestArenaInfo([self = weakSelf()](const std::string& reply) {
+    arenaMgr::requestArenaInfo([self = weakSelf<arenaLayer>()](const std::string& reply) {
         if (!arenaMgr::processArenaInfo(reply)) return;
         if (auto s = self.lock()) s->resetArenaInfo();
     });
@@ -176,7 +174,7 @@ void arenaLayer::tick(float dt) {
 
 void arenaLayer::doRefrashEnemy() {
     enemiesAsked_ = true;
-    arenaMgr::requestRefreshEnemy([self = weakSelf()](const std::string& reply) {
+    arenaMgr::requestRefreshEnemy([self = weakSelf<arenaLayer>()](const std::string& reply) {
         bool ok = arenaMgr::processRefreshEnemy(reply);
         auto s = self.lock();
         if (!s) return;
@@ -244,7 +242,7 @@ void arenaLayer::clearCooldown() {
     }
     int cost = arenaMgr::getClearFightCDCost();
     arenaMgr::requestArenaClearCD(
-        [self = weakSelf(), cost](const std::string& reply) {
+        [self = weakSelf<arenaLayer>(), cost](const std::string& reply) {
             if (!arenaMgr::processArenaClearCD(reply)) return;
             player::modifyMoney(-cost);
             if (auto s = self.lock()) {
@@ -272,7 +270,7 @@ void arenaLayer::challenge(int index) {
             smgr::openScreen(g_common_ui_consume_guide, g_Arena_ChallengeTimes);
             return;
         case arenaView::Challenge::AskPaid: {
-            auto self = weakSelf();
+            auto self = weakSelf<arenaLayer>();
             smgr::openScreen(g_common_ui_dialog, arenaView::priceTitle(arenaMgr::getBuyOnceToFight()),
                              std::string(arenaView::kPaidText), std::function<void()>([self] {
                                  auto s = self.lock();
@@ -311,7 +309,7 @@ void arenaLayer::saveArenaTeam() {
     }
     if (!ids.empty()) {
         player::requestAdjustTeam(
-            [self = weakSelf(), automatic](const std::string& reply) {
+            [self = weakSelf<arenaLayer>(), automatic](const std::string& reply) {
                 smgr::setTopMenuVisible(true);
                 if (!player::processAdjustTeam(reply)) return;
                 if (!automatic) smgr::OpenPopBar(arenaView::kTeamSavedToast);

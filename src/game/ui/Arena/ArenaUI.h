@@ -50,7 +50,6 @@ private:
     void drawEnemies();
     void drawCountdown();
     void startBattle();
-    std::weak_ptr<arenaLayer> weakSelf();
 
     int seconds_ = 0;
     bool running_ = false;

@@ -37,7 +37,7 @@ void CDKeyLayer::submit() {
         return;
     }
     waiting_ = true;
-    std::weak_ptr<CDKeyLayer> weak = std::static_pointer_cast<CDKeyLayer>(shared_from_this());
+    auto weak = weakSelf<CDKeyLayer>();
     player::requestGetCDKeyReward(
         [weak](const std::string& reply) {
             // The items go to the bag and the reward dialog opens even when the pop-up has gone.

@@ -43,7 +43,7 @@ void resetNameLayer::confirm() {
         smgr::OpenPopBar(resetNameView::toastOf(check));
         return;
     }
-    std::weak_ptr<resetNameLayer> weak = std::static_pointer_cast<resetNameLayer>(shared_from_this());
+    auto weak = weakSelf<resetNameLayer>();
     std::int64_t price = price_;
     bool sent = player::requestResetName(
         [weak, name, price](const std::string& reply) {

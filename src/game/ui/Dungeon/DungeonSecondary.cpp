@@ -75,10 +75,6 @@ dungeonSecondaryLayer::dungeonSecondaryLayer(int stageIndex) : forcedIdx_(stageI
     smgr::setTopMenuVisible(true);
 }
 
-std::weak_ptr<dungeonSecondaryLayer> dungeonSecondaryLayer::weakSelf() {
-    return std::static_pointer_cast<dungeonSecondaryLayer>(shared_from_this());
-}
-
 void dungeonSecondaryLayer::buildTree() {
     showFullScreen(kLayoutFile, kBackground, LayerPriority::NORMAL_UI_PRIORITY, 1.5f);
     strip_ = widget<host::ui::ScrollView>(kStripTag);
@@ -320,7 +316,7 @@ void dungeonSecondaryLayer::claimChest() {
     int difficulty = dungeonMgr::getCurChapterType();
     int taken = dungeonMgr::getChapterGetRewardCountById(dungeonMgr::getCurChapterId());
     int chapter = dungeonMgr::getSelectedChapterIdx();
-    auto weak = weakSelf();
+    auto weak = weakSelf<dungeonSecondaryLayer>();
     dungeonMgr::requestDungeonGetReward(
         [weak, chapter, difficulty](const std::string& reply) {
             if (!dungeonMgr::processDungeonGetReward(reply)) return;
@@ -338,7 +334,7 @@ void dungeonSecondaryLayer::claimChest() {
 
 void dungeonSecondaryLayer::buyAttempts() {
     int cost = stageList::nextPurchaseCost();
-    auto weak = weakSelf();
+    auto weak = weakSelf<dungeonSecondaryLayer>();
     std::function<void()> confirm = [weak] {
         auto check = stageList::checkPurchase();
         if (check.outcome == stageList::Purchase::NoVipAllowance)
@@ -371,7 +367,7 @@ void dungeonSecondaryLayer::sweep(bool many) {
     int rounds = s.rounds;
     int difficulty = dungeonMgr::getCurChapterType();
     int section = dungeonMgr::getCurSectionId();
-    auto weak = weakSelf();
+    auto weak = weakSelf<dungeonSecondaryLayer>();
     dungeonMgr::requestDungeonSweep(
         [weak, rounds, difficulty, section](const std::string& reply) {
             if (!dungeonMgr::processDungeonSweep(reply)) return;

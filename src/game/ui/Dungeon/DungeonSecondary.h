@@ -55,7 +55,6 @@ private:
     void drawDrops();
     void onButton(int tag);
     bool alive() const { return root_ != nullptr; }
-    std::weak_ptr<dungeonSecondaryLayer> weakSelf();
 
     std::shared_ptr<host::ui::ScrollView> strip_;
     host::ui::WidgetPtr detail_;

@@ -208,7 +208,7 @@ void dungeonLayer::onEnter() {
     scheduleUpdate([this](float) { frame(); });
     if (!askProgress_) return;
     askProgress_ = false;
-    std::weak_ptr<dungeonLayer> weak = std::static_pointer_cast<dungeonLayer>(shared_from_this());
+    auto weak = weakSelf<dungeonLayer>();
     dungeonMgr::requestDungeonInfo([weak](const std::string& reply) {
         if (!dungeonMgr::processDungeonInfo(reply)) return;
         auto self = weak.lock();

@@ -54,10 +54,6 @@ SDungenSelectLayer::SDungenSelectLayer() {
     smgr::setTopMenuVisible(true);
 }
 
-std::weak_ptr<SDungenSelectLayer> SDungenSelectLayer::weakSelf() {
-    return std::static_pointer_cast<SDungenSelectLayer>(shared_from_this());
-}
-
 void SDungenSelectLayer::buildTree() {
     showFullScreen(kLayoutFile, kBackground, LayerPriority::NORMAL_UI_PRIORITY);
     strip_ = widget<host::ui::ScrollView>(kStripTag);
@@ -76,7 +72,7 @@ void SDungenSelectLayer::buildTree() {
 }
 
 void SDungenSelectLayer::requestInfo() {
-    auto weak = weakSelf();
+    auto weak = weakSelf<SDungenSelectLayer>();
     // The reply may come after the screen is gone: then only the manager takes it.
     dungeonMgr::requestSpecialDungeonInfo([weak](const std::string& reply) {
         if (!dungeonMgr::processSpecialDungeonInfo(reply)) return;

@@ -43,7 +43,6 @@ private:
     void requestInfo();
     host::ui::WidgetPtr makeCard(int chapter, const std::string& count);
     void tapCard(int chapter);
-    std::weak_ptr<SDungenSelectLayer> weakSelf();
 
     std::shared_ptr<host::ui::ScrollView> strip_;
     int shownTab_ = 0;

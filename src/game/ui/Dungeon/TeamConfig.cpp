@@ -463,7 +463,7 @@ void teamConfigLayer::save(bool fromGuide) {
     }
     if (saving_) return;
     saving_ = true;
-    std::weak_ptr<teamConfigLayer> weak = std::static_pointer_cast<teamConfigLayer>(shared_from_this());
+    auto weak = weakSelf<teamConfigLayer>();
     player::requestAdjustTeam(
         [weak, fromGuide](const std::string& reply) {
             bool ok = player::processAdjustTeam(reply);

@@ -191,8 +191,7 @@ void accountLayer::doLogin(const std::string& account, const std::string& passwo
     if (auto text = checkAccount(account); !text.empty()) return smgr::OpenPopBar(text);
     bool loggedInBefore = netmgr::getIsSwitchAccount();
     openSpinner();
-    auto self = std::static_pointer_cast<accountLayer>(shared_from_this());
-    std::weak_ptr<accountLayer> weak = self;
+    auto weak = weakSelf<accountLayer>();
     netmgr::requestLoginWithHttp(
         account, password, [weak, account, password, loggedInBefore](const std::string& reply) {
             smgr::removeWaitingLayer();
@@ -216,7 +215,7 @@ void accountLayer::doRegister(const std::string& account, const std::string& pas
     if (confirm != password) return smgr::OpenPopBar("两遍密码不一致。。智商啊。。");
     if (auto text = checkAccount(account); !text.empty()) return smgr::OpenPopBar(text);
     openSpinner();
-    std::weak_ptr<accountLayer> weak = std::static_pointer_cast<accountLayer>(shared_from_this());
+    auto weak = weakSelf<accountLayer>();
     bool binding = binding_;
     netmgr::requestRegisterWithHttp(account, password, [weak, account, password, binding](const std::string& reply) {
         auto check = netmgr::processRegisterHttpData(reply);
@@ -244,7 +243,7 @@ void accountLayer::doRegister(const std::string& account, const std::string& pas
 }
 
 void accountLayer::sendGuestGameLogin() {
-    std::weak_ptr<accountLayer> weak = std::static_pointer_cast<accountLayer>(shared_from_this());
+    auto weak = weakSelf<accountLayer>();
     netmgr::requestLoginSeverInfoWithHttp([weak](const std::string& r) {
         auto ok = netmgr::processLoginSeverInfoHttpData(r);
         if (!ok) return smgr::OpenPopBar(ok.text);

@@ -132,7 +132,7 @@ void ServerListLayer::setViewVisible(bool visible) {
 
 void ServerListLayer::requestServerList() {
     smgr::openScreen(g_common_waiting);
-    std::weak_ptr<ServerListLayer> weak = std::static_pointer_cast<ServerListLayer>(shared_from_this());
+    auto weak = weakSelf<ServerListLayer>();
     netmgr::requestSeverListWithHttp([weak](const std::string& reply) {
         smgr::removeWaitingLayer();
         auto check = netmgr::processServerListHttpData(reply);
@@ -401,7 +401,7 @@ void ServerListLayer::EnterGame() {
         return openDialog("系统维护中,请重新选区进行游戏", true);
     if (state == g_Server_State_UnOpen) return openDialog("尚未开服，请耐心等待", true);
     smgr::openScreen(g_common_waiting);
-    std::weak_ptr<ServerListLayer> weak = std::static_pointer_cast<ServerListLayer>(shared_from_this());
+    auto weak = weakSelf<ServerListLayer>();
     netmgr::requestGetSerectKey([weak](const std::string& reply) {
         if (!netmgr::processSerectKeyData(reply)) return;
         netmgr::requestLoginInGame([weak](const std::string& r) {
@@ -426,7 +426,7 @@ void ServerListLayer::enterCharacter(std::int64_t characterId, bool created) {
 
 void ServerListLayer::createCharacter() {
     std::string name = netmgr::makeDefaultName(timeUtils::getLocalTimeStamp());
-    std::weak_ptr<ServerListLayer> weak = std::static_pointer_cast<ServerListLayer>(shared_from_this());
+    auto weak = weakSelf<ServerListLayer>();
     netmgr::requestCreateCharacter(name, [weak](const std::string& reply) {
         // The character exists: an earlier creation whose reply was lost made it.
         if (decodeReply(reply)["result"] == netmgr::g_Result_Has_Character) {
@@ -440,7 +440,7 @@ void ServerListLayer::createCharacter() {
 
 void ServerListLayer::enterExistingCharacter() {
     // The server list carries the player's characters: the one on the selected server is entered.
-    std::weak_ptr<ServerListLayer> weak = std::static_pointer_cast<ServerListLayer>(shared_from_this());
+    auto weak = weakSelf<ServerListLayer>();
     netmgr::requestSeverListWithHttp([weak](const std::string& reply) {
         auto check = netmgr::processServerListHttpData(reply);
         auto self = weak.lock();

@@ -56,6 +56,13 @@ protected:
         };
     }
 
+    // The screen as its own class, held weakly: for a callback with work to do whether or not the
+    // screen still stands (guarded skips the whole callback).
+    template <class T>
+    std::weak_ptr<T> weakSelf() {
+        return std::static_pointer_cast<T>(shared_from_this());
+    }
+
     // The layout centred in a touch group at the priority, its captions readable. Returns the root,
     // also kept as root_.
     host::ui::WidgetPtr showLayout(const std::string& layoutFile, int priority);
