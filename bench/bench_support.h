@@ -1,5 +1,6 @@
-// Pieces the benchmarks share: a game server that never answers, and the shipped item table widened
-// so that a bag can hold many different items.
+// Pieces the benchmarks share: a game server that never answers or one whose answers the benchmark
+// gives itself, the frames of a scrolling list, the shipped item table widened so that a bag can hold
+// many different items, a chat history of many lines, and the window benchmarks' two renderers.
 #pragma once
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "game/data/DBModules.h"
 #include "host/FileUtils.h"
 #include "host/render/RendererChoice.h"
+#include "host/ui/ScrollView.h"
 
 namespace benchsupport {
 
@@ -25,6 +27,57 @@ public:
     void setInFlight(bool f) override { flag = f; }
     bool flag = false;
 };
+
+// Keeps the last request's callback so that the benchmark answers it itself.
+class HeldNet : public HttpTransport {
+public:
+    void send(HttpCallback cb, const std::string&, const std::string&, const std::string&, bool) override {
+        held = std::move(cb);
+    }
+    bool inFlight() const override { return flag; }
+    void setInFlight(bool f) override { flag = f; }
+    // Answers the request in flight; false when none is.
+    bool answer(const std::string& reply) {
+        if (!held) return false;
+        flag = false;
+        auto cb = std::move(held);
+        held = nullptr;
+        cb(reply);
+        return true;
+    }
+    HttpCallback held;
+    bool flag = false;
+};
+
+// The benchmark's frames while the list scrolls: 30 frames to settle, then each measured frame moves
+// the list 12 units, from the top to the bottom and back, and draws it.
+template <class Frame>
+void scrollEachFrame(benchmark::State& state, host::ui::ScrollView& list, Frame frame) {
+    for (int i = 0; i < 30; ++i) frame();
+    float span = list.getInnerContainerSize().height - list.getContentSize().height, offset = 0, step = 12;
+    for (auto _ : state) {
+        offset += step;
+        if (offset > span || offset < 0) {
+            step = -step;
+            offset += 2 * step;
+        }
+        list.jumpToPercentVertical(span > 0 ? offset / span * 100 : 0);
+        frame();
+    }
+}
+
+// An accepted chat history of `lines` world lines, every fifth one long enough to wrap.
+inline std::string chatHistoryReply(int lines) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (int i = 0; i < lines; ++i) {
+        std::string text = "第" + std::to_string(i + 1) + "句：今晚八点集合";
+        if (i % 5 == 0)
+            for (int k = 0; k < 4; ++k) text += "，带上最好的队伍一起去打副本";
+        rows.push_back({0, 10001 + i % 20, 101 + i % 10, "玩家" + std::to_string(i % 20), 10 + i % 50, text,
+                        1'800'000'000 + 30 * i});
+    }
+    return nlohmann::json{{"result", 0}, {"data", {{"chat_list", rows}}}}.dump();
+}
 
 // The shipped item table with copies of its bag rows under new ids, so that 500 different items can be
 // held; written to the package folder of the writable directory, which is read first.

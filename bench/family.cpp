@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench_support.h"
 #include "game/common/http.h"
 #include "game/common/log.h"
 #include "game/mgr/eventManager.h"
@@ -19,21 +20,9 @@
 
 namespace {
 
-// Keeps the last request's callback so that the benchmark answers it itself.
-class HeldNet : public HttpTransport {
-public:
-    void send(HttpCallback cb, const std::string&, const std::string&, const std::string&, bool) override {
-        held = std::move(cb);
-    }
-    bool inFlight() const override { return flag; }
-    void setInFlight(bool f) override { flag = f; }
-    HttpCallback held;
-    bool flag = false;
-};
-
 void BM_ApplyFamilyReplyOf50Members(benchmark::State& state) {
     Log::setLevel(Log::OFF);
-    HeldNet net;
+    benchsupport::HeldNet net;
     setHttpTransport(&net);
     host::Director::getInstance().reset();
     gmgr::resetAllManagers();
@@ -67,9 +56,7 @@ void BM_ApplyFamilyReplyOf50Members(benchmark::State& state) {
     for (auto _ : state) {
         familyMgr::requestGetFamilyInfo([&](int result) { applied += result == 0; });
         eventmgr::update(0);
-        net.flag = false;
-        auto cb = std::move(net.held);
-        cb(reply);
+        net.answer(reply);
         benchmark::DoNotOptimize(familyMgr::GetMemberCount());
     }
     state.counters["members"] = familyMgr::GetMemberCount();

@@ -66,18 +66,7 @@ void BM_SdlBagScroll500(benchmark::State& state, host::RendererMode renderer) {
         b->pollEvents();
         d.mainLoop(1.0f / 60);
     };
-    for (int i = 0; i < 30; ++i) frame();
-    // The grid moves 12 units a frame, from the top to the bottom and back.
-    float span = list->getInnerContainerSize().height - list->getContentSize().height, offset = 0, step = 12;
-    for (auto _ : state) {
-        offset += step;
-        if (offset > span || offset < 0) {
-            step = -step;
-            offset += 2 * step;
-        }
-        list->jumpToPercentVertical(span > 0 ? offset / span * 100 : 0);
-        frame();
-    }
+    benchsupport::scrollEachFrame(state, *list, frame);
     state.counters["tiles"] = double(std::dynamic_pointer_cast<bagLayer>(bag)->tilesMade());
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.SetLabel(sdlboot::rendererLabel(*b));

@@ -246,6 +246,40 @@ SIZES.update({"ui_jjc_wz_win.png": (64, 40), "ui_jjc_wz_lose.png": (64, 40), "ui
               "ui_mingciwz_2.png": (96, 44), "ui_mingciwz_3.png": (96, 44), "ui_jjc_jiantou_hong.png": (32, 40),
               "ui_jjc_jiantou_lv.png": (32, 40)})
 
+# The leaderboard's and the chat's frames: the menu's buttons lit when selected, the drawer, the rows
+# and their name plates, the chat's tabs, line plates and head frame.
+_GOLD_EDGE, _DIM_EDGE = [255, 221, 138, 255], [120, 106, 84, 255]
+SOCIAL_ART = {
+    "ui_paihan_da_andi01.png": ("plate", (220, 52), "", {"fill": [150, 92, 36, 255], "border": _GOLD_EDGE, "radius": 12}),
+    "ui_paihan_da_andi02.png": ("plate", (220, 52), "", {"fill": [58, 50, 46, 250], "border": _DIM_EDGE, "radius": 12}),
+    "ui_paihan_xiao_andi01.png": ("plate", (190, 44), "", {"fill": [112, 72, 34, 255], "border": _GOLD_EDGE,
+                                                           "radius": 10}),
+    "ui_paihan_xiao_andi02.png": ("plate", (190, 44), "", {"fill": [44, 40, 40, 245], "border": _DIM_EDGE,
+                                                           "radius": 10}),
+    "ui_paihan_xiaoandt.png": ("plate", (206, 100), "", {"fill": [22, 20, 24, 235], "border": _DIM_EDGE, "radius": 10}),
+    "ui_paihan_xiao_faguang.png": ("highlight", (200, 50), "", {}),
+    "ui_paihan_zuodiban.png": ("plate", (290, 530), "", {"fill": [30, 28, 36, 255], "radius": 16}),
+    "ui_paihan_youdiban.png": ("plate", (640, 490), "", {"fill": [30, 28, 36, 255], "radius": 16}),
+    "ui_hddbcz_biaoban01.png": ("plate", (596, 72), "", {"fill": [60, 52, 46, 245], "border": [150, 120, 80, 255],
+                                                         "radius": 12}),
+    "ui_paihan_xinmingdiban.png": ("plate", (236, 30), "", {"fill": [28, 22, 18, 220], "border": [28, 22, 18, 220],
+                                                            "radius": 8}),
+    "ui_liaotian_diban.png": ("plate", (960, 620), "", {"fill": [26, 28, 42, 250], "border": _DIM_EDGE, "radius": 20}),
+    "ui_liaotian_yeqian01.png": ("plate", (180, 60), "", {"fill": [150, 92, 36, 255], "border": _GOLD_EDGE,
+                                                          "radius": 14}),
+    "ui_liaotian_yeqian02.png": ("plate", (180, 60), "", {"fill": [52, 50, 58, 250], "border": _DIM_EDGE,
+                                                          "radius": 14}),
+    "ui_liaotian_liebiao.png": ("plate", (910, 456), "", {"fill": [14, 14, 22, 240], "radius": 12}),
+    "ui_liaotian_tiao.png": ("plate", (870, 96), "", {"fill": [44, 46, 62, 240], "border": [84, 88, 110, 255],
+                                                      "radius": 12}),
+    "ui_liaotian_txk.png": ("quality_frame", (80, 80), "", {"colour": [200, 170, 110]}),
+    "ui_liaotian_srk.png": ("field", (740, 56), "", {}),
+}
+CAPTIONS.update({
+    "ui_liaotian_wz_shijie01.png": "世界", "ui_liaotian_wz_shijie02.png": "世界",
+    "ui_liaotian_wz_jiazu01.png": "家族", "ui_liaotian_wz_jiazu02.png": "家族",
+})
+
 # Where frames that no layout atlas places go, by the start of their name; the rest go to the common
 # sheet that the logo loads, so they are there from the first screen on.
 COMMON_SHEET = "Image/Common/OutputCommon_01.plist"
@@ -285,6 +319,7 @@ SHEET_BY_PREFIX = [
     ("ui_xinhen_", "Image/Game/StarMark/OutputXinghenUI.plist"),
     ("ui_jjc_", "Image/Game/Arena/OutputJingjichangUI.plist"),
     ("ui_mingciwz_", "Image/Game/Arena/OutputJingjichangUI.plist"),
+    ("ui_paihan_", "Image/Game/Rank/OutputPaihangUI.plist"),
     ("ui_xgnkq_", "Image/Game/Unlock/OutputKaiqiUI.plist"),
     ("IconZhuzhi_", "Image/Game/Family/OutputZuzhiUI_01.plist"),
 ]
@@ -369,8 +404,8 @@ def guess(name, size=None, words=None):
     base = os.path.basename(name)
     stem = base.rsplit(".", 1)[0]
     low = stem.lower()
-    if base in BATTLE_ART or base in CAMPAIGN_ART:
-        kind, own, w, extra = BATTLE_ART.get(base) or CAMPAIGN_ART[base]
+    if base in BATTLE_ART or base in CAMPAIGN_ART or base in SOCIAL_ART:
+        kind, own, w, extra = BATTLE_ART.get(base) or CAMPAIGN_ART.get(base) or SOCIAL_ART[base]
         return Want(kind, size or own, w, stable(stem), dict(extra))
     if size is None:
         size = SIZES.get(name) or SIZES.get(base)
