@@ -101,6 +101,25 @@ TEST_F(KeyboardTest, ReturnEndsTheTypingBeforeTheHandlerSeesItAndEscapeEndsItWhe
     EXPECT_EQ(seen, (std::vector<std::string>{"return done win01", "escape typing win01", "escape typing win01"}));
 }
 
+// A box of several lines (a notice): the text wraps inside its width and the caret ends the last line.
+TEST_F(KeyboardTest, AWrappingBoxKeepsItsLinesInsideAndTheCaretAtTheEndOfTheLastLine) {
+    Screen form(*scene);
+    auto f = form.field(300);
+    f->setSize({300, 160});
+    f->setWrapWidth(280);
+    h.tap(f);
+    insertTextInput("每晚八点准时集合讨伐副本，周末组织战全员到齐，缺席三次者请假");
+    const auto& lines = f->getRenderer()->getLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_LE(f->getRenderer()->getContentSize().width, 280);
+    float lineH = f->getRenderer()->getLineHeight();
+    float top = 80 + f->getRenderer()->getContentSize().height / 2;
+    EXPECT_NEAR(f->getCaret()->getPositionY(), top - lineH * float(lines.size()), 0.5) << "on the last line";
+    EXPECT_LT(f->getCaret()->getPositionX(), 150 + 140 + 1) << "inside the box";
+    insertTextInput("好");
+    EXPECT_EQ(f->getString().substr(f->getString().size() - 3), "好");
+}
+
 TEST_F(KeyboardTest, TheCaretStandsAfterTheTextWhileTypingAndBlinks) {
     Screen form(*scene);
     auto f = form.field(300);

@@ -174,6 +174,16 @@ CAMPAIGN_ART = {
     "ui_fb_xgk_bx_03.png": ("chest", (110, 100), "", {"open": True}),
     "ui_zcj_zy_mb.png": ("coin", (34, 34), "", {"what": "tili"}),
 }
+# The family screens: row buttons and their caption images, row plates and the name plate.
+CAMPAIGN_ART.update({
+    "ui_haoyou_andb01.png": ("button", (130, 56), "", {"state": "normal"}),
+    "ui_zhuzi_wz_sq.png": ("caption", (80, 36), "申请", {}),
+    "ui_zhuzi_wz_cx.png": ("caption", (80, 36), "撤销", {}),
+    "ui_haoyou_btwz_ty.png": ("caption", (80, 36), "同意", {}),
+    "ui_haoyou_btwz_jj.png": ("caption", (80, 36), "拒绝", {}),
+    "ui_hddbcz_biaoban01.png": ("plate", (96, 96), "", {"fill": (48, 50, 70, 255), "border": (150, 140, 120, 255)}),
+    "ui_zhuzi_xmdk.png": ("plate", (120, 36), "", {"fill": (22, 22, 30, 255), "border": (190, 160, 100, 255), "radius": 10}),
+})
 for _chapter in range(1, 16):
     CAMPAIGN_ART["ui_fbtb_dzj_%02d.png" % _chapter] = ("chapter_picture", (220, 280), "", {"chapter": _chapter})
 for _look in range(1, 6):

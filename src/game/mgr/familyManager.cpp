@@ -507,8 +507,13 @@ void requestGetFamilyInfo(Done done) {
 }
 
 void requestExitFamily(Done done) {
-    send<Accepted>(request::pairOf(g_C2G_REQ_EXIT_FAMILY), json::object(), std::move(done),
-                   [](const Accepted&) { forgetMyFamily(); });
+    send<Accepted>(request::pairOf(g_C2G_REQ_EXIT_FAMILY), json::object(), std::move(done), [](const Accepted&) {
+        // Nothing of the family stays: its applicants, its search, its dots.
+        Release();
+        mainLayerMgr::setTipsCountByType(g_MODULE_APPLY_FAMILY, 0);
+        mainLayerMgr::setTipsCountByType(g_MODULE_FAMILY_REWARD, 0);
+        mainLayerMgr::getIsAllFamilyCmp();
+    });
 }
 
 void requestChangeFamilyMemberTitle(Done done, std::int64_t memberId, int titleId) {

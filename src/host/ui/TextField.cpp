@@ -4,6 +4,7 @@
 
 #include "host/ErrorBoundary.h"
 #include "host/LayerColor.h"
+#include "host/TextMeasurer.h"
 #include "host/Utf8.h"
 #include "host/ui/Text.h"
 #include "host/ui/TextInput.h"
@@ -134,13 +135,30 @@ void TextField::refreshCaret() {
     // The label is centred in the field: the text ends half its width right of the centre; an empty
     // field's caret stands at the start of the placeholder.
     Size s = getContentSize();
+    static_cast<LayerColor*>(caret_.get())->setColor4B({textColor_.r, textColor_.g, textColor_.b, 255});
+    const auto& lines = label_->getLines();
+    if (getWrapWidth() > 0 && lines.size() > 1) {
+        // Wrapped: the caret ends the last line, each line centred in the box.
+        float lineH = label_->getLineHeight();
+        float lastW = getTextMeasurer().measureWidth(lines.back(), label_->getFontName(), label_->getFontSize());
+        float top = s.height / 2 + label_->getContentSize().height / 2;
+        float bottom = top - lineH * float(lines.size());
+        caret_->setContentSize({2, lineH});
+        caret_->setPosition(s.width / 2 + lastW / 2, bottom);
+        return;
+    }
     float half = label_->getContentSize().width / 2;
     float x = s.width / 2 + (text_.empty() ? -half : half) + 1;
     float h = std::max(label_->getFontSize(), label_->getContentSize().height);
     if (s.height > 0) h = std::min(h, s.height);
-    static_cast<LayerColor*>(caret_.get())->setColor4B({textColor_.r, textColor_.g, textColor_.b, 255});
     caret_->setContentSize({2, h});
     caret_->setPosition(x - 1, s.height / 2 - h / 2);
+}
+
+void TextField::setWrapWidth(float width) {
+    label_->setDimensions({std::max(0.0f, width), 0});
+    label_->setHorizontalAlignment(TextHAlignment::Center);
+    updateLabel();
 }
 
 void TextField::attachWithIME() {
@@ -203,6 +221,8 @@ void TextField::copySpecialProperties(const Widget& from) {
     if (!f) return;
     label_->setFontName(f->label_->getFontName());
     label_->setFontSize(f->label_->getFontSize());
+    label_->setDimensions(f->label_->getDimensions());
+    label_->setHorizontalAlignment(f->label_->getHorizontalAlignment());
     placeholder_ = f->placeholder_;
     mask_ = f->mask_;
     textColor_ = f->textColor_;

@@ -50,6 +50,10 @@ public:
     void setPasswordEnabled(bool enabled);
     bool isPasswordEnabled() const { return password_; }
     void setPasswordStyleText(const std::string& mask);
+    // A box of several lines: the text wraps at that width (0, the default, keeps one line) and the
+    // caret follows the end of its last line.
+    void setWrapWidth(float width);
+    float getWrapWidth() const { return label_->getDimensions().width; }
 
     // Typing: attach starts the platform's text input (detaching any other field), detach ends it.
     void attachWithIME();
