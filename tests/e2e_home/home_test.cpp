@@ -60,9 +60,10 @@ protected:
 TEST_F(MainScene, TheChainFillsTheTopBarAndTheDotsAndAnAnnouncementScrollsThrough) {
     using namespace netmgr;
     ASSERT_TRUE(runUntil([] { return smgr::checkLayerExist(g_menu_ui_Server_List); })) << "the login scene first";
-    ASSERT_TRUE(processRegisterHttpData(await([](Callback cb) { requestRegisterWithHttp("home01", "pw-1", cb); })));
+    ASSERT_TRUE(
+        processRegisterHttpData(await([](Callback cb) { requestRegisterWithHttp("home01", "pw-1", std::move(cb)); })));
     logInAndEnter("home01", "pw-1");
-    ASSERT_TRUE(processCreateCharacter(await([](Callback cb) { requestCreateCharacter("阿明", cb); })));
+    ASSERT_TRUE(processCreateCharacter(await([](Callback cb) { requestCreateCharacter("阿明", std::move(cb)); })));
 
     // The character's base information leads into the main scene, whose top bar starts the chain.
     guideMgr::setIsNewRole(false);

@@ -109,6 +109,7 @@ TEST(BattleRandomTest, SameSeedSameDrawsAndTheDrawCoversItsRangeEvenly) {
     // Pinned: the mapping is ours, the same on every build.
     BattleRandom pinned(1);
     std::vector<int> first;
+    first.reserve(5);
     for (int i = 0; i < 5; ++i) first.push_back(pinned.draw100());
     EXPECT_EQ(first, (std::vector<int>{59, 0, 3, 12, 23}));
 

@@ -80,6 +80,7 @@ TEST_F(AudioTest, SwappingTheBackendStopsTheOldOneAndCarriesTheVolumes) {
     a.playEffect(click);
     a.setBackend(std::make_unique<RecordingAudioBackend>());
     std::vector<std::string> oldOps;
+    oldOps.reserve(oldCalls.size());
     for (auto& c : oldCalls) oldOps.push_back(c.op);
     EXPECT_EQ(oldOps,
               (std::vector<std::string>{"setMusicVolume", "setEffectsVolume", "setMusicVolume", "setEffectsVolume",

@@ -118,11 +118,11 @@ TEST_F(TextureCacheTest, AsyncLoadCallsBackOnceFromTheNextFrameOnSuccessAndFailu
     auto& tc = TextureCache::getInstance();
     std::vector<TexturePtr> ok, bad;
     int okCalls = 0, badCalls = 0;
-    tc.addImageAsync("ok.png", [&](TexturePtr t) {
+    tc.addImageAsync("ok.png", [&](const TexturePtr& t) {
         ++okCalls;
         ok.push_back(t);
     });
-    tc.addImageAsync("nope.png", [&](TexturePtr t) {
+    tc.addImageAsync("nope.png", [&](const TexturePtr& t) {
         ++badCalls;
         bad.push_back(t);
     });
@@ -144,7 +144,7 @@ TEST_F(TextureCacheTest, AsyncLoadCallsBackOnceFromTheNextFrameOnSuccessAndFailu
     EXPECT_EQ(badCalls, 1);
     EXPECT_EQ(tc.getPendingAsyncCount(), 0u);
     // A cached image still answers later, never at once.
-    tc.addImageAsync("ok.png", [&](TexturePtr) { ++okCalls; });
+    tc.addImageAsync("ok.png", [&](const TexturePtr&) { ++okCalls; });
     EXPECT_EQ(okCalls, 1);
     frames(1);
     EXPECT_EQ(okCalls, 2);
@@ -157,12 +157,12 @@ TEST_F(TextureCacheTest, LoadsAskedForByACallbackWaitForTheNextFrameAndAThrowing
     std::vector<std::string> order;
     int errors = 0;
     setErrorHandler([&](const std::string&, const std::string&) { ++errors; });
-    tc.addImageAsync("a.png", [&](TexturePtr) {
+    tc.addImageAsync("a.png", [&](const TexturePtr&) {
         order.push_back("a");
-        tc.addImageAsync("b.png", [&](TexturePtr t) { order.push_back(t ? "b" : "b-null"); });
+        tc.addImageAsync("b.png", [&](const TexturePtr& t) { order.push_back(t ? "b" : "b-null"); });
         throw std::runtime_error("boom");
     });
-    tc.addImageAsync("a.png", [&](TexturePtr) { order.push_back("a2"); });
+    tc.addImageAsync("a.png", [&](const TexturePtr&) { order.push_back("a2"); });
     frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"a", "a2"}));
     EXPECT_EQ(errors, 1);
@@ -175,10 +175,10 @@ TEST_F(TextureCacheTest, DirectorResetDropsPendingLoadsAndLaterLoadsStillWork) {
     write("a.png", pngHeader(1, 1));
     auto& tc = TextureCache::getInstance();
     int stale = 0, fresh = 0;
-    tc.addImageAsync("a.png", [&](TexturePtr) { ++stale; });
+    tc.addImageAsync("a.png", [&](const TexturePtr&) { ++stale; });
     Director::getInstance().reset();
     EXPECT_EQ(tc.getPendingAsyncCount(), 0u);
-    tc.addImageAsync("a.png", [&](TexturePtr t) { fresh += t ? 1 : 100; });
+    tc.addImageAsync("a.png", [&](const TexturePtr& t) { fresh += t ? 1 : 100; });
     frames(2);
     EXPECT_EQ(stale, 0);
     EXPECT_EQ(fresh, 1);

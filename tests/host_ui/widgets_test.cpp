@@ -285,8 +285,8 @@ TEST_F(WidgetsTest, AWidgetsColourReachesTheImagesItDraws) {
 
 // A label placed at a point stands centred on it unless told otherwise.
 TEST_F(WidgetsTest, ALabelIsAnchoredAtItsCentre) {
-    for (auto label : {host::Label::create(), host::Label::createWithSystemFont("序章", "", 30),
-                       host::Label::createWithTTF("1", "", 20)}) {
+    for (const auto& label : {host::Label::create(), host::Label::createWithSystemFont("序章", "", 30),
+                              host::Label::createWithTTF("1", "", 20)}) {
         label->setPosition(500, 300);
         host::Rect box = label->getBoundingBox();
         EXPECT_FLOAT_EQ(box.getMidX(), 500);

@@ -68,8 +68,8 @@ TEST_F(ResourceTest, OnlyPlistSheetsAreLoaded) {
 TEST_F(ResourceTest, AddImageAsyncCallsBackOnceWithTheTexture) {
     std::string full = putPng("Image/bg.png", 40, 30);
     std::vector<host::TexturePtr> got;
-    rmgr::addImageAsync("Image/bg.png", [&](host::TexturePtr t) { got.push_back(t); });
-    rmgr::addImageAsync("Image/missing.png", [&](host::TexturePtr t) { got.push_back(t); });
+    rmgr::addImageAsync("Image/bg.png", [&](const host::TexturePtr& t) { got.push_back(t); });
+    rmgr::addImageAsync("Image/missing.png", [&](const host::TexturePtr& t) { got.push_back(t); });
     EXPECT_TRUE(got.empty());
     h.step(3);
     ASSERT_EQ(got.size(), 2u);
@@ -84,7 +84,7 @@ TEST_F(ResourceTest, AddImageAsyncCallsBackOnceWithTheTexture) {
 TEST_F(ResourceTest, AddImageAsyncWithoutPathOrCallbackLogsAndNeverCallsBack) {
     putPng("Image/bg.png");
     int calls = 0;
-    rmgr::addImageAsync("", [&](host::TexturePtr) { ++calls; });
+    rmgr::addImageAsync("", [&](const host::TexturePtr&) { ++calls; });
     EXPECT_TRUE(logged("call back or imagePath nil"));
     lines.clear();
     rmgr::addImageAsync("Image/bg.png", {});

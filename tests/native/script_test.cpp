@@ -32,7 +32,8 @@ TEST(ScriptManager, ImageLoadsCallBackOnceOnALaterFrameAlsoOnFailure) {
     auto& scripts = CScriptManager::getInstance();
     for (const char* name : {"ok.png", "broken.png", "missing.png"}) {
         std::string path = dir / (std::string("img/") + name);
-        scripts.CreateAddImageAsyncForScript([&got, name](host::TexturePtr t) { got.emplace_back(name, t); }, path);
+        scripts.CreateAddImageAsyncForScript([&got, name](const host::TexturePtr& t) { got.emplace_back(name, t); },
+                                             path);
     }
     EXPECT_TRUE(got.empty());
     for (int frame = 0; frame < 10; ++frame) director.mainLoop(1.0f / 60);

@@ -12,7 +12,7 @@ protected:
 };
 
 TEST_F(SdkTest, AbsentSdkKeepsPartnerOneAndEmptyTexts) {
-    for (auto absent : {std::shared_ptr<SdkTestDouble>(), std::make_shared<SdkTestDouble>()}) {
+    for (const auto& absent : {std::shared_ptr<SdkTestDouble>(), std::make_shared<SdkTestDouble>()}) {
         if (absent) {
             absent->present = false;
             absent->partnerId = 77;

@@ -44,7 +44,7 @@ TEST_F(OverlayDialog, ShowsTitleAndTextCentredOverADimmedScreen) {
     auto dim = std::dynamic_pointer_cast<host::LayerColor>(dialog()->getChildren().front());
     ASSERT_TRUE(dim);
     EXPECT_EQ(dim->getOpacity(), 194);
-    EXPECT_EQ(dim->getColor(), host::Color3B(0, 0, 0));
+    EXPECT_EQ(dim->getColor(), (host::Color3B{0, 0, 0}));
     host::Size vs = host::Director::getInstance().getVisibleSize();
     EXPECT_EQ(dim->getContentSize(), vs);
     auto panel = host::ui::seekWidgetByName(dialog(), "dialogPanel");

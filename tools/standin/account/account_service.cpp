@@ -101,7 +101,7 @@ void AccountService::setServers(std::vector<ServerEntry> servers) { servers_ = s
 void AccountService::install() {
     // A handler runs with the store locked, unless it hashes passwords and locks only around its
     // statements (`locked` false).
-    auto route = [this](const std::string& path, std::function<json(const Query&)> handler, bool locked = true) {
+    auto route = [this](const std::string& path, const std::function<json(const Query&)>& handler, bool locked = true) {
         int faultCode = *serviceFaultCode(path);
         server_->Get("/" + path,
                      [this, path, faultCode, handler, locked](const httplib::Request& req, httplib::Response& res) {
