@@ -9,7 +9,6 @@
 #include <functional>
 #include <string>
 
-#include "game/base/gameRequest.h"
 #include "game/base/player.h"
 #include "game/base/serverRows.h"
 #include "game/define/GlobalDefine.h"
@@ -21,6 +20,7 @@
 #include "game/mgr/DetentionHouseManager.h"
 #include "game/mgr/arenaManager.h"
 #include "game/mgr/dungeonManager.h"
+#include "game/mgr/gameRequest.h"
 #include "game/ui/Arena/ArenaUI.h"
 #include "game/ui/Arena/ArenaView.h"
 #include "game/ui/Bag/BagView.h"

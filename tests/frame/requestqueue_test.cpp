@@ -1,7 +1,7 @@
 #include "fixture.h"
-#include "game/base/gameRequest.h"
 #include "game/common/replyDecoder.h"
 #include "game/define/requestCodes.h"
+#include "game/mgr/gameRequest.h"
 #include "host/Node.h"
 #include "native/wire/transport.h"
 

@@ -253,7 +253,6 @@ const std::set<std::string> kStillToMend = {
     "game/base/playerChecks.cpp: game/mgr/guideManager.h",
     "game/base/playerChecks.cpp: game/mgr/mainLayerManager.h",
     "game/base/remoteFellow.cpp: game/mgr/fateManager.h",
-    "game/base/gameRequest.cpp: game/mgr/netManager.h",
     "game/base/player.cpp: game/mgr/dungeonManager.h",
     "game/base/player.cpp: game/mgr/eventManager.h",
     "game/base/player.cpp: game/mgr/guideManager.h",

@@ -1,12 +1,12 @@
 #include "game/mgr/chatManager.h"
 
-#include "game/base/gameRequest.h"
 #include "game/base/serverRows.h"
 #include "game/common/log.h"
 #include "game/common/replyDecoder.h"
 #include "game/common/textInput.h"
 #include "game/define/requestCodes.h"
 #include "game/define/socialLimits.h"
+#include "game/mgr/gameRequest.h"
 #include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "game/base/gameRequest.h"
 #include "game/base/player.h"
 #include "game/base/serverRows.h"
 #include "game/common/textInput.h"
 #include "game/data/DBModules.h"
 #include "game/define/requestCodes.h"
 #include "game/define/socialLimits.h"
+#include "game/mgr/gameRequest.h"
 #include "game/mgr/request.h"
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/vipManager.h"

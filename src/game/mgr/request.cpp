@@ -1,10 +1,10 @@
 #include "game/mgr/request.h"
 
-#include "game/base/gameRequest.h"
 #include "game/common/log.h"
 #include "game/common/replyDecoder.h"
 #include "game/define/layerIds.h"
 #include "game/define/resultCodes.h"
+#include "game/mgr/gameRequest.h"
 #include "game/mgr/sceneManager.h"
 
 namespace request {

@@ -1,4 +1,4 @@
-#include "game/base/gameRequest.h"
+#include "game/mgr/gameRequest.h"
 
 #include "game/common/requestId.h"
 #include "game/common/toolJson.h"
