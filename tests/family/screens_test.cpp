@@ -318,6 +318,18 @@ TEST_F(FamilyScreens, ADonationShortOfItsCurrencyLeadsToTheExchangeOrTheShortage
     ASSERT_TRUE(answer(g_C2G_REQ_FAMILY_CONTRIBUTE, {{"result", 514}}));
     EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_family_contribute)) << "a refusal leaves it open";
     EXPECT_EQ(familyMgr::GetMyFamilyInfo()->nContributeCount, 0);
+
+    // A tap on the dimmed area outside the panel closes it without donating; so it does the member card.
+    h.tapAt({8, 8});
+    step();
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_family_contribute));
+    smgr::openScreen(g_common_ui_family_member, g_Family_MemberInfo_Type_Simple, 1);
+    step();
+    ASSERT_TRUE(smgr::checkLayerExist(g_common_ui_family_member));
+    h.tapAt({8, 8});
+    step();
+    EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_family_member));
+    EXPECT_EQ(sentCount(g_C2G_REQ_FAMILY_CONTRIBUTE), 1);
 }
 
 TEST_F(FamilyScreens, TheWelfareShowsTheLevelsEntriesAndIsClaimedOnceADay) {

@@ -182,6 +182,7 @@ CAMPAIGN_ART.update({
     "ui_haoyou_btwz_ty.png": ("caption", (80, 36), "同意", {}),
     "ui_haoyou_btwz_jj.png": ("caption", (80, 36), "拒绝", {}),
     "ui_hddbcz_biaoban01.png": ("plate", (96, 96), "", {"fill": (48, 50, 70, 255), "border": (150, 140, 120, 255)}),
+    "ui_zhuzi_cydt.png": ("plate", (495, 70), "", {"fill": (48, 50, 70, 255), "border": (150, 140, 120, 255)}),
     "ui_zhuzi_xmdk.png": ("plate", (120, 36), "", {"fill": (22, 22, 30, 255), "border": (190, 160, 100, 255), "radius": 10}),
 })
 for _chapter in range(1, 16):

@@ -65,8 +65,9 @@ void setLevel(const host::ui::WidgetPtr& head, int level) {
     head->removeChildByTag(kLevelTag);
     auto label = host::ui::TextAtlas::create(std::to_string(level), kLevelFont, 15, 20, "0");
     auto size = head->getContentSize();
-    label->setAnchorPoint({1, 0});
-    label->setPosition(size.width - 4, 4);
+    // Over the top right corner, clear of the head's name band at its foot.
+    label->setAnchorPoint({1, 1});
+    label->setPosition(size.width - 4, size.height - 4);
     label->setTag(kLevelTag);
     head->addChild(label, 3);
 }

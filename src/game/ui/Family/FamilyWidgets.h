@@ -27,7 +27,7 @@ bool setEmblem(const host::ui::WidgetPtr& holder, std::int64_t iconId);
 bool hasEmblem(std::int64_t iconId);
 // The head of a DB_head icon on an image widget.
 void setHead(const host::ui::WidgetPtr& image, std::int64_t iconId);
-// The level in digit images over the lower right of the head.
+// The level in digit images over the upper right of the head.
 void setLevel(const host::ui::WidgetPtr& head, int level);
 
 // The tabs firstTab.. (count of them) with the selected one on, each with its pair of captions from
