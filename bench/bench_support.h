@@ -1,6 +1,6 @@
-// Pieces the benchmarks share: a game server that never answers or one whose answers the benchmark
+// Pieces the benchmarks share: a screen's set-up, a game server that never answers or one whose answers the benchmark
 // gives itself, the frames of a scrolling list, the shipped item table widened so that a bag can hold
-// many different items, a chat history of many lines, and the window benchmarks' two renderers.
+// many different items, a friend list and a chat history of many lines, and the window benchmarks' two renderers.
 #pragma once
 
 #include <filesystem>
@@ -12,7 +12,12 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common/http.h"
+#include "game/common/log.h"
 #include "game/data/DBModules.h"
+#include "game/mgr/game.h"
+#include "game/mgr/netManager.h"
+#include "game/mgr/sceneManager.h"
+#include "host/Director.h"
 #include "host/FileUtils.h"
 #include "host/render/RendererChoice.h"
 #include "host/ui/ScrollView.h"
@@ -49,6 +54,23 @@ public:
     bool flag = false;
 };
 
+// A screen's benchmark set up: logs off, the net in place, every manager made afresh, the main scene
+// entered (on a scene of its own in the window, where the director already runs; on the reset headless
+// director otherwise), and a character on a game server to address.
+inline void enterGame(HttpTransport& net, bool window) {
+    Log::setLevel(Log::OFF);
+    setHttpTransport(&net);
+    auto& d = host::Director::getInstance();
+    if (!window) d.reset();
+    gmgr::resetAllManagers();
+    if (window) d.runWithScene(host::Scene::create());
+    smgr::enterGame();
+    if (!window) d.mainLoop(0);
+    netmgr::getCurUserInfo().character_ID = 10001;
+    netmgr::getSelectServerInfo().select_ServerIp = "127.0.0.1";
+    netmgr::getSelectServerInfo().select_ServerPort = "1";
+}
+
 // The benchmark's frames while the list scrolls: 30 frames to settle, then each measured frame moves
 // the list 12 units, from the top to the bottom and back, and draws it.
 template <class Frame>
@@ -64,6 +86,17 @@ void scrollEachFrame(benchmark::State& state, host::ui::ScrollView& list, Frame 
         list.jumpToPercentVertical(span > 0 ? offset / span * 100 : 0);
         frame();
     }
+}
+
+// The reply of the friend list: n friends in every gift state, two requests.
+inline std::string friendListReply(int n) {
+    nlohmann::json friends = nlohmann::json::array();
+    for (int i = 0; i < n; ++i)
+        friends.push_back({20001 + i, 10 + i % 60, "好友" + std::to_string(i + 1), 101 + i % 30, i % 16, i % 5});
+    nlohmann::json requests = {{30001, 5, "新人甲", 102, 0}, {30002, 6, "新人乙", 103, 1}};
+    return nlohmann::json{{"result", 0},
+                          {"data", {{"friend_list", friends}, {"request_list", requests}, {"energy_count", 3}}}}
+        .dump();
 }
 
 // An accepted chat history of `lines` world lines, every fifth one long enough to wrap.

@@ -17,17 +17,9 @@
 namespace {
 
 void BM_OpenChatWith200Lines(benchmark::State& state) {
-    Log::setLevel(Log::OFF);
     benchsupport::HeldNet net;
-    setHttpTransport(&net);
+    benchsupport::enterGame(net, false);
     auto& director = host::Director::getInstance();
-    director.reset();
-    gmgr::resetAllManagers();
-    smgr::enterGame();
-    director.mainLoop(0);
-    netmgr::getCurUserInfo().character_ID = 10001;
-    netmgr::getSelectServerInfo().select_ServerIp = "127.0.0.1";
-    netmgr::getSelectServerInfo().select_ServerPort = "1";
     const std::string history = benchsupport::chatHistoryReply(200);
     const std::string count = R"({"result": 0, "data": {"send_count": 3}})";
     std::size_t lines = 0;

@@ -29,18 +29,11 @@ void BM_SdlChatScroll200(benchmark::State& state, host::RendererMode renderer) {
         state.SkipWithError(window.why.c_str());
         return;
     }
-    Log::setLevel(Log::OFF);
     benchsupport::HeldNet net;
-    setHttpTransport(&net);
+    benchsupport::enterGame(net, true);
     auto& d = host::Director::getInstance();
     auto* b = window.backend;
-    gmgr::resetAllManagers();
-    d.runWithScene(host::Scene::create());
-    smgr::enterGame();
     rmgr::loadSpriteFramesWithFile("Image/Common/OutputCommon_01.plist");
-    netmgr::getCurUserInfo().character_ID = 10001;
-    netmgr::getSelectServerInfo().select_ServerIp = "127.0.0.1";
-    netmgr::getSelectServerInfo().select_ServerPort = "1";
     smgr::openScreen(g_common_ui_chat);
     eventmgr::update(0);
     net.answer(benchsupport::chatHistoryReply(200));

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench_support.h"
 #include "game/common/http.h"
 #include "game/common/log.h"
 #include "game/mgr/eventManager.h"
@@ -15,28 +16,10 @@ namespace {
 
 using nlohmann::json;
 
-// Keeps the callback of the request last sent, so that the benchmark answers it.
-class CaptureNet : public HttpTransport {
-public:
-    void send(HttpCallback cb, const std::string&, const std::string&, const std::string&, bool) override {
-        last = std::move(cb);
-        flag = true;
-    }
-    bool inFlight() const override { return flag; }
-    void setInFlight(bool f) override { flag = f; }
-    void answer(const std::string& reply) {
-        flag = false;
-        auto cb = std::move(last);
-        if (cb) cb(reply);
-    }
-    HttpCallback last;
-    bool flag = false;
-};
-
 template <class Send>
 void road(benchmark::State& state, const std::string& reply, Send send) {
     Log::setLevel(Log::OFF);
-    CaptureNet net;
+    benchsupport::HeldNet net;
     setHttpTransport(&net);
     eventmgr::init();
     for (auto _ : state) {

@@ -51,19 +51,6 @@ protected:
             player::addFellow(id, h);
         }
     }
-    // Answers every request the queue hands over with the reply of its code.
-    void answerAll(const std::map<std::string, json>& replies) {
-        for (int round = 0; round < 6; ++round) {
-            eventmgr::update(0.016f);
-            for (std::size_t i = 0; i < net.sent.size(); ++i) {
-                if (answered.count(i)) continue;
-                answered.insert(i);
-                std::string code = net.sent[i].url.substr(net.sent[i].url.size() - 6);
-                auto it = replies.find(code);
-                net.reply(i, (it == replies.end() ? json{{"result", 0}} : it->second).dump());
-            }
-        }
-    }
     static json hero(int id, int level) { return {id, 2, 0, level, 2, {{1, 1}}, {{1, 0, 1}}, 3}; }
     static std::map<std::string, json> arenaReplies() {
         json info = {{"count", 2},
@@ -81,7 +68,6 @@ protected:
         return {{"170001", json{{"result", 0}, {"data", info}}},
                 {"170003", json{{"result", 0}, {"data_list", enemies}}}};
     }
-    std::set<std::size_t> answered;
 };
 
 TEST_F(ArenaShot, TheArenaShowsMyTeamRankRewardCountdownAndThreeOpponents) {

@@ -5,8 +5,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "desktop_sdl/sdl_fixture.h"
 #include "game/base/player.h"
@@ -16,6 +20,7 @@
 #include "game/define/sceneTypes.h"
 #include "game/define/tipsDefine.h"
 #include "game/mgr/bagManager.h"
+#include "game/mgr/eventManager.h"
 #include "game/mgr/game.h"
 #include "game/mgr/guideManager.h"
 #include "game/mgr/netManager.h"
@@ -135,6 +140,20 @@ protected:
         walk(screen);
         EXPECT_GT(checked, 5);
     }
+    // Answers every request the queue hands over, once, with the reply of its code (an empty accepted
+    // reply for a code not given).
+    void answerAll(const std::map<std::string, nlohmann::json>& replies) {
+        for (int round = 0; round < 6; ++round) {
+            eventmgr::update(0.016f);
+            for (std::size_t i = 0; i < net.sent.size(); ++i) {
+                if (answered.count(i)) continue;
+                answered.insert(i);
+                std::string code = net.sent[i].url.substr(net.sent[i].url.size() - 6);
+                auto it = replies.find(code);
+                net.reply(i, (it == replies.end() ? nlohmann::json{{"result", 0}} : it->second).dump());
+            }
+        }
+    }
     // No image was drawn as a placeholder since the texture cache was last reset.
     static void expectNothingMissing() {
         for (const auto& name : host::TextureCache::getInstance().getMissingImages())
@@ -142,6 +161,7 @@ protected:
     }
 
     FakeNet net;
+    std::set<std::size_t> answered;  // the requests answerAll has answered
 
 private:
     Reset reset_;

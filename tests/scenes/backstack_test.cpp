@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "game/define/GlobalDefine.h"
 #include "game/mgr/attrManager.h"
+#include "game/ui/Friend/UIFriendTips.h"
 #include "host/Label.h"
 #include "host/LabelBMFont.h"
 
@@ -73,10 +74,9 @@ TEST_F(BackStack, BackRebuildsARemovedNeighbourWithItsArgumentsThenClosesIt) {
     int checks = player::evolutionCheckCount();
     smgr::openLastLayer();
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_dungeon_secondray));
-    auto rebuilt = placeholder(g_common_ui_friend_detail);
+    auto rebuilt = layer<friendTips>(g_common_ui_friend_detail);
     ASSERT_NE(rebuilt, nullptr);
-    EXPECT_EQ(eventArg<int>(rebuilt->args(), 0), 32);
-    EXPECT_EQ(rebuilt->args().size(), 1u);
+    EXPECT_EQ(rebuilt->friendId(), 32);
     EXPECT_EQ(stackIds(), (std::vector<int>{g_common_ui_friend_detail}));
     EXPECT_TRUE(buttonsShown());
     EXPECT_EQ(player::evolutionCheckCount(), checks) << "no recount while a screen is left";

@@ -29,6 +29,7 @@
 #include "game/mgr/sceneRegistry.h"
 #include "game/ui/Dialog/CommonDialog.h"
 #include "game/ui/Equip/EquipLayer.h"
+#include "game/ui/Friend/UIFriendTips.h"
 #include "game/ui/GameMain/MainMenu.h"
 #include "game/ui/GameMain/TopMenu.h"
 #include "game/ui/Home/HomeLayer.h"
@@ -219,13 +220,12 @@ static_assert(!opensById<decltype(g_common_ui_bag)> && opensById<int>);
 TEST_F(ScreensTest, TypedOpenerBuildsTheScreenWithTheDeclaredTypes) {
     short friendId = 4;  // widened, never narrowed
     smgr::openScreen(g_common_ui_friend_detail, friendId);
-    auto tips = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::getUILayerByLayerId(g_common_ui_friend_detail));
+    auto tips = std::dynamic_pointer_cast<friendTips>(smgr::getUILayerByLayerId(g_common_ui_friend_detail));
     ASSERT_TRUE(tips);
-    ASSERT_EQ(tips->args().size(), 1u);
-    EXPECT_EQ(std::any_cast<int>(tips->args()[0]), 4);
+    EXPECT_EQ(tips->friendId(), 4);
     // The back stack keeps what the screen was built with.
     ASSERT_EQ(smgr::getUIList().size(), 1u);
-    EXPECT_EQ(std::any_cast<int>(smgr::getUIList().back().args[0]), 4);
+    EXPECT_EQ(std::any_cast<std::int64_t>(smgr::getUIList().back().args[0]), 4);
 
     bool confirmed = false;
     smgr::openScreen(
@@ -350,12 +350,12 @@ TEST_F(ScreensTest, BackRebuildsAScreenThatRemovedItselfWithItsArguments) {
     smgr::openScreen(g_common_ui_friend_detail, 42);
     smgr::openScreen(g_common_ui_bag);
     smgr::removeLayerByTag(g_common_ui_friend_detail);  // removed itself, id left on the stack
+    smgr::removeLayerByTag(g_common_waiting);           // its request, never answered here
     h.step();
     ASSERT_TRUE(h.tap(topMenu::kBackButtonTag));
-    auto rebuilt = std::dynamic_pointer_cast<PlaceholderLayer>(smgr::getUILayerByLayerId(g_common_ui_friend_detail));
+    auto rebuilt = std::dynamic_pointer_cast<friendTips>(smgr::getUILayerByLayerId(g_common_ui_friend_detail));
     ASSERT_TRUE(rebuilt);
-    ASSERT_EQ(rebuilt->args().size(), 1u);
-    EXPECT_EQ(std::any_cast<int>(rebuilt->args()[0]), 42);
+    EXPECT_EQ(rebuilt->friendId(), 42);
 }
 
 TEST_F(ScreensTest, PressShrinksTheButtonAndReleasePlaysTheCloseSound) {

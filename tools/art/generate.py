@@ -67,6 +67,10 @@ CAPTIONS = {
     "ui_btwz_qdjl.png": "签到奖励", "ui_btwz_dljl.png": "登录奖励", "ui_btwz_viplb.png": "VIP礼包",
     "ui_btwz_zzsd.png": "家族商店", "ui_botton_fb_pt_012.png": "普通", "ui_botton_fb_pt_02.png": "精英",
     "ui_hqljwz_wkq.png": "未开启", "Image/Game/Bag/ui_hqlj_bt.png": "获取途径",
+    # the friends' gift and add buttons, the mail reader's button captions
+    "ui_haoyou_btwz_zs.png": "赠送", "ui_haoyou_wz_yzs.png": "已赠送", "ui_haoyou_btwz_lqbzs.png": "领取并赠送",
+    "ui_haoyou_btwz_lq.png": "领取", "ui_haoyou_wz_ylq.png": "已领取", "ui_haoyou_wz_ysc.png": "已申请",
+    "ui_haoyou_btwz_tj.png": "添加", "ui_cmbtwz_gb.png": "关闭", "ui_cmbtwz_lq.png": "领取", "ui_yx_bt.png": "邮件",
 }
 # Function icons of the gain paths: the word they show.
 ICON_WORDS = {"Iconitems_ckp.png": "召唤", "Iconitems_dwdj.png": "商店", "Iconitems_jjc.png": "兑换",
@@ -333,6 +337,7 @@ SHEET_BY_PREFIX = [
     ("ui_paihan_", "Image/Game/Rank/OutputPaihangUI.plist"),
     ("ui_xgnkq_", "Image/Game/Unlock/OutputKaiqiUI.plist"),
     ("IconZhuzhi_", "Image/Game/Family/OutputZuzhiUI_01.plist"),
+    ("ui_haoyou_", "Image/Game/Friend/OutputHaoyouUI.plist"),
 ]
 
 
@@ -525,6 +530,19 @@ def guess(name, size=None, words=None):
         return Want("coin", size or (34, 34), "", 0, {"what": "chaopiao"})
     if low.startswith("ui_tujian_botton_jia"):
         return Want("plus", size or (44, 44), "", 0, {"pressed": low.endswith("02")})
+    if low == "ui_haoyou_hd":  # a tab's red dot
+        return Want("badge_round", size or (24, 24), "", 0, {"colour": (230, 40, 40)})
+    if low in ("ui_haoyou_andb01", "ui_haoyou_andb02", "ui_haoyou_fyl01", "ui_haoyou_fyl02"):
+        return Want("button", size or (170, 64), "", 0, {"state": "pressed" if low.endswith("02") and "fyl" in low
+                                                         else "normal"})
+    if low == "ui_haoyou_ssk":
+        return Want("field", size or (520, 50))
+    if low in ("ui_yx_xqdt", "ui_yxbtdt"):  # the reader's page and an unread mail's title plate: light, for dark text
+        return Want("plate", size or (720, 540), "", seed, {"fill": (236, 222, 190, 255), "border": (150, 120, 80, 255)})
+    if low == "ui_yxbtdt2":
+        return Want("plate", size or (560, 48), "", seed, {"fill": (196, 190, 180, 255), "border": (120, 114, 104, 255)})
+    if low == "ui_yx_icon_yj":
+        return Want("function", size or (72, 72), "邮件", stable(base), {"pressed": False})
     if low.startswith(("head_", "icon_head_")):
         return Want("head", size or (96, 96), "", seed)
     if low.startswith("bj_"):

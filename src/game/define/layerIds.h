@@ -72,7 +72,7 @@ inline constexpr ScreenId<> g_common_ui_family_manage{1062};
 inline constexpr ScreenId<> g_common_ui_family_contribute{1063};
 inline constexpr ScreenId<> g_common_ui_family_reward{1064};
 inline constexpr ScreenId<> g_common_ui_shop{1096};
-inline constexpr ScreenId<int> g_common_ui_friend_detail{1097};
+inline constexpr ScreenId<std::int64_t> g_common_ui_friend_detail{1097};  // friend id
 inline constexpr ScreenId<std::any> g_common_ui_arena_playerinfo_rank{1098};
 inline constexpr ScreenId<opt<int>> g_common_ui_recharge{1099};
 inline constexpr int g_common_ui_count = 1100;  // end of the stacked screens; no screen

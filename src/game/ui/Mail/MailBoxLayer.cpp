@@ -1,3 +1,118 @@
 #include "game/ui/Mail/MailBoxLayer.h"
 
-mailBoxLayer::mailBoxLayer() : PlaceholderLayer("mailBoxLayer", {}) {}
+#include <string>
+
+#include "game/common/log.h"
+#include "game/define/UILayerDefine.h"
+#include "game/define/eventIds.h"
+#include "game/define/layerIds.h"
+#include "game/mgr/eventManager.h"
+#include "game/mgr/mailManager.h"
+#include "game/mgr/resourceManager.h"
+#include "game/mgr/sceneManager.h"
+#include "game/ui/Dungeon/StackedTouch.h"
+#include "game/ui/Mail/MailView.h"
+#include "game/ui/kit/FitLabel.h"
+#include "game/ui/kit/Press.h"
+#include "host/ui/ImageView.h"
+#include "host/ui/Text.h"
+
+namespace {
+
+using host::ui::ImageView;
+using host::ui::TextureResType;
+
+constexpr const char* kSheet = "Image/Game/MailBox/OutputYoujianUI.plist";
+constexpr const char* kIconFrame = "ui_bagk_0.png";
+constexpr const char* kMailIcon = "ui_yx_icon_yj.png";
+constexpr float kRowInset = 10, kTitleSize = 24, kDateSize = 20;
+
+std::shared_ptr<ImageView> image(const std::string& name, host::Size size) {
+    auto v = ImageView::create(name, TextureResType::PLIST);
+    v->ignoreContentAdaptWithSize(false);
+    v->setContentSize(size);
+    return v;
+}
+
+}  // namespace
+
+mailBoxLayer::mailBoxLayer() {
+    setName("mailBoxLayer");
+    rmgr::loadSpriteFramesWithFile(kSheet, false);
+    rmgr::loadSpriteFramesWithFile("Image/Game/Bag/OutputBeibaoUI.plist", false);
+    showFullScreen(kLayoutFile);
+    list_ = std::dynamic_pointer_cast<host::ui::ScrollView>(widget(kListTag));
+    if (!list_) Log::error("mailBoxLayer: layout lacks its list", kLayoutFile);
+    // Every touch stops here but those on the top bar's back and close buttons, which stand above.
+    stackedTouch::swallowBelowTopBar(*this, LayerPriority::NORMAL_UI_PRIORITY);
+    smgr::setTopMenuVisible(true);
+    if (mailMgr::getHasSendMailRequest()) {
+        initMailView();
+        return;
+    }
+    mailMgr::requestGetMailList(guarded([this] { initMailView(); }));
+}
+
+void mailBoxLayer::onEnter() {
+    host::Layer::onEnter();
+    eventmgr::registerEvent(g_Event_Refresh_MailBox, this, [this](const EventArgs&) { initMailView(); });
+}
+
+void mailBoxLayer::onExit() {
+    eventmgr::unregisterEvent(g_Event_Refresh_MailBox, this);
+    retire();
+    host::Layer::onExit();
+}
+
+void mailBoxLayer::initMailView() {
+    if (!list_) return;
+    list_->removeAllChildren();
+    int n = mailMgr::getMailCount();
+    auto viewSize = list_->getContentSize();
+    auto inner = mailView::inner(n, viewSize.height);
+    list_->setInnerContainerSize({viewSize.width, inner.height});
+    list_->setBounceEnabled(inner.bounces);
+    float rowW = viewSize.width - 2 * kRowInset, rowH = mailView::kRowHeight - kRowInset;
+    for (int i = 1; i <= n; ++i) {
+        const MailRecord* mail = mailMgr::getMailDataByIndex(i);
+        if (!mail) continue;
+        auto look = mailView::rowLook(mail->status);
+        auto row = image(look.background, {rowW, rowH});
+        row->setScale9Enabled(true);
+        row->setTag(kRowBase + i);
+        row->setPosition(viewSize.width / 2, inner.height - (float(i) - 0.5f) * mailView::kRowHeight);
+        int index = i;
+        kit::pressable(row, guarded([this, index] { ReadMail(index); }), kit::kClickSound, kRowPressed);
+
+        auto frame = image(kIconFrame, {96, 96});
+        frame->setTag(kIconFrameTag);
+        frame->setPosition(24 + 48, rowH / 2);
+        auto icon = image(kMailIcon, {72, 72});
+        icon->setPosition(48, 48);
+        frame->addChild(icon);
+        row->addChild(frame);
+
+        auto plate = image(look.titlePlate, {rowW - 340, 48});
+        plate->setTag(kTitlePlateTag);
+        plate->setAnchorPoint({0, 0.5f});
+        plate->setPosition(140, rowH / 2 + 14);
+        auto title = host::ui::Text::create("", "", kTitleSize);
+        title->setAnchorPoint({0, 0.5f});
+        title->setPosition(14, 24);
+        title->setTag(kTitleTag);
+        kit::setFittingText(*title, mail->title, {plate->getContentSize().width - 28, 0});
+        plate->addChild(title);
+        row->addChild(plate);
+
+        auto date = host::ui::Text::create(mailView::dateText(mail->sendTime), "", kDateSize);
+        date->setColor(look.dateColour);
+        date->setAnchorPoint({1, 0.5f});
+        date->setPosition(rowW - 40, rowH / 2 + 14);
+        date->setTag(kDateTag);
+        row->addChild(date);
+        list_->addChild(row, 0);
+    }
+    list_->jumpToTop();
+}
+
+void mailBoxLayer::ReadMail(int index) { smgr::openScreen(g_common_ui_mail, index); }

@@ -4,11 +4,11 @@
 
 namespace kit {
 
-bool pressed(host::ui::Widget* w, host::ui::TouchEventType type, const char* sound) {
+bool pressed(host::ui::Widget* w, host::ui::TouchEventType type, const char* sound, float scale) {
     using T = host::ui::TouchEventType;
     switch (type) {
         case T::BEGAN:
-        case T::MOVED: w->setScale(kPressedScale); return false;
+        case T::MOVED: w->setScale(scale); return false;
         case T::CANCELED: w->setScale(1); return false;
         case T::ENDED:
             w->setScale(1);
@@ -18,11 +18,11 @@ bool pressed(host::ui::Widget* w, host::ui::TouchEventType type, const char* sou
     return false;
 }
 
-void pressable(const host::ui::WidgetPtr& w, std::function<void()> onTap, const char* sound) {
+void pressable(const host::ui::WidgetPtr& w, std::function<void()> onTap, const char* sound, float scale) {
     w->setTouchEnabled(true);
     w->addTouchEventListener(
-        [onTap = std::move(onTap), sound](host::ui::Widget* sender, host::ui::TouchEventType type) {
-            if (pressed(sender, type, sound) && onTap) onTap();
+        [onTap = std::move(onTap), sound, scale](host::ui::Widget* sender, host::ui::TouchEventType type) {
+            if (pressed(sender, type, sound, scale) && onTap) onTap();
         });
 }
 
