@@ -38,7 +38,7 @@ void loadSheets() {
         rmgr::loadSpriteFramesWithFile(sheet, false);
 }
 
-void fillHead(const WidgetPtr& frame, std::int64_t headId, int level) {
+void fillHead(const WidgetPtr& frame, std::int64_t headId, int level, LevelAt at) {
     if (!frame) return;
     auto size = frame->getContentSize();
     auto head = std::dynamic_pointer_cast<host::ui::ImageView>(
@@ -49,12 +49,13 @@ void fillHead(const WidgetPtr& frame, std::int64_t headId, int level) {
     head->setPosition(size.width / 2, size.height / 2);
     auto digits = ensure(frame, kLevelTag, 3, [] { return host::ui::TextAtlas::create("0", kLevelFont, 15, 20, "0"); });
     kit::setLabelText(*digits, std::to_string(level));
-    digits->setAnchorPoint({1, 0});
-    digits->setPosition(size.width - 6, 4);
+    bool top = at == LevelAt::TopRight;
+    digits->setAnchorPoint({1, top ? 1.0f : 0.0f});
+    digits->setPosition(size.width - 6, top ? size.height - 6 : 6);
 }
 
-void fillPerson(const WidgetPtr& row, std::int64_t headId, int level, const std::string& name, int vipLvl) {
-    fillHead(child(row, kHeadFrameTag), headId, level);
+void fillPerson(const WidgetPtr& row, std::int64_t headId, int level, const std::string& name, int vipLvl, LevelAt at) {
+    fillHead(child(row, kHeadFrameTag), headId, level, at);
     auto holder = child(row, kNameHolderTag);
     if (!holder) return;
     auto label = ensure(holder, kNameTag, 1, [] { return host::ui::Text::create("", "", kNameFontSize); });

@@ -84,7 +84,7 @@ void friendTips::enableActions() {
 void friendTips::draw() {
     const FriendDetailRecord* d = friendMgr::getCurFriendDetail();
     if (!d || !root_) return;
-    friendWidgets::fillPerson(root_, d->headId, d->lvl, d->name, d->vipLvl);
+    friendWidgets::fillPerson(root_, d->headId, d->lvl, d->name, d->vipLvl, friendWidgets::LevelAt::LowerRight);
     setValue(widget(kRankTag), std::to_string(d->rank), kRankFont);
     setValue(widget(kFightTag), std::to_string(d->fightCap), kFightFont);
     auto area = widget(kHeroAreaTag);
