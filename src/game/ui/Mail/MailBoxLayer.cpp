@@ -25,7 +25,8 @@ using host::ui::TextureResType;
 constexpr const char* kSheet = "Image/Game/MailBox/OutputYoujianUI.plist";
 constexpr const char* kIconFrame = "ui_bagk_0.png";
 constexpr const char* kMailIcon = "ui_yx_icon_yj.png";
-constexpr float kRowInset = 10, kTitleSize = 24, kDateSize = 20;
+constexpr float kRowInset = 10, kTitleSize = 24, kDateSize = 20, kDateRoom = 110;
+constexpr host::Color3B kTitleColour{70, 44, 24};
 
 std::shared_ptr<ImageView> image(const std::string& name, host::Size size) {
     auto v = ImageView::create(name, TextureResType::PLIST);
@@ -92,24 +93,27 @@ void mailBoxLayer::initMailView() {
         frame->addChild(icon);
         row->addChild(frame);
 
-        auto plate = image(look.titlePlate, {rowW - 340, 48});
+        // The title plate is light: the title and the date stand on it in dark ink.
+        auto plate = image(look.titlePlate, {rowW - 180, 64});
+        plate->setScale9Enabled(true);
         plate->setTag(kTitlePlateTag);
         plate->setAnchorPoint({0, 0.5f});
-        plate->setPosition(140, rowH / 2 + 14);
+        plate->setPosition(140, rowH / 2);
+        float plateW = plate->getContentSize().width;
         auto title = host::ui::Text::create("", "", kTitleSize);
+        title->setColor(kTitleColour);
         title->setAnchorPoint({0, 0.5f});
-        title->setPosition(14, 24);
+        title->setPosition(18, 32);
         title->setTag(kTitleTag);
-        kit::setFittingText(*title, mail->title, {plate->getContentSize().width - 28, 0});
+        kit::setFittingText(*title, mail->title, {plateW - kDateRoom - 36, 0});
         plate->addChild(title);
-        row->addChild(plate);
-
         auto date = host::ui::Text::create(mailView::dateText(mail->sendTime), "", kDateSize);
         date->setColor(look.dateColour);
         date->setAnchorPoint({1, 0.5f});
-        date->setPosition(rowW - 40, rowH / 2 + 14);
+        date->setPosition(plateW - 18, 32);
         date->setTag(kDateTag);
-        row->addChild(date);
+        plate->addChild(date);
+        row->addChild(plate);
         list_->addChild(row, 0);
     }
     list_->jumpToTop();
