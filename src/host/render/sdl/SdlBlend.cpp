@@ -312,10 +312,13 @@ void Queue::start() {
         running_.jobs.clear();
         return;
     }
-    doneBands_.store(0, std::memory_order_relaxed);
-    bands_.store(running_.bands, std::memory_order_relaxed);
+    // The claim moves to this batch before its band count is shown: a helper still in the batch
+    // before, holding a claim it read there, then fails to take a band with it; and one that sees the
+    // new count sees the new claim too.
     const std::uint64_t generation = generation_.load(std::memory_order_relaxed) + 1;
     claim_.store((generation & 0xffffffffu) << 32, std::memory_order_release);
+    doneBands_.store(0, std::memory_order_relaxed);
+    bands_.store(running_.bands, std::memory_order_release);
     resting_.store(false, std::memory_order_relaxed);
     active_ = true;
     generation_.store(generation);
