@@ -24,6 +24,7 @@
 #include "host/SpriteFrameCache.h"
 #include "host/render/sdl/SdlBackend.h"
 #include "host/ui/ScrollView.h"
+#include "sdl_scroll.h"
 
 namespace {
 
@@ -41,7 +42,6 @@ void BM_SdlBagScroll500(benchmark::State& state, host::RendererMode renderer) {
     SilentNet net;
     setHttpTransport(&net);
     auto& d = host::Director::getInstance();
-    auto* b = window.backend;
     gmgr::resetAllManagers();
     d.runWithScene(host::Scene::create());
     smgr::enterGame();
@@ -56,23 +56,8 @@ void BM_SdlBagScroll500(benchmark::State& state, host::RendererMode renderer) {
     auto bag = smgr::getUILayerByLayerId(g_common_ui_bag);
     auto list = bag ? std::dynamic_pointer_cast<host::ui::ScrollView>(host::ui::seekWidgetByTag(bag, bagLayer::kList))
                     : nullptr;
-    if (!list) {
-        state.SkipWithError("the bag screen did not open");
-        setHttpTransport(nullptr);
-        window.close();
-        return;
-    }
-    auto frame = [&] {
-        b->pollEvents();
-        d.mainLoop(1.0f / 60);
-    };
-    benchsupport::scrollEachFrame(state, *list, frame);
-    state.counters["tiles"] = double(std::dynamic_pointer_cast<bagLayer>(bag)->tilesMade());
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.SetLabel(sdlboot::rendererLabel(*b));
-    smgr::reset();
-    setHttpTransport(nullptr);
-    window.close();
+    if (list) state.counters["tiles"] = double(std::dynamic_pointer_cast<bagLayer>(bag)->tilesMade());
+    benchsupport::scrollInWindow(state, window, list.get(), "the bag screen did not open");
     DB_item::module().reload();
 }
 const bool kSdlBagScroll500Registered =

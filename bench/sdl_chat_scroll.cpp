@@ -19,6 +19,7 @@
 #include "host/Director.h"
 #include "host/render/sdl/SdlBackend.h"
 #include "host/ui/ScrollView.h"
+#include "sdl_scroll.h"
 
 namespace {
 
@@ -31,8 +32,6 @@ void BM_SdlChatScroll200(benchmark::State& state, host::RendererMode renderer) {
     }
     benchsupport::HeldNet net;
     benchsupport::enterGame(net, true);
-    auto& d = host::Director::getInstance();
-    auto* b = window.backend;
     rmgr::loadSpriteFramesWithFile("Image/Common/OutputCommon_01.plist");
     smgr::openScreen(g_common_ui_chat);
     eventmgr::update(0);
@@ -43,23 +42,11 @@ void BM_SdlChatScroll200(benchmark::State& state, host::RendererMode renderer) {
     auto panel = chat ? std::dynamic_pointer_cast<host::ui::ScrollView>(
                             host::ui::seekWidgetByTag(chat.get(), chatLayer::kWorldPanelTag))
                       : nullptr;
-    if (!panel || chat->lines(g_ChatType_World).size() != 200) {
-        state.SkipWithError("the chat did not open with its 200 lines");
-        setHttpTransport(nullptr);
-        window.close();
-        return;
-    }
-    auto frame = [&] {
-        b->pollEvents();
-        d.mainLoop(1.0f / 60);
-    };
-    benchsupport::scrollEachFrame(state, *panel, frame);
-    state.counters["lines"] = double(chat->lines(g_ChatType_World).size());
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.SetLabel(sdlboot::rendererLabel(*b));
-    smgr::reset();
-    setHttpTransport(nullptr);
-    window.close();
+    if (chat && chat->lines(g_ChatType_World).size() == 200)
+        state.counters["lines"] = double(chat->lines(g_ChatType_World).size());
+    else
+        panel = nullptr;
+    benchsupport::scrollInWindow(state, window, panel.get(), "the chat did not open with its 200 lines");
 }
 const bool kSdlChatScroll200Registered =
     benchsupport::bothRenderers("BM_SdlChatScroll200", BM_SdlChatScroll200, benchmark::kMillisecond);

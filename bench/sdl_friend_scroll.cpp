@@ -18,6 +18,7 @@
 #include "host/Director.h"
 #include "host/render/sdl/SdlBackend.h"
 #include "host/ui/ScrollView.h"
+#include "sdl_scroll.h"
 
 namespace {
 
@@ -30,29 +31,13 @@ void BM_SdlFriendScroll120(benchmark::State& state, host::RendererMode renderer)
     }
     benchsupport::HeldNet net;
     benchsupport::enterGame(net, true);
-    auto& d = host::Director::getInstance();
-    auto* b = window.backend;
     smgr::openScreen(g_common_ui_friend);
     eventmgr::update(0);
     net.answer(benchsupport::friendListReply(120));
     auto screen = smgr::getUILayerByLayerId(g_common_ui_friend);
     auto list = screen ? host::ui::seekWidgetByTag<host::ui::ScrollView>(screen, friendLayer::kListBase) : nullptr;
-    if (!list || friendMgr::getFriendsCount() != 120) {
-        state.SkipWithError("the friends screen did not open with its list");
-        setHttpTransport(nullptr);
-        window.close();
-        return;
-    }
-    auto frame = [&] {
-        b->pollEvents();
-        d.mainLoop(1.0f / 60);
-    };
-    benchsupport::scrollEachFrame(state, *list, frame);
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.SetLabel(sdlboot::rendererLabel(*b));
-    smgr::reset();
-    setHttpTransport(nullptr);
-    window.close();
+    if (friendMgr::getFriendsCount() != 120) list = nullptr;
+    benchsupport::scrollInWindow(state, window, list.get(), "the friends screen did not open with its list");
 }
 const bool kSdlFriendScroll120Registered =
     benchsupport::bothRenderers("BM_SdlFriendScroll120", BM_SdlFriendScroll120, benchmark::kMillisecond);
