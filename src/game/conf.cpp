@@ -13,6 +13,7 @@
 #include <set>
 
 #include "game/common/log.h"
+#include "game/common/serverDay.h"
 #include "game/common/toolText.h"
 #include "host/FileUtils.h"
 #include "host/JsonReader.h"
@@ -125,7 +126,8 @@ constexpr Key kKnownKeys[] = {{"release", Type::Flag},
                               {"loginGameKey", Type::Text},
                               {"resourceKey", Type::Text},
                               {"textureBudgetMb", Type::Whole},
-                              {"renderer", Type::Text}};
+                              {"renderer", Type::Text},
+                              {"serverUtcOffsetMinutes", Type::Whole}};
 
 bool fits(const nlohmann::json& v, Type type) {
     switch (type) {
@@ -190,6 +192,14 @@ void applyCommon(const host::JsonView& j) {
         else
             tb.bad("expected megabytes from 1 to " + std::to_string(kMaxTextureBudgetMb) + "; kept " +
                    std::to_string(conf.textureBudgetMb));
+    }
+    if (host::JsonView zone = j.field("serverUtcOffsetMinutes")) {
+        int minutes = conf.serverUtcOffsetMinutes;
+        readInt(j, "serverUtcOffsetMinutes", minutes);
+        if (minutes >= kMinUtcOffsetMinutes && minutes <= kMaxUtcOffsetMinutes)
+            conf.serverUtcOffsetMinutes = minutes;
+        else
+            zone.bad("expected minutes from -720 to 840; kept " + std::to_string(conf.serverUtcOffsetMinutes));
     }
     if (host::JsonView fs = j.array("frameSize")) {
         // Read as doubles and bounded before narrowing: a huge value would make an infinite screen.
@@ -258,6 +268,7 @@ bool loadConf(std::string* error) {
     // The scripts and resources of the installed packages are as new as the newest of them.
     int installed = host::UserDefault::getInstance().getIntegerForKey(kInstalledScriptVersionKey, 0);
     if (installed > std::stoi(kBuiltInScriptVersion)) g_script_res_version = std::to_string(installed);
+    serverDay::setZoneOffset(conf.serverUtcOffsetMinutes * 60);
     if (problem.empty() && conf.backend != "null" && conf.backend != "sdl")
         problem = "settings: unknown backend \"" + conf.backend + "\" (null or sdl)";
     if (problem.empty() && !host::rendererModeNamed(conf.renderer))

@@ -52,8 +52,12 @@ struct Conf {
     // Megabytes of image texels the window keeps before the images no screen has drawn for a while
     // are let go.
     int textureBudgetMb = 32;
+    // The game server's time zone, minutes east of UTC: the days and hours of every daily rule.
+    int serverUtcOffsetMinutes = 480;
 };
 inline constexpr int kMaxTextureBudgetMb = 4096;
+inline constexpr int kMinUtcOffsetMinutes = -12 * 60;
+inline constexpr int kMaxUtcOffsetMinutes = 14 * 60;
 
 // The process-wide settings table.
 extern Conf conf;

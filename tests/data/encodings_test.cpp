@@ -57,6 +57,7 @@ TEST_F(TableFixture, KindItemCountListAndTheLastHero) {
         {"", {}, 0, false},
         {"0|2", {}, 0, true},
         {"0|2|x*1|107|1", {{1, 107, 1}}, 107, true},
+        {"2|107|1*0|3|10", {{0, 3, 10}}, 0, true},  // neither an item nor a hero
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -3,6 +3,7 @@
 
 #include "fixture.h"
 #include "game/ResetScreenSize.h"
+#include "game/common/serverDay.h"
 #include "game/common/toolNode.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/UILayerDefine.h"
@@ -250,6 +251,24 @@ TEST_F(Frame, TheTextureBudgetIsMegabytesWithinItsLimits) {
     writeJson(dir / "settings.json", R"({"textureBudgetMb":96})");
     loadConf();
     EXPECT_EQ(conf.textureBudgetMb, 96);
+}
+
+TEST_F(Frame, TheServersTimeZoneIsASettingInMinutes) {
+    ASSERT_TRUE(loadConf());
+    EXPECT_EQ(serverDay::zoneOffset(), 8 * 3600) << "the shipped zone";
+    for (const char* minutes : {"-721", "841", "\"+8\"", "1.5"}) {
+        SCOPED_TRACE(minutes);
+        writeJson(dir / "settings.json", std::string(R"({"serverUtcOffsetMinutes":)") + minutes + "}");
+        lines.clear();
+        loadConf();
+        EXPECT_EQ(serverDay::zoneOffset(), 8 * 3600);
+        EXPECT_TRUE(logged("serverUtcOffsetMinutes"));
+    }
+    writeJson(dir / "settings.json", R"({"serverUtcOffsetMinutes":-300})");
+    loadConf();
+    EXPECT_EQ(serverDay::zoneOffset(), -5 * 3600);
+    std::filesystem::remove(dir / "settings.json");
+    loadConf();
 }
 
 TEST_F(Frame, TheShippedSettingsHoldTheLoopbackServicesAndFourKeys) {

@@ -98,14 +98,14 @@ TEST_F(Tips, ArmedWatchesLightTheirModuleWhenTheCooldownEnds) {
 }
 
 TEST_F(Tips, DuplicateRowsMakeTwoEntriesAndReadsAndWritesReachTheFirst) {
-    mainLayerMgr::setTipsCountByType(98, 1);
-    EXPECT_TRUE(mainLayerMgr::getTipsList().empty()) << "setting a count never makes an entry";
     ASSERT_TRUE(mainLayerMgr::processTipsInfoData(tips(json::parse("[[3,1],[3,0]]"))));
     EXPECT_EQ(mainLayerMgr::getTipsCountByType(3), 1);
     mainLayerMgr::setTipsCountByType(3, 7);
     EXPECT_EQ(mainLayerMgr::getTipsList(), (std::vector<TipsEntry>{{3, 7}, {3, 0}}));
-    mainLayerMgr::setTipsCountByType(98, 1);
-    EXPECT_EQ(mainLayerMgr::getTipsCountByType(98), 0);
+    // A module the reply left out (the first recharge) keeps the count it is given.
+    mainLayerMgr::setTipsCountByType(g_MODULE_FIRST_RECHARGE, 1);
+    EXPECT_EQ(mainLayerMgr::getTipsCountByType(g_MODULE_FIRST_RECHARGE), 1);
+    EXPECT_EQ(mainLayerMgr::getTipsList().size(), 3u);
 }
 
 TEST_F(Tips, TheReplyLightsNpcDotsExceptTheCombinedOnesWhichFollowTheirUnlocks) {

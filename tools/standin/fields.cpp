@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "game/common/serverDay.h"
 #include "game/define/resultCodes.h"
 
 namespace standin::fields {
@@ -87,6 +88,15 @@ std::int64_t need(const nlohmann::json& body, const char* key) {
     if (!v) throw Refusal{result::kParameterError};
     return *v;
 }
+
+namespace {
+int g_zoneOffset = serverDay::kDefaultZoneOffset;
+}
+
+void setZoneOffset(int seconds) { g_zoneOffset = seconds; }
+std::int64_t gameDay(std::int64_t unixSeconds) { return serverDay::gameDay(double(unixSeconds), g_zoneOffset); }
+int hourOf(std::int64_t unixSeconds) { return serverDay::secondOfDay(double(unixSeconds), g_zoneOffset) / 3600; }
+int minuteOfDay(std::int64_t unixSeconds) { return serverDay::secondOfDay(double(unixSeconds), g_zoneOffset) / 60; }
 
 std::string localDate(std::int64_t unixSeconds) {
     std::time_t tt = std::time_t(unixSeconds);

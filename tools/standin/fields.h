@@ -30,6 +30,13 @@ std::vector<std::pair<std::int64_t, std::int64_t>> itemCounts(const std::string&
 // The local date of a Unix time, "2026-12-30": the day that daily counts and limits belong to.
 std::string localDate(std::int64_t unixSeconds);
 
+// The game server's zone, seconds east of UTC (the settings' serverUtcOffsetMinutes; UTC+8 unless
+// set), and the game day and hour of a Unix time in it: daily counts turn at the reset hour (05:00).
+void setZoneOffset(int seconds);
+std::int64_t gameDay(std::int64_t unixSeconds);
+int hourOf(std::int64_t unixSeconds);
+int minuteOfDay(std::int64_t unixSeconds);
+
 // What a feature's handler throws to refuse a request: answered as {"result": code}, its transaction
 // rolled back, so nothing it did stays.
 struct Refusal {

@@ -27,6 +27,7 @@
 #include "standin/account/account_service.h"
 #include "standin/faults.h"
 #include "standin/feature.h"
+#include "standin/fields.h"
 #include "standin/game_server.h"
 #include "standin/heroes/tables.h"
 #include "standin/ops/ops_service.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto settings = standin::loadSettings(settingsPath, error);
     if (!settings) return usage(error);
+    standin::fields::setZoneOffset(settings->zoneOffset);
     if (!servicePort(accountPort, settings->address, "address", accountPort, error) ||
         !servicePort(opsPort, settings->updateAddress, "updateAddress", opsPort, error))
         return fatal(settingsPath + ": " + error);

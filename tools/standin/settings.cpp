@@ -43,6 +43,14 @@ std::optional<Settings> loadSettings(const std::string& path, std::string& error
         }
         s.signatureWindow = w.get<std::int64_t>();
     }
+    if (j.contains("serverUtcOffsetMinutes")) {
+        const auto& z = j["serverUtcOffsetMinutes"];
+        if (!z.is_number_integer() || z.get<std::int64_t>() < -720 || z.get<std::int64_t>() > 840) {
+            error = std::string(path) + ": serverUtcOffsetMinutes is not a number of minutes from -720 to 840";
+            return std::nullopt;
+        }
+        s.zoneOffset = int(z.get<std::int64_t>() * 60);
+    }
     return s;
 }
 

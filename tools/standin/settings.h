@@ -2,7 +2,7 @@
 // and, when present, the addresses of the account service (`address`) and the operations service
 // (`updateAddress`), on whose ports the services listen. The keys are never printed. Optionally
 // `signatureWindow`: how many seconds the signed `time` of an account or operations request may lie
-// from the stand-in's clock (300 when absent).
+// from the stand-in's clock (300 when absent); `serverUtcOffsetMinutes`: the zone of the game day (480).
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,7 @@ struct Settings {
     std::string address;        // "" when the file names none
     std::string updateAddress;  // "" when the file names none
     std::int64_t signatureWindow = 300;
+    int zoneOffset = 8 * 3600;  // serverUtcOffsetMinutes, in seconds: the zone of the daily rules
 };
 
 // Reads the file; on failure nothing, with the reason in `error`.

@@ -195,6 +195,7 @@ void requestAddNewFellow(HttpCallback callback, std::int64_t itemPos, std::int64
 bool processAddNewFellow(const std::string& reply);
 // The heroes of a reward or summon reply's career_list: built, added, sorted, checked and reported.
 void addNewFellowList(const nlohmann::json& careerList);
+void addNewFellowList(const std::vector<serverRows::FellowServerRow>& rows);
 bool getIsAddNewFellow();
 void setIsAddNewFellow(bool flag);
 // The career ids that the last hero-granting reply added as new heroes.

@@ -237,10 +237,12 @@ bool processAddNewFellow(const std::string& reply) {
     return true;
 }
 
-void addNewFellowList(const json& careerList) {
+void addNewFellowList(const json& careerList) { addNewFellowList(serverRows::fellowRows(careerList, "career_list")); }
+
+void addNewFellowList(const std::vector<serverRows::FellowServerRow>& rows) {
     st().addedNewFellow = false;
     st().addedFellowIds.clear();
-    for (const auto& row : serverRows::fellowRows(careerList, "career_list")) {
+    for (const auto& row : rows) {
         addGrantedFellow(row);
         sortAllFellowList();
         CheckFellowCanOnFormation();

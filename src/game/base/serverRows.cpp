@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/common/log.h"
+#include "game/common/rewardKind.h"
 #include "game/data/Cell.h"
 
 namespace serverRows {
@@ -141,6 +142,14 @@ std::optional<ItemServerRow> itemRow(const json& row) {
 }
 
 std::vector<ItemServerRow> itemRows(const json& list, const char* what) { return rows(list, what, itemRow); }
+
+std::optional<RewardEntry> rewardRow(const json& row) {
+    auto v = integers(row, 3);
+    if (!v || !rewardKind::of((*v)[0], "reward row")) return std::nullopt;
+    return RewardEntry{int((*v)[0]), (*v)[1], (*v)[2]};
+}
+
+std::vector<RewardEntry> rewardRows(const json& list, const char* what) { return rows(list, what, rewardRow); }
 
 std::optional<GameServerRow> gameServerRow(const json& row) {
     if (!row.is_array() || row.size() < 5) return std::nullopt;

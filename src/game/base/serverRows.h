@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/base/fellow.h"
+#include "game/data/cellEncodings.h"
 
 namespace serverRows {
 
@@ -103,6 +104,11 @@ struct ItemServerRow {
 };
 std::optional<ItemServerRow> itemRow(const nlohmann::json& row);
 std::vector<ItemServerRow> itemRows(const nlohmann::json& list, const char* what);
+
+// One reward row [kind, id, count] (what a draw or a box gave): kind 0 an item, 1 a hero; a row of
+// any other kind is logged and skipped like a row that does not fit.
+std::optional<RewardEntry> rewardRow(const nlohmann::json& row);
+std::vector<RewardEntry> rewardRows(const nlohmann::json& list, const char* what);
 
 // One game server of the server list: [id, name, address, port, state]; the port is kept as text.
 struct GameServerRow {

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "game/common/log.h"
+#include "game/common/rewardKind.h"
 
 namespace tables {
 
@@ -64,9 +65,9 @@ std::vector<RewardEntry> parseKindItemCountList(std::string_view text) {
         RewardEntry r;
         if (f.size() != 3) {
             logBadEntry("KindItemCountList", text, entry, "does not have three fields");
-        } else if (!parseField(f[0], kind) || kind > 1000 || !parseField(f[1], r.id) || !parseField(f[2], r.count)) {
+        } else if (!parseField(f[0], kind) || !parseField(f[1], r.id) || !parseField(f[2], r.count)) {
             logBadEntry("KindItemCountList", text, entry, "is not a kind, an id and a count");
-        } else {
+        } else if (rewardKind::of(kind, "KindItemCountList")) {
             r.kind = static_cast<int>(kind);
             out.push_back(r);
         }

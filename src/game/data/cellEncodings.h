@@ -36,7 +36,8 @@ struct ItemCount {
 // without a log line.
 std::vector<ItemCount> parseItemCountList(std::string_view text);
 
-// "0|1001|5*1|107|1": kind, id, count triples in order. An empty text is none, without a log line.
+// "0|1001|5*1|107|1": kind, id, count triples in order. An empty text is none, without a log line; an
+// entry of a kind other than an item or a hero is logged and skipped.
 std::vector<RewardEntry> parseKindItemCountList(std::string_view text);
 // The career id of the last hero (kind 1) entry, the one the new-hero pop-up shows; 0 when none.
 std::int64_t lastHeroReward(const std::vector<RewardEntry>& rewards);

@@ -21,6 +21,7 @@
 #include "game/mgr/mainLayerManager.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/request.h"
+#include "game/mgr/rewardReply.h"
 #include "game/mgr/sceneManager.h"
 #include "game/mgr/vipManager.h"
 
@@ -283,15 +284,13 @@ void requestDetentionGetReward(HttpCallback callback, int floor, int room) {
 bool processDetentionGetReward(const std::string& reply) {
     auto data = acceptedData(kReward, reply);
     if (!data) return false;
-    auto money = serverRows::integerRows(member(*data, "money_list"), 2, "detention money_list");
-    auto items = serverRows::itemRows(member(*data, "item_list"), "detention item_list");
-    player::getVirtualItem(money);
-    bagMgr::addItemToBag(g_Bag_All, items);
-    std::vector<RewardEntry> rewards;
-    rewards.reserve(money.size() + items.size());
-    for (const auto& m : money) rewards.push_back({0, m[0], m[1]});
-    for (const auto& r : items) rewards.push_back({0, r.itemId, r.count});
-    smgr::openScreen(g_common_ui_confirm_item_dialog, rewards, std::function<void()>());
+    auto reward = RewardReply::read(*data, rewardReply::kMoneyList, rewardReply::Heroes::none);
+    if (!reward) {
+        request::unreadable(kReward);
+        return false;
+    }
+    rewardReply::apply(*reward);
+    smgr::openScreen(g_common_ui_confirm_item_dialog, reward->entries(), std::function<void()>());
     return true;
 }
 

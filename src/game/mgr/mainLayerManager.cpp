@@ -189,7 +189,11 @@ std::int64_t getTipsCountByType(int moduleId) {
 }
 
 void setTipsCountByType(int moduleId, std::int64_t count) {
-    if (TipsEntry* e = entryOf(moduleId)) e->count = count;
+    // A module the tips reply left out gets its entry now, so its count is not lost.
+    if (TipsEntry* e = entryOf(moduleId))
+        e->count = count;
+    else
+        g.tips.push_back({moduleId, count});
 }
 
 const std::vector<TipsEntry>& getTipsList() { return g.tips; }

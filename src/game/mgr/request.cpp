@@ -92,6 +92,11 @@ const nlohmann::json& payloadOf(const Pair& pair, const nlohmann::json& reply) {
 
 void malformed(const char* code) { Log::warn(std::string("reply of ") + code + " does not have its shape; dropped"); }
 
+void unreadable(const Pair& pair) {
+    malformed(pair.code);
+    smgr::processErrorMsg(result::kUnknownError);
+}
+
 void send(const Pair& pair, nlohmann::json body, const Owner& owner, Handler onReply, Refused onRefused, int ownCode) {
     post(
         pair,

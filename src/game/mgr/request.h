@@ -53,6 +53,9 @@ void send(const Pair& pair, nlohmann::json body, const Owner& owner, Handler onR
 
 // Logs a reply of the code that does not have its shape.
 void malformed(const char* code);
+// The same for an accepted reply that a process function cannot read: logged, and the code table's
+// message for an unknown error shown, so the player is not left without a word.
+void unreadable(const Pair& pair);
 
 // The same with a typed reply: `Reply::read(payload)` gives it, or none when the reply does not have
 // its shape, which is logged and counts as a refusal of -1.

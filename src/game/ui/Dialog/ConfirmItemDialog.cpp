@@ -1,8 +1,10 @@
 #include "game/ui/Dialog/ConfirmItemDialog.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/common/log.h"
+#include "game/common/rewardKind.h"
 #include "game/data/DBModules.h"
 #include "game/define/GlobalDefine.h"
 #include "game/define/UILayerDefine.h"
@@ -78,7 +80,9 @@ host::NodePtr cellOf(const RewardEntry& e) {
 confirmItemDialog::confirmItemDialog(std::any rewards, std::function<void()> onConfirm)
     : onConfirm_(std::move(onConfirm)) {
     setName("confirmItemDialog");
-    if (auto* list = std::any_cast<std::vector<RewardEntry>>(&rewards)) rewards_ = *list;
+    if (auto* list = std::any_cast<std::vector<RewardEntry>>(&rewards))
+        std::copy_if(list->begin(), list->end(), std::back_inserter(rewards_),
+                     [](const RewardEntry& e) { return rewardKind::of(e.kind, "reward dialog").has_value(); });
     showPopUp(kLayoutFile, LayerPriority::NOMAL_POPUI_PRIORITY);
     panel_ = widget(kPanelTag);
     container_ = widget(kCellsTag);
