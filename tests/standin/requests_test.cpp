@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "standin/account/accounts.h"
+#include "standin/activities/activities.h"
 #include "standin/arena/arena.h"
 #include "standin/detention/detention.h"
 #include "standin/dungeon/dungeon.h"
@@ -13,6 +14,7 @@
 #include "standin/home/home.h"
 #include "standin/players.h"
 #include "standin/store.h"
+#include "standin/tasks/tasks.h"
 
 namespace {
 
@@ -23,7 +25,8 @@ TEST(StandinRequests, ARequestThatFailsHalfWayKeepsNoneOfItsChanges) {
     auto store = standin::Store::openMemory(error);
     ASSERT_TRUE(store) << error;
     ASSERT_TRUE(standin::Accounts::migrate(*store, error) && standin::PlayerStore::migrate(*store, error) &&
-                standin::heroes::migrate(*store, error) && standin::home::migrate(*store, error))
+                standin::heroes::migrate(*store, error) && standin::home::migrate(*store, error) &&
+                standin::tasks::migrate(*store, error) && standin::activities::migrate(*store, error))
         << error;
     store->exec("INSERT INTO game_users (user_id, partner_id, third_uid, created) VALUES (10001, 1, '100001', 0)");
     standin::PlayerStore players(*store, 1);
@@ -64,7 +67,8 @@ protected:
         ASSERT_TRUE(standin::Accounts::migrate(*store, error) && standin::PlayerStore::migrate(*store, error) &&
                     standin::heroes::migrate(*store, error) && standin::home::migrate(*store, error) &&
                     standin::dungeon::migrate(*store, error) && standin::arena::migrate(*store, error) &&
-                    standin::detention::migrate(*store, error))
+                    standin::detention::migrate(*store, error) && standin::tasks::migrate(*store, error) &&
+                    standin::activities::migrate(*store, error))
             << error;
         store->exec("INSERT INTO game_users (user_id, partner_id, third_uid, created) VALUES (10001, 1, '100001', 0)");
         standin::Player p = players.load("10001");

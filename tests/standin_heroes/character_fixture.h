@@ -8,10 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "standin/activities/activities.h"
 #include "standin/arena/arena.h"
 #include "standin/dungeon/dungeon.h"
 #include "standin/heroes/heroes.h"
 #include "standin/store.h"
+#include "standin/tasks/tasks.h"
 
 class StandinCharacterTest : public ::testing::Test {
 protected:
@@ -22,6 +24,8 @@ protected:
         ASSERT_TRUE(standin::heroes::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::dungeon::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::arena::migrate(*store, error)) << error;
+        ASSERT_TRUE(standin::tasks::migrate(*store, error)) << error;
+        ASSERT_TRUE(standin::activities::migrate(*store, error)) << error;
         ch.id = "10001";
         ch.name = "玩家";
         ch.level = 1;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "standin/activities/activities.h"
 #include "standin/arena/arena.h"
 #include "standin/dungeon/dungeon.h"
 #include "standin/friends/friends.h"
@@ -27,6 +28,7 @@ protected:
         ASSERT_TRUE(standin::dungeon::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::arena::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::home::migrate(*store, error)) << error;
+        ASSERT_TRUE(standin::activities::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::friends::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::mail::migrate(*store, error)) << error;
         ch.id = "10001";

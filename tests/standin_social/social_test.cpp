@@ -6,6 +6,7 @@
 #include "game/define/requestCodes.h"
 #include "game/define/requestPairs.h"
 #include "game/define/resultCodes.h"
+#include "standin/activities/activities.h"
 #include "standin/chat/chat.h"
 #include "standin/family/family.h"
 #include "standin/fields.h"
@@ -34,6 +35,7 @@ protected:
         ASSERT_TRUE(standin::ranks::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::chat::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::home::migrate(*store, error)) << error;
+        ASSERT_TRUE(standin::activities::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::family::migrate(*store, error)) << error;
         ch.icon = 101;
         a = ch;

@@ -1,6 +1,7 @@
 #include "standin/feature.h"
 
 #include "standin/account/accounts.h"
+#include "standin/activities/activities.h"
 #include "standin/arena/arena.h"
 #include "standin/chat/chat.h"
 #include "standin/detention/detention.h"
@@ -11,14 +12,15 @@
 #include "standin/home/home.h"
 #include "standin/mail/mail.h"
 #include "standin/ranks/ranks.h"
+#include "standin/tasks/tasks.h"
 
 namespace standin {
 
 const std::vector<const Feature*>& features() {
     static const std::vector<const Feature*> all = {
-        &sessionFeature(),     &heroes::feature(), &home::feature(),   &dungeon::feature(),
-        &detention::feature(), &arena::feature(),  &family::feature(), &friends::feature(),
-        &mail::feature(),      &ranks::feature(),  &chat::feature(),
+        &sessionFeature(), &heroes::feature(), &home::feature(),       &dungeon::feature(), &detention::feature(),
+        &arena::feature(), &family::feature(), &friends::feature(),    &mail::feature(),    &ranks::feature(),
+        &chat::feature(),  &tasks::feature(),  &activities::feature(),
     };
     return all;
 }

@@ -1,30 +1,312 @@
-// Stand-in: the tasks come with the activities subsystem.
 #include "game/mgr/taskManager.h"
 
+#include <algorithm>
+
+#include "game/base/player.h"
+#include "game/base/serverRows.h"
+#include "game/common/log.h"
+#include "game/data/DBModules.h"
+#include "game/data/cellEncodings.h"
+#include "game/define/GlobalDefine.h"
+#include "game/define/funcIds.h"
+#include "game/define/layerIds.h"
 #include "game/define/requestCodes.h"
+#include "game/define/tipsDefine.h"
+#include "game/mgr/dungeonManager.h"
+#include "game/mgr/guideManager.h"
+#include "game/mgr/mainLayerManager.h"
+#include "game/mgr/netManager.h"
 #include "game/mgr/request.h"
+#include "game/mgr/rewardReply.h"
+#include "game/mgr/sceneManager.h"
+#include "game/mgr/taskState.h"
 
 namespace taskMgr {
+namespace detail {
+
+State& st() {
+    static State s;
+    return s;
+}
+
+bool parseParameter(std::string_view text, std::int64_t& restrict, std::int64_t& count) {
+    auto f = tables::splitCell(text, '|');
+    if (f.size() == 1) {
+        restrict = 0;
+        return tables::parseField(f[0], count);
+    }
+    return f.size() == 2 && tables::parseField(f[0], restrict) && tables::parseField(f[1], count);
+}
+
+std::vector<int> displayOrder(const std::vector<TaskRecord>& records, bool byType) {
+    std::vector<const TaskRecord*> listed;
+    for (const auto& r : records)
+        if (!r.bHasGet) listed.push_back(&r);
+    std::stable_sort(listed.begin(), listed.end(), [](const TaskRecord* a, const TaskRecord* b) {
+        if (a->bCmp != b->bCmp) return a->bCmp;
+        return a->order < b->order;
+    });
+    std::vector<int> out;
+    out.reserve(listed.size());
+    for (const auto* r : listed) out.push_back(byType ? r->type : r->id);
+    return out;
+}
+
+void lightMissionDot() { mainLayerMgr::setMainMenuNotify(g_MISSION_TOP_TAG, 1, g_Tips_Type_Btn); }
+
 namespace {
-struct State {
-    std::vector<std::pair<int, int>> mainReports, dailyReports;
-};
-State g;
+void openStages(int difficulty, int chapter) {
+    dungeonMgr::setSelectedChapterIdx(chapter);
+    dungeonMgr::setCurChapterType(difficulty);
+    smgr::openScreen(g_common_ui_dungeon_secondray);
+}
+
+// Opens the stage screen at the chapter, at once when the dungeon state is loaded, else once it is.
+bool openStagesWhenLoaded(int difficulty, int chapter) {
+    if (dungeonMgr::getDungeonInfoIsReq()) {
+        openStages(difficulty, chapter ? chapter : dungeonMgr::getAvailableChapterIdx(difficulty));
+        return true;
+    }
+    dungeonMgr::requestDungeonInfo([difficulty, chapter](const std::string& reply) {
+        if (dungeonMgr::processDungeonInfo(reply))
+            openStages(difficulty, chapter ? chapter : dungeonMgr::getAvailableChapterIdx(difficulty));
+    });
+    return true;
+}
 }  // namespace
 
-void reload() { g = State{}; }
-void modifyMainTaskProgress(int taskType, int n) { g.mainReports.emplace_back(taskType, n); }
-void modifyDailyTaskProgress(int dailyTaskType, int n) { g.dailyReports.emplace_back(dailyTaskType, n); }
-const std::vector<std::pair<int, int>>& mainTaskReports() { return g.mainReports; }
-const std::vector<std::pair<int, int>>& dailyTaskReports() { return g.dailyReports; }
+bool jumpToNormalStage() { return openStagesWhenLoaded(g_Dungeon_Difficulty_Normal, 0); }
 
-// The spinner stays for the next request of the log-in chain.
+bool jumpToHardStage() {
+    if (!guideMgr::checkIsUnlock(g_Func_DungeonHard_Id)) return false;
+    int chapter = dungeonMgr::getAvailableChapterIdx(g_Dungeon_Difficulty_Hard);
+    if (chapter == 0) {
+        smgr::OpenPopBar("精英副本未开启");
+        return false;
+    }
+    return openStagesWhenLoaded(g_Dungeon_Difficulty_Hard, chapter);
+}
+
+}  // namespace detail
+
+using detail::st;
+
+namespace {
+using nlohmann::json;
+
 constexpr const request::Pair& kTaskInfo = request::pairOf(g_C2G_REQ_GET_TASK_INFO);
+constexpr const request::Pair& kFinishMain = request::pairOf(g_C2G_REQ_FINISH_MAIN_TASK);
+
+struct MainRow {
+    int type = 0, taskId = 0;
+    std::int64_t progress = 0;
+};
+std::optional<MainRow> mainRow(const json& row) {
+    serverRows::Cells c(row, 3);
+    MainRow r{c.small(0), c.small(1), c.integer(2)};
+    if (!c.fits()) return std::nullopt;
+    return r;
+}
+std::optional<DailyTaskRow> dailyRow(const json& row) {
+    serverRows::Cells c(row, 3);
+    DailyTaskRow r{c.small(0), c.integer(1), c.integer(2) == 1};
+    if (!c.fits()) return std::nullopt;
+    return r;
+}
+
+TaskRecord* recordOf(int type) {
+    for (auto& r : st().main)
+        if (r.type == type) return &r;
+    return nullptr;
+}
+
+void rebuildMainOrder() { st().mainOrder = detail::displayOrder(st().main, true); }
+
+// The type's record becomes the row's task with the start progress, then is evaluated.
+void buildMain(const tables::ConfigTableRow& row, std::int64_t progress, bool append) {
+    TaskRecord fresh;
+    TaskRecord* r = append ? &fresh : recordOf(int(row[DB_task::col::task_type].integer()));
+    if (!r) r = &fresh;
+    r->id = int(row[DB_task::col::task_id].integer());
+    r->type = int(row[DB_task::col::task_type].integer());
+    r->order = int(row[DB_task::col::order].integer());
+    if (!detail::parseParameter(row[DB_task::col::task_parameter].toText(), r->nRestrict, r->nConfigCount))
+        Log::warn("taskMgr: task", r->type, r->id, "has an unreadable parameter");
+    r->nCmpCount = progress;
+    r->bCmp = false;
+    r->bHasGet = false;
+    int type = r->type;
+    if (r == &fresh) st().main.push_back(fresh);
+    modifyMainTaskProgress(type, 0);
+}
+
+// The number of owned heroes, or of their equipped pieces, at or above the threshold.
+std::int64_t countOwned(int type, std::int64_t threshold) {
+    std::int64_t n = 0;
+    for (auto id : player::getOwnedFellowIds()) {
+        auto hero = player::getFellowByFellowId(id);
+        if (!hero) continue;
+        if (type == g_MainTask_Type_Fellow_RisingStar) n += hero->getStarLevel() >= threshold ? 1 : 0;
+        if (type == g_MainTask_Type_Fellow_Evolution) n += hero->getEvoLevel() >= threshold ? 1 : 0;
+        if (type != g_MainTask_Type_Equip_Enhance && type != g_MainTask_Type_Equip_Evolution) continue;
+        for (int slot = 1; slot <= g_Max_Fellow_Equip_Count; ++slot) {
+            auto piece = hero->getEquipmentByPos(slot);
+            if (!piece) continue;
+            int level = type == g_MainTask_Type_Equip_Enhance ? piece->enhanceLevel : piece->evoLevel;
+            n += level >= threshold ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+struct TaskInfoReply {
+    std::optional<std::vector<MainRow>> main;
+    std::optional<std::vector<DailyTaskRow>> daily;
+    static std::optional<TaskInfoReply> read(const json& reply) {
+        TaskInfoReply r;
+        auto m = reply.find("main_task_list");
+        if (m != reply.end() && !m->is_null()) {
+            if (!m->is_array()) return std::nullopt;
+            r.main = serverRows::rows(*m, "main_task_list", mainRow);
+        }
+        auto d = reply.find("daily_task_list");
+        if (d != reply.end() && !d->is_null()) {
+            if (!d->is_array()) return std::nullopt;
+            r.daily = serverRows::rows(*d, "daily_task_list", dailyRow);
+        }
+        return r;
+    }
+};
+}  // namespace
+
+void reload() { st() = detail::State{}; }
+
+void modifyMainTaskProgress(int taskType, int n) {
+    st().mainReports.emplace_back(taskType, n);
+    TaskRecord* r = recordOf(taskType);
+    if (!r || r->bHasGet) return;
+    switch (taskType) {
+        case g_MainTask_Type_Dungeon:
+        case g_MainTask_Type_Hard_Dungeon: {
+            int c = dungeonMgr::getMaxSectionIdByChapterType(
+                taskType == g_MainTask_Type_Dungeon ? g_Dungeon_Difficulty_Normal : g_Dungeon_Difficulty_Hard);
+            r->nCmpCount = std::max<std::int64_t>(r->nCmpCount, c);
+            break;
+        }
+        case g_MainTask_Type_Fellow_RisingStar:
+        case g_MainTask_Type_Fellow_Evolution:
+        case g_MainTask_Type_Equip_Enhance:
+        case g_MainTask_Type_Equip_Evolution: r->nCmpCount = countOwned(taskType, r->nRestrict); break;
+        case g_MainTask_Type_Team_Level: r->nCmpCount = player::getLevel(); break;
+        case g_MainTask_Type_Arena_Fight: r->nCmpCount += n; break;
+        default: return;
+    }
+    if (!r->bCmp && r->nCmpCount >= r->nConfigCount) {
+        r->bCmp = true;
+        rebuildMainOrder();
+    }
+    if (r->bCmp) detail::lightMissionDot();
+}
+
+const std::vector<std::pair<int, int>>& mainTaskReports() { return st().mainReports; }
+const std::vector<std::pair<int, int>>& dailyTaskReports() { return st().dailyReports; }
 
 void requestGetTaskInfo(HttpCallback callback) { request::post(kTaskInfo, std::move(callback)); }
 
-bool processTaskInfoData(const std::string& reply) { return request::accepted(kTaskInfo, reply).has_value(); }
+bool processTaskInfoData(const std::string& reply) {
+    auto accepted = request::accepted(kTaskInfo, reply);
+    if (!accepted) return false;
+    auto info = TaskInfoReply::read(*accepted);
+    if (!info) {
+        request::unreadable(kTaskInfo);
+        return false;
+    }
+    if (info->main) {
+        st().main.clear();
+        st().mainOrder.clear();
+        for (const auto& row : *info->main)
+            if (auto cfg = getConfigTaskDataByTypeAndId(row.type, row.taskId)) buildMain(*cfg, row.progress, true);
+        rebuildMainOrder();
+    }
+    if (info->daily) initDailyTask(*info->daily);
+    st().loaded = true;
+    st().loadedDay.renewed(netmgr::getSystemTime());
+    return true;
+}
 
-bool GetTaskIsCmp() { return false; }
+bool getTaskInfoFlag() { return st().loaded && !st().loadedDay.due(netmgr::getSystemTime()); }
+
+int getMainTaskTypeListLen() { return int(st().mainOrder.size()); }
+
+const TaskRecord* getMainTaskInfoByIndex(int i) {
+    if (i < 1 || i > getMainTaskTypeListLen()) return nullptr;
+    return recordOf(st().mainOrder[std::size_t(i - 1)]);
+}
+
+const TaskRecord* getMainTaskInfoByTaskType(int type) { return recordOf(type); }
+
+tables::RowPtr getConfigTaskDataByTypeAndId(int type, int taskId) {
+    for (const auto& row : DB_task::getArrDataByField(DB_task::col::task_type, type))
+        if ((*row)[DB_task::col::task_id].integer() == taskId) return row;
+    return nullptr;
+}
+
+void requestFinishMainTask(HttpCallback callback, int type, int taskId) {
+    st().pendingType = type;
+    request::post(kFinishMain, std::move(callback), {{"task_type", type}, {"task_id", taskId}});
+}
+
+bool processFinishTaskInfoData(const std::string& reply) {
+    auto accepted = request::accepted(kFinishMain, reply);
+    if (!accepted) return false;
+    auto next = serverRows::integer(accepted->value("next_id", json()));
+    auto reward = RewardReply::read(*accepted, rewardReply::kCoinList, rewardReply::Heroes::none);
+    if (!next || !reward) {
+        request::unreadable(kFinishMain);
+        return false;
+    }
+    int type = st().pendingType;
+    if (TaskRecord* r = recordOf(type)) {
+        if (auto cfg = getConfigTaskDataByTypeAndId(type, int(*next))) {
+            buildMain(*cfg, type == g_MainTask_Type_Arena_Fight ? r->nCmpCount : 0, false);
+        } else {
+            r->bHasGet = true;
+        }
+    }
+    rebuildMainOrder();
+    rewardReply::apply(*reward);
+    return true;
+}
+
+std::string getMainProgressStr(int type, std::int64_t progress, std::int64_t required) {
+    if (type == g_MainTask_Type_Dungeon || type == g_MainTask_Type_Hard_Dungeon)
+        return progress >= required ? "1/1" : "0/1";
+    return std::to_string(std::min(progress, required)) + "/" + std::to_string(required);
+}
+
+std::optional<bool> jumpToMainTaskMoudle(int type) {
+    switch (type) {
+        case g_MainTask_Type_Dungeon:
+        case g_MainTask_Type_Team_Level: return detail::jumpToNormalStage();
+        case g_MainTask_Type_Fellow_RisingStar:
+        case g_MainTask_Type_Fellow_Evolution: smgr::openScreen(g_common_ui_fellow); return true;
+        case g_MainTask_Type_Equip_Enhance:
+        case g_MainTask_Type_Equip_Evolution: smgr::openScreen(g_common_ui_equip); return true;
+        case g_MainTask_Type_Hard_Dungeon: return detail::jumpToHardStage();
+        case g_MainTask_Type_Arena_Fight:
+            if (!guideMgr::checkIsUnlock(g_Func_Arena_Id)) return false;
+            smgr::openScreen(g_common_ui_arena);
+            return true;
+        default: return std::nullopt;
+    }
+}
+
+bool GetMainTaskIsCmp() {
+    for (int type : st().mainOrder)
+        if (const TaskRecord* r = recordOf(type); r && r->bCmp) return true;
+    return false;
+}
+
+bool GetTaskIsCmp() { return GetMainTaskIsCmp() || GetDailyTaskIsCmp(); }
 
 }  // namespace taskMgr

@@ -8,9 +8,11 @@
 
 #include "game/define/requestPairs.h"
 #include "game/define/resultCodes.h"
+#include "game/define/taskTypes.h"
 #include "standin/feature.h"
 #include "standin/fields.h"
 #include "standin/heroes/tables.h"
+#include "standin/tasks/tasks.h"
 
 namespace standin::arena {
 
@@ -286,6 +288,7 @@ private:
             before - l.rank);
         if (!offered.empty()) log(offered, !won, ch_.name, ch_.level, ch_.icon, l.rank - before);
         s_.exec("DELETE FROM arena_offers WHERE character_id = ?1", {ch_.id});
+        tasks::report(s_, ch_.id, g_DailyTask_Type_Arena_Fight, 1, now_);
         return json{{"result", 0}, {"data", {{"true_money_get", reward}}}};
     }
 

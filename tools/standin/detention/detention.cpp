@@ -7,9 +7,11 @@
 
 #include "game/define/requestPairs.h"
 #include "game/define/resultCodes.h"
+#include "game/define/taskTypes.h"
 #include "standin/feature.h"
 #include "standin/fields.h"
 #include "standin/heroes/tables.h"
+#include "standin/tasks/tasks.h"
 #include "standin/unlocks.h"
 
 namespace standin::detention {
@@ -248,6 +250,7 @@ private:
             if (!holds(f.careers, id)) f.careers.push_back(id);
         if (win == 1) f.room = room;
         saveFloor(f);
+        tasks::report(s_, ch_.id, g_DailyTask_Type_Detention, 1, now_);
         return json{{"result", 0}};
     }
 

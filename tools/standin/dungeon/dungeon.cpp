@@ -8,9 +8,11 @@
 
 #include "game/define/requestPairs.h"
 #include "game/define/resultCodes.h"
+#include "game/define/taskTypes.h"
 #include "standin/feature.h"
 #include "standin/fields.h"
 #include "standin/heroes/tables.h"
+#include "standin/tasks/tasks.h"
 
 namespace standin::dungeon {
 
@@ -247,6 +249,7 @@ private:
         st.stars = std::max(st.stars, stars);
         st.used += 1;
         saveStage(type, section, st);
+        tasks::report(s_, ch_.id, type == 0 ? g_DailyTask_Type_Dungeon : g_DailyTask_Type_Hard_Dungeon, 1, now_);
         return json{{"result", 0}, {"data_list", {ch_.energy, g.coin, g.exp, g.heroExp, paid.itemList}}};
     }
 
@@ -287,6 +290,7 @@ private:
         }
         st.used += count;
         saveStage(type, section, st);
+        tasks::report(s_, ch_.id, type == 0 ? g_DailyTask_Type_Dungeon : g_DailyTask_Type_Hard_Dungeon, count, now_);
         return json{{"result", 0}, {"data", {ch_.energy, g.coin, g.exp, roundLists, json::array()}}};
     }
 
@@ -420,6 +424,7 @@ private:
         g.heroes = team;
         g.rewards = drops(table("DB_dungeon_drop_special").where("raid_id", id), true, 0);
         auto paid = pay(g);
+        tasks::report(s_, ch_.id, g_DailyTask_Type_Trial, 1, now_);
         s_.exec(
             "INSERT INTO dungeon_special (character_id, chapter_id, wins, day) VALUES (?1, ?2, ?3, ?4) "
             "ON CONFLICT(character_id, chapter_id) DO UPDATE SET wins = ?3, day = ?4",

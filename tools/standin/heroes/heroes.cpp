@@ -8,10 +8,12 @@
 
 #include "game/define/requestPairs.h"
 #include "game/define/resultCodes.h"
+#include "game/define/taskTypes.h"
 #include "standin/dungeon/dungeon.h"
 #include "standin/feature.h"
 #include "standin/fields.h"
 #include "standin/heroes/tables.h"
+#include "standin/tasks/tasks.h"
 
 namespace standin::heroes {
 
@@ -479,6 +481,7 @@ private:
         spendCoin(cost);
         it->second += int(levels);
         saveHero(h);
+        tasks::report(s_, ch_.id, g_DailyTask_Type_Skill_LevelUp, levels, now_);
         return json{{"result", 0}, {"data", {{"skill_level", it->second}, {"money_left", a_.money}}}};
     }
 
@@ -495,12 +498,14 @@ private:
         spendCoin(num(cost, "strengthen_cost"));
         it->second.first = n + 1;
         saveHero(h);
+        tasks::report(s_, ch_.id, g_DailyTask_Type_Equip_Enhance, 1, now_);
         return json{{"result", 0}};
     }
 
     json autoEnhance(const json& body) {
         Hero h = needHero(body);
         std::map<int, int> raised;
+        std::int64_t gained = 0;
         bool shortOfCoin = false;
         for (bool more = true; more;) {
             more = false;
@@ -513,11 +518,13 @@ private:
                 }
                 a_.money -= num(cost, "strengthen_cost");
                 raised[slot] = ++e.first;
+                ++gained;
                 more = true;
             }
         }
         if (raised.empty()) throw Refusal{shortOfCoin ? result::kNotEnoughCoin : result::kTeamLevelLimit};
         saveHero(h);
+        tasks::report(s_, ch_.id, g_DailyTask_Type_Equip_Enhance, gained, now_);
         json list = json::array();
         for (auto [slot, lv] : raised) list.push_back({slot, lv});
         return json{{"result", 0}, {"data", {{"money_left", a_.money}, {"equip_list", list}}}};

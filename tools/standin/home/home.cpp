@@ -4,6 +4,7 @@
 
 #include "game/define/requestPairs.h"
 #include "game/define/resultCodes.h"
+#include "standin/activities/activities.h"
 #include "standin/arena/arena.h"
 #include "standin/feature.h"
 #include "standin/fields.h"
@@ -32,11 +33,6 @@ std::int64_t localMidnight(std::int64_t t) {
     tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
     tm.tm_isdst = -1;
     return std::int64_t(std::mktime(&tm));
-}
-
-std::string localDate(std::int64_t t) {
-    std::tm tm = localTime(t);
-    return std::to_string(tm.tm_year + 1900) + "-" + std::to_string(tm.tm_mon + 1) + "-" + std::to_string(tm.tm_mday);
 }
 
 struct HomeState {
@@ -72,17 +68,17 @@ json tipsInfo(Store& s, const std::string& id, std::int64_t now) {
     HomeState st = load(s, id);
     json rows = json::array();
     auto add = [&](int module, json value) { rows.push_back(json::array({module, std::move(value)})); };
-    add(1, mail::tipsValue(s, id));                   // mails unread or with attachments to claim
-    add(2, st.checkinDay == localDate(now) ? 0 : 1);  // today's check-in still open
-    add(3, friends::tipsValue(s, id));                // friend requests waiting
-    add(4, 0);                                        // the client works out the star mark itself
+    add(1, mail::tipsValue(s, id));                    // mails unread or with attachments to claim
+    add(2, activities::checkInTipsValue(s, id, now));  // check-in days to claim
+    add(3, friends::tipsValue(s, id));                 // friend requests waiting
+    add(4, 0);                                         // the client works out the star mark itself
     add(5, st.firstRecharge);
     add(98, 0);
     add(99, 0);
     add(100, countOrTime(st.summonNormalAt));
     add(101, countOrTime(st.summonNiceAt));
     add(102, coffeeHours(st, now) > 0 ? 1 : 0);
-    add(103, 0);
+    add(103, activities::loginTipsValue(s, id, now));
     add(104, 1);  // the special dungeons have their daily attempts
     add(105, arena::tipsValue(s, id, now));
     add(106, 1);
