@@ -246,6 +246,8 @@ TEST_F(StageList, ChestClaimsOpenTheRewardOrSayWhy) {
     EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_confirm_item_dialog));
     EXPECT_EQ(textIn(screen, dungeonSecondaryLayer::kChestProgressTag), "3/15");
     smgr::removeLayerByTag(g_common_ui_confirm_item_dialog);
+    EXPECT_TRUE(smgr::checkLayerExist(g_common_ui_addNewFellow)) << "the chest holds a hero";
+    smgr::removeLayerByTag(g_common_ui_addNewFellow);
     ASSERT_TRUE(tapIn(screen, dungeonSecondaryLayer::kChestTag));
     EXPECT_TRUE(toastShows("星星还没攒够哦"));
     EXPECT_EQ(stageList::messageOf(stageList::Chest::AllTaken), "本章宝箱奖励都领取完啦，到下一章去试试吧");

@@ -79,8 +79,8 @@ TEST_F(MainScene, TheChainFillsTheTopBarAndTheDotsAndAnAnnouncementScrollsThroug
     EXPECT_EQ(amount(g_ADD_POWER_TAG),
               std::to_string(player::getStrength()) + "/" + std::to_string(player::getMaxStrength()));
 
-    // The tips reply: check-in open, no recharge yet (the first-recharge dot shows), no mail.
-    EXPECT_EQ(mainLayerMgr::getTipsCountByType(g_MODULE_CHECKIN), 1);
+    // The tips reply: check-in days to claim, no recharge yet (the first-recharge dot shows), no mail.
+    EXPECT_GT(mainLayerMgr::getTipsCountByType(g_MODULE_CHECKIN), 0);
     EXPECT_TRUE(menuDot(g_CHECKIN_TAG));
     EXPECT_TRUE(menuDot(g_FIRST_RECHARGE_TAG));
     EXPECT_FALSE(menuDot(g_EMAIL_TAG));

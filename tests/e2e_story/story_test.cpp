@@ -218,6 +218,7 @@ TEST_F(StoryRoad, AThreeStarStageIsSweptFromTheStageList) {
         ASSERT_TRUE(tapIn(g_common_ui_dungeon_secondray, dungeonSecondaryLayer::kChestTag)) << chest;
         ASSERT_TRUE(play([this] { return has(g_common_ui_confirm_item_dialog); })) << chest << " " << dbg();
         smgr::removeLayerByTag(g_common_ui_confirm_item_dialog);
+        smgr::removeLayerByTag(g_common_ui_addNewFellow);  // the first chest holds a hero
     }
     auto tickets = bagMgr::getItemWithBagTypeAndItemId(g_Bag_All, g_Dungeon_Sweep_Card_Id);
     ASSERT_TRUE(tickets);

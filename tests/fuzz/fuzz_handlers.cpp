@@ -8,7 +8,7 @@
 #include <functional>
 #include <set>
 
-#include "fuzz_support.h"
+#include "fuzz_game.h"
 #include "game/base/player.h"
 #include "game/common/http.h"
 #include "game/common/log.h"
@@ -32,14 +32,6 @@
 #include "host/render/null/NullBackend.h"
 
 namespace {
-
-// Takes every request and answers none: the handlers' own follow-ups stay queued.
-class SilentNet : public HttpTransport {
-public:
-    void send(HttpCallback, const std::string&, const std::string&, const std::string&, bool) override {}
-    bool inFlight() const override { return false; }
-    void setInFlight(bool) override {}
-};
 
 // A handler that accepts or refuses; one that only applies the reply counts as accepting nothing.
 using Handler = std::function<bool(const std::string&)>;
@@ -105,41 +97,11 @@ const std::vector<Handler>& handlers() {
     return all;
 }
 
-void boot() {
-    static bool booted = [] {
-        fuzz::writable();
-        Log::setSink([](const std::string&) {});
-        setConfBaseFile("");
-        if (!loadConf()) std::abort();
-        static SilentNet net;
-        setHttpTransport(&net);
-        auto& d = host::Director::getInstance();
-        d.reset();
-        d.setFrameSize({1136, 640});
-        d.setDesignResolutionSize(1136, 640);
-        d.setBackend(std::make_unique<host::NullBackend>());
-        return true;
-    }();
-    (void)booted;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    boot();
-    smgr::reset();
-    gmgr::resetAllManagers();
-    gmgr::stopScheduler();
-    player::release();
-    bagMgr::reload();
-    auto& user = netmgr::getCurUserInfo();
-    user.game_session = "sess";
-    user.character_ID = 10001;
-    user.gameUserID = 77;
-    netmgr::getSelectServerInfo().select_ServerIp = "127.0.0.1";
-    netmgr::getSelectServerInfo().select_ServerPort = "9";
-    smgr::enterGame();
+    fuzz::freshGame();
     host::Director::getInstance().mainLoop(0);
 
     const auto& all = handlers();

@@ -36,10 +36,9 @@ TEST_F(Push, RowsWithFlagOneLightTheirDotsAndMarkTheirListsStale) {
     EXPECT_TRUE(signals.empty()) << "an application already counted does nothing";
 }
 
-TEST_F(Push, AFamilyNoticeWithoutItsEntrySendsTheDotFromUnchangedCounts) {
+TEST_F(Push, AFamilyNoticeWithoutItsEntryMakesItsEntry) {
     ASSERT_TRUE(mainLayerMgr::processPushInfo(rows("[[5,1]]")));
-    EXPECT_EQ(mainLayerMgr::getTipsCountByType(g_MODULE_APPLY_FAMILY), 0);
-    EXPECT_EQ(last(g_Event_HomeLayer_Npc_Notify, g_FAMILY_TAG), 0);
+    EXPECT_EQ(mainLayerMgr::getTipsCountByType(g_MODULE_APPLY_FAMILY), 1);
 }
 
 TEST_F(Push, TwoMarqueeNoticesFetchTwiceAndTheLaterScheduleWins) {
@@ -74,7 +73,7 @@ TEST_F(Push, ARechargeNoticeFetchesTheResultAndSetsTheRechargeDots) {
         EXPECT_EQ(raised(btn(g_FIRST_RECHARGE_TAG, 1)), c.buttonTouched);
         EXPECT_EQ(raised(shown(g_FIRST_RECHARGE_TAG, 1)), c.buttonTouched);
         EXPECT_EQ(mainLayerMgr::getTipsCountByType(g_MODULE_FIRST_RECHARGE), c.buttonTouched ? 1 : 2);
-        EXPECT_EQ(mainLayerMgr::getTipsCountByType(g_MOUDLE_CHARGE_TOTAL), 0) << "no tier above the total";
+        EXPECT_EQ(mainLayerMgr::getTipsCountByType(g_MOUDLE_CHARGE_TOTAL), 1) << "every tier lies above a total of 0";
     }
     EXPECT_EQ(activityNotices, 2);
     EXPECT_EQ(levelRedraws, 2);

@@ -9,9 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common/flagSet32.h"
+#include "game/common/http.h"
 #include "game/common/serverDay.h"
 #include "game/data/ConfigTableRow.h"
-#include "game/mgr/activityManager.h"
+#include "game/mgr/activityRecords.h"
 #include "game/mgr/request.h"
 
 namespace activityMgr::detail {

@@ -13,7 +13,6 @@
 #include "game/define/requestCodes.h"
 #include "game/mgr/eventManager.h"
 #include "game/mgr/request.h"
-#include "game/mgr/rewardReply.h"
 #include "game/mgr/sceneManager.h"
 #include "native/wire/transport.h"
 
@@ -184,13 +183,17 @@ bool processUseGiftItemData(const std::string& reply) {
     auto accepted = request::accepted(kUseGiftItem, reply);
     if (!accepted) return false;
     const nlohmann::json& data = request::dataOf(*accepted);
-    auto reward = RewardReply::read(data, rewardReply::kMoneyList, rewardReply::Heroes::none);
-    if (!reward) {
-        request::unreadable(kUseGiftItem);
-        return false;
-    }
-    rewardReply::apply(*reward);
-    smgr::openScreen(g_common_ui_confirm_item_dialog, reward->entries(), std::function<void()>());
+    auto money = serverRows::integerRows(
+        data.is_object() ? data.value("money_list", nlohmann::json()) : nlohmann::json(), 2, "gift money_list");
+    auto items = serverRows::itemRows(data.is_object() ? data.value("item_list", nlohmann::json()) : nlohmann::json(),
+                                      "gift item_list");
+    player::getVirtualItem(money);
+    addItemToBag(g_Bag_All, items);
+    std::vector<RewardEntry> rewards;
+    rewards.reserve(money.size() + items.size());
+    for (const auto& m : money) rewards.push_back({0, m[0], m[1]});
+    for (const auto& r : items) rewards.push_back({0, r.itemId, r.count});
+    smgr::openScreen(g_common_ui_confirm_item_dialog, rewards, std::function<void()>());
     return true;
 }
 

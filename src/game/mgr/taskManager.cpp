@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/base/player.h"
 #include "game/base/serverRows.h"
 #include "game/common/log.h"
 #include "game/data/DBModules.h"
@@ -11,10 +10,8 @@
 #include "game/define/funcIds.h"
 #include "game/define/layerIds.h"
 #include "game/define/requestCodes.h"
-#include "game/define/tipsDefine.h"
 #include "game/mgr/dungeonManager.h"
 #include "game/mgr/guideManager.h"
-#include "game/mgr/mainLayerManager.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/request.h"
 #include "game/mgr/rewardReply.h"
@@ -52,8 +49,6 @@ std::vector<int> displayOrder(const std::vector<TaskRecord>& records, bool byTyp
     return out;
 }
 
-void lightMissionDot() { mainLayerMgr::setMainMenuNotify(g_MISSION_TOP_TAG, 1, g_Tips_Type_Btn); }
-
 namespace {
 void openStages(int difficulty, int chapter) {
     dungeonMgr::setSelectedChapterIdx(chapter);
@@ -74,6 +69,14 @@ bool openStagesWhenLoaded(int difficulty, int chapter) {
     return true;
 }
 }  // namespace
+
+TaskRecord* mainRecord(int type) {
+    for (auto& r : st().main)
+        if (r.type == type) return &r;
+    return nullptr;
+}
+
+void rebuildMainOrder() { st().mainOrder = displayOrder(st().main, true); }
 
 bool jumpToNormalStage() { return openStagesWhenLoaded(g_Dungeon_Difficulty_Normal, 0); }
 
@@ -114,18 +117,10 @@ std::optional<DailyTaskRow> dailyRow(const json& row) {
     return r;
 }
 
-TaskRecord* recordOf(int type) {
-    for (auto& r : st().main)
-        if (r.type == type) return &r;
-    return nullptr;
-}
-
-void rebuildMainOrder() { st().mainOrder = detail::displayOrder(st().main, true); }
-
 // The type's record becomes the row's task with the start progress, then is evaluated.
 void buildMain(const tables::ConfigTableRow& row, std::int64_t progress, bool append) {
     TaskRecord fresh;
-    TaskRecord* r = append ? &fresh : recordOf(int(row[DB_task::col::task_type].integer()));
+    TaskRecord* r = append ? &fresh : detail::mainRecord(int(row[DB_task::col::task_type].integer()));
     if (!r) r = &fresh;
     r->id = int(row[DB_task::col::task_id].integer());
     r->type = int(row[DB_task::col::task_type].integer());
@@ -138,25 +133,6 @@ void buildMain(const tables::ConfigTableRow& row, std::int64_t progress, bool ap
     int type = r->type;
     if (r == &fresh) st().main.push_back(fresh);
     modifyMainTaskProgress(type, 0);
-}
-
-// The number of owned heroes, or of their equipped pieces, at or above the threshold.
-std::int64_t countOwned(int type, std::int64_t threshold) {
-    std::int64_t n = 0;
-    for (auto id : player::getOwnedFellowIds()) {
-        auto hero = player::getFellowByFellowId(id);
-        if (!hero) continue;
-        if (type == g_MainTask_Type_Fellow_RisingStar) n += hero->getStarLevel() >= threshold ? 1 : 0;
-        if (type == g_MainTask_Type_Fellow_Evolution) n += hero->getEvoLevel() >= threshold ? 1 : 0;
-        if (type != g_MainTask_Type_Equip_Enhance && type != g_MainTask_Type_Equip_Evolution) continue;
-        for (int slot = 1; slot <= g_Max_Fellow_Equip_Count; ++slot) {
-            auto piece = hero->getEquipmentByPos(slot);
-            if (!piece) continue;
-            int level = type == g_MainTask_Type_Equip_Enhance ? piece->enhanceLevel : piece->evoLevel;
-            n += level >= threshold ? 1 : 0;
-        }
-    }
-    return n;
 }
 
 struct TaskInfoReply {
@@ -181,33 +157,6 @@ struct TaskInfoReply {
 
 void reload() { st() = detail::State{}; }
 
-void modifyMainTaskProgress(int taskType, int n) {
-    st().mainReports.emplace_back(taskType, n);
-    TaskRecord* r = recordOf(taskType);
-    if (!r || r->bHasGet) return;
-    switch (taskType) {
-        case g_MainTask_Type_Dungeon:
-        case g_MainTask_Type_Hard_Dungeon: {
-            int c = dungeonMgr::getMaxSectionIdByChapterType(
-                taskType == g_MainTask_Type_Dungeon ? g_Dungeon_Difficulty_Normal : g_Dungeon_Difficulty_Hard);
-            r->nCmpCount = std::max<std::int64_t>(r->nCmpCount, c);
-            break;
-        }
-        case g_MainTask_Type_Fellow_RisingStar:
-        case g_MainTask_Type_Fellow_Evolution:
-        case g_MainTask_Type_Equip_Enhance:
-        case g_MainTask_Type_Equip_Evolution: r->nCmpCount = countOwned(taskType, r->nRestrict); break;
-        case g_MainTask_Type_Team_Level: r->nCmpCount = player::getLevel(); break;
-        case g_MainTask_Type_Arena_Fight: r->nCmpCount += n; break;
-        default: return;
-    }
-    if (!r->bCmp && r->nCmpCount >= r->nConfigCount) {
-        r->bCmp = true;
-        rebuildMainOrder();
-    }
-    if (r->bCmp) detail::lightMissionDot();
-}
-
 const std::vector<std::pair<int, int>>& mainTaskReports() { return st().mainReports; }
 const std::vector<std::pair<int, int>>& dailyTaskReports() { return st().dailyReports; }
 
@@ -226,7 +175,7 @@ bool processTaskInfoData(const std::string& reply) {
         st().mainOrder.clear();
         for (const auto& row : *info->main)
             if (auto cfg = getConfigTaskDataByTypeAndId(row.type, row.taskId)) buildMain(*cfg, row.progress, true);
-        rebuildMainOrder();
+        detail::rebuildMainOrder();
     }
     if (info->daily) initDailyTask(*info->daily);
     st().loaded = true;
@@ -240,10 +189,10 @@ int getMainTaskTypeListLen() { return int(st().mainOrder.size()); }
 
 const TaskRecord* getMainTaskInfoByIndex(int i) {
     if (i < 1 || i > getMainTaskTypeListLen()) return nullptr;
-    return recordOf(st().mainOrder[std::size_t(i - 1)]);
+    return detail::mainRecord(st().mainOrder[std::size_t(i - 1)]);
 }
 
-const TaskRecord* getMainTaskInfoByTaskType(int type) { return recordOf(type); }
+const TaskRecord* getMainTaskInfoByTaskType(int type) { return detail::mainRecord(type); }
 
 tables::RowPtr getConfigTaskDataByTypeAndId(int type, int taskId) {
     for (const auto& row : DB_task::getArrDataByField(DB_task::col::task_type, type))
@@ -266,14 +215,14 @@ bool processFinishTaskInfoData(const std::string& reply) {
         return false;
     }
     int type = st().pendingType;
-    if (TaskRecord* r = recordOf(type)) {
+    if (TaskRecord* r = detail::mainRecord(type)) {
         if (auto cfg = getConfigTaskDataByTypeAndId(type, int(*next))) {
             buildMain(*cfg, type == g_MainTask_Type_Arena_Fight ? r->nCmpCount : 0, false);
         } else {
             r->bHasGet = true;
         }
     }
-    rebuildMainOrder();
+    detail::rebuildMainOrder();
     rewardReply::apply(*reward);
     return true;
 }
@@ -303,7 +252,7 @@ std::optional<bool> jumpToMainTaskMoudle(int type) {
 
 bool GetMainTaskIsCmp() {
     for (int type : st().mainOrder)
-        if (const TaskRecord* r = recordOf(type); r && r->bCmp) return true;
+        if (const TaskRecord* r = detail::mainRecord(type); r && r->bCmp) return true;
     return false;
 }
 

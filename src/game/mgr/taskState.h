@@ -1,5 +1,6 @@
 // taskMgr's one state, shared by its source files (taskManager.cpp: loading, main tasks and the
-// shared order; taskDaily.cpp: daily tasks and meals). Nothing outside the manager includes it.
+// shared order; taskMain.cpp: the main-task evaluation and the mission dot; taskDaily.cpp: daily tasks
+// and meals). Nothing outside the manager includes it.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "game/common/serverDay.h"
-#include "game/mgr/taskManager.h"
+#include "game/mgr/taskRecords.h"
 
 namespace taskMgr::detail {
 
@@ -30,6 +31,9 @@ State& st();
 bool parseParameter(std::string_view text, std::int64_t& restrict, std::int64_t& count);
 // The display order of the records' keys (type or id): unclaimed, complete first, each by order.
 std::vector<int> displayOrder(const std::vector<TaskRecord>& records, bool byType);
+// The main record of a type; null when none.
+TaskRecord* mainRecord(int type);
+void rebuildMainOrder();
 // The mission dot lit.
 void lightMissionDot();
 // The normal and hard stage jumps, shared with the daily tasks.
