@@ -134,7 +134,7 @@ private:
 
     heroes::AccountView account() { return heroes::account(s_, ch_, now_); }
 
-    json pay(heroes::Grant grant, const char* moneyKey, bool withHeroes) {
+    json pay(const heroes::Grant& grant, const char* moneyKey, bool withHeroes) {
         auto granted = heroes::applyGrant(s_, ch_, grant, now_);
         if (granted.refusal != 0) throw Refusal{granted.refusal};
         json d{{moneyKey, granted.moneyList}, {"item_list", granted.itemList}};
