@@ -26,6 +26,7 @@
 #include "game/mgr/netFileManager.h"
 #include "game/mgr/netManager.h"
 #include "game/mgr/sceneManager.h"
+#include "game/mgr/shopManager.h"
 #include "game/mgr/taskManager.h"
 #include "game/mgr/vipManager.h"
 #include "host/Director.h"
@@ -93,6 +94,16 @@ const std::vector<Handler>& handlers() {
         taking(dungeonMgr::processSpecialDungeonInfo),
         taking(dungeonMgr::processStarMarkInfoData),
         taking(dungeonMgr::processAddStarMarkLevelData),
+        taking(vipMgr::processVipInfo),
+        taking([](const std::string& r) { return vipMgr::processRechargeOrder(r).has_value(); }),
+        taking(activityMgr::processSummonInfo),
+        taking(activityMgr::processDoSummon),
+        taking(shopMgr::processShopInfo),
+        taking(shopMgr::processShopping),
+        taking(shopMgr::processShopRefresh),
+        taking(shopMgr::processExchangeInfo),
+        taking(shopMgr::processExchangeCash),
+        taking(shopMgr::processExchangePower),
     };
     return all;
 }

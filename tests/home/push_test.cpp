@@ -69,7 +69,8 @@ TEST_F(Push, ARechargeNoticeFetchesTheResultAndSetsTheRechargeDots) {
         signals.clear();
         ASSERT_TRUE(mainLayerMgr::processPushInfo(rows("[[3,1]]")));
         EXPECT_TRUE(toastShows("充值成功"));
-        ASSERT_TRUE(answer(g_C2G_REQ_GET_RECHARGE_RESULT, {{"result", 0}}));
+        ASSERT_TRUE(answer(g_C2G_REQ_GET_RECHARGE_RESULT,
+                           {{"result", 0}, {"data", {{"vip_exp", 60}, {"vip_level", 1}, {"true_money", 160}}}}));
         EXPECT_EQ(raised(btn(g_FIRST_RECHARGE_TAG, 1)), c.buttonTouched);
         EXPECT_EQ(raised(shown(g_FIRST_RECHARGE_TAG, 1)), c.buttonTouched);
         EXPECT_EQ(mainLayerMgr::getTipsCountByType(g_MODULE_FIRST_RECHARGE), c.buttonTouched ? 1 : 2);

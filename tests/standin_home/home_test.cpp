@@ -7,6 +7,7 @@
 
 #include "standin/activities/activities.h"
 #include "standin/arena/arena.h"
+#include "standin/commerce/commerce.h"
 #include "standin/dungeon/dungeon.h"
 #include "standin/friends/friends.h"
 #include "standin/home/home.h"
@@ -29,6 +30,7 @@ protected:
         ASSERT_TRUE(standin::arena::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::home::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::activities::migrate(*store, error)) << error;
+        ASSERT_TRUE(standin::commerce::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::friends::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::mail::migrate(*store, error)) << error;
         ch.id = "10001";

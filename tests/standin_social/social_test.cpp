@@ -8,6 +8,7 @@
 #include "game/define/resultCodes.h"
 #include "standin/activities/activities.h"
 #include "standin/chat/chat.h"
+#include "standin/commerce/commerce.h"
 #include "standin/family/family.h"
 #include "standin/fields.h"
 #include "standin/friends/friends.h"
@@ -36,6 +37,7 @@ protected:
         ASSERT_TRUE(standin::chat::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::home::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::activities::migrate(*store, error)) << error;
+        ASSERT_TRUE(standin::commerce::migrate(*store, error)) << error;
         ASSERT_TRUE(standin::family::migrate(*store, error)) << error;
         ch.icon = 101;
         a = ch;

@@ -4,6 +4,7 @@
 #include "standin/activities/activities.h"
 #include "standin/arena/arena.h"
 #include "standin/chat/chat.h"
+#include "standin/commerce/commerce.h"
 #include "standin/detention/detention.h"
 #include "standin/dungeon/dungeon.h"
 #include "standin/family/family.h"
@@ -18,9 +19,9 @@ namespace standin {
 
 const std::vector<const Feature*>& features() {
     static const std::vector<const Feature*> all = {
-        &sessionFeature(), &heroes::feature(), &home::feature(),       &dungeon::feature(), &detention::feature(),
-        &arena::feature(), &family::feature(), &friends::feature(),    &mail::feature(),    &ranks::feature(),
-        &chat::feature(),  &tasks::feature(),  &activities::feature(),
+        &sessionFeature(), &heroes::feature(), &home::feature(),       &dungeon::feature(),  &detention::feature(),
+        &arena::feature(), &family::feature(), &friends::feature(),    &mail::feature(),     &ranks::feature(),
+        &chat::feature(),  &tasks::feature(),  &activities::feature(), &commerce::feature(),
     };
     return all;
 }

@@ -8,6 +8,7 @@
 #include "game/define/requestPairs.h"
 #include "game/define/resultCodes.h"
 #include "native/wire/cipher.h"
+#include "standin/commerce/commerce.h"
 #include "standin/fields.h"
 #include "standin/handlers.h"
 #include "standin/heroes/heroes.h"
@@ -307,6 +308,20 @@ void GameServer::enableControl() {
         }
         res.status = id != 0 ? 200 : 400;
         res.set_content(json{{"ok", id != 0}, {"mail_id", id}}.dump(), "application/json");
+    });
+
+    // The channel's notice that an order was paid.
+    server_->Post("/_control/pay", [this](const httplib::Request& req, httplib::Response& res) {
+        auto j = json::parse(req.body, nullptr, false);
+        bool ok = false;
+        if (j.is_object() && j.value("character_id", json()).is_string() &&
+            (!j.contains("order_id") || j["order_id"].is_string())) {
+            auto lock = players_.store().lock();
+            ok = commerce::payOrder(players_.store(), j["character_id"].get<std::string>(),
+                                    j.value("order_id", std::string()), unixNow() + clockOffset_.load());
+        }
+        res.status = ok ? 200 : 400;
+        res.set_content(json{{"ok", ok}}.dump(), "application/json");
     });
 
     server_->Get("/_control/last", [this](const httplib::Request& req, httplib::Response& res) {

@@ -11,6 +11,9 @@
 //   POST /_control/vip    {"character_id":"..","vip_level":N} sets the VIP level (0 to 15; recharges stand-in)
 //   POST /_control/mail   {"character_id":"..","title":..,"content":..,"attachments":[[id,count],..]} a mail
 //                         from the server; {"ok":true,"mail_id":N}
+//   POST /_control/pay    {"character_id":"..","order_id":".."} marks the character's open recharge order paid
+//                         (its latest when order_id is absent), as the channel's notice would; 400 when
+//                         it has none open
 //   GET  /_control/last?code=N  the last request of that code as received:
 //        {"wire":"<body as sent>","plain":"<deciphered body>","userHeader":"<X-Game-User or empty>"}
 #pragma once

@@ -1,5 +1,4 @@
-// activityMgr: the frame, the schedule and its open list, the reward dialog opener and the summon
-// watches.
+// activityMgr: the frame, the schedule and its open list and the reward dialog opener.
 #include "game/mgr/activityManager.h"
 
 #include <algorithm>
@@ -86,8 +85,6 @@ constexpr std::array<int, g_ACTIVITY_COUNT + 1> kModules{0,
 
 constexpr const request::Pair& kActivityTime = request::pairOf(g_C2G_REQ_GET_ACTIVITY_AVAILABLE);
 
-double left(double last, double cd) { return std::max(0.0, last + cd - netmgr::getSystemTime()); }
-
 // One time-table row [id, begin, end, windows]; a row without its windows runs all day but has no
 // window for the discount check.
 std::optional<ActivityTimeRecord> timeRow(const nlohmann::json& row) {
@@ -131,23 +128,12 @@ void init() {
     for (int id = 1; id <= g_ACTIVITY_COUNT; ++id) st().ids.push_back(id);
 }
 
-void update(float) {
-    auto [normal, nice] = getSummonCD();
-    bool changed = false;
-    if (st().normalWatch && normal <= 0) {
-        st().normalWatch = false;
-        mainLayerMgr::setTipsCountByType(g_MODULE_NORMAL_SUMMON, 1);
-        changed = true;
-    }
-    if (st().niceWatch && nice <= 0) {
-        st().niceWatch = false;
-        mainLayerMgr::setTipsCountByType(g_MOUDLE_SUMMON, 1);
-        changed = true;
-    }
-    if (changed) mainLayerMgr::getIsAllSummonCmp();
-}
+void update(float) { updateSummonWatch(); }
 
-void reload() { st() = detail::State{}; }
+void reload() {
+    st() = detail::State{};
+    resetSummons();
+}
 
 // ---- Schedule ----
 
@@ -237,15 +223,5 @@ void createConfirmItemUI(const std::string& kindItemCountList) {
     smgr::openScreen(g_common_ui_confirm_item_dialog, std::move(rewards), std::function<void()>());
     if (hero != 0) smgr::openScreen(g_common_ui_addNewFellow, int(hero));
 }
-
-// ---- Summons ----
-
-void setSummonNormalTime(double seconds) { st().normalTime = seconds; }
-void setSummonNiceTime(double seconds) { st().niceTime = seconds; }
-std::pair<double, double> getSummonCD() {
-    return {left(st().normalTime, g_Summon_Normal_CD), left(st().niceTime, g_Summon_Nice_CD)};
-}
-void setNormalNeedUpdate(bool armed) { st().normalWatch = armed; }
-void setNiceNeedUpdate(bool armed) { st().niceWatch = armed; }
 
 }  // namespace activityMgr

@@ -1,5 +1,5 @@
 // activityMgr: the activity time table and the player's state in each activity: the schedule and the
-// open list (activityManager.cpp), summons and their countdown watches, the monthly check-in and the
+// open list (activityManager.cpp), summons and their countdown watches (activitySummon.h), the monthly check-in and the
 // login reward (activityDaily.cpp), the first recharge, single and cumulative recharge rewards and the
 // VIP gift boxes (activityRecharge.cpp), and the server-opening fund, the all-players welfare and the
 // friend invitation (activityFund.cpp). The server is the authority: the manager keeps what its
@@ -13,15 +13,14 @@
 #include <vector>
 
 #include "game/common/http.h"
-#include "game/define/cooldowns.h"
 #include "game/mgr/activityRecords.h"
+#include "game/mgr/activitySummon.h"
 
 namespace activityMgr {
 
 // Loads the activity tables and fills the activity id list.
 void init();
-// The draw watches: an armed watch whose cooldown has run out lights its summon module and works out
-// the summon dot again.
+// The draw watches (updateSummonWatch).
 void update(float dt);
 // Throws the state away for the account switch; init runs after it.
 void reload();
@@ -47,16 +46,6 @@ bool getIsAllActivityCmp();
 // Opens the reward dialog (3698) with the entries of a KindItemCountList text and, for a hero, the
 // new-hero pop-up (4007) with the last one.
 void createConfirmItemUI(const std::string& kindItemCountList);
-
-// ---- Summons -------------------------------------------------------------------------------------
-
-// The times of the last free normal and premium draws, in seconds of the server clock.
-void setSummonNormalTime(double seconds);
-void setSummonNiceTime(double seconds);
-// Seconds left until the next free normal draw and the next free premium draw; never below 0.
-std::pair<double, double> getSummonCD();
-void setNormalNeedUpdate(bool armed);
-void setNiceNeedUpdate(bool armed);
 
 // ---- Check-in ------------------------------------------------------------------------------------
 

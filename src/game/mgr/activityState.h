@@ -22,9 +22,6 @@ struct State {
     std::vector<int> ids;  // the activities that can be open, 1 to g_ACTIVITY_COUNT
     std::vector<ActivityTimeRecord> table;
     std::vector<int> open;
-    // Summons.
-    double normalTime = 0, niceTime = 0;
-    bool normalWatch = false, niceWatch = false;
     // Check-in and login reward.
     int checkInToday = 0;
     FlagSet32 checkIn;

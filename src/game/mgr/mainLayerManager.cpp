@@ -147,14 +147,31 @@ std::optional<double> storedTime(const std::optional<std::string>& text) {
     return std::floor(v);
 }
 
+// The recharge-activity total grows by the diamonds the server counts as recharged: the growth of the
+// VIP experience when the earlier one is known; otherwise the server's total is asked for again.
+void addRechargedToTotal(std::optional<std::int64_t> before, std::int64_t after) {
+    if (before)
+        activityMgr::modifyActivityRechargeTotal(after - *before);
+    else
+        request::quietly([] {
+            activityMgr::requestActivityChargeTotal(
+                [](const std::string& reply) { activityMgr::processActivityChargeTotal(reply); });
+        });
+}
+
 bool isLaterDay(double before, double now) {
     auto a = tool::getCurDateTimeTable(before), b = tool::getCurDateTimeTable(now);
     return std::array{a[0], a[1], a[2]} < std::array{b[0], b[1], b[2]};
 }
 
+void onAppStorePurchase(int code);
+
 }  // namespace
 
-void init() { DB_head::load(); }
+void init() {
+    DB_head::load();
+    vipMgr::setAppStorePurchaseHandler(onAppStorePurchase);
+}
 
 void update(float dt) {
     g.second += dt;
@@ -296,18 +313,51 @@ void requestGetPushInfo(HttpCallback callback) {
 }
 
 namespace {
-void onRechargeResult(const std::string& reply) {
+// The follow-up of an accepted recharge result: the VIP information again, then the tasks, whose
+// reply sets the mission dot.
+void rechargeFollowUp() {
+    vipMgr::requestVipInfo([](const std::string& reply) {
+        if (!vipMgr::processVipInfo(reply)) return;
+        eventmgr::dispatchEvent(g_Event_Refresh_Recharge_UI, 0);
+        taskMgr::requestGetTaskInfo([](const std::string& tasks) {
+            smgr::removeWaitingLayer();
+            if (taskMgr::processTaskInfoData(tasks))
+                setMainMenuNotify(g_MISSION_TOP_TAG, taskMgr::GetTaskIsCmp() ? 1 : 0, g_Tips_Type_Btn);
+        });
+    });
+}
+
+// A recharge result reply: applied, then the follow-up, the head plates, the first recharge made
+// claimable and, after a push, the total-recharge dot.
+void onRechargeResult(const std::string& reply, bool fromPush) {
+    std::optional<std::int64_t> before = vipMgr::getCurVipExp();
     if (!vipMgr::processRechargeResult(reply)) return;
+    rechargeFollowUp();
+    addRechargedToTotal(before, vipMgr::getCurVipExp().value_or(0));
     eventmgr::dispatchEvent(g_Event_MainMenu_PlayerLvl, 0);
-    if (getTipsCountByType(g_MODULE_FIRST_RECHARGE) != 2) {
-        setTipsCountByType(g_MODULE_FIRST_RECHARGE, 1);
-        setMainMenuNotify(g_FIRST_RECHARGE_TAG, 1, g_Tips_Type_Btn);
-        setMainMenuBtnStatus(g_FIRST_RECHARGE_TAG, 1);
-    }
+    markFirstRechargeClaimable();
+    if (!fromPush) return;
     setTipsCountByType(g_MOUDLE_CHARGE_TOTAL, activityMgr::getAvaliableChargeTotalCount() > 0 ? 1 : 0);
     eventmgr::dispatchEvent(g_Event_Activity_Notify, 0, g_ACTIVITY_ID_RECHARGE_TOTAL);
 }
+
+// The app-store channel's purchase result: 0 a completed purchase.
+void onAppStorePurchase(int code) {
+    if (code != 0) {
+        smgr::OpenPopBar("充值失败");
+        return;
+    }
+    smgr::OpenPopBar("充值成功");
+    vipMgr::requestGetRechargeResult([](const std::string& reply) { onRechargeResult(reply, false); });
+}
 }  // namespace
+
+void markFirstRechargeClaimable() {
+    if (getTipsCountByType(g_MODULE_FIRST_RECHARGE) == 2) return;
+    setTipsCountByType(g_MODULE_FIRST_RECHARGE, 1);
+    setMainMenuNotify(g_FIRST_RECHARGE_TAG, 1, g_Tips_Type_Btn);
+    setMainMenuBtnStatus(g_FIRST_RECHARGE_TAG, 1);
+}
 
 bool processPushInfo(const std::string& reply) {
     json j = decodeReply(reply);
@@ -343,7 +393,7 @@ bool processPushInfo(const std::string& reply) {
                 if (platform::getPartnerId() == g_PartnerId_IOS) break;
                 smgr::OpenPopBar("充值成功");
                 netmgr::setPushTime(30);
-                vipMgr::requestGetRechargeResult(onRechargeResult);
+                vipMgr::requestGetRechargeResult([](const std::string& r) { onRechargeResult(r, true); });
                 break;
             case 4:
                 setMainMenuNotify(g_FRIEND_TAG, 1, g_Tips_Type_Btn);

@@ -58,6 +58,10 @@ void setMainMenuNotify(int tag, std::int64_t count, int tipsType);
 // g_Event_MainMenu_BtnVisible (tag, status).
 void setMainMenuBtnStatus(int tag, std::int64_t status);
 std::int64_t getTipsCountByType(int moduleId);
+// After a confirmed recharge: unless it was claimed, the first-recharge reward becomes claimable and
+// its button shows with its dot.
+void markFirstRechargeClaimable();
+// Sets the module's count; a module without an entry gets one.
 void setTipsCountByType(int moduleId, std::int64_t count);
 const std::vector<TipsEntry>& getTipsList();
 // 110006, no spinner of its own.

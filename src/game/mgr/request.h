@@ -109,6 +109,16 @@ void postFlat(const Pair& pair, HttpCallback callback, tool::FlatRecord body);
 std::optional<nlohmann::json> accepted(const Pair& pair, const std::string& reply);
 // The same, telling the reply's result code as well (the caller branches on a refusal's code).
 std::optional<nlohmann::json> accepted(const Pair& pair, const std::string& reply, int& result);
+// The accepted reply read as `Reply::read(reply, extra...)`: none after a refusal, and none (logged and
+// shown as unreadable) for a reply without its shape.
+template <class Reply, class... Extra>
+std::optional<Reply> acceptedAs(const Pair& pair, const std::string& reply, const Extra&... extra) {
+    auto j = accepted(pair, reply);
+    if (!j) return std::nullopt;
+    std::optional<Reply> r = Reply::read(*j, extra...);
+    if (!r) unreadable(pair);
+    return r;
+}
 // The `data` of an accepted reply; an empty object when absent or no object.
 const nlohmann::json& dataOf(const nlohmann::json& reply);
 

@@ -414,7 +414,8 @@ json timeTable() {
 bool inWindow(int activityId, std::int64_t now) {
     if (activityId < 1 || activityId > kActivityCount || now < kRunsFrom || now > kRunsUntil) return false;
     int minute = fields::minuteOfDay(now);
-    for (const auto& w : timeTable()[std::size_t(activityId - 1)][3])
+    const json table = timeTable();  // the windows are read from it: it must outlive the loop
+    for (const auto& w : table[std::size_t(activityId - 1)][3])
         if (w[0].get<int>() <= minute && minute <= w[1].get<int>()) return true;
     return false;
 }

@@ -472,6 +472,15 @@ std::optional<std::int64_t> familyOf(Store& store, const std::string& characterI
     return rows[0].integer(0);
 }
 
+std::optional<std::int64_t> familyLevelOf(Store& store, const std::string& characterId) {
+    auto rows = store.query(
+        "SELECT f.level FROM family_members m JOIN family_families f ON f.family_id = m.family_id "
+        "WHERE m.character_id = ?1",
+        {characterId});
+    if (rows.empty()) return std::nullopt;
+    return rows[0].integer(0);
+}
+
 std::vector<Standing> board(Store& store, int serverId) {
     std::vector<Standing> out;
     for (const auto& r : store.query(

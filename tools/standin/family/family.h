@@ -31,6 +31,8 @@ namespace standin::family {
 
 // The family a character belongs to; none when it is in none.
 std::optional<std::int64_t> familyOf(Store& store, const std::string& characterId);
+// The level of the family a character belongs to; none when it is in none.
+std::optional<std::int64_t> familyLevelOf(Store& store, const std::string& characterId);
 
 // A family of the server's family board: higher level first, then the larger contribution of its members.
 struct Standing {

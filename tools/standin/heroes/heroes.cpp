@@ -648,6 +648,9 @@ public:
         spend(a_.money, g.coin, result::kNotEnoughCoin);
         spend(a_.trueMoney, g.diamonds, result::kNotEnoughDiamonds);
         spend(a_.dungeonStars, g.dungeonStars, result::kNotEnoughStageStars);
+        spend(a_.arena, g.arenaPoints, result::kNotEnoughArenaPoints);
+        spend(a_.skelvar, g.skelvar, result::kIllegalRequest);
+        spend(a_.familyCoin, g.familyCoin, result::kIllegalRequest);
         a_.starCount += g.starCount;
         for (auto [id, n] : g.take) takeItem(id, n);
         if (g.exp > 0) grantVirtual(4, g.exp);

@@ -63,9 +63,11 @@ inline constexpr int kFirstGuideStep = 1;
 // What a request of another feature pays and costs the character: coin, account experience, spare
 // dungeon stars (short: 280), star-mark levels and diamonds (a negative amount spends; spending more than there is
 // refuses), hero experience for each listed hero, rewards as (item or currency id, count), new heroes, and items taken
-// from the bag (refused when short).
+// from the bag (refused when short). The shop currencies (arena points, detention currency, family coin) spend
+// the same way.
 struct Grant {
     std::int64_t coin = 0, exp = 0, dungeonStars = 0, diamonds = 0, heroExp = 0, starCount = 0;
+    std::int64_t arenaPoints = 0, skelvar = 0, familyCoin = 0;
     std::vector<std::int64_t> heroes;
     std::vector<std::pair<std::int64_t, std::int64_t>> rewards;
     std::vector<std::int64_t> newHeroes;

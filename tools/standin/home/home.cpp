@@ -6,6 +6,7 @@
 #include "game/define/resultCodes.h"
 #include "standin/activities/activities.h"
 #include "standin/arena/arena.h"
+#include "standin/commerce/commerce.h"
 #include "standin/feature.h"
 #include "standin/fields.h"
 #include "standin/friends/friends.h"
@@ -36,18 +37,16 @@ std::int64_t localMidnight(std::int64_t t) {
 }
 
 struct HomeState {
-    std::int64_t firstRecharge = 0, coffeeAt = 0, summonNormalAt = 0, summonNiceAt = 0;
+    std::int64_t firstRecharge = 0, coffeeAt = 0;
     std::string checkinDay;
 };
 
 HomeState load(Store& s, const std::string& id) {
     s.exec("INSERT OR IGNORE INTO home_state (character_id) VALUES (?1)", {id});
-    auto rows = s.query(
-        "SELECT first_recharge, coffee_claimed_at, summon_normal_at, summon_nice_at, checkin_day "
-        "FROM home_state WHERE character_id = ?1",
-        {id});
+    auto rows =
+        s.query("SELECT first_recharge, coffee_claimed_at, checkin_day FROM home_state WHERE character_id = ?1", {id});
     const Row& r = rows.at(0);
-    return HomeState{r.integer(0), r.integer(1), r.integer(2), r.integer(3), r.text(4)};
+    return HomeState{r.integer(0), r.integer(1), r.text(2)};
 }
 
 // The full hours of today, from 8 o'clock to the present one, that began after the last claim.
@@ -59,9 +58,6 @@ std::int64_t coffeeHours(const HomeState& st, std::int64_t now) {
         if (midnight + std::int64_t(h) * 3600 > st.coffeeAt) ++n;
     return n;
 }
-
-// A count, or the time of the last use when there was one.
-json countOrTime(std::int64_t lastUse) { return lastUse == 0 ? json(1) : json(lastUse); }
 
 // 110006: one row per module, [module id, value].
 json tipsInfo(Store& s, const std::string& id, std::int64_t now) {
@@ -75,8 +71,9 @@ json tipsInfo(Store& s, const std::string& id, std::int64_t now) {
     add(5, st.firstRecharge);
     add(98, 0);
     add(99, 0);
-    add(100, countOrTime(st.summonNormalAt));
-    add(101, countOrTime(st.summonNiceAt));
+    auto [normalDraw, premiumDraw] = commerce::summonTips(s, id, now);
+    add(100, normalDraw);
+    add(101, premiumDraw);
     add(102, coffeeHours(st, now) > 0 ? 1 : 0);
     add(103, activities::loginTipsValue(s, id, now));
     add(104, 1);  // the special dungeons have their daily attempts
@@ -184,6 +181,12 @@ bool announce(Store& store, std::int64_t start, std::int64_t repeats, std::int64
     store.exec("INSERT INTO home_notices (character_id, type) SELECT character_id, 2 FROM home_state");
     t.commit();
     return true;
+}
+
+void markRecharged(Store& store, const std::string& characterId) {
+    store.exec("INSERT OR IGNORE INTO home_state (character_id) VALUES (?1)", {characterId});
+    store.exec("UPDATE home_state SET first_recharge = 1 WHERE character_id = ?1 AND first_recharge = 0",
+               {characterId});
 }
 
 void notify(Store& store, const std::string& characterId, int type) {

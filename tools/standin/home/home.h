@@ -4,8 +4,9 @@
 // heroes' account.
 //
 // Tables:
-//   home_state   (character_id, first_recharge, coffee_claimed_at, summon_normal_at, summon_nice_at,
-//                 arena_fight_at (unused: the arena keeps its own), checkin_day): what the tips are
+//   home_state   (character_id, first_recharge, coffee_claimed_at, summon_normal_at and summon_nice_at
+//                 (unused: the summons keep their own), arena_fight_at (unused: the arena keeps its own),
+//                 checkin_day): what the tips are
 //                 worked out from; times in Unix seconds
 //                 (0 never), checkin_day the local date of the last check-in ("" never)
 //   home_notices (character_id, type): notices waiting for the character's next push poll
@@ -47,6 +48,8 @@ nlohmann::json handle(int code, Store& store, heroes::Character& character, cons
 // A new announcement, and a marquee notice for every character the server knows. False when the row
 // is refused (a negative count or interval, an empty text).
 bool announce(Store& store, std::int64_t start, std::int64_t repeats, std::int64_t interval, const std::string& text);
+// A recharge made: the first-recharge reward becomes claimable unless it was claimed.
+void markRecharged(Store& store, const std::string& characterId);
 // A notice waiting for the character's next poll (1 mail, 2 marquee, 3 recharge, 4 friend, 5 family).
 void notify(Store& store, const std::string& characterId, int type);
 
