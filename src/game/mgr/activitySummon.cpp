@@ -139,6 +139,7 @@ std::optional<SummonInfoReply> SummonInfoReply::read(const json& reply) {
 }
 
 std::optional<DoSummonReply> DoSummonReply::read(const json& reply) {
+    if (!reply.is_object()) return std::nullopt;
     auto money = serverRows::integer(reply.value("money", json()));
     auto trueMoney = serverRows::integer(reply.value("true_money", json()));
     auto sys = serverRows::integer(reply.value("sys_time", json()));
