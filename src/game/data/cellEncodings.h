@@ -22,6 +22,8 @@ namespace tables {
 // Splits like the game's split helper: no separator gives the whole text as one piece (an empty text
 // one empty piece); every separator ends a piece; empty pieces stay.
 std::vector<std::string_view> splitCell(std::string_view text, char separator);
+// The pieces are views into the text: a temporary one would leave them dangling.
+std::vector<std::string_view> splitCell(std::string&& text, char separator) = delete;
 
 // A field as a whole decimal number (digits only), or none.
 bool parseField(std::string_view field, std::int64_t& out);

@@ -35,7 +35,9 @@ int hourNow() { return serverDay::hourOf(netmgr::getSystemTime()); }
 bool mealWindow(int id, std::int64_t& start, std::int64_t& end) {
     auto row = DB_task_daily::getDataById(id);
     if (!row || (*row)[DB_task_daily::col::task_type].integer() != kMealTaskType) return false;
-    auto f = tables::splitCell((*row)[DB_task_daily::col::task_parameter].toText(), '|');
+    // The fields are views into the text, which must outlive them.
+    const std::string text = (*row)[DB_task_daily::col::task_parameter].toText();
+    auto f = tables::splitCell(text, '|');
     return f.size() == 2 && tables::parseField(f[0], start) && tables::parseField(f[1], end);
 }
 
