@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 // One reward as the reward dialog shows it: kind 0 an item with its count, kind 1 a hero's career id.
@@ -22,8 +23,9 @@ namespace tables {
 // Splits like the game's split helper: no separator gives the whole text as one piece (an empty text
 // one empty piece); every separator ends a piece; empty pieces stay.
 std::vector<std::string_view> splitCell(std::string_view text, char separator);
-// The pieces are views into the text: a temporary one would leave them dangling.
-std::vector<std::string_view> splitCell(std::string&& text, char separator) = delete;
+// The pieces are views into the text: a temporary string would leave them dangling.
+template <class Text, std::enable_if_t<std::is_same_v<Text, std::string>, int> = 0>
+std::vector<std::string_view> splitCell(Text&& text, char separator) = delete;
 
 // A field as a whole decimal number (digits only), or none.
 bool parseField(std::string_view field, std::int64_t& out);
