@@ -159,6 +159,15 @@ TEST_F(CommerceRoad, DrawsPurchasesAnExchangeAndAPaidOrderAreTheServersAndSurviv
     EXPECT_EQ(shopMgr::getCurExchangeTimesByType(g_Virtual_Item_Coin), 1);
     ASSERT_TRUE(settle(vipMgr::requestVipInfo, vipMgr::processVipInfo));
     EXPECT_EQ(vipMgr::getChargeCount(2), 1);
+
+    // The first recharge the order made claimable is claimed once; what it credits is the stand-in's.
+    ASSERT_TRUE(settle(activityMgr::requestGetFirstRechargeReward, activityMgr::processGetFirstRechargeReward)) << last;
+    EXPECT_FALSE(settle(activityMgr::requestGetFirstRechargeReward, activityMgr::processGetFirstRechargeReward))
+        << "claimed twice: " << last;
+    EXPECT_NE(lastResult(), 0);
+    base = serverBase();
+    EXPECT_EQ(base["true_money"], player::getMoney());
+    EXPECT_EQ(base["money"], player::getCoin());
 }
 
 }  // namespace
