@@ -80,7 +80,7 @@ public:
         step();
         return layer<T>(id);
     }
-    static std::string textOf(const host::ui::WidgetPtr& root, int tag) {
+    static std::string textOf(const host::NodePtr& root, int tag) {
         auto w = root ? host::ui::seekWidgetByTag(root, tag) : nullptr;
         return w ? kit::labelString(*w) : "<none>";
     }
@@ -93,9 +93,7 @@ public:
     }
     std::string dialogTitle() {
         auto dialog = layer<commonDialog>(g_common_ui_dialog);
-        return dialog ? textOf(std::static_pointer_cast<host::ui::Widget>(dialog->shared_from_this()),
-                               commonDialog::kTitleTag)
-                      : "";
+        return dialog ? textOf(dialog->shared_from_this(), commonDialog::kTitleTag) : "";
     }
 };
 
@@ -117,12 +115,10 @@ TEST_F(FamilyScreens, TheListDrawsNothingUntilItsReplyThenFlipsAFamilyOnBothList
     ASSERT_EQ(screen->buttonsOf(31).size(), 1u);
     EXPECT_EQ(screen->buttonsOf(31)[0]->getName(), "Btn_Apply");
     EXPECT_EQ(screen->buttonsOf(32)[0]->getName(), "Btn_Cancel");
-    EXPECT_EQ(
-        textOf(screen->buttonsOf(31)[0]->getParent() ? std::static_pointer_cast<host::ui::Widget>(
-                                                           screen->buttonsOf(31)[0]->getParent()->shared_from_this())
-                                                     : nullptr,
-               familyListLayer::kRowMembers),
-        "成员：5/30");
+    EXPECT_EQ(textOf(screen->buttonsOf(31)[0]->getParent() ? screen->buttonsOf(31)[0]->getParent()->shared_from_this()
+                                                           : nullptr,
+                     familyListLayer::kRowMembers),
+              "成员：5/30");
 
     // The same family found by the search: drawn on both lists.
     screen->selectTab(familyListLayer::kSearchTab);
@@ -227,7 +223,7 @@ TEST_F(FamilyScreens, MyFamilyShowsTheInformationTheManageButtonByTitleAndTheQue
         smgr::openScreen(g_common_ui_myFamily);
         auto screen = open<myFamilyLayer>(g_common_ui_myFamily);
         ASSERT_TRUE(screen);
-        auto root = std::static_pointer_cast<host::ui::Widget>(screen->shared_from_this());
+        auto root = screen->shared_from_this();
         EXPECT_EQ(textOf(root, myFamilyLayer::kName), "守夜人");
         EXPECT_EQ(textOf(root, myFamilyLayer::kLevel), "Lv " + std::to_string(c.level));
         EXPECT_EQ(textOf(root, myFamilyLayer::kMemberCount), "2/30");
@@ -258,9 +254,7 @@ TEST_F(FamilyScreens, MyFamilyRowsOpenTheSimpleViewAndADonationRewritesOnlyTheOw
     auto pop = layer<familyMemberInfoLayer>(g_common_ui_family_member);
     ASSERT_TRUE(pop);
     EXPECT_EQ(pop->viewKind(), g_Family_MemberInfo_Type_Simple);
-    EXPECT_EQ(
-        textOf(std::static_pointer_cast<host::ui::Widget>(pop->shared_from_this()), familyMemberInfoLayer::kLastOnline),
-        "最后上线时间：在线");
+    EXPECT_EQ(textOf(pop->shared_from_this(), familyMemberInfoLayer::kLastOnline), "最后上线时间：在线");
     smgr::removeLayerByTag(g_common_ui_family_member);
 
     // A donation: the level, experience and the player's own line change; the rows stay.
@@ -279,7 +273,7 @@ TEST_F(FamilyScreens, MyFamilyRowsOpenTheSimpleViewAndADonationRewritesOnlyTheOw
     EXPECT_TRUE(toastShows("捐献成功"));
     EXPECT_FALSE(smgr::checkLayerExist(g_common_ui_family_contribute));
     EXPECT_EQ(familyMgr::GetMyFamilyInfo()->nContributeCount, 1) << "counted once";
-    auto root = std::static_pointer_cast<host::ui::Widget>(screen->shared_from_this());
+    auto root = screen->shared_from_this();
     EXPECT_EQ(textOf(root, myFamilyLayer::kLevel), "Lv 3");
     EXPECT_EQ(screen->rows(), rows) << "the rows are not rebuilt";
     EXPECT_EQ(textOf(rows[2], myFamilyLayer::kRowContribute), "总贡献：1510");
@@ -300,7 +294,7 @@ TEST_F(FamilyScreens, ADonationShortOfItsCurrencyLeadsToTheExchangeOrTheShortage
     smgr::openScreen(g_common_ui_family_contribute);
     auto donate = open<familyContributeLayer>(g_common_ui_family_contribute);
     ASSERT_TRUE(donate);
-    auto root = std::static_pointer_cast<host::ui::Widget>(donate->shared_from_this());
+    auto root = donate->shared_from_this();
     EXPECT_EQ(textOf(root, 10), "+150");
     EXPECT_EQ(textOf(root, 21), "+1500");
     player::setCoin(49999);
@@ -341,7 +335,7 @@ TEST_F(FamilyScreens, TheWelfareShowsTheLevelsEntriesAndIsClaimedOnceADay) {
     smgr::openScreen(g_common_ui_family_reward);
     auto welfare = open<familyRewardLayer>(g_common_ui_family_reward);
     ASSERT_TRUE(welfare);
-    auto root = std::static_pointer_cast<host::ui::Widget>(welfare->shared_from_this());
+    auto root = welfare->shared_from_this();
     EXPECT_EQ(textOf(root, familyRewardLayer::countTag(1)), "+100");
     EXPECT_EQ(textOf(root, familyRewardLayer::countTag(2)), "+55");
     EXPECT_FALSE(textOf(root, familyRewardLayer::nameTag(1)).empty());
@@ -522,7 +516,7 @@ TEST_F(FamilyScreens, TheNoticeAndTheNameAreSavedAndCheckedBeforeSending) {
     EXPECT_EQ(sentBody(g_C2G_REQ_RESET_FAMILY_NOTICE), json({{"broadcast", "周六晚八点集合"}}));
     ASSERT_TRUE(answer(g_C2G_REQ_RESET_FAMILY_NOTICE, {{"result", 0}}));
     EXPECT_TRUE(toastShows("修改公告成功"));
-    auto root = std::static_pointer_cast<host::ui::Widget>(home->shared_from_this());
+    auto root = home->shared_from_this();
     EXPECT_EQ(textOf(root, myFamilyLayer::kNotice), "周六晚八点集合");
 
     player::setMoney(499);

@@ -217,7 +217,8 @@ TEST_F(StandinCommerce, ShopGoodsSellAtTheServersPriceOnceAndARefreshCostsFifty)
         EXPECT_EQ(reply["data"]["item_list"][0][1], standin::heroes::num(row, "item_id"));
         EXPECT_EQ(call(200002, {{"shop_type", 1}, {"buy_id", id}, {"cost", charged}})["result"], 106) << "sold out";
     }
-    for (const auto& g : call(200001, {{"shop_type", 1}})["data"]["item_list"]) EXPECT_EQ(g[1], 1);
+    const json listed = call(200001, {{"shop_type", 1}});
+    for (const auto& g : listed["data"]["item_list"]) EXPECT_EQ(g[1], 1);
 
     // Outside the sales windows (12:00 to 13:59 and 18:00 to 21:59) the full price is asked.
     now = at(1, 14);
